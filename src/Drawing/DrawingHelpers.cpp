@@ -1,0 +1,178 @@
+#include "Drawing/DrawingHelpers.h"
+
+#include <algorithm>
+
+int g_DrawOffset = 0;
+
+namespace {
+
+SDL_Rect makeRect(int x, int y, int w, int h) {
+  SDL_Rect r;
+  r.x = static_cast<Sint16>(x);
+  r.y = static_cast<Sint16>(y);
+  r.w = static_cast<Uint16>(w);
+  r.h = static_cast<Uint16>(h);
+  return r;
+}
+
+void blitRect(SDL_Surface* dst, SDL_Surface* src, SDL_Rect* part, int x, int y) {
+  if (dst == nullptr || src == nullptr) return;
+  SDL_Rect at = makeRect(x, y, 0, 0);
+  SDL_UpperBlit(src, part, dst, &at);
+}
+
+bool insideSurface(SDL_Surface* s, int x, int y) {
+  return s != nullptr && x >= 0 && y >= 0 && x < s->w && y < s->h;
+}
+
+Uint8* pixelAddress(SDL_Surface* s, int x, int y) {
+  return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+}
+
+// Sets alpha to value (kept within 0 to 255) and reports whether it changed.
+int applyAlpha(SDL_Surface* s, int value) {
+  value = std::clamp(value, 0, 255);
+  if (s->format->alpha == value) return 0;
+  SDL_SetAlpha(s, SDL_SRCALPHA, static_cast<Uint8>(value));
+  return 1;
+}
+
+}  // namespace
+
+void DrawImage(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+  blitRect(dst, src, nullptr, x, y + g_DrawOffset);
+}
+
+void DrawImagePart(SDL_Surface* dst, SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
+  // A non-positive size would wrap to about 65535 in SDL_Rect.
+  if (w <= 0 || h <= 0) return;
+  SDL_Rect part = makeRect(sx, sy, w, h);
+  blitRect(dst, src, &part, x, y + g_DrawOffset);
+}
+
+void DrawImageCrop(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+  if (dst == nullptr) return;
+  SDL_Rect whole = makeRect(0, 0, dst->w, dst->h);
+  DrawImageCropLimit(dst, src, x, y, &whole);
+}
+
+void DrawImageCropLimit(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Rect* limit) {
+  if (src == nullptr) return;
+  DrawImagePartCropLimit(dst, src, 0, 0, src->w, src->h, x, y, limit);
+}
+
+void DrawImagePartCropLimit(SDL_Surface* dst, SDL_Surface* src, int sx, int sy, int w, int h, int x,
+                            int y, SDL_Rect* limit) {
+  if (dst == nullptr || src == nullptr || limit == nullptr) return;
+  const int dx = x - limit->x;
+  const int dy = y - limit->y;
+  if (dx >= limit->w || dy >= limit->h) return;
+  const int skipX = std::max(-dx, 0);
+  const int skipY = std::max(-dy, 0);
+  const int intoX = std::max(dx, 0);
+  const int intoY = std::max(dy, 0);
+  const int partW = std::min(w - skipX, limit->w - intoX);
+  const int partH = std::min(h - skipY, limit->h - intoY);
+  // Wholly left of or above the limit: nothing remains to draw.
+  if (partW <= 0 || partH <= 0) return;
+  SDL_Rect part = makeRect(sx + skipX, sy + skipY, partW, partH);
+  blitRect(dst, src, &part, limit->x + intoX, limit->y + intoY);
+}
+
+SDL_Surface* CreateBuffer(unsigned w, unsigned h) {
+  SDL_Surface* first = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(w), static_cast<int>(h),
+                                            16, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  if (first == nullptr) return nullptr;
+  SDL_Surface* buffer = SDL_DisplayFormat(first);
+  SDL_FreeSurface(first);
+  return buffer;
+}
+
+SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h) {
+  SDL_Surface* video = SDL_GetVideoSurface();
+  if (video == nullptr) return nullptr;
+  SDL_Surface* first = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(w), static_cast<int>(h),
+                                            32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  if (first == nullptr) return nullptr;
+  SDL_Surface* buffer = SDL_ConvertSurface(first, video->format, 0);
+  SDL_FreeSurface(first);
+  return buffer;
+}
+
+void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel) {
+  if (!insideSurface(s, x, y)) return;
+  Uint8* p = pixelAddress(s, x, y);
+  switch (s->format->BytesPerPixel) {
+    case 1:
+      *p = static_cast<Uint8>(pixel);
+      break;
+    case 2:
+      *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(pixel);
+      break;
+    case 3:
+      p[0] = static_cast<Uint8>(pixel);
+      p[1] = static_cast<Uint8>(pixel >> 8);
+      p[2] = static_cast<Uint8>(pixel >> 16);
+      break;
+    case 4:
+      *reinterpret_cast<Uint32*>(p) = pixel;
+      break;
+  }
+}
+
+unsigned GetPixel(SDL_Surface* s, int x, int y) {
+  if (!insideSurface(s, x, y)) return 0;
+  const Uint8* p = pixelAddress(s, x, y);
+  switch (s->format->BytesPerPixel) {
+    case 1:
+      return *p;
+    case 2:
+      return *reinterpret_cast<const Uint16*>(p);
+    case 3:
+      return p[0] | (p[1] << 8) | (p[2] << 16);
+    case 4:
+      return *reinterpret_cast<const Uint32*>(p);
+  }
+  return 0;
+}
+
+int setTransparentColor(SDL_Surface* s, bool, int r, int g, int b) {
+  if (s == nullptr) return -1;
+  // SDL ignores the colour key of a surface blended by its alpha channel.
+  if (s->format->Amask != 0) SDL_SetAlpha(s, 0, 255);
+  const Uint32 key = SDL_MapRGB(s->format, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                                static_cast<Uint8>(b));
+  return SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
+}
+
+int SetAlpha(SDL_Surface* s, int alpha) {
+  if (s == nullptr) return 0;
+  return applyAlpha(s, alpha);
+}
+
+int AddAlpha(SDL_Surface* s, int delta) {
+  if (s == nullptr) return 0;
+  const int alpha = s->format->alpha;
+  if (delta > 0 && alpha < 255) return applyAlpha(s, std::min(alpha + delta, 255));
+  if (delta < 0 && alpha > 0) return applyAlpha(s, std::max(alpha + delta, 0));
+  return 0;
+}
+
+int AddAlpha(SDL_Surface* s, int delta, int limit) {
+  if (s == nullptr) return 0;
+  const int alpha = s->format->alpha;
+  if (delta > 0 && alpha != limit) return applyAlpha(s, std::min(alpha + delta, limit));
+  if (delta < 0 && alpha != limit) return applyAlpha(s, std::max(alpha + delta, limit));
+  return 0;
+}
+
+int StepAlpha(SDL_Surface* s, int steps, int from, int to) {
+  if (s == nullptr || s->format->alpha == to) return 0;
+  int d = (to - from) / std::max(steps, 1);
+  d = from > to ? d - 1 : d + 1;
+  return AddAlpha(s, d, to);
+}
+
+void fun_DSDL_FreeSurface(SDL_Surface* s, const char*, unsigned, const char*) {
+  SDL_FreeSurface(s);
+}

@@ -1,0 +1,39 @@
+// Blits, buffers, colour keys and per-surface alpha over SDL 1.2 surfaces. Every screen
+// draws through these. A null surface draws nothing and changes nothing.
+#pragma once
+
+#include <SDL.h>
+
+// Vertical shake offset added to y by DrawImage, DrawImagePart and the animation frame
+// drawers (not by the clipped blits).
+extern int g_DrawOffset;
+
+// dst first, src second; coordinates are truncated to 16 bits like SDL_Rect.
+void DrawImage(SDL_Surface* dst, SDL_Surface* src, int x, int y);
+void DrawImagePart(SDL_Surface* dst, SDL_Surface* src, int sx, int sy, int w, int h, int x, int y);
+void DrawImageCrop(SDL_Surface* dst, SDL_Surface* src, int x, int y);
+void DrawImageCropLimit(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Rect* limit);
+void DrawImagePartCropLimit(SDL_Surface* dst, SDL_Surface* src, int sx, int sy, int w, int h, int x,
+                            int y, SDL_Rect* limit);
+
+// A black w x h surface in the display format; the caller frees it.
+SDL_Surface* CreateBuffer(unsigned w, unsigned h);
+// A w x h surface in the video surface's pixel format, for fade effects.
+SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h);
+
+// One pixel of 1 to 4 bytes; coordinates outside the surface are ignored (GetPixel gives 0).
+void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel);
+unsigned GetPixel(SDL_Surface* s, int x, int y);
+
+// Sets the colour key (r, g, b taken as 8-bit values) with RLE acceleration; the key is
+// always switched on. Returns SDL_SetColorKey's result, -1 for a null surface.
+int setTransparentColor(SDL_Surface* s, bool enable, int r, int g, int b);
+
+// Per-surface alpha. Each returns 1 when it set a new value, 0 when nothing changed.
+int SetAlpha(SDL_Surface* s, int alpha);
+int AddAlpha(SDL_Surface* s, int delta);
+int AddAlpha(SDL_Surface* s, int delta, int limit);
+int StepAlpha(SDL_Surface* s, int steps, int from, int to);
+
+// The labels name the caller and change nothing.
+void fun_DSDL_FreeSurface(SDL_Surface* s, const char* file, unsigned line, const char* what);
