@@ -1,0 +1,4 @@
+#include "Engine/PlayerInfo.h"
+
+PlayersGameInfo playersGameInfo;
+PlayerInfo* playerInfo = &playersGameInfo.record;

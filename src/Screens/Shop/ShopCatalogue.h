@@ -1,0 +1,8 @@
+// The shop's collect items as owned by the player: one bit per item number in the
+// player record's `ownedCollectItems`.
+#pragma once
+
+// 1 when item `item` is owned, else 0 (also for numbers outside the mask).
+int SHOP_GetItemStatus(int item);
+// Value 1 marks the item owned, any other value clears it. Returns 1.
+int SHOP_SetItemStatus(int item, int value);
