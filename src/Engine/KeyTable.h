@@ -1,0 +1,40 @@
+// The one table of key states through which all input but the mouse reaches the
+// screens. The manager ages it once per frame (ProcessKeys) and feeds it every event
+// of the frame (HandleKey); screens look keys up with findKey and read the state.
+//
+// States: 0 free, 1 pressed in this frame, 2 pressed and released within this frame,
+// -1 released in this frame, and k + 2 in the k-th frame that the key is held.
+#pragma once
+
+#include <SDL/SDL.h>
+
+struct KeySlot {
+  int sym;    // SDL key code; -1 while the slot is free
+  int state;
+};
+
+constexpr int KEY_TABLE_SLOTS = 32;
+
+extern KeySlot KeyArray[KEY_TABLE_SLOTS];
+// Slots in use, counted from slot 0; it only grows until initKeys.
+extern int lenKeyArray;
+// Calls of ProcessKeys.
+extern int keyElapsedTime;
+
+void initKeys();
+void ProcessKeys();
+void HandleKey(SDL_Event* event);
+// The slot of sym among the slots in use, or -1; findKey(-1) gives the first slot that
+// holds any key.
+int findKey(int sym);
+// The first slot whose state is 0, or the last slot when none is free.
+int FreePos();
+
+// A key goes down: a key already in the table starts over at state 1.
+void pressKey(int sym);
+// A key event's release: 1 becomes 2, any other state -1. A release of a key that is
+// not in the table occupies a free slot for one frame without a key code.
+void releaseKey(int sym);
+// A stick direction's release: only for a key in the table; 1 becomes 2, a held state
+// -1, and states 2 and -1 stay.
+void releaseHeldKey(int sym);
