@@ -70,10 +70,19 @@ set(QLN_TRANSP_KEY_SET2 "brindle;fernery;calendula" CACHE STRING
   "Scrambler key pieces, second table (three words of 7 to 9 letters)")
 set(QLN_TRANSP_KEY_SET3 "porphyry;quivers;gossamer" CACHE STRING
   "Scrambler key pieces, third table (three words of 7 to 9 letters)")
+# Save file: the 12-byte check value planted in the player record.
+set(QLN_SAVE_CHECK_BYTES "5E19A7C3680BF2D4317C9A4E" CACHE STRING
+  "Save file check value (24 hex digits)")
+# Custom-sprite files: the five marker bytes of the record.
+set(QLN_CUSTOM_SPRITE_MARKERS "A4376CD219" CACHE STRING
+  "Custom-sprite marker bytes (10 hex digits)")
 
 qln_hex_initializer(QLN_CIPHER_KEY_INIT QLN_CIPHER_KEY "${QLN_CIPHER_KEY}" 16 WORD32)
 qln_hex_initializer(QLN_ARCHIVE_CHECK_BYTES_INIT QLN_ARCHIVE_CHECK_BYTES
   "${QLN_ARCHIVE_CHECK_BYTES}" 12)
+qln_hex_initializer(QLN_SAVE_CHECK_BYTES_INIT QLN_SAVE_CHECK_BYTES "${QLN_SAVE_CHECK_BYTES}" 12)
+qln_hex_initializer(QLN_CUSTOM_SPRITE_MARKERS_INIT QLN_CUSTOM_SPRITE_MARKERS
+  "${QLN_CUSTOM_SPRITE_MARKERS}" 5)
 foreach(set_no 1 2 3)
   qln_words_initializer(QLN_TRANSP_KEY_SET${set_no}_INIT QLN_TRANSP_KEY_SET${set_no}
     "${QLN_TRANSP_KEY_SET${set_no}}" 3 7 9)

@@ -1,0 +1,195 @@
+#include "Engine/SaveFile.h"
+
+#include "Data/Encryption/PuzzleKey.h"
+#include "Engine/FileReplace.h"
+#include "Engine/PlayerInfo.h"
+#include "QuillonKeys.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+const char* const kSaveFile = "Quillon.esav";
+const char* const kBackup = "Quillon.bak";
+const char* const kBackup2 = "Quillon.bak2";
+const char* const kErrorFile = "error.txt";
+
+// The enciphered part: the record and 4 filler bytes, written as zeros.
+constexpr int kCipherBytes = 1200;
+static_assert(sizeof(PlayerInfo) + 4 == kCipherBytes, "record and filler fill the blocks");
+
+const unsigned char kSaveBytes[12] = {QLN_SAVE_CHECK_BYTES};
+
+// Check byte k of the record; k = 11 stands apart, after the name.
+uint8_t* checkByte(PlayerInfo* p, int k) {
+  static const size_t offsets[12] = {
+      offsetof(PlayerInfo, check0), offsetof(PlayerInfo, check1),  offsetof(PlayerInfo, check2),
+      offsetof(PlayerInfo, check3), offsetof(PlayerInfo, check4),  offsetof(PlayerInfo, check5),
+      offsetof(PlayerInfo, check6), offsetof(PlayerInfo, check7),  offsetof(PlayerInfo, check8),
+      offsetof(PlayerInfo, check9), offsetof(PlayerInfo, check10), offsetof(PlayerInfo, check11)};
+  return reinterpret_cast<uint8_t*>(p) + offsets[k];
+}
+
+void plantSaveCheck(PlayerInfo* p) {
+  for (int k = 0; k < 12; ++k) {
+    *checkByte(p, k) = kSaveBytes[k];
+  }
+}
+
+bool saveCheckMatches(PlayerInfo* p) {
+  for (int k = 0; k < 12; ++k) {
+    if (*checkByte(p, k) != kSaveBytes[k]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void putU16(unsigned char* at, uint16_t v) {
+  at[0] = (unsigned char)(v & 0xFF);
+  at[1] = (unsigned char)(v >> 8);
+}
+
+uint16_t getU16(const unsigned char* at) { return (uint16_t)(at[0] | (at[1] << 8)); }
+
+int rejectSave(int code) {
+  reportSaveError(code);
+  return code;
+}
+
+bool copyFileReplacing(const char* from, const char* to) {
+  FILE* in = std::fopen(from, "rb");
+  if (in == nullptr) {
+    return false;
+  }
+  ReplacingFile out(to);
+  const bool copied = out.stream() != nullptr && copyFile(in, out.stream()) >= 0;
+  std::fclose(in);
+  return copied && out.commit();
+}
+
+bool fileExists(const char* path) {
+  FILE* fp = std::fopen(path, "rb");
+  if (fp == nullptr) {
+    return false;
+  }
+  std::fclose(fp);
+  return true;
+}
+
+}  // namespace
+
+int savePlayersEncrypt() {
+  plantSaveCheck(playerInfo);
+  playersGameInfo.version = SAVE_VERSION;
+  playersGameInfo.marker = SAVE_MARKER;
+
+  unsigned char plain[kCipherBytes] = {};
+  std::memcpy(plain, playerInfo, sizeof(PlayerInfo));
+  unsigned char file[SAVE_FILE_SIZE];
+  putU16(file, playersGameInfo.version);
+  putU16(file + 2, playersGameInfo.marker);
+  keyInstance key;
+  initPuzzleKey(&key);
+  const int result = fishyEncryptDirect(plain, kCipherBytes, file + 4, &key);
+  if (result != 0) {
+    return result;
+  }
+  return writeFileReplacing(kSaveFile, file, sizeof file) ? 0 : -1;
+}
+
+int getPlayersDecrypt() {
+  playerInfo = &playersGameInfo.record;
+  FILE* fp = nullptr;
+  if (!openSaveFile(&fp, "rb")) {
+    return SAVE_NO_FILE;
+  }
+  unsigned char file[SAVE_FILE_SIZE];
+  const size_t got = std::fread(file, 1, sizeof file, fp);
+  std::fclose(fp);
+  if (got < sizeof file) {
+    return rejectSave(SAVE_CORRUPTED);
+  }
+
+  unsigned char plain[kCipherBytes];
+  keyInstance key;
+  initPuzzleKey(&key);
+  const int result = fishyDecryptDirect(file + 4, kCipherBytes, plain, 1, &key);
+  if (result != 0) {
+    return result;
+  }
+  playersGameInfo.version = getU16(file);
+  playersGameInfo.marker = getU16(file + 2);
+  std::memcpy(playerInfo, plain, sizeof(PlayerInfo));
+  // Text drawing relies on the terminator, whatever the file held.
+  playerInfo->PlayerName[sizeof playerInfo->PlayerName - 1] = '\0';
+
+  if (playersGameInfo.version != SAVE_VERSION) {
+    return rejectSave(SAVE_WRONG_VERSION);
+  }
+  if (playersGameInfo.marker != SAVE_MARKER) {
+    return rejectSave(SAVE_WRONG_MARKER);
+  }
+  if (!saveCheckMatches(playerInfo)) {
+    return rejectSave(SAVE_CORRUPTED);
+  }
+  return SAVE_LOADED;
+}
+
+void newPlayer(int slot, const char* name) { resetPlayerInfo(slot, name); }
+
+void resetPlayerInfo(int, const char* name) {
+  // The game has one record. Clearing all of it keeps nothing of a rejected file.
+  playerInfo = &playersGameInfo.record;
+  std::memset(playerInfo, 0, sizeof(PlayerInfo));
+  playersGameInfo.version = SAVE_VERSION;
+  std::snprintf(playerInfo->PlayerName, sizeof playerInfo->PlayerName, "%s",
+                name != nullptr ? name : "");
+  plantSaveCheck(playerInfo);
+}
+
+int createSaveBackup() {
+  if (fileExists(kBackup) && !copyFileReplacing(kBackup, kBackup2)) {
+    return -1;
+  }
+  if (fileExists(kSaveFile) && !copyFileReplacing(kSaveFile, kBackup)) {
+    return -2;
+  }
+  return 0;
+}
+
+void reportSaveError(int code) {
+  const char* message = "";
+  switch (code) {
+    case SAVE_WRONG_VERSION:
+      message = "Older save version. Error 3001!";
+      break;
+    case SAVE_WRONG_MARKER:
+      message = "This is not a proper save file. Error 3002!";
+      break;
+    case SAVE_CORRUPTED:
+      message = "The save file is corrupted. Error 3003!";
+      break;
+  }
+  writeFileReplacing(kErrorFile, message, std::strlen(message));
+}
+
+int openSaveFile(FILE** fp, const char* mode) {
+  *fp = std::fopen(kSaveFile, mode);
+  return *fp != nullptr ? 1 : 0;
+}
+
+long copyFile(FILE* from, FILE* to) {
+  // The whole file, however long: a cut-off backup would be worthless.
+  unsigned char buffer[2048];
+  long total = 0;
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, from)) > 0) {
+    if (std::fwrite(buffer, 1, got, to) != got) {
+      return -1;
+    }
+    total += (long)got;
+  }
+  return std::ferror(from) ? -1 : total;
+}

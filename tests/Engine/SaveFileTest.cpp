@@ -1,0 +1,267 @@
+// The save file: round trip, each rejection from a crafted file, the backups over
+// several starts and saves that are cut off part way.
+#include "Engine/SaveFile.h"
+
+#include "Data/Encryption/PuzzleKey.h"
+#include "Engine/PlayerInfo.h"
+#include "support/Digest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qln_test::readBytes;
+using qln_test::writeBytes;
+using Bytes = std::vector<unsigned char>;
+
+std::string text(const char* path) {
+  Bytes b = readBytes(path);
+  return std::string(b.begin(), b.end());
+}
+
+// The record of a save file, deciphered, and the file made again from it.
+Bytes decipherRecord(const Bytes& file) {
+  Bytes plain(1200);
+  keyInstance key;
+  initPuzzleKey(&key);
+  EXPECT_EQ(fishyDecryptDirect(file.data() + 4, 1200, plain.data(), 1, &key), 0);
+  return plain;
+}
+
+Bytes withRecord(const Bytes& file, const Bytes& plain) {
+  Bytes out(file.begin(), file.begin() + 4);
+  out.resize(1204);
+  keyInstance key;
+  initPuzzleKey(&key);
+  EXPECT_EQ(fishyEncryptDirect(plain.data(), 1200, out.data() + 4, &key), 0);
+  return out;
+}
+
+// A played record: name and a few statistics across the layout.
+void playSomething(const char* name, uint32_t combos) {
+  newPlayer(0, name);
+  playerInfo->TotalCombo[4] = combos;
+  playerInfo->HiChain[8] = 12;
+  playerInfo->RemainingPoints = 777;
+  playerInfo->storyStatus[15] = 0x80000001u;
+  playerInfo->CheeseVictories = 3;
+}
+
+class SaveFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    playSomething("Ayla", 41);
+    ASSERT_EQ(savePlayersEncrypt(), 0);
+    good = readBytes("Quillon.esav");
+    ASSERT_EQ(good.size(), 1204u);
+  }
+
+  // Loads `file` as the save file; the record afterwards starts cleared.
+  int load(const Bytes& file) {
+    writeBytes("Quillon.esav", file);
+    std::filesystem::remove("error.txt");
+    newPlayer(0, "cleared");
+    return getPlayersDecrypt();
+  }
+
+  Bytes good;
+};
+
+TEST_F(SaveFile, RoundTripKeepsTheWholeRecord) {
+  PlayerInfo saved = *playerInfo;
+  EXPECT_EQ(load(good), SAVE_LOADED);
+  EXPECT_EQ(std::memcmp(playerInfo, &saved, sizeof saved), 0);
+  EXPECT_STREQ(playerInfo->PlayerName, "Ayla");
+  EXPECT_EQ(playerInfo->TotalCombo[4], 41u);
+  EXPECT_EQ(playerInfo->storyStatus[15], 0x80000001u);
+  EXPECT_FALSE(std::filesystem::exists("error.txt"));
+
+  // Version and marker stand plain in front; the filler after the record is zero.
+  EXPECT_EQ(good[0], 103);
+  EXPECT_EQ(good[1], 0);
+  EXPECT_EQ(good[2], 0xD0);
+  EXPECT_EQ(good[3], 0xDA);
+  Bytes plain = decipherRecord(good);
+  EXPECT_EQ(Bytes(plain.begin() + 1196, plain.end()), Bytes(4, 0));
+}
+
+TEST_F(SaveFile, AFreshRecordIsEmptyAndLoads) {
+  std::memset(playerInfo, 0xAB, sizeof(PlayerInfo));  // leftovers of a rejected file
+  newPlayer(0, nullptr);
+  EXPECT_STREQ(playerInfo->PlayerName, "");
+  EXPECT_EQ(playerInfo->Percentage, 0u);
+  EXPECT_EQ(playerInfo->TotalHours, 0u);
+  EXPECT_EQ(playerInfo->RemainingPoints, 0);
+  EXPECT_EQ(playerInfo->ownedCollectItems, 0u);
+  EXPECT_EQ(playerInfo->CheeseVictories, 0);
+  ASSERT_EQ(savePlayersEncrypt(), 0);
+  EXPECT_EQ(load(readBytes("Quillon.esav")), SAVE_LOADED);
+  EXPECT_STREQ(playerInfo->PlayerName, "");
+
+  newPlayer(0, "AVeryLongPlayerNameIndeed");  // cut to the 16 characters that fit
+  EXPECT_STREQ(playerInfo->PlayerName, "AVeryLongPlayerN");
+}
+
+TEST_F(SaveFile, GoldenDigestOfAFreshRecordGuardsLayoutAndKeys) {
+  newPlayer(0, nullptr);
+  ASSERT_EQ(savePlayersEncrypt(), 0);
+  // Changes only when the layout, the cipher key or the check value changes, which
+  // would orphan every existing save.
+  EXPECT_EQ(qln_test::digestOf(readBytes("Quillon.esav")), "66abe5237b13db67");
+}
+
+TEST_F(SaveFile, WrongVersionOrMarkerIsRejectedWithItsMessage) {
+  struct Case {
+    unsigned char b0, b1, b2, b3;
+    int code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {102, 0, 0xD0, 0xDA, 3001, "Older save version. Error 3001!"},
+      {104, 0, 0xD0, 0xDA, 3001, "Older save version. Error 3001!"},
+      {103, 1, 0xD0, 0xDA, 3001, "Older save version. Error 3001!"},
+      {104, 0, 0, 0, 3001, "Older save version. Error 3001!"},  // version is tested first
+      {103, 0, 0xD1, 0xDA, 3002, "This is not a proper save file. Error 3002!"},
+      {103, 0, 0, 0, 3002, "This is not a proper save file. Error 3002!"},
+  };
+  for (const Case& c : cases) {
+    Bytes file = good;
+    file[0] = c.b0;
+    file[1] = c.b1;
+    file[2] = c.b2;
+    file[3] = c.b3;
+    EXPECT_EQ(load(file), c.code) << (int)c.b0 << " " << (int)c.b2;
+    EXPECT_EQ(text("error.txt"), c.message);
+  }
+}
+
+TEST_F(SaveFile, EveryCheckByteIsComparedButTheStatisticsAreNot) {
+  const size_t checkOffsets[12] = {0, 44, 120, 184, 332, 360, 392, 429, 540, 625, 1036, 24};
+  for (size_t offset : checkOffsets) {
+    Bytes plain = decipherRecord(good);
+    plain[offset] ^= 0x01;
+    EXPECT_EQ(load(withRecord(good, plain)), SAVE_CORRUPTED) << "check byte at " << offset;
+    EXPECT_EQ(text("error.txt"), "The save file is corrupted. Error 3003!");
+  }
+  Bytes plain = decipherRecord(good);
+  plain[offsetof(PlayerInfo, TotalCombo) + 4 * 4] = 99;
+  plain[1198] = 0x55;  // the filler is dropped
+  EXPECT_EQ(load(withRecord(good, plain)), SAVE_LOADED);
+  EXPECT_EQ(playerInfo->TotalCombo[4], 99u);
+}
+
+TEST_F(SaveFile, AShortFileIsCorruptedAndLeavesTheRecordAlone) {
+  for (size_t size : {0u, 2u, 4u, 100u, 1203u}) {
+    Bytes file(good.begin(), good.begin() + size);
+    EXPECT_EQ(load(file), SAVE_CORRUPTED) << size;
+    EXPECT_EQ(text("error.txt"), "The save file is corrupted. Error 3003!");
+    EXPECT_STREQ(playerInfo->PlayerName, "cleared");
+  }
+}
+
+TEST_F(SaveFile, ALoadedNameIsTerminated) {
+  Bytes plain = decipherRecord(good);
+  std::memset(plain.data() + offsetof(PlayerInfo, PlayerName), 'x', 17);
+  EXPECT_EQ(load(withRecord(good, plain)), SAVE_LOADED);
+  EXPECT_EQ(std::strlen(playerInfo->PlayerName), 16u);
+}
+
+TEST_F(SaveFile, NoSaveFileChangesNothing) {
+  std::filesystem::remove("Quillon.esav");
+  newPlayer(0, "kept");
+  EXPECT_EQ(getPlayersDecrypt(), SAVE_NO_FILE);
+  EXPECT_STREQ(playerInfo->PlayerName, "kept");
+  EXPECT_FALSE(std::filesystem::exists("error.txt"));
+}
+
+TEST_F(SaveFile, ErrorFileHoldsOnlyTheKnownMessages) {
+  reportSaveError(3002);
+  EXPECT_EQ(text("error.txt"), "This is not a proper save file. Error 3002!");
+  reportSaveError(42);
+  EXPECT_TRUE(std::filesystem::exists("error.txt"));
+  EXPECT_EQ(text("error.txt"), "");
+}
+
+TEST_F(SaveFile, ASaveCutOffAtAnyByteLeavesThePreviousSaveLoadable) {
+  playSomething("Bren", 1000);
+  ASSERT_EQ(savePlayersEncrypt(), 0);
+  const Bytes next = readBytes("Quillon.esav");
+  // A save dies after writing part of its temporary file: the rename never happens.
+  for (size_t cut = 0; cut <= next.size(); ++cut) {
+    writeBytes("Quillon.esav.tmp", Bytes(next.begin(), next.begin() + cut));
+    ASSERT_EQ(load(good), SAVE_LOADED) << cut;
+    ASSERT_STREQ(playerInfo->PlayerName, "Ayla") << cut;
+  }
+  // The next save goes through all the same.
+  playSomething("Bren", 1000);
+  EXPECT_EQ(savePlayersEncrypt(), 0);
+  EXPECT_EQ(readBytes("Quillon.esav"), next);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheLastGoodFile) {
+  std::filesystem::create_directory("Quillon.esav.tmp");
+  playSomething("Bren", 1);
+  EXPECT_EQ(savePlayersEncrypt(), -1);
+  EXPECT_EQ(readBytes("Quillon.esav"), good);
+}
+
+// What the start-up does with the save file, then a save point later in the run.
+int startGame(const char* name) {
+  createSaveBackup();
+  const int loaded = getPlayersDecrypt();
+  if (loaded != SAVE_LOADED) {
+    newPlayer(0, nullptr);
+    savePlayersEncrypt();
+  }
+  std::snprintf(playerInfo->PlayerName, sizeof playerInfo->PlayerName, "%s", name);
+  savePlayersEncrypt();
+  return loaded;
+}
+
+TEST(SaveBackups, RotateOverThreeStarts) {
+  EXPECT_EQ(startGame("first"), SAVE_NO_FILE);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.bak"));
+  const Bytes afterFirst = readBytes("Quillon.esav");
+
+  EXPECT_EQ(startGame("second"), SAVE_LOADED);
+  EXPECT_EQ(readBytes("Quillon.bak"), afterFirst);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.bak2"));
+  const Bytes afterSecond = readBytes("Quillon.esav");
+
+  EXPECT_EQ(startGame("third"), SAVE_LOADED);
+  EXPECT_EQ(readBytes("Quillon.bak"), afterSecond);
+  EXPECT_EQ(readBytes("Quillon.bak2"), afterFirst);
+  EXPECT_STREQ(playerInfo->PlayerName, "third");
+}
+
+TEST(SaveBackups, ARejectedFileSurvivesInTheBackup) {
+  const Bytes foreign(1204, 0x42);
+  writeBytes("Quillon.esav", foreign);
+  EXPECT_EQ(startGame("new"), SAVE_WRONG_VERSION);
+  EXPECT_EQ(readBytes("Quillon.bak"), foreign);
+  EXPECT_EQ(text("error.txt"), "Older save version. Error 3001!");
+  EXPECT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+}
+
+TEST(SaveBackups, CopyFileCopiesEverything) {
+  Bytes big(5000);
+  for (size_t i = 0; i < big.size(); ++i) {
+    big[i] = (unsigned char)(i * 7);
+  }
+  writeBytes("from.bin", big);
+  FILE* from = std::fopen("from.bin", "rb");
+  FILE* to = std::fopen("to.bin", "wb");
+  EXPECT_EQ(copyFile(from, to), 5000);
+  std::fclose(from);
+  std::fclose(to);
+  EXPECT_EQ(readBytes("to.bin"), big);
+}
+
+}  // namespace
