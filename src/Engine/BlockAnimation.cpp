@@ -1,0 +1,92 @@
+#include "Engine/BlockAnimation.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Engine/Cursor.h"
+
+int alphaValue = 0;
+
+namespace {
+
+void moveAlpha(bool running) {
+  if (running) {
+    alphaValue = std::min(alphaValue + 25, 255);
+  } else if (alphaValue != -1) {
+    alphaValue = std::max(alphaValue - 25, 0);
+  }
+}
+
+void settle(PuzzleBoard* b) {
+  b->settled = true;
+  b->matchReady = 1;
+  b->matched = false;
+  b->justBursted = false;
+  b->chainStep = 0;
+  if (b->skill == SKILL_EXPERT && b->timeChainMode) {
+    b->comboTimer = 0;
+    b->timerAtBurst = 0;
+  }
+  b->lastChainCount = b->chainCount;
+  b->lastTimeChain = b->timeChain;
+  b->chainCount = b->timeChain = b->chainsAnnounced = 0;
+  for (int c = b->colBegin; c < b->colEnd; c++) b->chainLine[c] = CHAIN_LINE_NONE;
+}
+
+// Every moving block has landed: the board may look for chain links.
+void finishLanding(PuzzleBoard* b) {
+  b->matchReady = 1;
+  b->dropRequest = 0;
+  for (int r = 0; r < b->rowEnd; r++) {
+    for (int c = b->colBegin; c < b->colEnd; c++) {
+      if (b->state[r][c] > -10000) b->state[r][c] = STATE_IDLE;
+    }
+  }
+}
+
+}  // namespace
+
+void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
+  for (int& n : b->blockCount) n = 0;
+  if (firstBoard) moveAlpha(running);
+  bool advance = running && b->specialFlags == 0 && b->allClearAnim == 0;
+  if (alphaValue == 0) return;
+
+  int cells = 0, idle = 0;
+  int smallestMoving = 500;
+  for (int r = 0; r < b->rowEnd; r++) {
+    for (int c = b->colBegin; c < b->colEnd; c++) {
+      cells++;
+      int k = b->kind[r][c];
+      int32_t& s = b->state[r][c];
+      if (k == KIND_EMPTY) {
+        if (s >= STATE_FALL && s <= STATE_FALLING)
+          fprintf(stderr, "BLOCKS CHOCHO!!! BL: %i BM: %i\n", k, s);
+        continue;
+      }
+      if (r > 0 && k >= 0 && k < BLOCK_KINDS) b->blockCount[k]++;
+      if (b->pressStep != 0) continue;
+
+      if (s == STATE_IDLE) {
+        idle++;
+      } else if (s > STATE_LAND + 5) {
+        smallestMoving = std::min(smallestMoving, s);
+      } else if (s <= -10001) {
+        if (advance) s = turnFinished(s) ? STATE_IDLE : s - 1;
+      } else if (isBursting(s)) {
+        if (advance) s -= 2;
+      } else if (s >= STATE_LIFT_LAST && s <= STATE_LIFT) {
+        if (advance) s -= 1;
+      } else if (s >= STATE_FALL && s <= STATE_FALLING) {
+        smallestMoving = std::min(smallestMoving, s);
+        if (advance) s -= 8;
+      } else if (s >= STATE_LAND && s <= STATE_LAND + 5) {
+        smallestMoving = std::min(smallestMoving, s);
+        if (advance) s += 1;
+      }
+    }
+  }
+
+  if (idle == cells && b->pressStep == 0) settle(b);
+  if (smallestMoving == STATE_LANDED_WAIT) finishLanding(b);
+}

@@ -1,0 +1,311 @@
+#include "Engine/Matcher.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Engine/ComboTimer.h"
+#include "Engine/SpecialGauge.h"
+
+namespace {
+
+bool canMark(int32_t s) { return s == STATE_IDLE || s >= STATE_LAND; }
+
+// Finds the first idle block of kind in the diamond, in the order L, T, R, B.
+bool findIdleInDiamond(const PuzzleBoard* b, const Cell cells[4], int kind, int* outRow,
+                       int* outCol) {
+  for (int i = 0; i < 4; i++) {
+    const Cell& cell = cells[i];
+    if (b->kind[cell.row][cell.col] == kind && b->state[cell.row][cell.col] == STATE_IDLE) {
+      *outRow = cell.row;
+      *outCol = cell.col;
+      return true;
+    }
+  }
+  return false;
+}
+
+int countKind(const int kinds[4], int kind) {
+  int n = 0;
+  for (int i = 0; i < 4; i++) n += kinds[i] == kind;
+  return n;
+}
+
+void resetChainLine(PuzzleBoard* b) {
+  for (int c = b->colBegin; c < b->colEnd; c++) b->chainLine[c] = CHAIN_LINE_NONE;
+}
+
+// The counting shared by a plain match and the bottom-left rule.
+void countBurst(PuzzleBoard* b, int kind, int n) {
+  if (b->chainStep < 0) {
+    b->chainBlocks += n;
+    b->burstCount[kind] += n;
+    return;
+  }
+  b->comboSize += n;
+  b->hiCombo = std::max(b->hiCombo, b->comboSize);
+  if (b->burstCount[kind] == 0) b->kindsBurst++;
+  b->burstCount[kind] += n;
+  if (b->comboTimer > 0) {
+    b->timedComboSize += n;
+    b->timeComboCount += n;
+  }
+}
+
+void countChainLink(PuzzleBoard* b) {
+  if (b->skill != SKILL_EXPERT) {
+    b->chainCount++;
+    b->hiChain = std::max(b->hiChain, b->chainCount);
+  } else if (b->timeChainMode && b->comboTimer >= 1) {
+    if (b->timeChain == 0) b->timeChain = b->chainCount;
+    b->timeChain++;
+    b->hiTimeChain = std::max(b->hiTimeChain, b->timeChain);
+  } else if (b->timeChain != 0) {
+    b->timeChain++;
+    b->hiTimeChain = std::max(b->hiTimeChain, b->timeChain);
+  } else {
+    b->chainCount++;
+    b->hiChain = std::max(b->hiChain, b->chainCount);
+  }
+}
+
+// The six neighbours of a cell, clockwise from the upper left as the all-clear shows them.
+void sixNeighbours(int row, int col, Cell out[6]) {
+  if (col % 2 != 0) {
+    out[0] = {row - 1, col - 1};
+    out[1] = {row - 1, col};
+    out[2] = {row - 1, col + 1};
+    out[3] = {row, col + 1};
+    out[4] = {row + 1, col};
+    out[5] = {row, col - 1};
+  } else {
+    out[0] = {row, col - 1};
+    out[1] = {row - 1, col};
+    out[2] = {row, col + 1};
+    out[3] = {row + 1, col + 1};
+    out[4] = {row + 1, col};
+    out[5] = {row + 1, col - 1};
+  }
+}
+
+}  // namespace
+
+bool checkFong(int l, int t, int r, int bt, int row, int col, int* outRow, int* outCol,
+               PuzzleBoard* b) {
+  Cell cells[4];
+  diamondCells(row, col, cells);
+  const int kinds[4] = {l, t, r, bt};
+  if (!findIdleInDiamond(b, cells, KIND_WIND, outRow, outCol)) return false;
+  return countKind(kinds, KIND_WATER) == 3;
+}
+
+int checkKongNormal(int l, int t, int r, int bt, int row, int col, int* outRow,
+                    int* outCol, PuzzleBoard* b) {
+  Cell cells[4];
+  diamondCells(row, col, cells);
+  const int kinds[4] = {l, t, r, bt};
+  if (!findIdleInDiamond(b, cells, KIND_VOID, outRow, outCol)) return -1;
+  int k = l == KIND_VOID ? t : l;
+  // An empty cell's kind must never stand for "every block".
+  if (k < 0 || k == KIND_INERT) return -1;
+  return countKind(kinds, k) == 3 ? k : -1;
+}
+
+bool checkKong(int l, int t, int r, int bt, int row, int col, int* outRow, int* outCol,
+               PuzzleBoard* b) {
+  (void)l, (void)t, (void)r, (void)bt;
+  Cell cells[4];
+  diamondCells(row, col, cells);
+  int vr = -1, vc = -1;
+  if (!findIdleInDiamond(b, cells, KIND_VOID, &vr, &vc)) return false;
+  *outRow = vr;
+  *outCol = vc;
+  if (vr == b->rowBegin || vr == b->rowEnd - 1 || vc == b->colBegin || vc == b->colEnd - 1)
+    return false;
+  Cell around[6];
+  sixNeighbours(vr, vc, around);
+  int seen[6] = {0, 0, 0, 0, 0, 0};
+  for (const Cell& cell : around) {
+    int k = b->kind[cell.row][cell.col];
+    if (k < KIND_FIRE || k > KIND_WIND || seen[k]++) return false;
+  }
+  return true;
+}
+
+int explodeAll(PuzzleBoard* b, int kind) {
+  int n = 0;
+  for (int r = b->rowBegin; r < b->rowEnd; r++) {
+    for (int c = b->colBegin; c < b->colEnd; c++) {
+      int k = b->kind[r][c];
+      if (k == KIND_EMPTY || k == KIND_INERT || (kind != -1 && k != kind)) continue;
+      // A block already marked by this scan is not burst or counted twice.
+      if (isBursting(b->state[r][c])) continue;
+      b->state[r][c] = STATE_BURST;
+      n++;
+      if (kind == -1) b->burstCount[k]++;
+    }
+  }
+  return n;
+}
+
+int chainReaction(PuzzleBoard* b, int kind, int col, int row) {
+  if (!canMark(b->state[row][col])) return 0;
+  b->state[row][col] = STATE_BURST;
+  if (!b->settled && b->chainStep >= 0) {
+    b->chainStep = -(b->chainStep + 1);
+    countChainLink(b);
+  }
+  b->chainLine[col] = std::max(b->chainLine[col], row);
+
+  bool firstRow = row == b->rowBegin, lastRow = row == b->rowEnd - 1;
+  bool firstCol = col == b->colBegin, lastCol = col == b->colEnd - 1;
+  int n = 1;
+  auto spread = [&](int r, int c) {
+    if (b->kind[r][c] == kind) n += chainReaction(b, kind, c, r);
+  };
+  if (!firstRow) spread(row - 1, col);
+  if (!lastRow) spread(row + 1, col);
+  if (!firstCol) spread(row, col - 1);
+  if (!lastCol) spread(row, col + 1);
+  if (col % 2 == 0) {
+    if (!lastRow && !firstCol) spread(row + 1, col - 1);
+    if (!lastRow && !lastCol) spread(row + 1, col + 1);
+  } else {
+    if (!firstRow && !firstCol) spread(row - 1, col - 1);
+    if (!firstRow && !lastCol) spread(row - 1, col + 1);
+  }
+  return n;
+}
+
+bool checkTetris(PuzzleBoard* b, bool fire) {
+  if (!b->matchReady || b->pressStep != 0) return false;
+
+  bool markedAny = false;
+  bool voidClearPaid = false;
+  Cell voidsToBurst[BOARD_ROWS * BOARD_COLS];
+  int voidCount = 0;
+
+  for (int row = b->rowBegin; row < b->rowEnd; row++) {
+    for (int col = b->colBegin; col <= b->colEnd - 3; col++) {
+      if (row < cursorRowMin(b, col) || row > cursorRowMax(b, col)) continue;
+      Cell cells[4];
+      diamondCells(row, col, cells);
+      int k[4];
+      for (int i = 0; i < 4; i++) k[i] = b->kind[cells[i].row][cells[i].col];
+      int sr = -1, sc = -1;
+
+      if (b->level == LEVEL_NORMAL &&
+          checkFong(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b)) {
+        if (!fire) return true;
+        int n = explodeAll(b, KIND_WATER);
+        b->specialClearBlocks += n;
+        b->burstCount[KIND_WATER] += n;
+        b->state[sr][sc] = STATE_BURST;
+        setTimeLeft(b, n, true);
+        b->fongPending = 0;
+        if (b->gauge != GAUGE_MAX) setSpecialP(b, -500, false);
+        b->specialFlags |= SPECIAL_WIND_CLEAR;
+        b->matched = true;
+        markedAny = true;
+        continue;
+      }
+
+      if (b->level <= LEVEL_HARD) {
+        sr = sc = -1;
+        int kind = checkKongNormal(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b);
+        if (kind != -1) {
+          if (!fire) return true;
+          int n = explodeAll(b, kind);
+          b->specialClearBlocks += n;
+          b->burstCount[kind] += n;
+          setTimeLeft(b, n, true);
+          if (!voidClearPaid) {
+            voidClearPaid = true;
+            b->kongPending = 0;
+            setSpecialP(b, b->fongPending != 0 ? -500 : -1000, false);
+            b->specialFlags |= SPECIAL_VOID_CLEAR;
+            b->matched = true;
+          }
+          voidsToBurst[voidCount++] = {sr, sc};
+          markedAny = true;
+          continue;
+        }
+
+        sr = sc = -1;
+        if (checkKong(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b)) {
+          if (!fire) return true;
+          int n = explodeAll(b, -1);
+          b->allClearBlocks = n;
+          b->fongPending = b->kongPending = 0;
+          setSpecialP(b, -1000, false);
+          b->allClearAnim = 1;
+          b->matched = true;
+          setTimeLeft(b, n, true);
+          if (b->skill == SKILL_EXPERT) {
+            if (b->voidTimerMode == 0) {
+              b->comboTimer = 0;
+              b->voidTimerMode = 1;
+            }
+            b->blueTimeCombo = true;
+            b->comboTimer += 31;
+          }
+          markedAny = true;
+          continue;
+        }
+      }
+
+      int l = k[DIAMOND_L];
+      if (b->state[row][col] == STATE_IDLE && l != KIND_EMPTY && l != KIND_INERT &&
+          l == k[DIAMOND_T] && l == k[DIAMOND_R] && l == k[DIAMOND_B]) {
+        if (!fire) return true;
+        if (b->chainStep >= 0) resetChainLine(b);
+        int n = chainReaction(b, l, col, row);
+        setSpecialP(b, n, true);
+        countBurst(b, l, n);
+        setTimeLeft(b, n, false);
+        b->matched = true;
+        markedAny = true;
+      }
+    }
+  }
+
+  for (int i = 0; i < voidCount; i++) {
+    const Cell& v = voidsToBurst[i];
+    b->state[v.row][v.col] = STATE_BURST;
+  }
+
+  // The bottom-left play cell belongs to no diamond, so a special block resting there
+  // bursts on its own.
+  int br = b->rowEnd - 1, bc = b->colBegin;
+  int bk = b->kind[br][bc];
+  bool windHere = bk == KIND_WIND && b->level == LEVEL_NORMAL;
+  bool voidHere = bk == KIND_VOID && b->level <= LEVEL_HARD;
+  if ((windHere || voidHere) && canMark(b->state[br][bc])) {
+    if (!fire) return true;
+    if (b->chainStep >= 0) resetChainLine(b);
+    int n = chainReaction(b, bk, bc, br);
+    if (windHere) {
+      b->fongPending = 0;
+      if (b->gauge != GAUGE_MAX) setSpecialP(b, -500, false);
+    } else {
+      b->kongPending = 0;
+      setSpecialP(b, b->fongPending != 0 ? -500 : -1000, false);
+    }
+    countBurst(b, bk, n);
+    setTimeLeft(b, n, false);
+    b->matched = true;
+    markedAny = true;
+  }
+
+  if (fire && markedAny) {
+    b->settled = false;
+    b->matchReady = 0;
+    b->chainStep = std::abs(b->chainStep);
+    if (b->skill == SKILL_EXPERT) b->timerAtBurst = b->comboTimer;
+    if (b->voidTimerMode) {
+      b->timeChainMode = false;
+      b->blueTimeCombo = true;
+    }
+    b->justBursted = true;
+  }
+  return false;
+}
