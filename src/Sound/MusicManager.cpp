@@ -1,0 +1,141 @@
+#include "Sound/MusicManager.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include "Sound/MusicStoredForm.h"
+
+Mix_Music* current_song = nullptr;
+Mix_Music* next_song = nullptr;
+char current_song_path[256] = "";
+char next_song_path[256] = "";
+
+namespace {
+
+constexpr int kVolume = 64;
+constexpr int kEndFadeOutMs = 1000;
+
+// A song restored only in memory (its file could not be written) is played from these
+// bytes, which must outlive the mixer's use of them.
+struct SongMemory {
+  SongBytes bytes;
+  SDL_RWops* rw = nullptr;
+};
+
+SongMemory* current_song_memory = nullptr;
+SongMemory* next_song_memory = nullptr;
+int current_loops = 0;
+int next_loops = 0;
+
+// Set by the hook on the audio thread, consumed on the main thread.
+std::atomic<bool> music_finished{false};
+
+void freeSong(Mix_Music*& song, SongMemory*& memory) {
+  if (song != nullptr) Mix_FreeMusic(song);
+  song = nullptr;
+  if (memory != nullptr) {
+    SDL_FreeRW(memory->rw);
+    delete memory;
+    memory = nullptr;
+  }
+}
+
+Mix_Music* loadFromMemory(SongBytes& bytes, SongMemory*& memory) {
+  memory = new SongMemory;
+  memory->bytes.swap(bytes);
+  memory->rw = SDL_RWFromConstMem(memory->bytes.data(), static_cast<int>(memory->bytes.size()));
+  Mix_Music* song = memory->rw != nullptr ? Mix_LoadMUSType_RW(memory->rw, MUS_OGG, 0) : nullptr;
+  if (song == nullptr) {
+    Mix_Music* none = nullptr;
+    freeSong(none, memory);
+  }
+  return song;
+}
+
+// True when the mixer plays no music. Checked under the audio lock, and a pending end
+// notice is dropped with it: the song it was about is being replaced right now.
+bool musicHasStopped() {
+  SDL_LockAudio();
+  bool stopped = !Mix_PlayingMusic();
+  if (stopped) music_finished = false;
+  SDL_UnlockAudio();
+  return stopped;
+}
+
+void startQueuedSong() {
+  current_song = next_song;
+  current_song_memory = next_song_memory;
+  current_loops = next_loops;
+  std::snprintf(current_song_path, sizeof current_song_path, "%s", next_song_path);
+  next_song = nullptr;
+  next_song_memory = nullptr;
+  next_song_path[0] = '\0';
+  // A song that does not start stays current and is replaced by the next change.
+  Mix_PlayMusic(current_song, current_loops);
+}
+
+}  // namespace
+
+void MusicManagerInitialize() {
+  Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048);
+  FreeCurrentSong();
+  FreeNextSong();
+  Mix_VolumeMusic(kVolume);
+  Mix_HookMusicFinished(MusicFinishedPlaying);
+}
+
+void SetNextSong(const char* path, int loops, bool) {
+  SongBytes restored;
+  SongRestore restore = RestoreSongFile(path, restored);
+  FreeNextSong();
+  std::snprintf(next_song_path, sizeof next_song_path, "%s", path);
+  if (restore == SongRestore::InMemoryOnly) {
+    next_song = loadFromMemory(restored, next_song_memory);
+  } else {
+    next_song = Mix_LoadMUS(path);
+  }
+  next_loops = loops;
+}
+
+void PlayNextSong() {
+  if (current_song != nullptr) {
+    if (!musicHasStopped()) {
+      Mix_FadeOutMusic(kEndFadeOutMs);
+      return;
+    }
+    // Nothing will end it through the hook (it never started, or it ended just now).
+    FreeCurrentSong();
+  }
+  if (next_song != nullptr) startQueuedSong();
+}
+
+void StopMusic() {
+  Mix_HaltMusic();
+  musicHasStopped();
+  FreeCurrentSong();
+  FreeNextSong();
+}
+
+void MusicFinishedPlaying() {
+  music_finished = true;
+}
+
+void MusicManagerUpdate() {
+  if (!music_finished.exchange(false)) return;
+  FreeCurrentSong();
+  PlayNextSong();
+}
+
+void FreeCurrentSong() {
+  freeSong(current_song, current_song_memory);
+  current_song_path[0] = '\0';
+}
+
+void FreeNextSong() {
+  freeSong(next_song, next_song_memory);
+  next_song_path[0] = '\0';
+}
+
+bool IsMusicPlaying() {
+  return current_song != nullptr;
+}

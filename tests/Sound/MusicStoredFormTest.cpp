@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Sound/MusicStoredForm.h"
+#include "support/SongMaker.h"
+
+using qln_test::fileBytes;
+using qln_test::makeSong;
+
+namespace {
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Where the comment header's "vorbis" starts: after its packet type byte 3.
+std::size_t commentAt(const std::string& plain) {
+  return plain.find("\x03vorbis", 85) + 1;
+}
+
+std::string songName(int n) {
+  return "Quillon.eos" + std::to_string(n);
+}
+
+}  // namespace
+
+TEST(MusicStoredForm, StoresOnlyTheFourRegionsAndRestoresByteForByte) {
+  ASSERT_TRUE(makeSong("song.ogg", 0.2));
+  const std::string plain = fileBytes("song.ogg");
+  ASSERT_EQ(plain.compare(0, 4, "OggS"), 0);
+
+  ASSERT_EQ(EncryptOGG("song.ogg"), 1);
+  const std::string stored = fileBytes("song.ogg");
+  ASSERT_EQ(stored.size(), plain.size());
+  EXPECT_NE(stored[0], 'O');
+  std::size_t p = commentAt(plain);
+  ASSERT_GE(p, 96u);
+  ASSERT_LE(p, 127u);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    bool inRegion = i < 4 || (i >= 29 && i < 35) || (i >= 58 && i < 62) || (i >= p && i < p + 50);
+    if (!inRegion) {
+      ASSERT_EQ(stored[i], plain[i]) << "byte " << i;
+    }
+  }
+  EXPECT_NE(stored.compare(p, 50, plain, p, 50), 0);
+
+  EXPECT_EQ(EncryptOGG("song.ogg"), 1);  // already stored: unchanged
+  EXPECT_EQ(fileBytes("song.ogg"), stored);
+
+  EXPECT_EQ(DecryptOGG("song.ogg"), 1);
+  EXPECT_EQ(fileBytes("song.ogg"), plain);
+  EXPECT_EQ(DecryptOGG("song.ogg"), 1);  // plain: unchanged
+  EXPECT_EQ(fileBytes("song.ogg"), plain);
+  EXPECT_FALSE(std::filesystem::exists("song.ogg.tmp"));
+}
+
+TEST(MusicStoredForm, AMissingFileIsNothingToRestoreButCannotBeStored) {
+  EXPECT_EQ(DecryptOGG("Quillon.eos1"), 1);
+  EXPECT_EQ(EncryptOGG("Quillon.eos1"), 0);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.eos1"));
+}
+
+TEST(MusicStoredForm, EncryptMusicFilesStoresOneTo27ButNot18And19) {
+  ASSERT_TRUE(makeSong("song.ogg", 0.2));
+  const std::string plain = fileBytes("song.ogg");
+  for (int n = 1; n <= 30; ++n) writeBytes(songName(n), plain);
+
+  EncryptMusicFiles();
+
+  for (int n = 1; n <= 30; ++n) {
+    bool expectStored = n <= 27 && n != 18 && n != 19;
+    EXPECT_EQ(fileBytes(songName(n)) != plain, expectStored) << songName(n);
+  }
+}
+
+// Files the restore or the store cannot handle without losing bytes are left as they
+// are, with one diagnostic each.
+TEST(MusicStoredForm, DamagedFilesAreLeftAloneWithADiagnostic) {
+  ASSERT_TRUE(makeSong("song.ogg", 0.2));
+  const std::string plain = fileBytes("song.ogg");
+  ASSERT_EQ(EncryptOGG("song.ogg"), 1);
+  const std::string stored = fileBytes("song.ogg");
+
+  std::string storedNoTable = stored;
+  const char tableStart = stored[commentAt(plain)];
+  for (std::size_t i = 96; i < 128; ++i) {
+    if (storedNoTable[i] == tableStart) storedNoTable[i] = static_cast<char>(tableStart ^ 1);
+  }
+  std::string otherEncoder = plain;
+  otherEncoder[plain.find("Xiph")] = 'Y';
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool restore;  // which direction is tried
+    const char* diagnostic;
+  } cases[] = {
+      {"stored, too short", stored.substr(0, 176), true, "too short"},
+      {"empty", "", true, "too short"},
+      {"stored, no table in 96..127", storedNoTable, true, "stored comment header not found"},
+      {"plain, too short", plain.substr(0, 176), false, "too short"},
+      {"plain, another vendor", otherEncoder, false, "does not hold the expected"},
+      {"plain, not Ogg", "O" + std::string(300, 'x'), false, "does not hold the expected"},
+  };
+  for (const Case& c : cases) {
+    writeBytes("bad.ogg", c.bytes);
+    testing::internal::CaptureStdout();
+    int result = c.restore ? DecryptOGG("bad.ogg") : EncryptOGG("bad.ogg");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, 0) << c.name;
+    EXPECT_EQ(fileBytes("bad.ogg"), c.bytes) << c.name;
+    EXPECT_NE(out.find(c.diagnostic), std::string::npos) << c.name << ": " << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << c.name << ": " << out;
+  }
+}
