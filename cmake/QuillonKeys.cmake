@@ -88,5 +88,33 @@ foreach(set_no 1 2 3)
     "${QLN_TRANSP_KEY_SET${set_no}}" 3 7 9)
 endforeach()
 
+# Music files: the values that replace the Ogg header regions in the stored form, and
+# the plain first 50 bytes of the comment header that the restore writes back (the
+# same for every song made by one encoder: "vorbis", the vendor length and the first
+# 40 bytes of the vendor string).
+set(QLN_MUSIC_STORED_PAGE1 "31A645CD" CACHE STRING
+  "Music stored form: replaces the first page's \"OggS\" (8 hex digits, first byte not 4F)")
+set(QLN_MUSIC_STORED_VORBIS "37A6B69D9371" CACHE STRING
+  "Music stored form: replaces the identification header's \"vorbis\" (12 hex digits)")
+set(QLN_MUSIC_STORED_PAGE2 "3D9849A5" CACHE STRING
+  "Music stored form: replaces the second page's \"OggS\" (8 hex digits)")
+set(QLN_MUSIC_STORED_COMMENT
+  "18A6C6748EFB65EA4EEE6357DD51B56A17DBF0702EE284927CF83ABC86D4FF470D0C20893FEA8D8D6E60CFF1A1EB41C6E8E7"
+  CACHE STRING "Music stored form: replaces the comment header's first 50 bytes (100 hex digits)")
+set(QLN_MUSIC_PLAIN_COMMENT
+  "766F7262697334000000586970682E4F7267206C6962566F72626973204920323032303037303420285265647563696E6720"
+  CACHE STRING "Music plain form: the comment header's first 50 bytes as the encoder writes them (100 hex digits)")
+
+if(QLN_MUSIC_STORED_PAGE1 MATCHES "^4[Ff]")
+  message(FATAL_ERROR "QLN_MUSIC_STORED_PAGE1 must not begin with 4F: that marks a plain file")
+endif()
+qln_hex_initializer(QLN_MUSIC_STORED_PAGE1_INIT QLN_MUSIC_STORED_PAGE1 "${QLN_MUSIC_STORED_PAGE1}" 4)
+qln_hex_initializer(QLN_MUSIC_STORED_VORBIS_INIT QLN_MUSIC_STORED_VORBIS "${QLN_MUSIC_STORED_VORBIS}" 6)
+qln_hex_initializer(QLN_MUSIC_STORED_PAGE2_INIT QLN_MUSIC_STORED_PAGE2 "${QLN_MUSIC_STORED_PAGE2}" 4)
+qln_hex_initializer(QLN_MUSIC_STORED_COMMENT_INIT QLN_MUSIC_STORED_COMMENT
+  "${QLN_MUSIC_STORED_COMMENT}" 50)
+qln_hex_initializer(QLN_MUSIC_PLAIN_COMMENT_INIT QLN_MUSIC_PLAIN_COMMENT
+  "${QLN_MUSIC_PLAIN_COMMENT}" 50)
+
 configure_file(${CMAKE_SOURCE_DIR}/src/Data/Encryption/QuillonKeys.h.in
   ${QLN_GENERATED_DIR}/QuillonKeys.h @ONLY)

@@ -3,6 +3,7 @@
 // for byte. Usage: qln_store_music FILE...   (files already stored are only checked)
 #include <cstdio>
 
+#include "Engine/FileReplace.h"
 #include "Sound/MusicStoredForm.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool storeSong(const char* path) {
   if (!IsStoredSong(song)) {
     plain = song;
     if (!StoreSongBytes(song, path)) return fail("not stored", path);
-    if (!WriteSongFile(path, song)) return fail("cannot write", path);
+    if (!writeFileReplacing(path, song.data(), song.size())) return fail("cannot write", path);
     if (!ReadSongFile(path, song)) return fail("cannot read back", path);
   }
   SongBytes restored = song;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
+#include "Engine/FileReplace.h"
 #include "QuillonKeys.h"
 
 namespace {
@@ -119,23 +119,13 @@ bool ReadSongFile(const char* path, SongBytes& song) {
   return ok;
 }
 
-bool WriteSongFile(const char* path, const SongBytes& song) {
-  std::string temporary = std::string(path) + ".tmp";
-  std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(song.data(), 1, song.size(), f) == song.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok && std::rename(temporary.c_str(), path) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
-}
-
 SongRestore RestoreSongFile(const char* path, SongBytes& song) {
   if (!ReadSongFile(path, song)) return SongRestore::NothingToDo;
   // An empty file has no first byte to tell; it is as unusable as a short stored one.
   if (!song.empty() && !IsStoredSong(song)) return SongRestore::NothingToDo;
   if (!RestoreSongBytes(song, path)) return SongRestore::Unusable;
-  return WriteSongFile(path, song) ? SongRestore::Restored : SongRestore::InMemoryOnly;
+  bool written = writeFileReplacing(path, song.data(), song.size());
+  return written ? SongRestore::Restored : SongRestore::InMemoryOnly;
 }
 
 int DecryptOGG(const char* path) {
@@ -149,7 +139,7 @@ int EncryptOGG(const char* path) {
   if (!ReadSongFile(path, song)) return 0;
   if (IsStoredSong(song)) return 1;
   if (!StoreSongBytes(song, path)) return 0;
-  return WriteSongFile(path, song) ? 1 : 0;
+  return writeFileReplacing(path, song.data(), song.size()) ? 1 : 0;
 }
 
 void EncryptMusicFiles() {

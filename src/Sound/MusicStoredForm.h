@@ -20,10 +20,9 @@ bool IsStoredSong(const SongBytes& song);
 bool RestoreSongBytes(SongBytes& song, const char* path);
 bool StoreSongBytes(SongBytes& song, const char* path);
 
-// Whole-file helpers. The write goes to a temporary name in the same folder that is
-// then renamed over the file, so an interrupted write never destroys the song.
+// The whole file; false when it cannot be read. Songs are written back with
+// writeFileReplacing, so an interrupted write never destroys one.
 bool ReadSongFile(const char* path, SongBytes& song);
-bool WriteSongFile(const char* path, const SongBytes& song);
 
 enum class SongRestore {
   NothingToDo,   // plain, or missing

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "QuillonKeys.h"
 #include "Sound/MusicStoredForm.h"
 #include "support/SongMaker.h"
 
@@ -117,4 +120,26 @@ TEST(MusicStoredForm, DamagedFilesAreLeftAloneWithADiagnostic) {
     EXPECT_NE(out.find(c.diagnostic), std::string::npos) << c.name << ": " << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << c.name << ": " << out;
   }
+}
+
+// Guards the stored form's values against silent change: shipped songs and the game
+// must agree on them.
+TEST(MusicStoredForm, GoldenDigestOfAStoredSong) {
+  const unsigned char plainComment[50] = {QLN_MUSIC_PLAIN_COMMENT};
+  SongBytes song(400, 0x2A);
+  std::memcpy(song.data(), "OggS", 4);
+  song[28] = 0x01;
+  std::memcpy(song.data() + 29, "vorbis", 6);
+  std::memcpy(song.data() + 58, "OggS", 4);
+  std::memset(song.data() + 85, 0xFF, 15);
+  song[100] = 0x03;
+  std::memcpy(song.data() + 101, plainComment, 50);
+  const SongBytes plain = song;
+
+  ASSERT_TRUE(StoreSongBytes(song, "golden"));
+  std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char b : song) digest = (digest ^ b) * 1099511628211ull;
+  EXPECT_EQ(digest, 5990451730687454652ull);
+  ASSERT_TRUE(RestoreSongBytes(song, "golden"));
+  EXPECT_EQ(song, plain);
 }
