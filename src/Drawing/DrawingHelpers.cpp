@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Drawing/SurfaceLock.h"
+
 int g_DrawOffset = 0;
 
 namespace {
@@ -101,6 +103,8 @@ SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h) {
 
 void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel) {
   if (!insideSurface(s, x, y)) return;
+  SurfaceLock lock(s);
+  if (!lock.ok()) return;
   Uint8* p = pixelAddress(s, x, y);
   switch (s->format->BytesPerPixel) {
     case 1:
@@ -122,6 +126,8 @@ void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel) {
 
 unsigned GetPixel(SDL_Surface* s, int x, int y) {
   if (!insideSurface(s, x, y)) return 0;
+  SurfaceLock lock(s);
+  if (!lock.ok()) return 0;
   const Uint8* p = pixelAddress(s, x, y);
   switch (s->format->BytesPerPixel) {
     case 1:

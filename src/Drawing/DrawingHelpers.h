@@ -2,7 +2,7 @@
 // draws through these. A null surface draws nothing and changes nothing.
 #pragma once
 
-#include <SDL.h>
+#include <SDL/SDL.h>
 
 // Vertical shake offset added to y by DrawImage, DrawImagePart and the animation frame
 // drawers (not by the clipped blits).
@@ -21,7 +21,8 @@ SDL_Surface* CreateBuffer(unsigned w, unsigned h);
 // A w x h surface in the video surface's pixel format, for fade effects.
 SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h);
 
-// One pixel of 1 to 4 bytes; coordinates outside the surface are ignored (GetPixel gives 0).
+// One pixel of 1 to 4 bytes, read or written under a lock (RLE-keyed surfaces keep their
+// pixels only then); coordinates outside the surface are ignored (GetPixel gives 0).
 void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel);
 unsigned GetPixel(SDL_Surface* s, int x, int y);
 

@@ -176,6 +176,8 @@ TEST_F(DrawingHelpersTest, MagentaColourKeyLeavesTheBackground) {
     EXPECT_EQ(g, 255);
     EXPECT_EQ(GetPixel(dst, 0, 0), blue);
     EXPECT_EQ(GetPixel(dst, 2, 0), blue);
+    // After its first blit an RLE-keyed surface still reads back.
+    EXPECT_EQ(GetPixel(s, 1, 0), SDL_MapRGBA(s->format, 255, 255, 255, 255));
   }
 }
 

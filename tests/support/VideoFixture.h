@@ -2,7 +2,7 @@
 // so that display-format conversion and blits work as in the game.
 #pragma once
 
-#include <SDL.h>
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 namespace qln_test {
