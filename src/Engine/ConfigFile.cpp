@@ -35,6 +35,13 @@ bool leadingNumber(const char* value, int* number) {
   return true;
 }
 
+// Stores 1 for YES and 0 for NO; false, storing nothing, for any other value.
+bool readYesNo(const char* value, int* option) {
+  if (!is(value, "YES") && !is(value, "NO")) return false;
+  *option = is(value, "YES") ? 1 : 0;
+  return true;
+}
+
 bool numberInRange(const char* value, int low, int high, int* number) {
   return leadingNumber(value, number) && *number >= low && *number <= high;
 }
@@ -84,17 +91,11 @@ int convertResult(int key, char* value, int* options) {
       }
       return 0;
     case CONFIG_USBJOY:
-      if (is(value, "YES") || is(value, "NO")) {
-        options[key] = is(value, "YES") ? 1 : 0;
-        return 0;
-      }
+      if (readYesNo(value, &options[key])) return 0;
       options[key] = 0;
       return -1;
     case CONFIG_COLORCORRECTION:
-      if (is(value, "YES") || is(value, "NO")) {
-        options[key] = is(value, "YES") ? 1 : 0;
-        return 0;
-      }
+      if (readYesNo(value, &options[key])) return 0;
       options[key] = -1;
       return is(value, "ASK") ? 0 : -1;
     case CONFIG_SCALE:
@@ -106,11 +107,7 @@ int convertResult(int key, char* value, int* options) {
       return -1;
     case CONFIG_FULLSCREEN:
       // An unreadable value keeps what an earlier line set.
-      if (is(value, "YES") || is(value, "NO")) {
-        options[key] = is(value, "YES") ? 1 : 0;
-        return 0;
-      }
-      return -1;
+      return readYesNo(value, &options[key]) ? 0 : -1;
     case CONFIG_LANGUAGE:
       if (is(value, "ENGLISH") || is(value, "JAPANESE")) {
         options[key] = is(value, "JAPANESE") ? 1 : 0;
