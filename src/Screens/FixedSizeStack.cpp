@@ -49,6 +49,8 @@ void* FixedSizeStack::popBelow() {
 
 int FixedSizeStack::size() const { return count; }
 
+bool FixedSizeStack::isFull() const { return count >= capacity; }
+
 void* FixedSizeStack::get(int i) const { return items[i]; }
 
 void* FixedSizeStack::remove(int i) {

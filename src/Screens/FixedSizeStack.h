@@ -18,6 +18,7 @@ class FixedSizeStack {
   // The element directly under the top, or NULL with fewer than two elements.
   void* popBelow();
   int size() const;
+  bool isFull() const;
   // Unchecked: callers keep i within 0 to size() - 1.
   void* get(int i) const;
   // The element at i (the ones above it move down), or NULL for i outside the stack.

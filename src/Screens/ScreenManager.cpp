@@ -1,0 +1,345 @@
+#include "Screens/ScreenManager.h"
+
+#include <cstdio>
+
+#include "Data/ExtractLib.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/FontPresets.h"
+#include "Drawing/ImageLoaders.h"
+#include "Engine/Config.h"
+#include "Engine/KeyTable.h"
+#include "Engine/PlayerInfo.h"
+#include "PLIB.h"
+#include "Screens/FixedSizeStack.h"
+#include "Screens/Screen.h"
+#include "Screens/ScreenDebug.h"
+#include "Screens/ScreenEffect.h"
+#include "Screens/ScreenZoom.h"
+
+ScreenManager* globalScreenManager = nullptr;
+int PuzzleMouseEnabled = 1;
+SDL_Surface* buffer1 = nullptr;
+SDL_Surface* buffer2 = nullptr;
+SDL_Surface* temp_screen = nullptr;
+SDL_Surface* mouseCursor = nullptr;
+
+namespace {
+
+constexpr int kStackCapacity = 10;
+constexpr int kSavingFrames = 20;
+constexpr int kIconX = 274;
+constexpr int kIconY = 204;
+
+SDL_Surface* loadKeyedImage(unsigned index) {
+  SDL_Surface* image = LoadImageLib(&QuillonEPLib, index);
+  if (image != nullptr) setTransparentColor(image, true, -1, 0, -1);
+  return image;
+}
+
+int scaleOption() {
+  const int s = CONFIG_Options[3] + 1;
+  return s >= 1 && s <= 4 ? s : 1;
+}
+
+}  // namespace
+
+ScreenManager::ScreenManager(SDL_Surface* video)
+    : stack(nullptr),
+      mouseAllowed(0),
+      target(video),
+      globalBackground(nullptr),
+      effect(nullptr),
+      running(1),
+      paused(false),
+      pauseAfterFrame(false),
+      statsFont(nullptr),
+      frameCount(0),
+      loadingCount(0),
+      savingCount(0),
+      iconX(kIconX),
+      iconY(kIconY),
+      loadingImage(nullptr),
+      savingImage(nullptr),
+      scale(scaleOption()) {
+  stack = new FixedSizeStack(kStackCapacity);
+  initKeys();
+  DEBUGS = new ScreenDebug(10, 100, false);
+  statsFont = CreateStatsFont();
+  loadingImage = loadKeyedImage(PLIB_sprites_common_loading_png);
+  savingImage = loadKeyedImage(PLIB_sprites_common_saving_png);
+  if (scale > 1) {
+    buffer1 = CreateBuffer(320, 240);
+    buffer2 = CreateBuffer(320 * scale, 240 * scale);
+    temp_screen = video;
+    target = buffer1;
+  }
+  mouseCursor = loadKeyedImage(PLIB_sprites_common_mouse_cursor_png);
+}
+
+ScreenManager::~ScreenManager() { delete stack; }
+
+void ScreenManager::reindex() {
+  for (int i = 0; i < stack->size(); i++) static_cast<Screen*>(stack->get(i))->setScreenManager(this, i);
+}
+
+bool ScreenManager::holds(Screen* s) {
+  for (int i = 0; i < stack->size(); i++)
+    if (stack->get(i) == s) return true;
+  return false;
+}
+
+void ScreenManager::addScreen(Screen* s) {
+  if (s == nullptr) return;
+  const int n = stack->size();
+  if (stack->isFull()) {
+    stack->push(s);  // refused, with the stack's diagnostic; the screens keep the focus
+    return;
+  }
+  if (Screen* top = getTopScreen()) top->lostFocus();
+  stack->push(s);
+  s->setScreenManager(this, n);
+  s->start();
+  s->gainFocus();
+}
+
+void ScreenManager::addScreenBelow(Screen* s) {
+  if (s == nullptr) return;
+  const int n = stack->size();
+  if (stack->isFull()) {
+    stack->pushBelow(s);  // refused, with the stack's diagnostic
+    return;
+  }
+  if (n == 0) {
+    // Nothing to insert under: the screen becomes the only one.
+    stack->push(s);
+    s->setScreenManager(this, 0);
+    s->start();
+    return;
+  }
+  getTopScreen()->setScreenManager(this, n);
+  stack->pushBelow(s);
+  s->setScreenManager(this, n - 1);
+  s->start();
+}
+
+void ScreenManager::removeTopScreen() {
+  Screen* s = static_cast<Screen*>(stack->pop());
+  if (effect != nullptr) {
+    delete effect;
+    effect = nullptr;
+  }
+  if (s != nullptr) s->removed();
+  reindex();
+  if (Screen* top = getTopScreen()) top->gainFocus();
+}
+
+void ScreenManager::removeTopScreenBelow() {
+  Screen* s = static_cast<Screen*>(stack->popBelow());
+  if (effect != nullptr) {
+    delete effect;
+    effect = nullptr;
+  }
+  if (s != nullptr) s->removed();
+  reindex();
+}
+
+void ScreenManager::removeScreen(int i) {
+  const int n = stack->size();
+  if (i < 0 || i >= n) return;
+  if (i == n - 1) {
+    removeTopScreen();
+    return;
+  }
+  Screen* s = static_cast<Screen*>(stack->remove(i));
+  reindex();
+  if (s != nullptr) s->removed();
+}
+
+Screen* ScreenManager::getTopScreen() {
+  const int n = stack->size();
+  return n > 0 ? static_cast<Screen*>(stack->get(n - 1)) : nullptr;
+}
+
+Screen* ScreenManager::getTopScreenBelow() {
+  const int n = stack->size();
+  return n > 1 ? static_cast<Screen*>(stack->get(n - 2)) : nullptr;
+}
+
+Screen* ScreenManager::getScreen(int i) {
+  return i >= 0 && i < stack->size() ? static_cast<Screen*>(stack->get(i)) : nullptr;
+}
+
+void ScreenManager::sendEvent(SDL_Event* e, int i) {
+  if (Screen* s = getScreen(i)) s->handler(e);
+}
+
+void ScreenManager::sendHandleEvent(int i) {
+  if (Screen* s = getScreen(i)) s->handler();
+}
+
+void ScreenManager::setEffect(ScreenEffect* e) {
+  if (e == nullptr) return;
+  const int n = e->numberOfScreensRequiered();
+  if (n > stack->size()) {
+    delete e;  // refused: it would never run, and the manager owns it
+    return;
+  }
+  if (effect != nullptr && effect != e) delete effect;
+  effect = e;
+  if (n > 0) {
+    Screen** screens = new Screen*[n];
+    const int first = stack->size() - n;
+    for (int i = 0; i < n; i++) screens[i] = static_cast<Screen*>(stack->get(first + i));
+    e->setScreens(screens);
+  }
+}
+
+void ScreenManager::quit() { running = 0; }
+
+SDL_Surface* ScreenManager::getGlobalBackground() { return globalBackground; }
+
+int ScreenManager::process() {
+  if (playerInfo != nullptr) playerInfo->TotalHours++;
+  Screen* top = getTopScreen();
+  const bool poll = top != nullptr && top->pollHandler;
+  // Screens pushed from this frame's handlers first run next frame.
+  const int screensAtStart = stack->size();
+  ProcessKeys();
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleKey(&event);
+    if (event.type == SDL_QUIT) return 0;
+    if (event.type == SDL_KEYDOWN) {
+      if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & (KMOD_LCTRL | KMOD_RCTRL))) return 0;
+      if (event.key.keysym.sym == SDLK_F2 && mouseAllowed) PuzzleMouseEnabled = !PuzzleMouseEnabled;
+    }
+    if (effect == nullptr) {
+      if (Screen* s = getTopScreen()) s->handler(&event);
+    }
+  }
+  if (poll && effect == nullptr) {
+    if (Screen* s = getTopScreen()) s->handler();
+  }
+
+  if (paused) return running;
+  if (pauseAfterFrame) paused = true;
+
+  if (effect != nullptr) {
+    runEffectFrame();
+  } else {
+    runScreens(screensAtStart);
+    drawOverlays();
+    postProcessScreens();
+  }
+
+  DEBUGS->process();
+  DEBUGS->draw(target);
+  frameCount++;
+  showFrame();
+  return running;
+}
+
+void ScreenManager::runEffectFrame() {
+  ScreenEffect* e = effect;
+  const int n = e->numberOfScreensRequiered();
+  const int size = stack->size();
+  for (int i = 0; i < size - n; i++) static_cast<Screen*>(stack->get(i))->draw(target);
+  e->process();
+  e->draw(target);
+  if (!e->finished()) return;
+
+  // Detached first, so that removing the screens cannot delete it under our feet.
+  effect = nullptr;
+  const int k = e->removeOtherScreensWhenFinished();
+  if (k > 0) {
+    const int below = stack->size() - n - k;
+    for (int j = 0; j < k; j++) removeScreen(below);
+  }
+  const int m = e->removeScreensWhenFinished();
+  delete e;
+  for (int j = 0; j < m; j++) removeTopScreen();
+}
+
+void ScreenManager::runScreens(int count) {
+  // By position: a screen pushed during the walk first runs next frame, and one that
+  // moves down into a position already run waits for the next frame too.
+  for (int i = 0; i < count && i < stack->size(); i++) {
+    Screen* s = static_cast<Screen*>(stack->get(i));
+    s->process();
+    // A screen that removed itself in process() is gone: it must not be drawn.
+    if (holds(s)) s->draw(target);
+  }
+}
+
+void ScreenManager::drawOverlays() {
+  if (savingCount > 0) {
+    savingCount--;
+    DrawImage(target, savingImage, iconX, iconY);
+  }
+  if (PuzzleMouseEnabled && mouseAllowed) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    DrawImage(target, mouseCursor, x / scale, y / scale);
+  }
+}
+
+void ScreenManager::postProcessScreens() {
+  // By position, top first; removals during the walk shift what the walk visits.
+  int i = stack->size() - 1;
+  while (i >= 0) {
+    if (i >= stack->size()) {
+      i = stack->size() - 1;
+    } else {
+      static_cast<Screen*>(stack->get(i))->postProcess();
+    }
+    i--;
+  }
+}
+
+void ScreenManager::showFrame() {
+  switch (scale) {
+    case 2: Zoom_x2(buffer1, buffer2); break;
+    case 3: Zoom_x3(buffer1, buffer2); break;
+    case 4: Zoom_x4(buffer1, buffer2); break;
+    default:
+      SDL_Flip(target);
+      return;
+  }
+  SDL_BlitSurface(buffer2, nullptr, temp_screen, nullptr);
+  SDL_Flip(temp_screen);
+}
+
+void ScreenManager::ShowSaving() { ShowSaving(kSavingFrames, kIconX, kIconY); }
+void ScreenManager::ShowSaving(int frames) { ShowSaving(frames, kIconX, kIconY); }
+
+// Every caller gets the same 20 frames, whatever count it passes.
+void ScreenManager::ShowSaving(int, int x, int y) {
+  savingCount = kSavingFrames;
+  iconX = x;
+  iconY = y;
+}
+
+void ScreenManager::HideSaving() { savingCount = 0; }
+
+void ScreenManager::DrawSaving() { DrawSaving(kIconX, kIconY); }
+
+void ScreenManager::DrawSaving(int x, int y) {
+  DrawImage(target, savingImage, x, y);
+  SDL_Flip(target);
+}
+
+void ScreenManager::ShowLoading() { ShowLoading(10000, kIconX, kIconY); }
+void ScreenManager::ShowLoading(int frames) { ShowLoading(frames, kIconX, kIconY); }
+
+void ScreenManager::ShowLoading(int frames, int x, int y) {
+  loadingCount = frames;
+  iconX = x;
+  iconY = y;
+}
+
+void ScreenManager::HideLoading() { loadingCount = 0; }
+
+// The loading picture is never shown: long loads just hold the last frame.
+void ScreenManager::DrawLoading() { DrawLoading(kIconX, kIconY); }
+void ScreenManager::DrawLoading(int, int) {}
