@@ -6,7 +6,7 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/FontPresets.h"
 #include "Drawing/ImageLoaders.h"
-#include "Engine/Config.h"
+#include "Engine/ConfigFile.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
@@ -37,7 +37,7 @@ SDL_Surface* loadKeyedImage(unsigned index) {
 }
 
 int scaleOption() {
-  const int s = CONFIG_Options[3] + 1;
+  const int s = CONFIG_Options[CONFIG_SCALE] + 1;
   return s >= 1 && s <= 4 ? s : 1;
 }
 
@@ -65,8 +65,8 @@ ScreenManager::ScreenManager(SDL_Surface* video)
   initKeys();
   DEBUGS = new ScreenDebug(10, 100, false);
   statsFont = CreateStatsFont();
-  loadingImage = loadKeyedImage(PLIB_sprites_common_loading_png);
-  savingImage = loadKeyedImage(PLIB_sprites_common_saving_png);
+  loadingImage = loadKeyedImage(PLIB_sprites_common_loading_picture_png);
+  savingImage = loadKeyedImage(PLIB_sprites_common_saving_icon_png);
   if (scale > 1) {
     buffer1 = CreateBuffer(320, 240);
     buffer2 = CreateBuffer(320 * scale, 240 * scale);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Config.h"
+#include "Engine/ConfigFile.h"
 #include "Engine/KeyTable.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenDebug.h"
@@ -21,7 +21,7 @@ using qln_test::RecordingScreen;
 class ScreenManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    CONFIG_Options[3] = 0;
+    CONFIG_Options[CONFIG_SCALE] = 0;
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     video = SDL_SetVideoMode(320, 240, 16, 0);
     ASSERT_NE(video, nullptr) << SDL_GetError();
@@ -40,7 +40,7 @@ class ScreenManagerTest : public testing::Test {
       *s = nullptr;
     }
     temp_screen = nullptr;
-    CONFIG_Options[3] = 0;
+    CONFIG_Options[CONFIG_SCALE] = 0;
     SDL_Quit();
   }
 
@@ -396,6 +396,22 @@ TEST_F(ScreenManagerTest, EffectThatRemovesTwoScreensBelowRemovesTheBottomOneFir
   EXPECT_EQ(stackIds(), (Calls{"X"}));
 }
 
+TEST_F(ScreenManagerTest, KeysAgeAndEnterTheTableWhileAnEffectRuns) {
+  push("A");
+  mgr->setEffect(new RecordingEffect(&log, 1, 0, 0, 2));
+  log.clear();
+  pushKey(SDLK_s);
+  mgr->process();
+  mgr->process();  // the effect finishes
+  EXPECT_EQ(log, (Calls{"effect:process", "effect:draw", "effect:process", "effect:draw", "effect:deleted"}));
+  log.clear();
+  mgr->process();
+  const int slot = findKey(SDLK_s);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(KeyArray[slot].state, 4);  // held since the first frame of the effect
+  EXPECT_EQ(log.front(), "A:process");
+}
+
 TEST_F(ScreenManagerTest, RefusedAndReplacedEffectsAreDeleted) {
   push("A");
   mgr->setEffect(new RecordingEffect(&log, 2, 0, 0, 1));
@@ -454,7 +470,7 @@ Uint16 pixelAt(SDL_Surface* s, int x, int y) {
 class ScaledScreenManagerTest : public ScreenManagerTest {
  protected:
   void SetUp() override {
-    CONFIG_Options[3] = 2;
+    CONFIG_Options[CONFIG_SCALE] = 2;
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     video = SDL_SetVideoMode(960, 720, 16, 0);
     ASSERT_NE(video, nullptr) << SDL_GetError();

@@ -1,0 +1,110 @@
+// Starts the real game program in the test's folder under the dummy drivers.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestPaths.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+class GameSmokeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    program = qln_test::buildPath("game/Quillon");
+    ASSERT_TRUE(fs::exists(program)) << program;
+    // The game folder's data, where the build has made it.
+    for (const char* name : {"Quillon.eplib", "Quillon.png"}) {
+      const fs::path from = qln_test::buildPath(std::string("game/") + name);
+      if (fs::exists(from)) fs::create_symlink(from, name);
+    }
+  }
+
+  pid_t start(char** env) {
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env), 0);
+    return pid;
+  }
+
+  // The exit status, or -1 when the game did not end within the time.
+  int waitForExit(pid_t pid, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+  }
+
+  std::string program;
+};
+
+TEST_F(GameSmokeTest, RunsFramesAndEndsCleanlyOnSigterm) {
+  writeFile("qln_config.txt", "scale 2\nLANGUAGE english\nUSBJOY YES\n");
+  const pid_t pid = start(environ);
+  ASSERT_GT(pid, 0);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
+  // SDL turns SIGTERM into a quit event, which ends the main loop.
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 0);
+
+  EXPECT_EQ(readFile("qln_config.txt"),
+            "// Scale (Zoom) x1, x2, x3, x4 (1,2,3,4)\r\nSCALE 2\r\n\r\n"
+            "// Fullscreen (YES,NO)\r\nFULLSCREEN NO\r\n\r\n"
+            "// Language (ENGLISH,JAPANESE)\r\nLANGUAGE ENGLISH\r\n");
+  EXPECT_EQ(fs::file_size("Quillon.esav"), 1204u);  // a fresh record, saved at once
+  EXPECT_TRUE(fs::exists("stdout.txt"));
+  EXPECT_EQ(readFile("stderr.txt"), "");
+}
+
+TEST_F(GameSmokeTest, ExitsWithOneWhenSdlCannotStart) {
+  std::vector<std::string> vars;
+  for (char** e = environ; *e != nullptr; e++)
+    if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) vars.push_back(*e);
+  vars.push_back("SDL_VIDEODRIVER=no_such_driver");
+  std::vector<char*> env;
+  for (auto& v : vars) env.push_back(v.data());
+  env.push_back(nullptr);
+
+  const pid_t pid = start(env.data());
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 1);
+  EXPECT_EQ(readFile("stderr.txt").rfind("Couldn't initialize SDL: ", 0), 0u) << readFile("stderr.txt");
+  EXPECT_FALSE(fs::exists("qln_config.txt"));
+}
+
+}  // namespace
