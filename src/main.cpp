@@ -8,14 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "Data/ExtractLib.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyHandler.h"
 #include "Engine/SaveFile.h"
 #include "FrameRateControl.h"
-#include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Startup/LanguageScreen.h"
 
 SDL_Surface* DEVICE_SCREEN = nullptr;
 // Every joystick is opened and stays open; this is the last one.
@@ -82,7 +79,6 @@ int main(int, char**) {
   std::srand(SDL_GetTicks() * now);
   SDL_ShowCursor(0);
 
-  QuillonEPLib = CreateLibData("Quillon.eplib", true);
   globalScreenManager = new ScreenManager(DEVICE_SCREEN);
 
   createSaveBackup();
@@ -93,10 +89,7 @@ int main(int, char**) {
 
   FrameRateControl_Init(&frameRateControl, 30);
 
-  if (PuzzleLANG != -1) {
-    globalScreenManager->addScreen(new LogoScreen(10, 10));
-  } else {
-    globalScreenManager->addScreen(new LanguageScreen(false));
+  if (PuzzleLANG == -1) {
     // Everything drawn behind the language screen until a choice is made is English.
     PuzzleLANG = 0;
   }
