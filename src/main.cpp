@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "Engine/ConfigFile.h"
+#include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
 #include "Engine/SaveFile.h"
 #include "FrameRateControl.h"
@@ -86,6 +87,10 @@ int main(int, char**) {
     newPlayer(0, nullptr);
     savePlayersEncrypt();
   }
+
+  DecryloadCustomSprites(0);
+  DecryptCustomSprite("Quillon.esi");
+  LoadCustomSprite();
 
   FrameRateControl_Init(&frameRateControl, 30);
 
