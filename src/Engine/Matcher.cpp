@@ -5,6 +5,7 @@
 
 #include "Engine/ComboTimer.h"
 #include "Engine/SpecialGauge.h"
+#include "Screens/ScreenDebug.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
         b->specialClearBlocks += n;
         b->burstCount[KIND_WATER] += n;
         b->state[sr][sc] = STATE_BURST;
+        if (DEBUGS) DEBUGS->log("T-fong! >> %i\t PieceType >> %i\n", n, k[DIAMOND_L]);
         setTimeLeft(b, n, true);
         b->fongPending = 0;
         if (b->gauge != GAUGE_MAX) setSpecialP(b, -500, false);
@@ -220,6 +222,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
           setTimeLeft(b, n, true);
           if (!voidClearPaid) {
             voidClearPaid = true;
+            if (DEBUGS) DEBUGS->log("T-kong normal! >> %i\t PieceType >> %i\n", n, kind);
             b->kongPending = 0;
             setSpecialP(b, b->fongPending != 0 ? -500 : -1000, false);
             b->specialFlags |= SPECIAL_VOID_CLEAR;
@@ -237,6 +240,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
           b->allClearBlocks = n;
           b->fongPending = b->kongPending = 0;
           setSpecialP(b, -1000, false);
+          if (DEBUGS) DEBUGS->log("T-kong! >> %i\n", n);
           b->allClearAnim = 1;
           b->matched = true;
           setTimeLeft(b, n, true);
