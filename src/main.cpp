@@ -14,6 +14,8 @@
 #include "Engine/SaveFile.h"
 #include "FrameRateControl.h"
 #include "Screens/ScreenManager.h"
+#include "Sound/MusicManager.h"
+#include "Sound/MusicStoredForm.h"
 
 SDL_Surface* DEVICE_SCREEN = nullptr;
 // Every joystick is opened and stays open; this is the last one.
@@ -81,6 +83,7 @@ int main(int, char**) {
   SDL_ShowCursor(0);
 
   globalScreenManager = new ScreenManager(DEVICE_SCREEN);
+  MusicManagerInitialize();
 
   createSaveBackup();
   if (getPlayersDecrypt() != SAVE_LOADED) {
@@ -105,7 +108,9 @@ int main(int, char**) {
     FrameRateControl_WaitNextFrame(&frameRateControl);
   } while (running != 0);
 
+  StopMusic();
   SDL_Delay(100);
+  EncryptMusicFiles();
   Terminate();
   return 0;
 }

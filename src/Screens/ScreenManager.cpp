@@ -11,6 +11,7 @@
 #include "Screens/ScreenDebug.h"
 #include "Screens/ScreenEffect.h"
 #include "Screens/ScreenZoom.h"
+#include "Sound/MusicManager.h"
 
 ScreenManager* globalScreenManager = nullptr;
 int PuzzleMouseEnabled = 1;
@@ -185,6 +186,8 @@ void ScreenManager::quit() { running = 0; }
 SDL_Surface* ScreenManager::getGlobalBackground() { return globalBackground; }
 
 int ScreenManager::process() {
+  // A song that ended on the audio thread is replaced here, on the main thread.
+  MusicManagerUpdate();
   if (playerInfo != nullptr) playerInfo->TotalHours++;
   Screen* top = getTopScreen();
   const bool poll = top != nullptr && top->pollHandler;

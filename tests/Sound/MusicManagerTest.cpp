@@ -10,9 +10,10 @@
 
 #include "Sound/MusicManager.h"
 #include "Sound/MusicStoredForm.h"
+#include "support/Digest.h"
 #include "support/SongMaker.h"
 
-using qln_test::fileBytes;
+using qln_test::readBytes;
 using qln_test::makeSong;
 
 namespace {
@@ -142,29 +143,29 @@ TEST_F(MusicManagerTest, AMissingSongLeavesTheQueueEmptyAndTheMusicFadesOut) {
 }
 
 TEST_F(MusicManagerTest, AStoredSongIsRestoredOnDiskBeforeItLoads) {
-  const std::string plain = fileBytes("Quillon.eos1");
+  const SongBytes plain = readBytes("Quillon.eos1");
   ASSERT_EQ(EncryptOGG("Quillon.eos1"), 1);
-  ASSERT_NE(fileBytes("Quillon.eos1"), plain);
+  ASSERT_NE(readBytes("Quillon.eos1"), plain);
 
   SetNextSong("Quillon.eos1", -1, false);
   EXPECT_NE(next_song, nullptr);
-  EXPECT_EQ(fileBytes("Quillon.eos1"), plain);
+  EXPECT_EQ(readBytes("Quillon.eos1"), plain);
   auto written = std::filesystem::last_write_time("Quillon.eos1");
   SetNextSong("Quillon.eos1", -1, false);
   EXPECT_EQ(std::filesystem::last_write_time("Quillon.eos1"), written);
-  EXPECT_EQ(fileBytes("Quillon.eos1"), plain);
+  EXPECT_EQ(readBytes("Quillon.eos1"), plain);
 }
 
 TEST_F(MusicManagerTest, AStoredSongThatCannotBeRewrittenPlaysFromMemory) {
   ASSERT_EQ(EncryptOGG("Quillon.eos1"), 1);
-  const std::string stored = fileBytes("Quillon.eos1");
+  const SongBytes stored = readBytes("Quillon.eos1");
   // A folder in the way of the temporary file makes the rewrite fail.
   std::filesystem::create_directory("Quillon.eos1.tmp");
 
   play("Quillon.eos1", -1);
   EXPECT_TRUE(currentIs("Quillon.eos1"));
   EXPECT_TRUE(Mix_PlayingMusic());
-  EXPECT_EQ(fileBytes("Quillon.eos1"), stored);
+  EXPECT_EQ(readBytes("Quillon.eos1"), stored);
   SDL_Delay(200);
   StopMusic();
 }

@@ -1,29 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "QuillonKeys.h"
 #include "Sound/MusicStoredForm.h"
+#include "support/Digest.h"
 #include "support/SongMaker.h"
 
-using qln_test::fileBytes;
 using qln_test::makeSong;
+using qln_test::readBytes;
+using qln_test::writeBytes;
 
 namespace {
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // Where the comment header's "vorbis" starts: after its packet type byte 3.
-std::size_t commentAt(const std::string& plain) {
-  return plain.find("\x03vorbis", 85) + 1;
+std::size_t commentAt(const SongBytes& plain) {
+  const unsigned char header[] = {3, 'v', 'o', 'r', 'b', 'i', 's'};
+  return std::search(plain.begin() + 85, plain.end(), header, header + 7) - plain.begin() + 1;
 }
 
 std::string songName(int n) {
@@ -34,13 +30,13 @@ std::string songName(int n) {
 
 TEST(MusicStoredForm, StoresOnlyTheFourRegionsAndRestoresByteForByte) {
   ASSERT_TRUE(makeSong("song.ogg", 0.2));
-  const std::string plain = fileBytes("song.ogg");
-  ASSERT_EQ(plain.compare(0, 4, "OggS"), 0);
+  const SongBytes plain = readBytes("song.ogg");
+  ASSERT_FALSE(IsStoredSong(plain));
 
   ASSERT_EQ(EncryptOGG("song.ogg"), 1);
-  const std::string stored = fileBytes("song.ogg");
+  const SongBytes stored = readBytes("song.ogg");
   ASSERT_EQ(stored.size(), plain.size());
-  EXPECT_NE(stored[0], 'O');
+  EXPECT_TRUE(IsStoredSong(stored));
   std::size_t p = commentAt(plain);
   ASSERT_GE(p, 96u);
   ASSERT_LE(p, 127u);
@@ -50,15 +46,15 @@ TEST(MusicStoredForm, StoresOnlyTheFourRegionsAndRestoresByteForByte) {
       ASSERT_EQ(stored[i], plain[i]) << "byte " << i;
     }
   }
-  EXPECT_NE(stored.compare(p, 50, plain, p, 50), 0);
+  EXPECT_NE(std::memcmp(&stored[p], &plain[p], 50), 0);
 
   EXPECT_EQ(EncryptOGG("song.ogg"), 1);  // already stored: unchanged
-  EXPECT_EQ(fileBytes("song.ogg"), stored);
+  EXPECT_EQ(readBytes("song.ogg"), stored);
 
   EXPECT_EQ(DecryptOGG("song.ogg"), 1);
-  EXPECT_EQ(fileBytes("song.ogg"), plain);
+  EXPECT_EQ(readBytes("song.ogg"), plain);
   EXPECT_EQ(DecryptOGG("song.ogg"), 1);  // plain: unchanged
-  EXPECT_EQ(fileBytes("song.ogg"), plain);
+  EXPECT_EQ(readBytes("song.ogg"), plain);
   EXPECT_FALSE(std::filesystem::exists("song.ogg.tmp"));
 }
 
@@ -70,14 +66,14 @@ TEST(MusicStoredForm, AMissingFileIsNothingToRestoreButCannotBeStored) {
 
 TEST(MusicStoredForm, EncryptMusicFilesStoresOneTo27ButNot18And19) {
   ASSERT_TRUE(makeSong("song.ogg", 0.2));
-  const std::string plain = fileBytes("song.ogg");
+  const SongBytes plain = readBytes("song.ogg");
   for (int n = 1; n <= 30; ++n) writeBytes(songName(n), plain);
 
   EncryptMusicFiles();
 
   for (int n = 1; n <= 30; ++n) {
     bool expectStored = n <= 27 && n != 18 && n != 19;
-    EXPECT_EQ(fileBytes(songName(n)) != plain, expectStored) << songName(n);
+    EXPECT_EQ(readBytes(songName(n)) != plain, expectStored) << songName(n);
   }
 }
 
@@ -85,30 +81,32 @@ TEST(MusicStoredForm, EncryptMusicFilesStoresOneTo27ButNot18And19) {
 // are, with one diagnostic each.
 TEST(MusicStoredForm, DamagedFilesAreLeftAloneWithADiagnostic) {
   ASSERT_TRUE(makeSong("song.ogg", 0.2));
-  const std::string plain = fileBytes("song.ogg");
+  const SongBytes plain = readBytes("song.ogg");
   ASSERT_EQ(EncryptOGG("song.ogg"), 1);
-  const std::string stored = fileBytes("song.ogg");
+  const SongBytes stored = readBytes("song.ogg");
 
-  std::string storedNoTable = stored;
-  const char tableStart = stored[commentAt(plain)];
+  SongBytes storedNoTable = stored;
+  const unsigned char tableStart = stored[commentAt(plain)];
   for (std::size_t i = 96; i < 128; ++i) {
-    if (storedNoTable[i] == tableStart) storedNoTable[i] = static_cast<char>(tableStart ^ 1);
+    if (storedNoTable[i] == tableStart) storedNoTable[i] = tableStart ^ 1;
   }
-  std::string otherEncoder = plain;
-  otherEncoder[plain.find("Xiph")] = 'Y';
+  SongBytes otherVendor = plain;
+  otherVendor[commentAt(plain) + 10] ^= 1;
+  SongBytes notOgg(300, 'x');
+  notOgg[0] = 'O';
 
   struct Case {
     const char* name;
-    std::string bytes;
+    SongBytes bytes;
     bool restore;  // which direction is tried
     const char* diagnostic;
   } cases[] = {
-      {"stored, too short", stored.substr(0, 176), true, "too short"},
-      {"empty", "", true, "too short"},
+      {"stored, too short", SongBytes(stored.begin(), stored.begin() + 176), true, "too short"},
+      {"empty", SongBytes(), true, "too short"},
       {"stored, no table in 96..127", storedNoTable, true, "stored comment header not found"},
-      {"plain, too short", plain.substr(0, 176), false, "too short"},
-      {"plain, another vendor", otherEncoder, false, "does not hold the expected"},
-      {"plain, not Ogg", "O" + std::string(300, 'x'), false, "does not hold the expected"},
+      {"plain, too short", SongBytes(plain.begin(), plain.begin() + 176), false, "too short"},
+      {"plain, another vendor", otherVendor, false, "does not hold the expected"},
+      {"plain, not Ogg", notOgg, false, "does not hold the expected"},
   };
   for (const Case& c : cases) {
     writeBytes("bad.ogg", c.bytes);
@@ -116,7 +114,7 @@ TEST(MusicStoredForm, DamagedFilesAreLeftAloneWithADiagnostic) {
     int result = c.restore ? DecryptOGG("bad.ogg") : EncryptOGG("bad.ogg");
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, 0) << c.name;
-    EXPECT_EQ(fileBytes("bad.ogg"), c.bytes) << c.name;
+    EXPECT_EQ(readBytes("bad.ogg"), c.bytes) << c.name;
     EXPECT_NE(out.find(c.diagnostic), std::string::npos) << c.name << ": " << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << c.name << ": " << out;
   }
@@ -137,9 +135,7 @@ TEST(MusicStoredForm, GoldenDigestOfAStoredSong) {
   const SongBytes plain = song;
 
   ASSERT_TRUE(StoreSongBytes(song, "golden"));
-  std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char b : song) digest = (digest ^ b) * 1099511628211ull;
-  EXPECT_EQ(digest, 5990451730687454652ull);
+  EXPECT_EQ(qln_test::digestOf(song), "53225c1c3bbfedbc");
   ASSERT_TRUE(RestoreSongBytes(song, "golden"));
   EXPECT_EQ(song, plain);
 }

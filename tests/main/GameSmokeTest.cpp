@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "Sound/MusicStoredForm.h"
+#include "support/Digest.h"
+#include "support/SongMaker.h"
 #include "support/TestPaths.h"
 
 extern char** environ;
@@ -67,6 +70,27 @@ class GameSmokeTest : public testing::Test {
     return -1;
   }
 
+  // The test's environment with `name` set to `value`; the strings live in `vars`.
+  static std::vector<char*> environmentWith(const std::string& name, const std::string& value,
+                                            std::vector<std::string>& vars) {
+    for (char** e = environ; *e != nullptr; e++)
+      if (std::strncmp(*e, (name + "=").c_str(), name.size() + 1) != 0) vars.push_back(*e);
+    vars.push_back(name + "=" + value);
+    std::vector<char*> env;
+    for (auto& v : vars) env.push_back(v.data());
+    env.push_back(nullptr);
+    return env;
+  }
+
+  // Runs the game for a moment and ends it as closing the window would.
+  int runBriefly(char** env) {
+    const pid_t pid = start(env);
+    if (pid <= 0) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(pid, SIGTERM);
+    return waitForExit(pid, std::chrono::seconds(10));
+  }
+
   std::string program;
 };
 
@@ -93,18 +117,30 @@ TEST_F(GameSmokeTest, RunsFramesAndEndsCleanlyOnSigterm) {
 
 TEST_F(GameSmokeTest, ExitsWithOneWhenSdlCannotStart) {
   std::vector<std::string> vars;
-  for (char** e = environ; *e != nullptr; e++)
-    if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0) vars.push_back(*e);
-  vars.push_back("SDL_VIDEODRIVER=no_such_driver");
-  std::vector<char*> env;
-  for (auto& v : vars) env.push_back(v.data());
-  env.push_back(nullptr);
+  std::vector<char*> env = environmentWith("SDL_VIDEODRIVER", "no_such_driver", vars);
 
   const pid_t pid = start(env.data());
   ASSERT_GT(pid, 0);
   EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 1);
   EXPECT_EQ(readFile("stderr.txt").rfind("Couldn't initialize SDL: ", 0), 0u) << readFile("stderr.txt");
   EXPECT_FALSE(fs::exists("qln_config.txt"));
+}
+
+// Songs left plain by a run go back into their stored form at exit, except 18, 19 and
+// 28 to 30; without a sound device the game still runs and ends normally.
+TEST_F(GameSmokeTest, StoresTheMusicFilesAgainAtExitWithOrWithoutASoundDevice) {
+  ASSERT_TRUE(qln_test::makeSong("song.ogg", 0.2));
+  const SongBytes plain = qln_test::readBytes("song.ogg");
+  for (const char* driver : {"dummy", "no_such_driver"}) {
+    for (int n : {1, 18, 27, 28}) qln_test::writeBytes("Quillon.eos" + std::to_string(n), plain);
+    std::vector<std::string> vars;
+    std::vector<char*> env = environmentWith("SDL_AUDIODRIVER", driver, vars);
+    EXPECT_EQ(runBriefly(env.data()), 0) << driver;
+    EXPECT_TRUE(IsStoredSong(qln_test::readBytes("Quillon.eos1"))) << driver;
+    EXPECT_TRUE(IsStoredSong(qln_test::readBytes("Quillon.eos27"))) << driver;
+    EXPECT_EQ(qln_test::readBytes("Quillon.eos18"), plain) << driver;
+    EXPECT_EQ(qln_test::readBytes("Quillon.eos28"), plain) << driver;
+  }
 }
 
 }  // namespace

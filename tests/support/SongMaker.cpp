@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 extern char** environ;
@@ -22,7 +21,9 @@ void putLE(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-bool writeTone(const std::string& path, double seconds) {
+}  // namespace
+
+std::vector<unsigned char> toneWav(double seconds) {
   std::uint32_t samples = static_cast<std::uint32_t>(seconds * kRate);
   std::vector<unsigned char> wav;
   wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
@@ -41,16 +42,14 @@ bool writeTone(const std::string& path, double seconds) {
     double s = 8000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate);
     putLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(s)), 2);
   }
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-  return static_cast<bool>(out);
+  return wav;
 }
-
-}  // namespace
 
 bool makeSong(const std::string& path, double seconds) {
   std::string wavPath = path + ".wav";
-  if (!writeTone(wavPath, seconds)) return false;
+  std::vector<unsigned char> wav = toneWav(seconds);
+  std::ofstream(wavPath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
   std::vector<std::string> args = {"oggenc", "-Q", "-o", path, wavPath};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -61,11 +60,6 @@ bool makeSong(const std::string& path, double seconds) {
             waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::remove(wavPath.c_str());
   return ok;
-}
-
-std::string fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace qln_test
