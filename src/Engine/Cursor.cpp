@@ -38,6 +38,10 @@ bool cursorCanFlip(PuzzleBoard* b) {
   } else if (b->flipCooldown > 0) {
     b->flipCounter++;
   }
+  // A cursor put off the board (a lost board's) has no blocks to turn.
+  if (b->cursorCol < b->colBegin || b->cursorCol > b->colEnd - 3 ||
+      b->cursorRow < cursorRowMin(b, b->cursorCol) || b->cursorRow > cursorRowMax(b, b->cursorCol))
+    return false;
   Cell cells[4];
   diamondCells(b->cursorRow, b->cursorCol, cells);
   for (const Cell& cell : cells) {

@@ -280,7 +280,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
   // The bottom-left play cell belongs to no diamond, so a special block resting there
   // bursts on its own.
   int br = b->rowEnd - 1, bc = b->colBegin;
-  int bk = b->kind[br][bc];
+  int bk = br >= b->rowBegin ? b->kind[br][bc] : KIND_EMPTY;
   bool windHere = bk == KIND_WIND && b->level == LEVEL_NORMAL;
   bool voidHere = bk == KIND_VOID && b->level <= LEVEL_HARD;
   if ((windHere || voidHere) && canMark(b->state[br][bc])) {

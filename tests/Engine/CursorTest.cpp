@@ -189,4 +189,10 @@ TEST(Cursor, TurnRefusedOnBusyCellsOrMovingPress) {
   inertBoard(&b, 0, 0);
   cursorFlipR(&b);
   EXPECT_TRUE(cursorCanFlip(&b)) << "blocks still turning can turn again";
+  b.cursorCol = 0;
+  b.cursorRow = -3;  // where a lost board's cursor is put
+  EXPECT_FALSE(cursorCanFlip(&b));
+  b.cursorCol = 3;
+  b.cursorRow = 11;
+  EXPECT_FALSE(cursorCanFlip(&b));
 }

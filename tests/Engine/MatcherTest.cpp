@@ -94,6 +94,10 @@ TEST(Matcher, InertEmptyAndBusyDiamondsNeverMatch) {
   b.pressStep = 0;
   b.matchReady = 0;
   EXPECT_FALSE(checkTetris(&b, false)) << "blocks still move";
+
+  inertBoard(&b, 0, 0);
+  b.rowEnd = 0;  // a lost board has no play rows left
+  EXPECT_FALSE(checkTetris(&b, false));
 }
 
 TEST(Matcher, MatchesOfAnUnsettledBoardCountOneChainLinkPerScan) {
