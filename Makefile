@@ -3,8 +3,9 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test asan-test clean
+.PHONY: all deps configure build run test asan-test fuzz clean
 
 all: build
 
@@ -27,6 +28,10 @@ asan-test: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQLN_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Runs the fuzz targets of the sanitizer build (built by asan-test when clang is there).
+fuzz:
+	@bash scripts/run-fuzzers $(ASAN_BUILD)/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

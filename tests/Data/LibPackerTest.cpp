@@ -89,3 +89,31 @@ TEST(LibPacker, PlainArchiveLayout) {
   EXPECT_FALSE(writePlainLib({"missing.bin"}, "root", "plain.lib", error));
   EXPECT_NE(error.find("cannot read root/missing.bin"), std::string::npos);
 }
+
+TEST(LibPacker, ManifestOrderIsTheArchiveTableOrder) {
+  writeBytes("files/sprites/z.png", std::vector<unsigned char>(50, 'z'));
+  writeBytes("files/data/a.pm", {'a'});
+  writeBytes("files/sounds/m.wav", std::vector<unsigned char>(20, 'm'));
+  writeText("manifest.tsv", "sprites/z.png\tpicture.py\t8\t8\ndata/a.pm\tpuzzle.py\nsounds/m.wav\tsound.py\n");
+  std::vector<std::string> paths;
+  std::string error;
+  ASSERT_TRUE(readLibManifest("manifest.tsv", paths, error)) << error;
+  ASSERT_TRUE(writePlainLib(paths, "files", "plain.lib", error)) << error;
+  char k[3][TRANSP_KEY_BUFFER];
+  char* keys[3] = {k[0], k[1], k[2]};
+  for (int i = 0; i < 3; i++) GenerateKey(k[i], i);
+  ASSERT_EQ(encryptLib("plain.lib", "packed.eplib", testBytes, keys), 0);
+
+  LibData lib = CreateLibData("packed.eplib", true);
+  for (unsigned i : {0u, 2u}) {
+    SDL_RWops* rw = nullptr;
+    ASSERT_EQ(LibExtractRW(&rw, &lib, i), i == 0 ? 50 : 20);
+    unsigned char first = 0;
+    SDL_RWread(rw, &first, 1, 1);
+    EXPECT_EQ(first, paths[i] == "sprites/z.png" ? 'z' : 'm');
+    LibFreeRW(rw);
+  }
+  EXPECT_EQ(LibExtractStrFP(&lib, "data/a.pm"), 1);
+  EXPECT_EQ(lib.headerStr[0].index, 1u);
+  CloseHeader(&lib);
+}
