@@ -9,6 +9,8 @@
 #include "Dmalloc.h"
 #include "QuillonKeys.h"
 
+LibData QuillonEPLib = {};
+
 const unsigned char testBytes[12] = {QLN_ARCHIVE_CHECK_BYTES};
 
 namespace {

@@ -41,6 +41,9 @@ struct LibData {
   Uint32 headerStrLength;
 };
 
+// The game's own archive, "Quillon.eplib", opened at start-up.
+extern LibData QuillonEPLib;
+
 // Length of the enciphered table for `count` entries.
 unsigned long long LibTableLength(unsigned long long count);
 // Whether the builder stores an entry of this path unscrambled.
