@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+"""Test: two generations into fresh folders give the same bytes, and the same bytes as the
+build's own content.
+
+usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME
+"""
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GROUPS = ('pictures', 'aex', 'sounds', 'data')
+
+
+def tree_digests(root):
+    out = {}
+    for base, _dirs, files in os.walk(root):
+        for f in files:
+            p = os.path.join(base, f)
+            with open(p, 'rb') as fh:
+                out[os.path.relpath(p, root)] = hashlib.sha256(fh.read()).hexdigest()
+    return out
+
+
+def generate(manifest, songs, where):
+    files = os.path.join(where, 'files')
+    game = os.path.join(where, 'game')
+    for g in GROUPS:
+        subprocess.run([sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
+                        os.path.join(where, g + '.stamp')], check=True)
+    subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
+                    os.path.join(where, 'songs.stamp')], check=True)
+    subprocess.run([sys.executable, '-B', os.path.join(HERE, 'icon.py'), os.path.join(game, 'Quillon.png')],
+                   check=True)
+    return tree_digests(files), tree_digests(game)
+
+
+def compare(what, a, b):
+    bad = sorted(k for k in set(a) | set(b) if a.get(k) != b.get(k))
+    for k in bad[:20]:
+        print('%s differs: %s' % (what, k))
+    return not bad
+
+
+def main():
+    manifest, songs, build_files, build_game = sys.argv[1:5]
+    with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
+        files1, game1 = generate(manifest, songs, t1)
+        files2, game2 = generate(manifest, songs, t2)
+    ok = compare('entry', files1, files2) and compare('song or icon', game1, game2)
+    built = tree_digests(build_files)
+    ok = compare('built entry', {k: v for k, v in built.items() if k in files1}, files1) and ok
+    game = {k: v for k, v in tree_digests(build_game).items() if k in game1}
+    ok = compare('built song or icon', game, game1) and ok
+    print('%d entries and %d files beside the program compared' % (len(files1), len(game1)))
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == '__main__':
+    main()

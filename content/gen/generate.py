@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Makes one group of archive entries from the manifest.
+
+usage: generate.py GROUP MANIFEST OUTDIR STAMP
+GROUP is pictures, aex, sounds or data. The stamp holds a digest of the group's rows
+and of the scripts that make them; when neither changed the run ends at once, so an
+edit to one kind of entry remakes only that kind. A strip row gets the geometry of the
+.aex it belongs to, so the two can never disagree.
+"""
+import hashlib
+import importlib
+import os
+import sys
+
+import qlncontent as q
+
+GROUPS = {
+    'picture': 'pictures', 'strip': 'pictures', 'glyphs': 'pictures',
+    'aex': 'aex',
+    'sound': 'sounds',
+    'puzzle': 'data', 'replay': 'data', 'columns': 'data', 'worldmap': 'data', 'dotscene': 'data',
+}
+HERE = os.path.dirname(os.path.abspath(__file__))
+# other inputs a group reads besides its rows
+EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')]}
+
+
+def strip_geometry(aex):
+    fw, fh = aex.size('frame')
+    n = aex.int('frames')
+    vertical = aex.int('orient') != 0
+    size = (fw, fh * n) if vertical else (fw * n, fh)
+    return {'size': '%dx%d' % size, 'frames': str(n), 'frame': '%dx%d' % (fw, fh),
+            'layout': 'v' if vertical else 'h', 'key': 'magenta' if aex.int('key') else 'none'}
+
+
+def resolve(manifest):
+    """All rows, strips completed from their .aex; checks what every group relies on."""
+    rows = q.read_rows(manifest)
+    by_path = {}
+    for r in rows:
+        if r.path in by_path:
+            raise SystemExit('%s:%d: %s is listed twice' % (manifest, r.line, r.path))
+        if r.generator not in GROUPS:
+            raise SystemExit('%s:%d: unknown generator %s' % (manifest, r.line, r.generator))
+        by_path[r.path] = r
+    for r in rows:
+        if r.generator == 'strip':
+            aex = by_path.get(r.get('aex'))
+            if aex is None or aex.generator != 'aex':
+                raise SystemExit('%s:%d: strip of a missing .aex %s' % (manifest, r.line, r.get('aex')))
+            r.params.update(strip_geometry(aex))
+    return rows
+
+
+def digest(group, rows):
+    h = hashlib.sha256()
+    for name in ('generate.py', 'qlncontent.py', group + '.py'):
+        with open(os.path.join(HERE, name), 'rb') as f:
+            h.update(f.read())
+    for path in EXTRA_INPUTS.get(group, []):
+        with open(path, 'rb') as f:
+            h.update(f.read())
+    for r in rows:
+        h.update(('\t'.join([r.path, r.generator] + ['%s=%s' % kv for kv in sorted(r.params.items())])
+                  + '\n').encode())
+    return h.hexdigest()
+
+
+def main():
+    group, manifest, outdir, stamp = sys.argv[1:5]
+    rows = [r for r in resolve(manifest) if GROUPS[r.generator] == group]
+    want = digest(group, rows)
+    try:
+        with open(stamp) as f:
+            if f.read().strip() == want:
+                os.utime(stamp)
+                return
+    except OSError:
+        pass
+    importlib.import_module(group).make_all(rows, outdir)
+    os.makedirs(os.path.dirname(os.path.abspath(stamp)), exist_ok=True)
+    with open(stamp, 'w') as f:
+        f.write(want + '\n')
+
+
+if __name__ == '__main__':
+    main()

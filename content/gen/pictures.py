@@ -1,0 +1,563 @@
+"""Pictures, animation strips and glyph sheets of the archive.
+
+Every picture is drawn from its manifest parameters alone (size, frames, palette, key,
+words), so the same rows always give the same bytes.
+"""
+import colorsys
+import io
+import multiprocessing
+import os
+import re
+
+from PIL import Image, ImageDraw
+
+import qlncontent as q
+
+MAGENTA = q.MAGENTA
+
+ELEMENTS = {
+    # kind: (main colour, dark colour, light colour)
+    'fire': ((220, 56, 40), (120, 20, 16), (255, 190, 90)),
+    'water': ((40, 100, 220), (16, 40, 120), (150, 210, 255)),
+    'wood': ((50, 160, 60), (20, 80, 24), (170, 230, 120)),
+    'metal': ((150, 156, 170), (70, 74, 86), (235, 238, 245)),
+    'earth': ((176, 120, 56), (96, 60, 24), (236, 200, 130)),
+    'wind': ((120, 220, 210), (40, 120, 120), (235, 255, 250)),
+    'void': ((110, 50, 160), (40, 16, 70), (210, 160, 250)),
+    'inert': ((90, 90, 96), (44, 44, 48), (150, 150, 156)),
+}
+ELEMENT_ORDER = ['fire', 'water', 'wood', 'metal', 'earth', 'wind', 'void', 'inert']
+
+CHARACTER_COLOURS = {
+    'ilvo': (60, 110, 220), 'keph': (210, 60, 60), 'vaz': (240, 170, 40), 'zazuro': (60, 170, 90),
+    'rariveri': (170, 80, 200), 'zadova': (90, 90, 110), 'vovivo': (230, 110, 160),
+    'char2': (40, 180, 200), 'char8': (200, 130, 60), 'beni': (220, 80, 120), 'dot': (120, 200, 90),
+    'drleft': (150, 150, 70), 'kurobeni': (100, 40, 60), 'viza': (80, 140, 180), 'ruzi': (200, 180, 60),
+    'rera': (250, 150, 120), 'pocket': (120, 180, 240), 'samurai': (160, 40, 40),
+}
+
+
+# ---- colours -------------------------------------------------------------------------
+
+def hue_colour(seed, sat=0.55, val=0.75):
+    h = (seed % 360) / 360.0
+    # keep clear of magenta, which is the colour key
+    if 0.78 < h < 0.92:
+        h -= 0.2
+    r, g, b = colorsys.hsv_to_rgb(h, sat, val)
+    return (int(r * 255), int(g * 255), int(b * 255))
+
+
+def shade(c, f):
+    return tuple(max(0, min(255, int(v * f))) for v in c)
+
+
+def safe(c):
+    """Never draw the key colour by accident."""
+    return (254, 0, 255) if tuple(c) == MAGENTA else tuple(c)
+
+
+def element_of(text):
+    for e in ELEMENT_ORDER:
+        if re.search(r'(^|[^a-z])' + e, text):
+            return e
+    return None
+
+
+def character_of(text):
+    for name in CHARACTER_COLOURS:
+        if name in text:
+            return name
+    m = re.search(r'char(?:acter)? ?(\d)', text)
+    if m:
+        return {'0': 'ilvo', '1': 'keph', '2': 'char2', '4': 'vaz', '5': 'zazuro', '6': 'rariveri',
+                '7': 'zadova', '8': 'char8'}.get(m.group(1))
+    return None
+
+
+# ---- text ------------------------------------------------------------------------------
+
+def draw_text(img, xy, text, fnt, colour, scale=1):
+    x, y = xy
+    for ch in text:
+        m = fnt.mask(ch)
+        if scale != 1:
+            m = m.resize((m.size[0] * scale, m.size[1] * scale), Image.NEAREST)
+        img.paste(colour, (x, y), m)
+        x += m.size[0]
+    return x
+
+
+def fit_lines(text, w, h):
+    """The largest font and line split that fits text into w x h, or None."""
+    words = text.split()
+    for name in ('10x20', '9x15', '8x13', '6x10', '5x7', '4x6'):
+        f = q.font(name)
+        if f.height > h:
+            continue
+        lines, cur = [], ''
+        for wd in words:
+            cand = (cur + ' ' + wd).strip()
+            if f.text_width(cand) <= w:
+                cur = cand
+            else:
+                if cur:
+                    lines.append(cur)
+                cur = wd
+        if cur:
+            lines.append(cur)
+        if lines and len(lines) * f.height <= h and all(f.text_width(l) <= w for l in lines):
+            return f, lines
+    return None
+
+
+def text_block(img, box, text, colour, shadow=None):
+    x0, y0, x1, y1 = box
+    fit = fit_lines(text, x1 - x0, y1 - y0)
+    if not fit:
+        # too narrow for the words: as many letters as fit in the smallest face
+        f = q.font('4x6')
+        if f.height > y1 - y0:
+            return
+        t = ''
+        for c in text.replace(' ', ''):
+            if f.text_width(t + c) > x1 - x0:
+                break
+            t += c
+        fit = (f, [t]) if t else None
+        if not fit:
+            return
+    f, lines = fit
+    total = len(lines) * f.height
+    y = y0 + (y1 - y0 - total) // 2
+    for line in lines:
+        x = x0 + (x1 - x0 - f.text_width(line)) // 2
+        if shadow is not None:
+            draw_text(img, (x + 1, y + 1), line, f, shadow)
+        draw_text(img, (x, y), line, f, colour)
+        y += f.height
+
+
+# ---- symbols ---------------------------------------------------------------------------
+
+def element_symbol(d, box, kind, colour):
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    cx, cy = x0 + w // 2, y0 + h // 2
+    r = max(1, min(w, h) // 3)
+    if kind == 'fire':
+        d.polygon([(cx, cy - r), (cx + r, cy + r), (cx - r, cy + r)], fill=colour)
+    elif kind == 'water':
+        d.ellipse([cx - r, cy - r // 2, cx + r, cy + r], fill=colour)
+        d.polygon([(cx, cy - r - 1), (cx + r - 1, cy), (cx - r + 1, cy)], fill=colour)
+    elif kind == 'wood':
+        d.rectangle([cx - max(1, r // 3), cy, cx + max(1, r // 3), cy + r], fill=colour)
+        d.ellipse([cx - r, cy - r, cx + r, cy + r // 2], fill=colour)
+    elif kind == 'metal':
+        d.polygon([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=colour)
+    elif kind == 'earth':
+        d.polygon([(cx - r - 1, cy + r), (cx - r // 3, cy - r), (cx + r // 2, cy), (cx + r + 1, cy + r)],
+                  fill=colour)
+    elif kind == 'wind':
+        d.arc([cx - r, cy - r, cx + r, cy + r], 180, 450, fill=colour, width=max(1, r // 2))
+    elif kind == 'void':
+        d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=colour, width=max(1, r // 2))
+    else:
+        d.line([cx - r, cy - r, cx + r, cy + r], fill=colour, width=max(1, r // 2))
+        d.line([cx - r, cy + r, cx + r, cy - r], fill=colour, width=max(1, r // 2))
+
+
+# ---- styles -----------------------------------------------------------------------------
+
+def draw_block(img, box, kind, frame, frames, keyed, name):
+    main, dark, light = ELEMENTS[kind]
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    inset = 0
+    if 'burst' in name and frames > 1:
+        # bursting blocks flash, then shrink away
+        if frame < frames // 3:
+            main = light if frame % 2 else main
+        else:
+            inset = (frame - frames // 3) * min(w, h) // (2 * (frames - frames // 3) + 1)
+    elif frames > 1:
+        main = shade(main, 0.85 + 0.3 * (frame % 3) / 2)
+    bx = [x0 + inset, y0 + inset, x1 - 1 - inset, y1 - 1 - inset]
+    if bx[2] <= bx[0] or bx[3] <= bx[1]:
+        return
+    d.rectangle(bx, fill=safe(dark))
+    if bx[2] - bx[0] >= 2 and bx[3] - bx[1] >= 2:
+        d.rectangle([bx[0] + 1, bx[1] + 1, bx[2] - 1, bx[3] - 1], fill=safe(main))
+        d.line([bx[0] + 1, bx[1] + 1, bx[2] - 1, bx[1] + 1], fill=safe(light))
+        element_symbol(d, (bx[0] + 1, bx[1] + 1, bx[2], bx[3]), kind, safe(light if kind != 'wind' else dark))
+
+
+def draw_figure(img, box, colour, frame, frames, label):
+    """A plain standing figure; the frame index moves the arms so animation shows."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    cx = x0 + w // 2
+    head = max(2, min(w, h) // 6)
+    body_top = y0 + h // 8 + 2 * head
+    d.ellipse([cx - head, y0 + h // 8, cx + head, y0 + h // 8 + 2 * head], fill=(250, 220, 190),
+              outline=shade(colour, 0.4))
+    d.rectangle([cx - head, body_top, cx + head, y0 + h * 3 // 4], fill=safe(colour), outline=shade(colour, 0.4))
+    leg = max(1, head // 2)
+    d.rectangle([cx - head, y0 + h * 3 // 4, cx - head + leg, y1 - 2], fill=shade(colour, 0.5))
+    d.rectangle([cx + head - leg, y0 + h * 3 // 4, cx + head, y1 - 2], fill=shade(colour, 0.5))
+    swing = (frame % 4) - 1.5 if frames > 1 else 0
+    ay = body_top + head // 2
+    d.line([cx - head, ay, cx - 2 * head, int(ay + head + swing * head / 2)], fill=shade(colour, 0.6),
+           width=max(1, leg))
+    d.line([cx + head, ay, cx + 2 * head, int(ay + head - swing * head / 2)], fill=shade(colour, 0.6),
+           width=max(1, leg))
+    if label and h >= 40:
+        text_block(img, (x0 + 1, y1 - 9, x1 - 1, y1), label, (255, 255, 255), (0, 0, 0))
+
+
+def draw_backdrop(img, box, colour, label, keyed):
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    if keyed:
+        # a frame around a see-through middle
+        band = max(4, min(w, h) // 20)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+        d.rectangle([x0, y0, x1 - 1, y0 + band + 12], fill=safe(shade(colour, 0.6)))
+        d.rectangle([x0, y1 - band, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.6)))
+        d.rectangle([x0, y0, x0 + band, y1 - 1], fill=safe(shade(colour, 0.6)))
+        d.rectangle([x1 - 1 - band, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.6)))
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], outline=safe(shade(colour, 1.3)))
+        text_block(img, (x0 + band, y0 + 1, x1 - band, y0 + band + 12), label, (255, 255, 255), (0, 0, 0))
+        return
+    steps = 12
+    for i in range(steps):
+        ya = y0 + h * i // steps
+        yb = y0 + h * (i + 1) // steps
+        d.rectangle([x0, ya, x1 - 1, yb], fill=safe(shade(colour, 0.55 + 0.5 * i / steps)))
+    grid = max(8, min(w, h) // 8)
+    for gx in range(x0, x1, grid):
+        d.line([gx, y0, gx, y1 - 1], fill=safe(shade(colour, 0.45)))
+    for gy in range(y0, y1, grid):
+        d.line([x0, gy, x1 - 1, gy], fill=safe(shade(colour, 0.45)))
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], outline=safe(shade(colour, 1.4)))
+    tb = min(h, 24)
+    text_block(img, (x0 + 4, y0 + 2, x1 - 4, y0 + tb), label, (255, 255, 255), (0, 0, 0))
+
+
+def draw_panel(img, box, colour, label, keyed):
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    if keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+    fill = safe(shade(colour, 0.8))
+    if w >= 6 and h >= 6 and keyed:
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=min(4, min(w, h) // 3), fill=fill,
+                            outline=safe(shade(colour, 0.35)))
+    else:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=fill, outline=safe(shade(colour, 0.35)))
+    if w >= 8 and h >= 8:
+        d.line([x0 + 2, y0 + 1, x1 - 3, y0 + 1], fill=safe(shade(colour, 1.3)))
+    if w >= 8 and h >= 6:
+        text_block(img, (x0 + 2, y0 + 1, x1 - 2, y1 - 1), label, (255, 255, 255), safe(shade(colour, 0.3)))
+
+
+def draw_shadow(img, box, keyed):
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    if keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+        d.rounded_rectangle([x0 + 4, y0 + 4, x1 - 1, y1 - 1], radius=6, fill=(0, 0, 0))
+    else:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(0, 0, 0))
+
+
+def style_of(row, w, h):
+    name = (row.path + ' ' + row.get('text', '')).lower()
+    base = row.path.rsplit('/', 1)[-1].lower()
+    if 'shadow' in base:
+        return 'shadow'
+    if element_of(base) and min(w, h) <= 64:
+        return 'block'
+    if row.generator == 'strip' or re.search(r'figure|portrait|vaz_|_vaz|ilvo|keph|samurai|heroine|racer_car', name):
+        if min(w, h) >= 12:
+            return 'figure'
+    if w * h >= 160 * 110 or re.search(r'background|_back\b|back1|back2|_back_|backdrop|sepia', base):
+        return 'backdrop'
+    return 'panel'
+
+
+def frame_boxes(row, w, h):
+    frames = row.int('frames', 1)
+    layout = row.get('layout', 'h')
+    if 'frame' not in row.params:
+        return [(0, 0, w, h)]
+    fw, fh = row.size('frame')
+    boxes = []
+    for i in range(frames):
+        if layout == 'v':
+            boxes.append((0, i * fh, fw, (i + 1) * fh))
+        elif layout.startswith('grid'):
+            per = int(layout[4:])
+            boxes.append(((i % per) * fw, (i // per) * fh, (i % per + 1) * fw, (i // per + 1) * fh))
+        else:
+            boxes.append((i * fw, 0, (i + 1) * fw, fh))
+    return boxes
+
+
+def make_picture(row):
+    w, h = row.size('size')
+    keyed = row.get('key', 'none') == 'magenta'
+    label = row.get('text', '')
+    seed = row.seed()
+    lower = (row.path + ' ' + label).lower()
+    who = character_of(lower)
+    colour = CHARACTER_COLOURS[who] if who else hue_colour(seed)
+    img = Image.new('RGB', (w, h), MAGENTA if keyed else safe(shade(colour, 0.3)))
+    style = style_of(row, w, h)
+    boxes = frame_boxes(row, w, h)
+    n = len(boxes)
+    kind = element_of(row.path.rsplit('/', 1)[-1].lower())
+    for i, box in enumerate(boxes):
+        if style == 'block':
+            draw_block(img, box, kind, i, n, keyed, lower)
+        elif style == 'figure':
+            draw_figure(img, box, colour, i, n, label if n == 1 else '')
+        elif style == 'backdrop':
+            draw_backdrop(img, box, colour, label, keyed)
+        elif style == 'shadow':
+            draw_shadow(img, box, keyed)
+        else:
+            draw_panel(img, box, shade(colour, 1.0 + 0.15 * (i % 2)) if n > 1 else colour,
+                       label if n == 1 else str(i), keyed)
+    if row.get('key') == 'black':
+        img = img.point(lambda v: v)
+    return img
+
+
+# ---- glyph sheets -------------------------------------------------------------------
+
+LATIN1_LETTERS = 'ÀÁÂÄÇÈÉÊËÍÎÏÑÓÔÖÙÚÛÜßàáâäçèéêëíîïñóôöùúûü¡¿'
+STATS_PUNCT = '.,:;!?\'"-+/()%&#*=<>[]@_'
+
+
+def kanji(n):
+    """n characters of the first level of the Japanese standard set, in its order."""
+    out = []
+    row = 16
+    while len(out) < n:
+        for col in range(1, 95):
+            try:
+                c = bytes([0xA0 + row, 0xA0 + col]).decode('euc_jp')
+            except UnicodeDecodeError:
+                continue
+            out.append(c)
+            if len(out) == n:
+                break
+        row += 1
+    return out
+
+
+def glyph_set(row, cells):
+    chars = row.get('chars')
+    if chars is not None:
+        return list(chars) + [''] * (cells - len(chars))
+    s = row.get('set', 'ascii')
+    if s == 'ascii':
+        base = [chr(c) for c in range(32, 127)] + list(LATIN1_LETTERS)
+        icons = ['icon:' + e for e in ELEMENT_ORDER] * 4
+        out = base[:112] + [''] * max(0, 112 - len(base))
+        out += icons[:cells - len(out)]
+        return out[:cells]
+    if s == 'ascii2x':
+        base = [chr(c) for c in range(32, 127)] + list(LATIN1_LETTERS)
+        out = base[:127]
+        out += (['icon:' + e for e in ELEMENT_ORDER] * 4)[:cells - len(out)]
+        return out[:cells]
+    if s == 'debug':
+        return [''] + [chr(33 + i) for i in range(cells - 1)]
+    if s == 'stats':
+        return [chr(65 + i) for i in range(26)] + list('0123456789') + list(STATS_PUNCT)[:cells - 36]
+    if s == 'ruzi':
+        return ([' '] + [chr(65 + i) for i in range(26)] + list('0123456789')
+                + [chr(c) for c in range(33, 48)] + [chr(c) for c in range(58, 64)])[:cells]
+    if s == 'hiragana':
+        return [chr(0x3041 + i) for i in range(cells)]
+    if s == 'katakana':
+        return [chr(0x30A1 + i) for i in range(cells)]
+    if s == 'jpunct':
+        punct = '　？、。，．・：；！゛゜´｀¨＾￣＿ヽヾゝゞ〃仝々〆〇ー―‐／＼～∥｜…‥‘’“”（）〔〕［］｛｝〈〉《》「」『』【】＋－±×÷＝≠＜＞'
+        latin = [chr(0xFF10 + i) for i in range(10)] + [chr(0xFF21 + i) for i in range(26)]
+        out = ['　', '？'] + list(punct[2:]) + latin
+        return out[:cells]
+    if s == 'kanji':
+        return kanji(cells)
+    raise SystemExit('%s: unknown glyph set %s' % (row.path, s))
+
+
+def glyph_font(row, cw, ch, sample):
+    if any(ord(c) > 0x2FFF for c in sample if len(c) == 1):
+        return q.font('b12') if ch >= 12 else q.font('misaki'), 1
+    best = None
+    for name in ('10x20', '9x15', '8x13', '7x13', '6x13', '6x10', '5x8', '5x7', '4x6'):
+        f = q.font(name)
+        for s in (4, 3, 2, 1):
+            if f.width * s <= cw and f.height * s <= ch:
+                area = f.width * s * f.height * s
+                if best is None or area > best[2]:
+                    best = (f, s, area)
+                break
+    if best is None:
+        return None, 1
+    return best[0], best[1]
+
+
+TINY_DIGITS = {
+    # 3x5 digits for cells too small for any face
+    '0': ['111', '101', '101', '101', '111'], '1': ['010', '110', '010', '010', '111'],
+    '2': ['111', '001', '111', '100', '111'], '3': ['111', '001', '111', '001', '111'],
+    '4': ['101', '101', '111', '001', '001'], '5': ['111', '100', '111', '001', '111'],
+    '6': ['111', '100', '111', '101', '111'], '7': ['111', '001', '010', '010', '010'],
+    '8': ['111', '101', '111', '101', '111'], '9': ['111', '101', '111', '001', '111'],
+    ':': ['000', '010', '000', '010', '000'], '%': ['101', '001', '010', '100', '101'],
+    'A': ['010', '101', '111', '101', '101'], 'B': ['110', '101', '110', '101', '110'],
+    'C': ['011', '100', '100', '100', '011'], 'D': ['110', '101', '101', '101', '110'],
+    'E': ['111', '100', '110', '100', '111'], 'F': ['111', '100', '110', '100', '100'],
+    'G': ['011', '100', '101', '101', '011'], 'H': ['101', '101', '111', '101', '101'],
+}
+
+
+def glyph_mask(c, cw, ch, fnt, scale):
+    m = Image.new('1', (cw, ch), 0)
+    if not c or c == ' ' or c == '　':
+        return m
+    if c.startswith('icon:'):
+        img = Image.new('RGB', (cw, ch), (0, 0, 0))
+        element_symbol(ImageDraw.Draw(img), (0, 0, cw, ch), c[5:], (255, 255, 255))
+        return img.convert('L').point(lambda v: 255 if v > 0 else 0).convert('1')
+    if fnt is None:
+        pat = TINY_DIGITS.get(c.upper())
+        if pat:
+            ox, oy = (cw - 3) // 2, (ch - 5) // 2
+            for y, line in enumerate(pat):
+                for x, bit in enumerate(line):
+                    if bit == '1' and 0 <= ox + x < cw and 0 <= oy + y < ch:
+                        m.putpixel((ox + x, oy + y), 1)
+        return m
+    g = fnt.mask(c)
+    if scale != 1:
+        g = g.resize((g.size[0] * scale, g.size[1] * scale), Image.NEAREST)
+    ox = (cw - g.size[0]) // 2
+    oy = (ch - g.size[1]) // 2
+    m.paste(g, (ox, oy))
+    return m
+
+
+def outline_of(m):
+    """Pixels next to the glyph but not in it."""
+    w, h = m.size
+    src = m.load()
+    out = Image.new('1', (w, h), 0)
+    dst = out.load()
+    for y in range(h):
+        for x in range(w):
+            if src[x, y]:
+                continue
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                xx, yy = x + dx, y + dy
+                if 0 <= xx < w and 0 <= yy < h and src[xx, yy]:
+                    dst[x, y] = 1
+                    break
+    return out
+
+
+def make_glyphs(row):
+    w, h = row.size('size')
+    cw, ch = row.size('cell')
+    cells = row.int('cells')
+    per = row.int('perrow')
+    key = row.get('key', 'magenta')
+    chars = glyph_set(row, cells)
+    fnt, scale = glyph_font(row, cw, ch, [c for c in chars if c and not c.startswith('icon:')])
+    name = row.path.lower()
+    if row.get('pal') == '8':
+        # index 0 key, 1 body, 2 edge, 3 highlight: the font palettes recolour these four
+        img = Image.new('P', (w, h), 0)
+        pal = [255, 0, 255, 16, 16, 24, 120, 120, 136, 240, 240, 250] + [0, 0, 0] * 252
+        img.putpalette(pal)
+        for i, c in enumerate(chars[:cells]):
+            x, y = (i % per) * cw, (i // per) * ch
+            m = glyph_mask(c, cw, ch, fnt, scale)
+            img.paste(2, (x, y), outline_of(m))
+            img.paste(1, (x, y), m)
+        return img
+    bg = (0, 0, 0) if key == 'black' else MAGENTA
+    img = Image.new('RGB', (w, h), bg)
+    if 'outline' in name:
+        body, edge = None, (255, 255, 255)
+    elif 'disabled' in name:
+        body, edge = (150, 150, 150), (60, 60, 60)
+    elif 'black' in name:
+        body, edge = (20, 20, 28), (200, 200, 210)
+    else:
+        body, edge = (255, 255, 255), (24, 24, 40)
+    if key == 'black':
+        edge = (40, 40, 40)
+    colour = hue_colour(row.seed(), 0.5, 1.0)
+    for i, c in enumerate(chars[:cells]):
+        x, y = (i % per) * cw, (i // per) * ch
+        m = glyph_mask(c, cw, ch, fnt, scale)
+        img.paste(edge, (x, y), outline_of(m))
+        if body is not None:
+            b = body if 'digits' not in row.get('text', '') and 'numbers' not in name else \
+                tuple(min(255, (v + cv) // 2 + 40) for v, cv in zip(body, colour))
+            img.paste(safe(b), (x, y), m)
+    return img
+
+
+# ---- output --------------------------------------------------------------------------
+
+def to_png(img, row):
+    if img.mode == 'RGB' and row.get('pal') == '8':
+        img = to_palette(img, row.get('key') == 'magenta')
+    buf = io.BytesIO()
+    img.save(buf, 'PNG', optimize=False, compress_level=6)
+    return buf.getvalue()
+
+
+def to_palette(img, keyed):
+    colours = sorted(set(img.getdata()))
+    if MAGENTA in colours:
+        colours.remove(MAGENTA)
+    if keyed:
+        colours.insert(0, MAGENTA)
+    if len(colours) > 256:
+        raise SystemExit('too many colours for an 8-bit picture')
+    index = {c: i for i, c in enumerate(colours)}
+    out = Image.new('P', img.size, 0)
+    out.putdata([index[c] for c in img.getdata()])
+    pal = []
+    for c in colours:
+        pal += list(c)
+    out.putpalette(pal + [0] * (768 - len(pal)))
+    return out
+
+
+def make(row):
+    if row.generator == 'glyphs':
+        img = make_glyphs(row)
+    elif row.generator in ('picture', 'strip'):
+        img = make_picture(row)
+    else:
+        raise SystemExit('%s: pictures.py does not make %s' % (row.path, row.generator))
+    return row.path, to_png(img, row)
+
+
+def make_all(rows, outdir):
+    jobs = min(8, os.cpu_count() or 1)
+    with multiprocessing.Pool(jobs) as pool:
+        for path, data in pool.imap_unordered(make, rows, chunksize=8):
+            q.write_file(outdir, path, data)

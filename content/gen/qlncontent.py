@@ -1,0 +1,186 @@
+"""Shared pieces of the content generators: manifest rows, output files, bitmap fonts."""
+import gzip
+import hashlib
+import os
+import struct
+
+from PIL import Image, ImageDraw, ImageFont, PcfFontFile
+
+MAGENTA = (255, 0, 255)
+
+
+class Row:
+    """One manifest row: the entry's path, its generator and its parameters."""
+
+    def __init__(self, path, generator, params, line):
+        self.path = path
+        self.generator = generator
+        self.params = params
+        self.line = line
+
+    def get(self, name, default=None):
+        return self.params.get(name, default)
+
+    def int(self, name, default=0):
+        v = self.params.get(name)
+        return default if v is None else int(v)
+
+    def size(self, name):
+        w, h = self.params[name].split('x')
+        return int(w), int(h)
+
+    def seed(self):
+        """A stable number per entry, for variation that does not change between builds."""
+        return int(hashlib.sha1(self.path.encode()).hexdigest()[:8], 16)
+
+
+def read_rows(path):
+    rows = []
+    with open(path, encoding='utf-8') as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            cols = line.split('\t')
+            if len(cols) < 2:
+                raise SystemExit('%s:%d: a row needs a path and a generator' % (path, n))
+            params = {}
+            for c in cols[2:]:
+                if '=' not in c:
+                    raise SystemExit('%s:%d: parameter without "=": %s' % (path, n, c))
+                k, v = c.split('=', 1)
+                params[k] = v
+            rows.append(Row(cols[0], cols[1], params, n))
+    return rows
+
+
+def write_file(root, relpath, data):
+    """Writes only when the bytes differ, so unchanged entries keep their time stamps."""
+    out = os.path.join(root, relpath)
+    try:
+        with open(out, 'rb') as f:
+            if f.read() == data:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    tmp = out + '.tmp'
+    with open(tmp, 'wb') as f:
+        f.write(data)
+    os.replace(tmp, out)
+
+
+def touch(path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        f.write('')
+
+
+# ---- bitmap fonts -------------------------------------------------------------------
+
+FONT_DIRS = ['/usr/share/fonts/X11/misc']
+MISAKI = '/usr/share/fonts/truetype/misaki/misaki_gothic.ttf'
+
+
+class _UnicodePcf(PcfFontFile.PcfFontFile):
+    """PCF reader that keeps every encoded character, not only the first 256."""
+
+    def __init__(self, fp):
+        magic = struct.unpack('<I', fp.read(4))[0]
+        if magic != PcfFontFile.PCF_MAGIC:
+            raise SyntaxError('not a PCF file')
+        self.charset_encoding = 'iso10646-1'
+        count = struct.unpack('<I', fp.read(4))[0]
+        self.toc = {}
+        for _ in range(count):
+            t, fmt, size, off = struct.unpack('<IIII', fp.read(16))
+            self.toc[t] = fmt, size, off
+        self.fp = fp
+        self.info = self._load_properties()
+        metrics = self._load_metrics()
+        bitmaps = self._load_bitmaps(metrics)
+        fp, _fmt, i16, _i32 = self._getformat(PcfFontFile.PCF_BDF_ENCODINGS)
+        first_col, last_col = i16(fp.read(2)), i16(fp.read(2))
+        first_row, last_row = i16(fp.read(2)), i16(fp.read(2))
+        i16(fp.read(2))
+        cols = last_col - first_col + 1
+        n = cols * (last_row - first_row + 1)
+        offsets = [i16(fp.read(2)) for _ in range(n)]
+        self.glyphs = {}
+        for i, ix in enumerate(offsets):
+            if ix == 0xFFFF:
+                continue
+            code = (first_row + i // cols) * 256 + first_col + i % cols
+            x, y, left, _r, width, ascent, descent, _f = metrics[ix]
+            self.glyphs[code] = (bitmaps[ix], left, ascent, width, descent)
+        self.ascent = max((g[2] for g in self.glyphs.values()), default=0)
+
+
+class BitmapFont:
+    """A fixed bitmap font: glyph masks ('1' images) by code point."""
+
+    def __init__(self, name):
+        self.name = name
+        if name == 'misaki':
+            self._ttf = ImageFont.truetype(MISAKI, 8)
+            self.height = 8
+            self.width = 8
+            self._pcf = None
+        else:
+            path = None
+            for d in FONT_DIRS:
+                p = os.path.join(d, name + '.pcf.gz')
+                if os.path.exists(p):
+                    path = p
+            if path is None:
+                raise SystemExit('font not found: ' + name)
+            with gzip.open(path) as f:
+                self._pcf = _UnicodePcf(f)
+            self._ttf = None
+            g = self._pcf.glyphs.get(ord('M')) or next(iter(self._pcf.glyphs.values()))
+            self.width = g[3]
+            self.height = self._pcf.ascent + max(x[4] for x in self._pcf.glyphs.values())
+        self._cache = {}
+
+    def has(self, ch):
+        if self._ttf is not None:
+            return True
+        return ord(ch) in self._pcf.glyphs
+
+    def mask(self, ch):
+        """A '1' image of one character cell (advance x font height)."""
+        if ch in self._cache:
+            return self._cache[ch]
+        if self._ttf is not None:
+            im = Image.new('1', (8, 8), 0)
+            d = ImageDraw.Draw(im)
+            d.fontmode = '1'
+            d.text((0, 0), ch, font=self._ttf, fill=1)
+        else:
+            g = self._pcf.glyphs.get(ord(ch)) or self._pcf.glyphs.get(ord('?'))
+            bm, left, ascent, width, _d = g
+            im = Image.new('1', (max(width, 1), self.height), 0)
+            im.paste(bm.convert('1'), (left, self._pcf.ascent - ascent))
+        self._cache[ch] = im
+        return im
+
+    def text_width(self, text):
+        return sum(self.mask(c).size[0] for c in text)
+
+
+_fonts = {}
+
+
+def font(name):
+    if name not in _fonts:
+        _fonts[name] = BitmapFont(name)
+    return _fonts[name]
+
+
+def font_for_height(h):
+    """The largest misc-fixed face whose cell fits h pixels."""
+    for name, fh in (('10x20', 20), ('9x15', 15), ('8x13', 13), ('6x10', 10), ('5x8', 8),
+                     ('5x7', 7), ('4x6', 6)):
+        if fh <= h:
+            return font(name)
+    return None

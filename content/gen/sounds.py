@@ -1,0 +1,111 @@
+"""Sound effects: short synthesised WAV chunks, 32000 Hz, mono, signed 16-bit.
+
+Row parameters: voice (tick, blip, chime, fanfare, thud, buzz, burst, swish, up, down,
+drone), note (MIDI number of the main pitch), len (milliseconds), steps (notes in a
+rising figure).
+"""
+import io
+import wave
+
+import numpy as np
+
+import qlncontent as q
+
+RATE = 32000
+
+
+def hz(note):
+    return 440.0 * 2 ** ((note - 69) / 12.0)
+
+
+def envelope(n, attack=0.005, release=0.6):
+    t = np.arange(n) / RATE
+    a = np.minimum(1.0, t / attack)
+    r = np.exp(-t / max(1e-3, release * n / RATE))
+    return a * r
+
+
+def tone(freq, n, shape='square'):
+    t = np.arange(n) / RATE
+    ph = (t * freq) % 1.0
+    if shape == 'square':
+        return np.where(ph < 0.5, 1.0, -1.0)
+    if shape == 'triangle':
+        return 4 * np.abs(ph - 0.5) - 1
+    return np.sin(2 * np.pi * ph)
+
+
+def sweep(f0, f1, n, shape='square'):
+    f = np.linspace(f0, f1, n)
+    ph = np.cumsum(f) / RATE % 1.0
+    if shape == 'sine':
+        return np.sin(2 * np.pi * ph)
+    return np.where(ph < 0.5, 1.0, -1.0)
+
+
+def noise(n, rng, smooth=1):
+    x = rng.uniform(-1, 1, n)
+    if smooth > 1:
+        k = np.ones(smooth) / smooth
+        x = np.convolve(x, k, mode='same') * np.sqrt(smooth)
+    return x
+
+
+def voice(row):
+    v = row.get('voice', 'blip')
+    note = row.int('note', 60)
+    n = max(1, RATE * row.int('len', 150) // 1000)
+    steps = max(1, row.int('steps', 1))
+    rng = np.random.RandomState(row.seed() % (2 ** 31))
+    f = hz(note)
+    if v == 'tick':
+        s = tone(f, n, 'square') * envelope(n, 0.001, 0.25)
+    elif v == 'blip':
+        s = np.zeros(n)
+        part = n // steps
+        for i in range(steps):
+            seg = tone(f * (1.0 + 0.25 * (i % 2)), part, 'square') * envelope(part, 0.002, 0.5)
+            s[i * part:(i + 1) * part] = seg
+    elif v in ('chime', 'fanfare'):
+        s = np.zeros(n)
+        part = n // steps
+        intervals = [0, 4, 7, 12, 16, 19]
+        for i in range(steps):
+            m = n - i * part if v == 'chime' else part
+            shape = 'sine' if v == 'chime' else 'square'
+            seg = tone(hz(note + intervals[i % 6]), m, shape) * envelope(m, 0.003, 0.5)
+            s[i * part:i * part + m] += seg * (0.7 if v == 'chime' else 0.5)
+    elif v == 'thud':
+        s = sweep(f * 2, f / 2, n, 'sine') * envelope(n, 0.001, 0.3) + 0.3 * noise(n, rng, 8) * envelope(n, 0.001, 0.1)
+    elif v == 'buzz':
+        s = (tone(f, n, 'square') * 0.6 + tone(f * 1.06, n, 'square') * 0.4) * envelope(n, 0.002, 0.8)
+    elif v == 'burst':
+        s = noise(n, rng, 3) * envelope(n, 0.001, 0.35) + 0.4 * sweep(f * 2, f / 2, n) * envelope(n, 0.001, 0.2)
+    elif v == 'swish':
+        env = np.sin(np.linspace(0, np.pi, n))
+        s = noise(n, rng, 6) * env * 0.8 + 0.2 * sweep(f, f * 2, n, 'sine') * env
+    elif v in ('up', 'down'):
+        a, b = (f, f * 2) if v == 'up' else (f * 2, f)
+        s = sweep(a, b, n) * envelope(n, 0.002, 0.9)
+    elif v == 'drone':
+        env = np.minimum(1.0, np.minimum(np.arange(n), n - np.arange(n)) / (RATE * 0.02))
+        s = (tone(f, n, 'triangle') + 0.5 * tone(f * 1.5, n, 'triangle')) * env * 0.6
+    else:
+        raise SystemExit('%s: unknown voice %s' % (row.path, v))
+    return s
+
+
+def wav_bytes(samples):
+    pcm = np.clip(samples * 0.5 * 32767, -32768, 32767).astype('<i2').tobytes()
+    buf = io.BytesIO()
+    with wave.open(buf, 'wb') as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(pcm)
+    return buf.getvalue()
+
+
+def make_all(rows, outdir):
+    for row in rows:
+        q.write_file(outdir, row.path, wav_bytes(voice(row)))
