@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Data/ExtractLib.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
@@ -82,6 +83,8 @@ int main(int, char**) {
   std::srand(SDL_GetTicks() * now);
   SDL_ShowCursor(0);
 
+  // The manager loads its pictures from the archive, so the handle comes first.
+  QuillonEPLib = CreateLibData("Quillon.eplib", true);
   globalScreenManager = new ScreenManager(DEVICE_SCREEN);
   MusicManagerInitialize();
 
