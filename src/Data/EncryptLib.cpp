@@ -22,10 +22,6 @@ struct BuildFiles {
   FILE* log;
 };
 
-unsigned readU32(const unsigned char* p) {
-  return unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16 | unsigned(p[3]) << 24;
-}
-
 bool seekTo(FILE* fp, unsigned long long position) {
   return position <= (unsigned long long)LONG_MAX && std::fseek(fp, long(position), SEEK_SET) == 0;
 }
@@ -46,7 +42,7 @@ int encryptFile(const BuildFiles& files, unsigned index, unsigned count, char* k
   if (!seekTo(files.plain, (unsigned long long)LIB_RECORD_SIZE * index + 4) ||
       !readExactly(files.plain, record, sizeof record))
     return -1;
-  unsigned offset = readU32(record), size = readU32(record + 4);
+  unsigned offset = LibReadU32(record), size = LibReadU32(record + 4);
   char name[LIB_NAME_SIZE + 1];
   std::memcpy(name, record + 8, LIB_NAME_SIZE);
   name[LIB_NAME_SIZE] = 0;
@@ -71,7 +67,7 @@ int buildArchive(const char* plainPath, ReplacingFile& out, const unsigned char*
   if (plain == nullptr) return -1;
   unsigned char countBytes[4];
   bool ok = readExactly(plain, countBytes, 4);
-  unsigned count = readU32(countBytes);
+  unsigned count = LibReadU32(countBytes);
   std::fprintf(log, "NUMFILES -> %u\n", count);
 
   // Padding after the records stays zero.

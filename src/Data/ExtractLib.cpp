@@ -20,10 +20,6 @@ const int CHECK_MISMATCH = -55;
 
 bool beginsWith(const char* name, const char* word) { return std::strncmp(name, word, std::strlen(word)) == 0; }
 
-unsigned readU32(const unsigned char* p) {
-  return unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16 | unsigned(p[3]) << 24;
-}
-
 long long fileLength(FILE* fp) {
   if (std::fseek(fp, 0, SEEK_END) != 0) return -1;
   long long length = std::ftell(fp);
@@ -66,7 +62,7 @@ bool structHeader(unsigned count, LibData* lib, const unsigned char* records, un
   for (unsigned i = 0; i < count; i++) {
     const unsigned char* record = records + (unsigned long long)i * LIB_RECORD_SIZE;
     const char* name = reinterpret_cast<const char*>(record + 8);
-    unsigned offset = readU32(record), size = readU32(record + 4);
+    unsigned offset = LibReadU32(record), size = LibReadU32(record + 4);
     if (std::memchr(name, 0, LIB_NAME_SIZE) == nullptr) {
       std::printf("LibData >> entry %u has no terminated name\n", i);
       return false;
@@ -104,7 +100,7 @@ int decryptLib(LibData* lib, const unsigned char* checkBytes) {
       return CHECK_MISMATCH;
     }
   }
-  unsigned count = readU32(sub + 4);
+  unsigned count = LibReadU32(sub + 4);
   unsigned long long tableLength = LibTableLength(count);
   unsigned long long dataStart = SUB_HEADER_SIZE + tableLength;
   if (dataStart > (unsigned long long)length || tableLength > INT_MAX / 8) {
@@ -165,6 +161,10 @@ int extractToStream(SDL_RWops** rw, LibData* lib, unsigned index, bool unscrambl
 }
 
 }  // namespace
+
+unsigned LibReadU32(const unsigned char* p) {
+  return unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16 | unsigned(p[3]) << 24;
+}
 
 unsigned long long LibTableLength(unsigned long long count) { return (LIB_RECORD_SIZE * count) / 16 * 16 + 16; }
 

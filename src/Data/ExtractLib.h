@@ -44,6 +44,8 @@ struct LibData {
 // The game's own archive, "Quillon.eplib", opened at start-up.
 extern LibData QuillonEPLib;
 
+// A little-endian 32-bit number of the archive formats.
+unsigned LibReadU32(const unsigned char* p);
 // Length of the enciphered table for `count` entries.
 unsigned long long LibTableLength(unsigned long long count);
 // Whether the builder stores an entry of this path unscrambled.

@@ -279,22 +279,29 @@ int makeKey(keyInstance* key, BYTE direction, int keyLen, const char* keyMateria
 
 int reKey(keyInstance* key) { return reKeyNumbered<ByteNumbering::MostSignificantFirst>(key); }
 
-int blockEncrypt(cipherInstance* cipher, keyInstance* key, const BYTE* input, int lengthBits, BYTE* out) {
+namespace {
+
+typedef void (*BlockRoutine)(const keyInstance*, const BYTE*, BYTE*);
+
+// ECB over whole blocks, after putting the subkeys in the order `direction` needs.
+int runBlocks(const cipherInstance* cipher, keyInstance* key, BYTE direction, BlockRoutine block,
+              const BYTE* input, int lengthBits, BYTE* out) {
   if (cipher->mode != MODE_ECB) return BAD_CIPHER_MODE;
   if (lengthBits < 0) return BAD_INPUT_LEN;
-  ReverseRoundSubkeys(key, DIR_ENCRYPT);
+  ReverseRoundSubkeys(key, direction);
   int done = 0;
-  for (; done + BLOCK_SIZE <= lengthBits; done += BLOCK_SIZE, input += 16, out += 16)
-    encryptBlockNumbered<ByteNumbering::MostSignificantFirst>(key, input, out);
+  for (; done + BLOCK_SIZE <= lengthBits; done += BLOCK_SIZE, input += 16, out += 16) block(key, input, out);
   return done;
 }
 
+}  // namespace
+
+int blockEncrypt(cipherInstance* cipher, keyInstance* key, const BYTE* input, int lengthBits, BYTE* out) {
+  return runBlocks(cipher, key, DIR_ENCRYPT, encryptBlockNumbered<ByteNumbering::MostSignificantFirst>, input,
+                   lengthBits, out);
+}
+
 int blockDecrypt(cipherInstance* cipher, keyInstance* key, const BYTE* input, int lengthBits, BYTE* out) {
-  if (cipher->mode != MODE_ECB) return BAD_CIPHER_MODE;
-  if (lengthBits < 0) return BAD_INPUT_LEN;
-  ReverseRoundSubkeys(key, DIR_DECRYPT);
-  int done = 0;
-  for (; done + BLOCK_SIZE <= lengthBits; done += BLOCK_SIZE, input += 16, out += 16)
-    decryptBlockNumbered<ByteNumbering::MostSignificantFirst>(key, input, out);
-  return done;
+  return runBlocks(cipher, key, DIR_DECRYPT, decryptBlockNumbered<ByteNumbering::MostSignificantFirst>, input,
+                   lengthBits, out);
 }
