@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Test: two generations into fresh folders give the same bytes, and the same bytes as the
-build's own content.
+build's own content; packed, both give the build's archive byte for byte.
 
-usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME
+usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER
 """
 import hashlib
 import os
@@ -45,11 +45,21 @@ def compare(what, a, b):
 
 
 def main():
-    manifest, songs, build_files, build_game = sys.argv[1:5]
+    manifest, songs, build_files, build_game, packer = sys.argv[1:6]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
         files1, game1 = generate(manifest, songs, t1)
         files2, game2 = generate(manifest, songs, t2)
+        archives = []
+        for t in (t1, t2):
+            out = os.path.join(t, 'Quillon.eplib')
+            subprocess.run([packer, manifest, os.path.join(t, 'files'), out], check=True,
+                           stdout=subprocess.DEVNULL)
+            archives.append(tree_digests(t)['Quillon.eplib'])
     ok = compare('entry', files1, files2) and compare('song or icon', game1, game2)
+    built_archive = tree_digests(build_game).get('Quillon.eplib')
+    if not (archives[0] == archives[1] == built_archive):
+        print('the archives of two generations and the build differ')
+        ok = False
     built = tree_digests(build_files)
     ok = compare('built entry', {k: v for k, v in built.items() if k in files1}, files1) and ok
     game = {k: v for k, v in tree_digests(build_game).items() if k in game1}

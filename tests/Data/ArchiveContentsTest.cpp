@@ -1,6 +1,7 @@
-// Every entry of the content manifest, as the build made it: it exists, decodes the way
-// its loader decodes it, and has the size, frames, palette and key its row states;
-// groups of entries that code reaches by arithmetic sit at their offsets.
+// Every entry of the content manifest, read from the built archive through the game's own
+// reader: it exists, decodes the way its loader decodes it, and has the size, frames,
+// palette and key its row states; groups of entries that code reaches by arithmetic sit
+// at their offsets.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -16,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "Data/ExtractLib.h"
 
 namespace {
 
@@ -82,12 +86,31 @@ int indexOf(const std::string& path) {
   return -1;
 }
 
-// The bytes of an entry as the build generated them.
+LibData* archive() {
+  static std::string path = std::string(QLN_BUILD_DIR) + "/game/Quillon.eplib";
+  static LibData lib = CreateLibData(path.c_str(), true);
+  return &lib;
+}
+
+// An entry's bytes as its loader gets them: plain entries straight from the archive's
+// stream, the others unscrambled into memory.
 std::string entryBytes(const ManifestRow& row) {
-  std::ifstream in(std::string(QLN_BUILD_DIR) + "/content/files/" + row.path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  int index = indexOf(row.path);
+  std::string bytes;
+  if (LibIsPlainEntry(row.path.c_str())) {
+    int size = LibExtractFP(archive(), static_cast<unsigned>(index));
+    if (size < 0) return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    if (size > 0 && std::fread(&bytes[0], 1, bytes.size(), archive()->fp) != bytes.size()) bytes.clear();
+    return bytes;
+  }
+  SDL_RWops* rw = nullptr;
+  int size = LibExtractRW(&rw, archive(), static_cast<unsigned>(index));
+  if (size < 0 || rw == nullptr) return bytes;
+  bytes.resize(static_cast<size_t>(size));
+  if (size > 0 && SDL_RWread(rw, &bytes[0], 1, size) != size) bytes.clear();
+  LibFreeRW(rw);
+  return bytes;
 }
 
 uint32_t u16(const std::string& b, size_t at) {
@@ -160,6 +183,23 @@ TEST(ArchiveContents, ManifestNamesEveryEntryOnceWithAKnownGenerator) {
     EXPECT_TRUE(names.insert(name).second) << "two paths give " << name;
   }
   EXPECT_GT(manifest().size(), 1000u);
+}
+
+TEST(ArchiveContents, ArchiveHoldsEveryRowAndEntriesFoundByPathAreTheSame) {
+  ASSERT_GT(LibExtractFP(archive(), 0), 0) << "the built archive cannot be read";
+  EXPECT_EQ(archive()->headerLength, manifest().size());
+  int named = 0;
+  for (size_t i = 0; i < manifest().size(); i++) {
+    const ManifestRow& r = manifest()[i];
+    SCOPED_TRACE(r.path);
+    int size = LibExtractFP(archive(), static_cast<unsigned>(i));
+    EXPECT_GT(size, 0);
+    if (LibIsNamedEntry(r.path.c_str())) {
+      EXPECT_EQ(LibExtractStrFP(archive(), r.path.c_str()), size);
+      named++;
+    }
+  }
+  EXPECT_GT(named, 100);
 }
 
 TEST(ArchiveContents, PicturesDecodeWithTheirSizeFramesPaletteAndKey) {
