@@ -3,9 +3,10 @@
 #
 # Builds the archive from the manifest's rows (entry `path` read from ROOT/path) and
 # generates the PLIB_ header from the manifest alone, so the header changes only when
-# the table does. The archive is rebuilt when the manifest, any listed entry file or
-# anything in DEPENDS changes; the game's library is built after the header. Targets:
-# TARGET (default quillon_archive) and TARGET_header.
+# the table does. The archive is rebuilt when the manifest or anything in DEPENDS (the
+# files or stamps of the steps that make the entries, or their targets) changes; the
+# game's library is built after the header. Targets: TARGET (default quillon_archive)
+# and TARGET_header.
 function(qln_pack_archive)
   cmake_parse_arguments(ARG "" "MANIFEST;ROOT;ARCHIVE;HEADER;TARGET" "DEPENDS" ${ARGN})
   foreach(required MANIFEST ROOT ARCHIVE HEADER)
@@ -16,23 +17,6 @@ function(qln_pack_archive)
   if(NOT ARG_TARGET)
     set(ARG_TARGET quillon_archive)
   endif()
-
-  # Every entry file is a dependency; a new manifest row reconfigures.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
-  # Only the path column matters here, so list separators in parameters are blanked.
-  file(READ ${ARG_MANIFEST} text)
-  string(REPLACE ";" " " text "${text}")
-  string(REPLACE "\r" "" text "${text}")
-  string(REPLACE "\n" ";" rows "${text}")
-  set(entry_files "")
-  foreach(row IN LISTS rows)
-    if(row STREQUAL "" OR row MATCHES "^#")
-      continue()
-    endif()
-    string(REGEX REPLACE "\t.*$" "" path "${row}")
-    string(STRIP "${path}" path)
-    list(APPEND entry_files ${ARG_ROOT}/${path})
-  endforeach()
 
   set(dep_targets "")
   foreach(dep IN LISTS ARG_DEPENDS)
@@ -45,7 +29,7 @@ function(qln_pack_archive)
   add_custom_command(OUTPUT ${ARG_ARCHIVE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${archive_dir}
     COMMAND qln_pack ${ARG_MANIFEST} ${ARG_ROOT} ${ARG_ARCHIVE}
-    DEPENDS qln_pack ${ARG_MANIFEST} ${entry_files} ${ARG_DEPENDS}
+    DEPENDS qln_pack ${ARG_MANIFEST} ${ARG_DEPENDS}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     COMMENT "Packing the resource archive ${ARG_ARCHIVE}"
     VERBATIM)
