@@ -2,8 +2,11 @@
 """Test: two generations into fresh folders give the same bytes, and the same bytes as the
 build's own content; packed, both give the build's archive byte for byte.
 
-usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER
+usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC
+
+STORE_MUSIC is the tool that puts the songs into the stored form they ship in.
 """
+import glob
 import hashlib
 import os
 import subprocess
@@ -24,7 +27,7 @@ def tree_digests(root):
     return out
 
 
-def generate(manifest, songs, where):
+def generate(manifest, songs, where, store_music):
     files = os.path.join(where, 'files')
     game = os.path.join(where, 'game')
     for g in GROUPS:
@@ -32,6 +35,7 @@ def generate(manifest, songs, where):
                         os.path.join(where, g + '.stamp')], check=True)
     subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
                     os.path.join(where, 'songs.stamp')], check=True)
+    subprocess.run([store_music] + sorted(glob.glob(os.path.join(game, 'Quillon.eos*'))), check=True)
     subprocess.run([sys.executable, '-B', os.path.join(HERE, 'icon.py'), os.path.join(game, 'Quillon.png')],
                    check=True)
     return tree_digests(files), tree_digests(game)
@@ -45,10 +49,10 @@ def compare(what, a, b):
 
 
 def main():
-    manifest, songs, build_files, build_game, packer = sys.argv[1:6]
+    manifest, songs, build_files, build_game, packer, store_music = sys.argv[1:7]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
-        files1, game1 = generate(manifest, songs, t1)
-        files2, game2 = generate(manifest, songs, t2)
+        files1, game1 = generate(manifest, songs, t1, store_music)
+        files2, game2 = generate(manifest, songs, t2, store_music)
         archives = []
         for t in (t1, t2):
             out = os.path.join(t, 'Quillon.eplib')

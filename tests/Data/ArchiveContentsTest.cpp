@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Data/ExtractLib.h"
+#include "Sound/MusicStoredForm.h"
 
 namespace {
 
@@ -313,13 +314,20 @@ TEST_F(ArchiveSounds, EverySoundDecodesAsAChunk) {
   }
 }
 
-TEST_F(ArchiveSounds, EverySongBesideTheProgramDecodes) {
+// The songs ship in their stored form and decode once restored.
+TEST_F(ArchiveSounds, EverySongBesideTheProgramIsStoredAndDecodesOnceRestored) {
   for (int n = 1; n <= 30; n++) {
     std::string path = std::string(QLN_BUILD_DIR) + "/game/Quillon.eos" + std::to_string(n);
     SCOPED_TRACE(path);
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
+    SongBytes song;
+    ASSERT_TRUE(ReadSongFile(path.c_str(), song));
+    EXPECT_TRUE(IsStoredSong(song));
+    ASSERT_TRUE(RestoreSongBytes(song, path.c_str()));
+    SDL_RWops* rw = SDL_RWFromConstMem(song.data(), static_cast<int>(song.size()));
+    Mix_Music* m = Mix_LoadMUSType_RW(rw, MUS_OGG, 0);
     ASSERT_NE(m, nullptr) << Mix_GetError();
     Mix_FreeMusic(m);
+    SDL_FreeRW(rw);
   }
 }
 
