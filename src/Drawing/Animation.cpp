@@ -34,6 +34,12 @@ Animation newAnimation(const char* file, int frames, int w, int h, int dir, int 
   return makeAnimation(image, frames, w, h, dir, flag, pause, ticks);
 }
 
+Animation newAnimation(LibData* lib, unsigned index, int frames, int w, int h, int dir, int flag,
+                       int pause, int ticks) {
+  SDL_Surface* image = index != static_cast<unsigned>(-1) ? LoadImageLib(lib, index) : nullptr;
+  return makeAnimation(image, frames, w, h, dir, flag, pause, ticks);
+}
+
 Animation newAnimationPalette(const char* file, int frames, int w, int h, int dir, int flag,
                               int pause, int ticks) {
   SDL_Surface* image = file != nullptr ? LoadImagePalette(file) : nullptr;

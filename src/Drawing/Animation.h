@@ -5,6 +5,8 @@
 
 #include <SDL/SDL.h>
 
+struct LibData;
+
 struct Animation {
   SDL_Surface* image;
   int frames;
@@ -20,6 +22,9 @@ struct Animation {
 // assigns image.
 Animation newAnimation(const char* file, int frames, int w, int h, int dir, int flag, int pause,
                        int ticks);
+// The strip loaded from archive entry `index` (display format) unless index is -1.
+Animation newAnimation(LibData* lib, unsigned index, int frames, int w, int h, int dir, int flag,
+                       int pause, int ticks);
 // The strip decoded without conversion (kept 8-bit for palette effects).
 Animation newAnimationPalette(const char* file, int frames, int w, int h, int dir, int flag,
                               int pause, int ticks);

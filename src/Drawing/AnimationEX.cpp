@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Data/ExtractLib.h"
 #include "Dmalloc.h"
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
@@ -70,7 +71,32 @@ int loadFromFile(AnimationEX* aex, const char* path, const char* imagePath,
   return 1;
 }
 
+int loadFromLib(LibData* lib, AnimationEX* aex, unsigned aexIndex, int imageIndex,
+                SDL_Surface* (*loadStrip)(LibData*, unsigned)) {
+  makeEmpty(aex);
+  fpFileSize = LibExtractFP(lib, aexIndex);
+  if (fpFileSize < 0) {
+    std::printf("LoadAEXLib >> ERROR! couldnt load file: [%i]\n", static_cast<int>(aexIndex));
+    return 0;
+  }
+  // Read the entry before the strip's extraction moves the shared stream.
+  if (LoadAEXFromFP(&lib->fp, aex) == 0) return 0;
+  aex->image = imageIndex != -1 ? loadStrip(lib, static_cast<unsigned>(imageIndex)) : nullptr;
+  keyAndReset(aex);
+  return 1;
+}
+
 }  // namespace
+
+int LoadAEXLib(LibData* lib, AnimationEX* aex, unsigned aexIndex, int imageIndex) {
+  return loadFromLib(lib, aex, aexIndex, imageIndex,
+                     static_cast<SDL_Surface* (*)(LibData*, unsigned)>(LoadImageLib));
+}
+
+int LoadAEXLibPalette(LibData* lib, AnimationEX* aex, unsigned aexIndex, int imageIndex) {
+  return loadFromLib(lib, aex, aexIndex, imageIndex,
+                     static_cast<SDL_Surface* (*)(LibData*, unsigned)>(LoadImagePaletteLib));
+}
 
 int LoadAEXFromFP(FILE** fp, AnimationEX* aex) {
   makeEmpty(aex);

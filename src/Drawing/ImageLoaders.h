@@ -5,8 +5,28 @@
 
 #include <SDL/SDL.h>
 
+struct LibData;
+
 // Loads made through the counting variants; nothing reads it.
 extern int DLoadImageLib_number;
+
+// From the archive, by entry index or, for named entries, by path: converted to the
+// display format, or decoded as stored (8-bit palette pictures stay 8-bit).
+SDL_Surface* LoadImageLib(LibData* lib, unsigned index);
+SDL_Surface* LoadImagePaletteLib(LibData* lib, unsigned index);
+SDL_Surface* LoadImageLibStr(LibData* lib, const char* name);
+SDL_Surface* LoadImagePaletteLibStr(LibData* lib, const char* name);
+
+// The same, counted in DLoadImageLib_number. The labels name the call site (source file,
+// line, expression, PLIB_ constant) and change nothing.
+SDL_Surface* LoadImageLib(LibData* lib, unsigned index, const char* file, unsigned line,
+                          const char* what, const char* plibName);
+SDL_Surface* LoadImagePaletteLib(LibData* lib, unsigned index, const char* file, unsigned line,
+                                 const char* what, const char* plibName);
+SDL_Surface* LoadImageLibStr(LibData* lib, const char* name, const char* file, unsigned line,
+                             const char* what);
+SDL_Surface* LoadImagePaletteLibStr(LibData* lib, const char* name, const char* file, unsigned line,
+                                    const char* what);
 
 // From files on disk: converted to the display format, decoded as stored, or converted to
 // the video surface's pixel format.
