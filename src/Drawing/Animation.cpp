@@ -48,8 +48,10 @@ Animation newAnimationPalette(const char* file, int frames, int w, int h, int di
 
 void DrawStripFrame(SDL_Surface* dst, SDL_Surface* strip, bool sideBySide, int frame, int w, int h,
                     int x, int y) {
-  const int sx = sideBySide ? frame * w : 0;
-  const int sy = sideBySide ? 0 : frame * h;
+  // SDL_Rect keeps 16 bits of the offset; the product itself must not overflow.
+  const long long offset = static_cast<long long>(frame) * (sideBySide ? w : h);
+  const int sx = sideBySide ? static_cast<int>(offset) : 0;
+  const int sy = sideBySide ? 0 : static_cast<int>(offset);
   DrawImagePart(dst, strip, sx, sy, w, h, x, y);
 }
 
