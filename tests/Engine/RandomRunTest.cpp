@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "Engine/BlockAnimation.h"
+#include "Engine/Cursor.h"
+#include "Engine/HeadlessArena.h"
+
+namespace {
+
+bool legalState(int32_t s) {
+  int group, step;
+  if (s == STATE_IDLE) return true;
+  if (isBursting(s)) return s % 2 == 0 && s >= -9998;
+  if (isTurning(s)) return turnTableEntry(s, &group, &step);
+  if (s == 0 || s == 8 || s == 16) return true;
+  return s >= STATE_LIFT_LAST && s <= STATE_LANDED_WAIT;
+}
+
+// What must hold for a board after every frame; empty when all is well.
+std::string brokenInvariant(const PuzzleBoard& b) {
+  std::ostringstream out;
+  int counted[BLOCK_KINDS] = {};
+  bool still = true;  // turning blocks do not unsettle a board
+  for (int r = 0; r < b.rowEnd; r++) {
+    for (int c = b.colBegin; c < b.colEnd; c++) {
+      int k = b.kind[r][c];
+      int32_t s = b.state[r][c];
+      bool special = (k == KIND_WIND && b.level == 0) || (k == KIND_VOID && b.level <= 1);
+      if (k != KIND_EMPTY && (k < 0 || (k > b.level + 4 && !special)))
+        out << "kind " << k << " at " << r << "," << c << "; ";
+      if (!legalState(s)) out << "state " << s << " at " << r << "," << c << "; ";
+      if (k == KIND_EMPTY && s != STATE_IDLE) out << "empty cell in state " << s << "; ";
+      if (k >= 0 && k < BLOCK_KINDS && r > 0) counted[k]++;
+      still = still && k != KIND_EMPTY && (s == STATE_IDLE || isTurning(s));
+    }
+  }
+  for (int k = 0; k < BLOCK_KINDS; k++) {
+    if (counted[k] != b.blockCount[k]) out << "blockCount[" << k << "] " << b.blockCount[k]
+                                           << " of " << counted[k] << "; ";
+  }
+  if (b.cursorCol < b.colBegin || b.cursorCol > b.colEnd - 3 ||
+      b.cursorRow < cursorRowMin(&b, b.cursorCol) || b.cursorRow > cursorRowMax(&b, b.cursorCol))
+    out << "cursor at " << b.cursorRow << "," << b.cursorCol << "; ";
+  if (b.comboTimer < 0 || b.timerAtBurst < 0 || b.flipCooldown < 0 || b.flipCooldown > 6 ||
+      b.flipCounter < 0 || b.flipCounter > 115 || b.autoGauge < 0 ||
+      b.autoGauge > AUTO_GAUGE_FULL || b.gauge < 0 || b.gauge > GAUGE_MAX ||
+      b.dropRequest < 0 || b.dropRequest > 2 || b.chainCount < 0 || b.timeChain < 0 ||
+      b.fongPending < -1 || b.fongPending > 1 || b.kongPending < -1 || b.kongPending > 1)
+    out << "counter out of range; ";
+  if (b.settled && (!still || b.matchReady != 1)) out << "settled while blocks move; ";
+  return out.str();
+}
+
+struct RunTally {
+  int bursts = 0, chainLinks = 0;
+};
+
+}  // namespace
+
+TEST(RandomRun, InvariantsHoldUnderRandomInput) {
+  // Pairs of (skill, level) share an arena; every pair plays a fixed number of frames.
+  const int pairs[][4] = {{0, 0, 1, 1}, {2, 2, 0, 1}, {1, 0, 2, 0}, {2, 1, 1, 2}, {0, 2, 2, 0}};
+  const int framesPerArena = 20000;
+  const int settleWithin = 3000;
+  RunTally total;
+  for (int p = 0; p < 5; p++) {
+    srand(1000 + p);
+    std::mt19937 keys(77 + p);
+    HeadlessArena arena;
+    arena.start(2);
+    alphaValue = 0;
+    arena.setUpBoard(0, pairs[p][0], pairs[p][1], 1);
+    arena.setUpBoard(1, pairs[p][2], pairs[p][3], 1);
+    // With the gauge frozen no wind or void block spawns at Normal and Hard; the
+    // special clears have tests of their own.
+    for (PuzzleBoard& b : arena.board) b.gaugeFrozen = b.level < LEVEL_MASTER;
+    int unsettledFor[2] = {0, 0};
+    for (int f = 0; f < framesPerArena; f++) {
+      for (int side = 0; side < 2; side++) {
+        // Turns half of the time, so that random play makes matches.
+        int key = keys() % 16;
+        arena.handleKey(key < 8 ? key : KEYTYPE_TURN_LEFT + key % 2, side);
+      }
+      bool wasSettled[2] = {arena.board[0].settled, arena.board[1].settled};
+      bool wasReady[2] = {arena.board[0].matchReady != 0, arena.board[1].matchReady != 0};
+      arena.process();
+      for (int side = 0; side < 2; side++) {
+        const PuzzleBoard& b = arena.board[side];
+        if (wasReady[side] && b.matchReady == 0) {
+          total.bursts++;
+          total.chainLinks += !wasSettled[side];
+        }
+      }
+      arena.advanceBoards();
+      arena.postProcess();
+      for (int side = 0; side < 2; side++) {
+        const PuzzleBoard& b = arena.board[side];
+        std::string broken = brokenInvariant(b);
+        ASSERT_EQ(broken, "") << "arena " << p << " board " << side << " frame " << f;
+        unsettledFor[side] = b.settled ? 0 : unsettledFor[side] + 1;
+        ASSERT_LT(unsettledFor[side], settleWithin)
+            << "arena " << p << " board " << side << " frame " << f << " never settles";
+      }
+    }
+  }
+  // The run must have exercised what it checks.
+  EXPECT_GT(total.bursts, 200);
+  EXPECT_GT(total.chainLinks, 5);
+  printf("bursts %d, chain links %d\n", total.bursts, total.chainLinks);
+}
