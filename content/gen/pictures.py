@@ -193,28 +193,120 @@ def draw_block(img, box, kind, frame, frames, keyed, name):
         element_symbol(d, (bx[0] + 1, bx[1] + 1, bx[2], bx[3]), kind, safe(light if kind != 'wind' else dark))
 
 
-def draw_figure(img, box, colour, frame, frames, label):
-    """A plain standing figure; the frame index moves the arms so animation shows."""
-    d = ImageDraw.Draw(img)
-    x0, y0, x1, y1 = box
-    w, h = x1 - x0, y1 - y0
-    cx = x0 + w // 2
-    head = max(2, min(w, h) // 6)
-    body_top = y0 + h // 8 + 2 * head
-    d.ellipse([cx - head, y0 + h // 8, cx + head, y0 + h // 8 + 2 * head], fill=(250, 220, 190),
-              outline=shade(colour, 0.4))
-    d.rectangle([cx - head, body_top, cx + head, y0 + h * 3 // 4], fill=safe(colour), outline=shade(colour, 0.4))
-    leg = max(1, head // 2)
-    d.rectangle([cx - head, y0 + h * 3 // 4, cx - head + leg, y1 - 2], fill=shade(colour, 0.5))
-    d.rectangle([cx + head - leg, y0 + h * 3 // 4, cx + head, y1 - 2], fill=shade(colour, 0.5))
-    swing = (frame % 4) - 1.5 if frames > 1 else 0
-    ay = body_top + head // 2
-    d.line([cx - head, ay, cx - 2 * head, int(ay + head + swing * head / 2)], fill=shade(colour, 0.6),
-           width=max(1, leg))
-    d.line([cx + head, ay, cx + 2 * head, int(ay + head - swing * head / 2)], fill=shade(colour, 0.6),
-           width=max(1, leg))
+# Each character keeps one look everywhere: body colour, hair colour and a head mark.
+CHARACTER_LOOKS = {
+    'ilvo': ((250, 230, 120), 'spikes'), 'keph': ((40, 30, 30), 'hat'), 'char2': ((230, 120, 40), 'long'),
+    'vaz': ((120, 60, 20), 'tail'), 'zazuro': ((200, 200, 210), 'helmet'), 'rariveri': ((250, 250, 250), 'hood'),
+    'zadova': ((60, 60, 60), 'horns'), 'char8': ((200, 40, 40), 'cap'), 'samurai': ((20, 20, 20), 'helmet'),
+}
+
+
+def figure_pose(row):
+    """The pose of a figure strip: its slot (0 standing, 1 short reaction, 2 victory, 3 danger
+    stance, 4 going into danger, 5 standing up, 6 knocked out, 7 standing) or its words."""
+    m = re.search(r'/slot(\d)', row.path)
+    if m:
+        return int(m.group(1))
+    t = (row.path + ' ' + row.get('text', '')).lower()
+    for words, pose in (('hit', 1), ('win', 2), ('victory', 2), ('fail', 4), ('lose', 6), ('slash', 2),
+                        ('press', 1)):
+        if words in t:
+            return pose
+    return 0
+
+
+def draw_figure(img, box, colour, frame, frames, label, who=None, pose=0, mirrored=False):
+    """A figure drawn from simple shapes; the frame index moves it so animation shows."""
+    fig = Image.new('RGB', (box[2] - box[0], box[3] - box[1]), MAGENTA)
+    d = ImageDraw.Draw(fig)
+    w, h = fig.size
+    hair, mark = CHARACTER_LOOKS.get(who, (shade(colour, 0.5), 'none'))
+    hair = safe(hair)
+    outline = safe(shade(colour, 0.35))
+    t = frame / max(1, frames - 1)
+    if pose == 6:
+        # knocked out: lying on the ground, sinking a little with each frame
+        head = max(2, h // 8)
+        gy = h - 2 - head
+        d.rectangle([w // 6 + 2 * head, gy - head + 1, w * 5 // 6, gy + head - 1], fill=safe(colour), outline=outline)
+        d.ellipse([w // 6, gy - head, w // 6 + 2 * head, gy + head], fill=(250, 220, 190), outline=outline)
+        d.line([w // 6 + head, gy - head, w // 6 + head + int(3 * t), gy - head - 2], fill=hair)
+    else:
+        crouch = {3: 0.2, 4: 0.1 + 0.1 * t, 5: 0.2 * (1 - t)}.get(pose, 0.0)
+        lean = {1: -int(2 + 2 * t)}.get(pose, 0)
+        top = int(h * (0.08 + crouch))
+        head = max(2, min(w, h - top) // 6)
+        cx = w // 2 + lean
+        body_top = top + 2 * head
+        hip = top + int((h - top) * 0.68)
+        d.rectangle([cx - head, body_top, cx + head, hip], fill=safe(colour), outline=outline)
+        leg = max(1, head // 2)
+        step = (frame % 2) * leg if pose in (0, 7) and frames > 1 else 0
+        d.rectangle([cx - head, hip, cx - head + leg, h - 2 - step], fill=safe(shade(colour, 0.5)))
+        d.rectangle([cx + head - leg, hip, cx + head, h - 2 - (leg - step if step else 0)], fill=safe(shade(colour, 0.5)))
+        ay = body_top + head // 2
+        if pose == 2:
+            # victory: both arms up, higher each frame
+            up = int(head * (1 + t))
+            arms = [(cx - head, ay, cx - 2 * head, ay - up), (cx + head, ay, cx + 2 * head, ay - up)]
+        elif pose == 3:
+            arms = [(cx - head, ay, cx - 2 * head, ay + head // 2), (cx + head, ay, cx + 2 * head, ay + head // 2)]
+        else:
+            swing = ((frame % 4) - 1.5) * head / 3 if frames > 1 else 0
+            arms = [(cx - head, ay, cx - 2 * head, int(ay + head + swing)),
+                    (cx + head, ay, cx + 2 * head, int(ay + head - swing))]
+        for a in arms:
+            d.line(a, fill=safe(shade(colour, 0.7)), width=max(1, leg))
+        hx0, hy0, hx1, hy1 = cx - head, top, cx + head, top + 2 * head
+        d.ellipse([hx0, hy0, hx1, hy1], fill=(250, 220, 190), outline=outline)
+        if mark == 'spikes':
+            for k in range(3):
+                x = hx0 + (k + 1) * (hx1 - hx0) // 4
+                d.polygon([(x - 2, hy0 + 2), (x + 2, hy0 + 2), (x, hy0 - head // 2)], fill=hair)
+        elif mark == 'hat':
+            d.rectangle([hx0 - 2, hy0 + 1, hx1 + 2, hy0 + 2], fill=hair)
+            d.rectangle([hx0 + 1, hy0 - head // 2, hx1 - 1, hy0 + 1], fill=hair)
+        elif mark == 'long':
+            d.rectangle([hx0 - 1, hy0 + head // 2, hx0 + 1, hy1 + head], fill=hair)
+            d.rectangle([hx1 - 1, hy0 + head // 2, hx1 + 1, hy1 + head], fill=hair)
+            d.chord([hx0, hy0, hx1, hy1], 180, 360, fill=hair)
+        elif mark == 'tail':
+            d.chord([hx0, hy0, hx1, hy1], 180, 360, fill=hair)
+            d.ellipse([hx1 - 1, hy0 + head // 2, hx1 + head // 2 + 1, hy1], fill=hair)
+        elif mark == 'helmet':
+            d.chord([hx0 - 1, hy0 - 1, hx1 + 1, hy1 - head // 2], 180, 360, fill=hair)
+        elif mark == 'hood':
+            d.arc([hx0 - 2, hy0 - 2, hx1 + 2, hy1 + 2], 150, 390, fill=hair, width=2)
+        elif mark == 'horns':
+            d.polygon([(hx0, hy0 + 2), (hx0 + 3, hy0), (hx0 - 2, hy0 - head // 2)], fill=hair)
+            d.polygon([(hx1, hy0 + 2), (hx1 - 3, hy0), (hx1 + 2, hy0 - head // 2)], fill=hair)
+        elif mark == 'cap':
+            d.chord([hx0, hy0, hx1, hy1], 180, 360, fill=hair)
+            d.rectangle([cx, hy0 + head - 2, hx1 + head // 2, hy0 + head - 1], fill=hair)
+        else:
+            d.chord([hx0, hy0, hx1, hy1], 180, 360, fill=hair)
+        if pose == 3 and head >= 3:
+            d.ellipse([hx1, hy0, hx1 + 2, hy0 + 3], fill=(120, 200, 255))
+        # the face looks to the side the figure faces
+        d.point([(cx + head // 2, top + head)], fill=(0, 0, 0))
+        if who and h >= 40 and head >= 4:
+            f = q.font('4x6')
+            letter = who[0].upper() if not who.startswith('char') else who[-1]
+            draw_text(fig, (cx - 1, body_top + 2), letter, f, (255, 255, 255))
+    if mirrored:
+        fig = fig.transpose(Image.FLIP_LEFT_RIGHT)
+    keyed = img.getpixel((box[0], box[1])) == MAGENTA
+    mask = Image.eval(fig.convert('RGB').split()[1], lambda v: 0)
+    px, mk = fig.load(), mask.load()
+    for y in range(fig.size[1]):
+        for x in range(fig.size[0]):
+            if px[x, y] != MAGENTA:
+                mk[x, y] = 255
+    if not keyed:
+        ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1], fill=safe(shade(colour, 0.3)))
+    img.paste(fig, (box[0], box[1]), mask)
     if label and h >= 40:
-        text_block(img, (x0 + 1, y1 - 9, x1 - 1, y1), label, (255, 255, 255), (0, 0, 0))
+        text_block(img, (box[0] + 1, box[3] - 9, box[2] - 1, box[3]), label, (255, 255, 255), (0, 0, 0))
 
 
 def draw_backdrop(img, box, colour, label, keyed):
@@ -282,8 +374,10 @@ def style_of(row, w, h):
         return 'shadow'
     if element_of(base) and min(w, h) <= 64:
         return 'block'
-    if row.generator == 'strip' or re.search(r'figure|portrait|vaz_|_vaz|ilvo|keph|samurai|heroine|racer_car', name):
-        if min(w, h) >= 12:
+    plate = re.search(r'tag|tab|name|plate|icon|title|label|logo|text|word', base)
+    if row.generator == 'strip' or re.search(r'figure|portrait|heroine|samurai|racer_car|_vaz_|vaz_walk', name) \
+            or (character_of(base) and not plate and h >= 24):
+        if min(w, h) >= 12 and not plate:
             return 'figure'
     if w * h >= 160 * 110 or re.search(r'background|_back\b|back1|back2|_back_|backdrop|sepia', base):
         return 'backdrop'
@@ -325,7 +419,8 @@ def make_picture(row):
         if style == 'block':
             draw_block(img, box, kind, i, n, keyed, lower)
         elif style == 'figure':
-            draw_figure(img, box, colour, i, n, label if n == 1 else '')
+            draw_figure(img, box, colour, i, n, label if n == 1 else '', who, figure_pose(row),
+                        '_alt/' in row.path)
         elif style == 'backdrop':
             draw_backdrop(img, box, colour, label, keyed)
         elif style == 'shadow':
