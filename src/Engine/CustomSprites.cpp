@@ -36,9 +36,16 @@ bool validPose(int player, int pose) {
   return player >= 0 && player < 2 && pose >= 0 && pose < CUSTOM_SPRITE_POSES;
 }
 
+// The record's picture, or NULL when it does not decode into a surface SDL can blit: a
+// damaged BMP can decode to an 8-bit surface without a palette, which crashes a blit.
 SDL_Surface* decodeImage(const CustomSprite& sprite) {
   SDL_RWops* rw = SDL_RWFromConstMem(sprite.image, sizeof sprite.image);
-  return rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* image = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  if (image != nullptr && image->format->BitsPerPixel <= 8 && image->format->palette == nullptr) {
+    SDL_FreeSurface(image);
+    return nullptr;
+  }
+  return image;
 }
 
 void freeSurface(SDL_Surface*& s) {
@@ -81,13 +88,22 @@ int DecryptCustomSprite(const char* path, CustomSprite* out) {
                 (unsigned)sizeof file);
     return -1;
   }
+  return DecryptCustomSpriteBytes(file, got, out);
+}
+
+int DecryptCustomSpriteBytes(const unsigned char* file, size_t size, CustomSprite* out) {
+  std::memset(out, 0, sizeof *out);
+  if (size != (size_t)CUSTOM_SPRITE_FILE_SIZE) {
+    return -1;
+  }
+  unsigned char plain[CUSTOM_SPRITE_FILE_SIZE];
   keyInstance key;
   initPuzzleKey(&key);
-  const int result = fishyDecryptDirect(file, sizeof file, file, 1, &key);
+  const int result = fishyDecryptDirect(file, CUSTOM_SPRITE_FILE_SIZE, plain, 1, &key);
   if (result != 0) {
     return result;
   }
-  std::memcpy(out, file, sizeof *out);
+  std::memcpy(out, plain, sizeof *out);
   plantCustomSpriteMarkers(out);
   out->name[sizeof out->name - 1] = '\0';
   // The marker values are build settings and stay out of the output.

@@ -65,6 +65,8 @@ void plantCustomSpriteMarkers(CustomSprite* sprite);
 // (with `out` cleared) when the file is missing or short; or the cipher's failure code.
 int DecryptCustomSprite(const char* path, CustomSprite* out);
 int DecryptCustomSprite(const char* path);
+// The same from a whole file's bytes (-1 unless exactly 3600).
+int DecryptCustomSpriteBytes(const unsigned char* file, size_t size, CustomSprite* out);
 // The four pose files of `player` into CS_Sprites, each decoded when deciphered.
 void DecryloadCustomSprites(int player);
 // Decodes one pose picture; it must be an 8-bit palette image.

@@ -53,11 +53,6 @@ void putU16(unsigned char* at, uint16_t v) {
 
 uint16_t getU16(const unsigned char* at) { return (uint16_t)(at[0] | (at[1] << 8)); }
 
-int rejectSave(int code) {
-  reportSaveError(code);
-  return code;
-}
-
 bool copyFileReplacing(const char* from, const char* to) {
   FILE* in = std::fopen(from, "rb");
   if (in == nullptr) {
@@ -99,19 +94,11 @@ int savePlayersEncrypt() {
   return writeFileReplacing(kSaveFile, file, sizeof file) ? 0 : -1;
 }
 
-int getPlayersDecrypt() {
+int decodeSaveFile(const unsigned char* file, size_t size) {
   playerInfo = &playersGameInfo.record;
-  FILE* fp = nullptr;
-  if (!openSaveFile(&fp, "rb")) {
-    return SAVE_NO_FILE;
+  if (size < (size_t)SAVE_FILE_SIZE) {
+    return SAVE_CORRUPTED;
   }
-  unsigned char file[SAVE_FILE_SIZE];
-  const size_t got = std::fread(file, 1, sizeof file, fp);
-  std::fclose(fp);
-  if (got < sizeof file) {
-    return rejectSave(SAVE_CORRUPTED);
-  }
-
   unsigned char plain[kCipherBytes];
   keyInstance key;
   initPuzzleKey(&key);
@@ -126,15 +113,28 @@ int getPlayersDecrypt() {
   playerInfo->PlayerName[sizeof playerInfo->PlayerName - 1] = '\0';
 
   if (playersGameInfo.version != SAVE_VERSION) {
-    return rejectSave(SAVE_WRONG_VERSION);
+    return SAVE_WRONG_VERSION;
   }
   if (playersGameInfo.marker != SAVE_MARKER) {
-    return rejectSave(SAVE_WRONG_MARKER);
+    return SAVE_WRONG_MARKER;
   }
-  if (!saveCheckMatches(playerInfo)) {
-    return rejectSave(SAVE_CORRUPTED);
+  return saveCheckMatches(playerInfo) ? SAVE_LOADED : SAVE_CORRUPTED;
+}
+
+int getPlayersDecrypt() {
+  playerInfo = &playersGameInfo.record;
+  FILE* fp = nullptr;
+  if (!openSaveFile(&fp, "rb")) {
+    return SAVE_NO_FILE;
   }
-  return SAVE_LOADED;
+  unsigned char file[SAVE_FILE_SIZE];
+  const size_t got = std::fread(file, 1, sizeof file, fp);
+  std::fclose(fp);
+  const int result = decodeSaveFile(file, got);
+  if (result >= SAVE_WRONG_VERSION && result <= SAVE_CORRUPTED) {
+    reportSaveError(result);
+  }
+  return result;
 }
 
 void newPlayer(int slot, const char* name) { resetPlayerInfo(slot, name); }

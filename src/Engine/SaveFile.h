@@ -3,6 +3,7 @@
 // rejected.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 enum {
@@ -24,6 +25,9 @@ int savePlayersEncrypt();
 // Loads the save file into the record: SAVE_LOADED, SAVE_NO_FILE, a rejection code
 // (reported to "error.txt"), or the cipher's failure code.
 int getPlayersDecrypt();
+// The same from a whole file's bytes, without reporting: a file shorter than
+// SAVE_FILE_SIZE is SAVE_CORRUPTED and leaves the record alone.
+int decodeSaveFile(const unsigned char* file, size_t size);
 // A fresh record: everything cleared, `name` (or an empty name) and the check value.
 void newPlayer(int slot, const char* name);
 void resetPlayerInfo(int slot, const char* name);

@@ -216,6 +216,22 @@ TEST_F(CustomSprites, PicturesOfTheWrongKindAreRefused) {
             std::string::npos);
 }
 
+TEST_F(CustomSprites, APictureThatDecodesWithoutItsPaletteIsRefused) {
+  // A damaged bit count makes SDL_image decode an 8-bit surface with no palette, which
+  // SDL cannot blit.
+  savePalettePicture("broken.bmp", 48, 48);
+  std::fstream patch("broken.bmp", std::ios::binary | std::ios::in | std::ios::out);
+  patch.seekp(28);
+  patch.write("\x08\x08", 2);
+  patch.close();
+  ASSERT_TRUE(makeSpriteFile("broken.bmp", "Quillon.esi1"));
+  ASSERT_TRUE(makeSpriteFile("broken.bmp", "Quillon.esi"));
+  startUp();
+  EXPECT_EQ(CS_HasSprites[0][0], 0);
+  EXPECT_EQ(CS_HasSprite, 0);
+  DrawSprites(screen, 0, 0, 0);
+}
+
 TEST_F(CustomSprites, TheSinglePictureGetsAMirroredDisplayCopy) {
   savePalettePicture("single.bmp", 48, 48);
   ASSERT_TRUE(makeSpriteFile("single.bmp", "Quillon.esi"));
