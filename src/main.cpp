@@ -14,7 +14,9 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/SaveFile.h"
 #include "FrameRateControl.h"
+#include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Startup/LanguageScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/MusicStoredForm.h"
 
@@ -100,7 +102,10 @@ int main(int, char**) {
 
   FrameRateControl_Init(&frameRateControl, 30);
 
-  if (PuzzleLANG == -1) {
+  if (PuzzleLANG != -1) {
+    globalScreenManager->addScreen(new LogoScreen(10, 10));
+  } else {
+    globalScreenManager->addScreen(new LanguageScreen(false));
     // Everything drawn behind the language screen until a choice is made is English.
     PuzzleLANG = 0;
   }

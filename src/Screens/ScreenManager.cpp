@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
+#include "Drawing/ImageLoaders.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
+#include "PLIB.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Screen.h"
 #include "Screens/ScreenDebug.h"
@@ -26,6 +29,12 @@ constexpr int kStackCapacity = 10;
 constexpr int kSavingFrames = 20;
 constexpr int kIconX = 274;
 constexpr int kIconY = 204;
+
+SDL_Surface* loadKeyedImage(unsigned index) {
+  SDL_Surface* image = LoadImageLib(&QuillonEPLib, index);
+  if (image != nullptr) setTransparentColor(image, true, -1, 0, -1);
+  return image;
+}
 
 int scaleOption() {
   const int s = CONFIG_Options[CONFIG_SCALE] + 1;
@@ -55,12 +64,15 @@ ScreenManager::ScreenManager(SDL_Surface* video)
   stack = new FixedSizeStack(kStackCapacity);
   initKeys();
   DEBUGS = new ScreenDebug(10, 100, false);
+  loadingImage = loadKeyedImage(PLIB_sprites_common_loading_picture_png);
+  savingImage = loadKeyedImage(PLIB_sprites_common_saving_icon_png);
   if (scale > 1) {
     buffer1 = CreateBuffer(320, 240);
     buffer2 = CreateBuffer(320 * scale, 240 * scale);
     temp_screen = video;
     target = buffer1;
   }
+  mouseCursor = loadKeyedImage(PLIB_sprites_common_mouse_cursor_png);
 }
 
 ScreenManager::~ScreenManager() { delete stack; }

@@ -11,6 +11,7 @@
 #include "Screens/ScreenDebug.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/RecordingScreen.h"
+#include "support/ManagerFixture.h"
 
 namespace {
 
@@ -18,32 +19,8 @@ using qln_test::CallLog;
 using qln_test::RecordingEffect;
 using qln_test::RecordingScreen;
 
-class ScreenManagerTest : public testing::Test {
+class ScreenManagerTest : public qln_test::ManagerTest {
  protected:
-  void SetUp() override {
-    CONFIG_Options[CONFIG_SCALE] = 0;
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    video = SDL_SetVideoMode(320, 240, 16, 0);
-    ASSERT_NE(video, nullptr) << SDL_GetError();
-    mgr = new ScreenManager(video);
-    PuzzleMouseEnabled = 1;
-  }
-
-  void TearDown() override {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    delete mgr->effect;
-    delete mgr;
-    delete DEBUGS;
-    DEBUGS = nullptr;
-    for (SDL_Surface** s : {&buffer1, &buffer2, &mouseCursor}) {
-      SDL_FreeSurface(*s);
-      *s = nullptr;
-    }
-    temp_screen = nullptr;
-    CONFIG_Options[CONFIG_SCALE] = 0;
-    SDL_Quit();
-  }
-
   RecordingScreen* screen(const std::string& id, bool poll = false) { return new RecordingScreen(id, &log, poll); }
 
   RecordingScreen* push(const std::string& id, bool poll = false) {
@@ -63,24 +40,12 @@ class ScreenManagerTest : public testing::Test {
     return ids;
   }
 
-  void pushKey(SDLKey sym, SDLMod mod = KMOD_NONE) {
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    ASSERT_EQ(SDL_PushEvent(&e), 0);
-  }
-
   void drainEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
   }
 
-  SDL_Surface* video = nullptr;
-  ScreenManager* mgr = nullptr;
   CallLog log;
 };
 
@@ -467,16 +432,24 @@ Uint16 pixelAt(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<Uint16*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
+TEST_F(ScreenManagerTest, SavingIconIsDrawnFromTheArchiveAtItsPlace) {
+  ASSERT_NE(mgr->savingImage, nullptr);
+  ASSERT_NE(mgr->loadingImage, nullptr);
+  ASSERT_NE(mouseCursor, nullptr);
+  SDL_FillRect(mgr->target, nullptr, 0);
+  mgr->ShowSaving();
+  mgr->process();
+  bool drawn = false;
+  for (int y = 204; y < 240 && !drawn; y++)
+    for (int x = 274; x < 320 && !drawn; x++) drawn = pixelAt(mgr->target, x, y) != 0;
+  EXPECT_TRUE(drawn);
+  for (int y = 0; y < 240; y++)
+    for (int x = 0; x < 274; x++) ASSERT_EQ(pixelAt(mgr->target, x, y), 0) << x << "," << y;
+}
+
 class ScaledScreenManagerTest : public ScreenManagerTest {
  protected:
-  void SetUp() override {
-    CONFIG_Options[CONFIG_SCALE] = 2;
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    video = SDL_SetVideoMode(960, 720, 16, 0);
-    ASSERT_NE(video, nullptr) << SDL_GetError();
-    mgr = new ScreenManager(video);
-    PuzzleMouseEnabled = 1;
-  }
+  void SetUp() override { startManager(3); }
 };
 
 TEST_F(ScaledScreenManagerTest, ScreensDrawIntoTheLogicalBufferAndTheWindowShowsItEnlarged) {
@@ -503,6 +476,7 @@ TEST_F(ScaledScreenManagerTest, ScreensDrawIntoTheLogicalBufferAndTheWindowShows
 }
 
 TEST_F(ScaledScreenManagerTest, MouseCursorIsDrawnAtThePointersLogicalPosition) {
+  SDL_FreeSurface(mouseCursor);
   mouseCursor = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 16, 0xF800, 0x07E0, 0x001F, 0);
   SDL_FillRect(mouseCursor, nullptr, 0x07E0);
   push("A");

@@ -1,0 +1,74 @@
+// Runs screens as the game does: a ScreenManager on the dummy video's 320 x 240 16-bit
+// frame, the built game archive as QuillonEPLib, SDL events pushed by the test and
+// frames run without pacing.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Data/ExtractLib.h"
+#include "Engine/ConfigFile.h"
+#include "Screens/FixedSizeStack.h"
+#include "Screens/ScreenDebug.h"
+#include "Screens/ScreenEffect.h"
+#include "Screens/ScreenManager.h"
+#include "support/TestPaths.h"
+
+namespace qln_test {
+
+class ManagerTest : public testing::Test {
+ protected:
+  // scale is the window's, 1 to 4.
+  void startManager(int scale) {
+    CONFIG_Options[CONFIG_SCALE] = scale - 1;
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    video = SDL_SetVideoMode(320 * scale, 240 * scale, 16, 0);
+    ASSERT_NE(video, nullptr) << SDL_GetError();
+    static const std::string archive = buildPath("game/Quillon.eplib");
+    QuillonEPLib = CreateLibData(archive.c_str(), true);
+    mgr = new ScreenManager(video);
+    globalScreenManager = mgr;
+    PuzzleMouseEnabled = 1;
+  }
+
+  void SetUp() override { startManager(1); }
+
+  void TearDown() override {
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    delete mgr->effect;
+    for (SDL_Surface* s : {mgr->loadingImage, mgr->savingImage}) SDL_FreeSurface(s);
+    delete mgr;
+    globalScreenManager = nullptr;
+    delete DEBUGS;
+    DEBUGS = nullptr;
+    for (SDL_Surface** s : {&buffer1, &buffer2, &mouseCursor}) {
+      SDL_FreeSurface(*s);
+      *s = nullptr;
+    }
+    temp_screen = nullptr;
+    CloseHeader(&QuillonEPLib);
+    resetConfigOptions();
+    SDL_Quit();
+  }
+
+  void pushKey(SDLKey sym, SDLMod mod = KMOD_NONE) {
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+  }
+
+  void runFrames(int n) {
+    for (int i = 0; i < n; i++) mgr->process();
+  }
+
+  SDL_Surface* video = nullptr;
+  ScreenManager* mgr = nullptr;
+};
+
+}  // namespace qln_test
