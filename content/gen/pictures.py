@@ -343,6 +343,11 @@ def draw_panel(img, box, colour, label, keyed):
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
+    if (w < 12 or h < 10) and len(label) == 1 and label.upper() in TINY_DIGITS:
+        # a cell too small for any face: plain fill and a 3x5 character
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.8)))
+        img.paste((255, 255, 255), (x0, y0), glyph_mask(label, w, h, None, 1))
+        return
     if keyed:
         d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
     fill = safe(shade(colour, 0.8))
@@ -415,8 +420,14 @@ def make_picture(row):
     boxes = frame_boxes(row, w, h)
     n = len(boxes)
     kind = element_of(row.path.rsplit('/', 1)[-1].lower())
+    labels = row.get('labels', '').split(',') if row.get('labels') else []
     for i, box in enumerate(boxes):
-        if style == 'block':
+        word = labels[i] if i < len(labels) else None
+        if word in ELEMENTS:
+            draw_block(img, box, word, 0, 1, keyed, '')
+        elif word is not None:
+            draw_panel(img, box, colour, word, keyed)
+        elif style == 'block':
             draw_block(img, box, kind, i, n, keyed, lower)
         elif style == 'figure':
             draw_figure(img, box, colour, i, n, label if n == 1 else '', who, figure_pose(row),
