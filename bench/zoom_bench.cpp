@@ -28,12 +28,15 @@ SDL_Surface* makeFrame() {
 
 void (*const zooms[])(SDL_Surface*, SDL_Surface*) = {nullptr, nullptr, Zoom_x2, Zoom_x3, Zoom_x4};
 
-void BM_Zoom(benchmark::State& state) {
+void softStretch(SDL_Surface* src, SDL_Surface* dst) { SDL_SoftStretch(src, nullptr, dst, nullptr); }
+
+// One frame per iteration into a prepared window-sized buffer.
+void enlargeFrames(benchmark::State& state, void (*enlarge)(SDL_Surface*, SDL_Surface*)) {
   const int k = static_cast<int>(state.range(0));
   SDL_Surface* src = makeFrame();
   SDL_Surface* dst = makeSurface(320 * k, 240 * k);
   for (auto _ : state) {
-    zooms[k](src, dst);
+    enlarge(src, dst);
     benchmark::DoNotOptimize(dst->pixels);
     benchmark::ClobberMemory();
   }
@@ -41,18 +44,9 @@ void BM_Zoom(benchmark::State& state) {
   SDL_FreeSurface(dst);
 }
 
-void BM_SDL_SoftStretch(benchmark::State& state) {
-  const int k = static_cast<int>(state.range(0));
-  SDL_Surface* src = makeFrame();
-  SDL_Surface* dst = makeSurface(320 * k, 240 * k);
-  for (auto _ : state) {
-    SDL_SoftStretch(src, nullptr, dst, nullptr);
-    benchmark::DoNotOptimize(dst->pixels);
-    benchmark::ClobberMemory();
-  }
-  SDL_FreeSurface(src);
-  SDL_FreeSurface(dst);
-}
+void BM_Zoom(benchmark::State& state) { enlargeFrames(state, zooms[state.range(0)]); }
+
+void BM_SDL_SoftStretch(benchmark::State& state) { enlargeFrames(state, softStretch); }
 
 // zoomSurface makes a new surface on every call, as a caller of it would each frame.
 void BM_SDL_gfx_zoomSurface(benchmark::State& state) {

@@ -121,26 +121,21 @@ void ScreenManager::addScreenBelow(Screen* s) {
   s->start();
 }
 
-void ScreenManager::removeTopScreen() {
-  Screen* s = static_cast<Screen*>(stack->pop());
-  if (effect != nullptr) {
-    delete effect;
-    effect = nullptr;
-  }
+// Taking a screen off the top or from under it ends a running effect, which holds
+// pointers to the top screens.
+void ScreenManager::endTakenScreen(Screen* s) {
+  delete effect;
+  effect = nullptr;
   if (s != nullptr) s->removed();
   reindex();
+}
+
+void ScreenManager::removeTopScreen() {
+  endTakenScreen(static_cast<Screen*>(stack->pop()));
   if (Screen* top = getTopScreen()) top->gainFocus();
 }
 
-void ScreenManager::removeTopScreenBelow() {
-  Screen* s = static_cast<Screen*>(stack->popBelow());
-  if (effect != nullptr) {
-    delete effect;
-    effect = nullptr;
-  }
-  if (s != nullptr) s->removed();
-  reindex();
-}
+void ScreenManager::removeTopScreenBelow() { endTakenScreen(static_cast<Screen*>(stack->popBelow())); }
 
 void ScreenManager::removeScreen(int i) {
   const int n = stack->size();

@@ -69,6 +69,7 @@ class ScreenManager {
 
  private:
   void reindex();
+  void endTakenScreen(Screen* s);
   bool holds(Screen* s);
   void runEffectFrame();
   void runScreens(int count);
