@@ -111,7 +111,8 @@ TEST_F(GameSmokeTest, RunsFramesAndEndsCleanlyOnSigterm) {
             "// Fullscreen (YES,NO)\r\nFULLSCREEN NO\r\n\r\n"
             "// Language (ENGLISH,JAPANESE)\r\nLANGUAGE ENGLISH\r\n");
   EXPECT_EQ(fs::file_size("Quillon.esav"), 1204u);  // a fresh record, saved at once
-  EXPECT_TRUE(fs::exists("stdout.txt"));
+  ASSERT_TRUE(fs::exists("stdout.txt"));
+  EXPECT_EQ(readFile("stdout.txt").find("Joystick"), std::string::npos);  // none attached
   EXPECT_EQ(readFile("stderr.txt"), "");
 }
 
