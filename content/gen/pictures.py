@@ -91,7 +91,10 @@ def draw_text(img, xy, text, fnt, colour, scale=1):
 def fit_lines(text, w, h):
     """The largest font and line split that fits text into w x h, or None."""
     words = text.split()
-    for name in ('10x20', '9x15', '8x13', '6x10', '5x7', '4x6'):
+    faces = ('10x20', '9x15', '8x13', '6x10', '5x7', '4x6')
+    if any(ord(c) > 0x2FFF for c in text):
+        faces = ('b12', 'misaki')
+    for name in faces:
         f = q.font(name)
         if f.height > h:
             continue
@@ -362,6 +365,30 @@ def draw_panel(img, box, colour, label, keyed):
         text_block(img, (x0 + 2, y0 + 1, x1 - 2, y1 - 1), label, (255, 255, 255), safe(shade(colour, 0.3)))
 
 
+def draw_slide(img, box, colour, label, keyed):
+    """A page: light paper, its title large, grey lines standing for its text."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    paper = safe(tuple(min(255, 150 + v // 2) for v in colour))
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=paper, outline=safe(shade(colour, 0.4)))
+    d.rectangle([x0 + 3, y0 + 3, x1 - 4, y0 + h // 3], fill=safe(shade(colour, 0.7)))
+    text_block(img, (x0 + 5, y0 + 4, x1 - 5, y0 + h // 3), label, (255, 255, 255), (0, 0, 0))
+    y = y0 + h // 3 + 8
+    n = 0
+    while y + 3 < y1 - 6:
+        right = x1 - 8 - (n * 37 % 50)
+        d.rectangle([x0 + 8, y, right, y + 2], fill=safe(shade(paper, 0.6)))
+        y += 9
+        n += 1
+
+
+def japanese_label(label):
+    """The words of a Japanese twin: marked as Japanese, with the same numbers."""
+    numbers = re.findall(r'\d+', label)
+    return '日本語 ' + ' '.join(numbers) if numbers else '日本語'
+
+
 def draw_shadow(img, box, keyed):
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
@@ -384,6 +411,8 @@ def style_of(row, w, h):
             or (character_of(base) and not plate and h >= 24):
         if min(w, h) >= 12 and not plate:
             return 'figure'
+    if re.search(r'slide|credit_page|screen0|page_\d', base) and w >= 100 and h >= 60:
+        return 'slide'
     if w * h >= 160 * 110 or re.search(r'background|_back\b|back1|back2|_back_|backdrop|sepia', base):
         return 'backdrop'
     return 'panel'
@@ -421,6 +450,8 @@ def make_picture(row):
     n = len(boxes)
     kind = element_of(row.path.rsplit('/', 1)[-1].lower())
     labels = row.get('labels', '').split(',') if row.get('labels') else []
+    if 'japanese' in lower and 'english' not in lower:
+        label = japanese_label(label)
     for i, box in enumerate(boxes):
         word = labels[i] if i < len(labels) else None
         if word in ELEMENTS:
@@ -434,6 +465,8 @@ def make_picture(row):
                         '_alt/' in row.path)
         elif style == 'backdrop':
             draw_backdrop(img, box, colour, label, keyed)
+        elif style == 'slide':
+            draw_slide(img, box, colour, label, keyed)
         elif style == 'shadow':
             draw_shadow(img, box, keyed)
         else:
