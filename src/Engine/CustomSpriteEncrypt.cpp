@@ -4,8 +4,6 @@
 #include "Engine/CustomSprites.h"
 #include "Engine/FileReplace.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -48,16 +46,6 @@ void walkSource(CustomSprite& s, unsigned char* bytes, bool reading) {
   c.field(s.reservedWords, sizeof s.reservedWords, reading);
 }
 
-bool pictureDecodes(const CustomSprite& s) {
-  SDL_RWops* rw = SDL_RWFromConstMem(s.image, sizeof s.image);
-  SDL_Surface* image = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-  if (image == nullptr) {
-    return false;
-  }
-  SDL_FreeSurface(image);
-  return true;
-}
-
 }  // namespace
 
 int WriteCustomSpriteSource(const char* picturePath, const char* sourcePath, const char* name,
@@ -90,17 +78,12 @@ int WriteCustomSpriteSource(const char* picturePath, const char* sourcePath, con
 }
 
 int EncryptCustomSprite(const char* source, const char* target) {
-  FILE* fp = std::fopen(source, "rb");
-  if (fp == nullptr) {
-    std::printf("ECS >> Error opening file '%s'\n", source);
-    return 0;
-  }
   unsigned char bytes[CUSTOM_SPRITE_SOURCE_SIZE];
-  const size_t got = std::fread(bytes, 1, sizeof bytes, fp);
-  std::fclose(fp);
-  if (got != sizeof bytes) {
-    std::printf("ECS >> Error reading file '%s': %u of %u bytes\n", source, (unsigned)got,
-                (unsigned)sizeof bytes);
+  const int read = readCustomSpriteBytes(source, bytes, sizeof bytes);
+  if (read != 1) {
+    if (read < 0) {
+      std::printf("ECS >> Error opening file '%s'\n", source);
+    }
     return 0;
   }
   CustomSprite s;
@@ -109,7 +92,9 @@ int EncryptCustomSprite(const char* source, const char* target) {
   s.name[sizeof s.name - 1] = '\0';
   std::printf("bytes > %i\n", CUSTOM_SPRITE_IMAGE_BYTES);
   std::printf("%i %i %i\n", s.image[0], s.image[1], s.image[2]);
-  if (!pictureDecodes(s)) {
+  SDL_Surface* picture = decodeCustomSpriteImage(s);
+  SDL_FreeSurface(picture);
+  if (picture == nullptr) {
     std::printf("EncryptCustomSprite >> ERROR! Image could not be loaded!\n");
     return 0;
   }

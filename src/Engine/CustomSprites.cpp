@@ -36,18 +36,6 @@ bool validPose(int player, int pose) {
   return player >= 0 && player < 2 && pose >= 0 && pose < CUSTOM_SPRITE_POSES;
 }
 
-// The record's picture, or NULL when it does not decode into a surface SDL can blit: a
-// damaged BMP can decode to an 8-bit surface without a palette, which crashes a blit.
-SDL_Surface* decodeImage(const CustomSprite& sprite) {
-  SDL_RWops* rw = SDL_RWFromConstMem(sprite.image, sizeof sprite.image);
-  SDL_Surface* image = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-  if (image != nullptr && image->format->BitsPerPixel <= 8 && image->format->palette == nullptr) {
-    SDL_FreeSurface(image);
-    return nullptr;
-  }
-  return image;
-}
-
 void freeSurface(SDL_Surface*& s) {
   if (s != nullptr) {
     SDL_FreeSurface(s);
@@ -73,22 +61,40 @@ void plantCustomSpriteMarkers(CustomSprite* sprite) {
   sprite->check5 = markers[4];
 }
 
-int DecryptCustomSprite(const char* path, CustomSprite* out) {
-  std::memset(out, 0, sizeof *out);
+SDL_Surface* decodeCustomSpriteImage(const CustomSprite& sprite) {
+  SDL_RWops* rw = SDL_RWFromConstMem(sprite.image, sizeof sprite.image);
+  SDL_Surface* image = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  // A damaged BMP can decode to an 8-bit surface without a palette, which crashes a blit.
+  if (image != nullptr && image->format->BitsPerPixel <= 8 && image->format->palette == nullptr) {
+    SDL_FreeSurface(image);
+    return nullptr;
+  }
+  return image;
+}
+
+int readCustomSpriteBytes(const char* path, unsigned char* bytes, size_t size) {
   FILE* fp = std::fopen(path, "rb");
   if (fp == nullptr) {
-    // The game has no visible log; a missing file is the normal case.
     return -1;
   }
-  unsigned char file[CUSTOM_SPRITE_FILE_SIZE];
-  const size_t got = std::fread(file, 1, sizeof file, fp);
+  const size_t got = std::fread(bytes, 1, size, fp);
   std::fclose(fp);
-  if (got != sizeof file) {
+  if (got != size) {
     std::printf("ECS >> Error reading file '%s': %u of %u bytes\n", path, (unsigned)got,
-                (unsigned)sizeof file);
+                (unsigned)size);
+    return 0;
+  }
+  return 1;
+}
+
+int DecryptCustomSprite(const char* path, CustomSprite* out) {
+  unsigned char file[CUSTOM_SPRITE_FILE_SIZE];
+  if (readCustomSpriteBytes(path, file, sizeof file) != 1) {
+    // A missing file is the normal case and says nothing.
+    std::memset(out, 0, sizeof *out);
     return -1;
   }
-  return DecryptCustomSpriteBytes(file, got, out);
+  return DecryptCustomSpriteBytes(file, sizeof file, out);
 }
 
 int DecryptCustomSpriteBytes(const unsigned char* file, size_t size, CustomSprite* out) {
@@ -139,7 +145,7 @@ void LoadCustomSprites(int player, int pose) {
     return;
   }
   releasePose(player, pose);
-  SDL_Surface* image = decodeImage(CS_Sprites[player][pose]);
+  SDL_Surface* image = decodeCustomSpriteImage(CS_Sprites[player][pose]);
   if (image == nullptr) {
     std::printf("%s", kLoadError);
     CS_HasSprites[player][pose] = 0;
@@ -171,7 +177,7 @@ void LoadCustomSprites(int player, int pose) {
 void LoadCustomSprite() {
   freeSurface(CS_SpriteImage);
   freeSurface(CS_SpriteImageFlip);
-  SDL_Surface* image = decodeImage(CS_Sprite);
+  SDL_Surface* image = decodeCustomSpriteImage(CS_Sprite);
   if (image == nullptr) {
     // Without any deciphered file there is nothing to report.
     if (CS_HasSprite) {

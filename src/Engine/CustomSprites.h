@@ -61,6 +61,14 @@ extern int32_t CS_SPritesCurrentPaletteCounter[2];
 // Writes the program's marker values into the record's five marker bytes.
 void plantCustomSpriteMarkers(CustomSprite* sprite);
 
+// The record's picture as decoded, or NULL when it does not decode into a surface that
+// SDL can blit. The caller frees it.
+SDL_Surface* decodeCustomSpriteImage(const CustomSprite& sprite);
+
+// Reads exactly `size` bytes of a custom-sprite file or source: 1; -1 when the file is
+// missing; 0, with a diagnostic, when it is shorter.
+int readCustomSpriteBytes(const char* path, unsigned char* bytes, size_t size);
+
 // Reads and deciphers a custom-sprite file into `out`: 1, and CS_HasSprite set; -1
 // (with `out` cleared) when the file is missing or short; or the cipher's failure code.
 int DecryptCustomSprite(const char* path, CustomSprite* out);

@@ -2,6 +2,7 @@
 // wrong kind, and the poses with their flash as the match screens draw them.
 #include "Engine/CustomSprites.h"
 
+#include "Data/Encryption/PuzzleKey.h"
 #include "Drawing/Palette.h"
 #include "Engine/CustomSpriteEncrypt.h"
 #include "support/Digest.h"
@@ -9,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,14 +221,20 @@ TEST_F(CustomSprites, PicturesOfTheWrongKindAreRefused) {
 
 TEST_F(CustomSprites, APictureThatDecodesWithoutItsPaletteIsRefused) {
   // A damaged bit count makes SDL_image decode an 8-bit surface with no palette, which
-  // SDL cannot blit.
-  savePalettePicture("broken.bmp", 48, 48);
-  std::fstream patch("broken.bmp", std::ios::binary | std::ios::in | std::ios::out);
-  patch.seekp(28);
-  patch.write("\x08\x08", 2);
-  patch.close();
-  ASSERT_TRUE(makeSpriteFile("broken.bmp", "Quillon.esi1"));
-  ASSERT_TRUE(makeSpriteFile("broken.bmp", "Quillon.esi"));
+  // SDL cannot blit. The tool refuses such a picture, so the damage is done afterwards.
+  savePalettePicture("pose.bmp", 48, 48);
+  ASSERT_TRUE(makeSpriteFile("pose.bmp", "Quillon.esi1"));
+  std::vector<unsigned char> file = qln_test::readBytes("Quillon.esi1");
+  keyInstance key;
+  initPuzzleKey(&key);
+  ASSERT_EQ(fishyDecryptDirect(file.data(), 3600, file.data(), 1, &key), 0);
+  file[offsetof(CustomSprite, image) + 28] = 8;
+  file[offsetof(CustomSprite, image) + 29] = 8;
+  initPuzzleKey(&key);
+  ASSERT_EQ(fishyEncryptDirect(file.data(), 3600, file.data(), &key), 0);
+  qln_test::writeBytes("Quillon.esi1", file);
+  qln_test::writeBytes("Quillon.esi", file);
+
   startUp();
   EXPECT_EQ(CS_HasSprites[0][0], 0);
   EXPECT_EQ(CS_HasSprite, 0);
