@@ -1,16 +1,31 @@
 #include "Engine/HeadlessArena.h"
 
+#include "Engine/ArenaRules.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/ComboTimer.h"
 #include "Engine/Cursor.h"
+#include "Engine/DamageExchange.h"
 #include "Engine/FallingBlocks.h"
+#include "Engine/HudLogic.h"
 #include "Engine/Matcher.h"
+#include "Engine/MetalPress.h"
+#include "Engine/ScoreSystem.h"
+
+// The shared danger-break strip: 14 frames of two draws each.
+HeadlessArena::HeadlessArena()
+    : dangerBreakStrip(newAnimation(nullptr, 14, 90, 37, 1, 0, 0, 2)) {}
 
 void HeadlessArena::start(int n) {
   numBoards = n;
   frame = 0;
   initPuzzleRounds(&board[0]);
   initPuzzleRounds(&board[1]);
+  for (int p = 0; p < 2; p++) {
+    timeFadeAlpha[p] = 0;
+    dangerBreakAlpha[p] = 255;
+    AnimationReset(&dangerBreakStrip, p);
+    attackSent[p] = attackTaken[p] = 0;
+  }
 }
 
 void HeadlessArena::setUpBoard(int p, int skill, int level, int stance) {
@@ -23,26 +38,71 @@ void HeadlessArena::setUpBoard(int p, int skill, int level, int stance) {
 
 bool HeadlessArena::handleKey(int key, int player) { return applyKeyType(&board[player], key); }
 
-void HeadlessArena::runFrame() {
+int HeadlessArena::runFrame() {
   process();
   advanceBoards();
+  int ended = modeProcess();
+  headUpDisplay();
   postProcess();
+  return ended;
 }
 
 void HeadlessArena::process() {
   if (paused) return;
   if (!frameFrozen) frame++;
-  for (int p = 0; p < numBoards; p++) {
-    PuzzleBoard* b = &board[p];
-    refillAutoGauge(b);
-    cursorCooldown(b);
-    if (cursorCanFire(b)) checkTetris(b, true);
-    fallingPiece(b, inertSpawns ? KIND_INERT : -1);
+  if (numBoards == 1 && metallicRecoverOn) metallicRecover(&board[0]);
+  for (int p = 0; p < numBoards; p++) processBoard(p);
+}
+
+void HeadlessArena::processBoard(int p) {
+  PuzzleBoard* b = &board[p];
+  int spawnKind = inertSpawns ? KIND_INERT : -1;
+  if (versus) {
+    int before = b->attack;
+    attackTaken[p] += receiveDamage(b, &board[(p + 1) % 2]);
+    attackSent[p] += b->attack - before;
   }
+  refillAutoGauge(b);
+  cursorCooldown(b);
+  if (cursorCanFire(b)) checkTetris(b, true);
+  fallingPiece(b, spawnKind);
+  metallicPress(b, autoPress, spawnKind);
+  raiseSpeedLevel(b, frame);
+  // A pushed-out board's cursor leaves the field.
+  if (b->result != RESULT_WIN && (b->rowEnd <= 2 || b->result == RESULT_LOSE)) {
+    b->cursorCol = 0;
+    b->cursorRow = -3;
+  }
+  bool oneLost = numBoards == 2 && (board[0].lost || board[1].lost);
+  int before = b->attack;
+  breakOrDamage(b, oneLost);
+  attackSent[p] += b->attack - before;
+  b->score += scoreSystem(b);
+  // Once a board has lost, the presses stop between levels.
+  if (oneLost) b->pressHP = b->pressLevelHP;
 }
 
 void HeadlessArena::advanceBoards() {
+  drawOffset();
   for (int p = 0; p < numBoards; p++) advancePuzzle(&board[p], !paused, p == 0);
+}
+
+int HeadlessArena::modeProcess() {
+  if (paused) return 0;
+  for (int p = 0; p < numBoards; p++) effectFeedStep(&board[p], noFullComboPopup);
+  // The end test runs while the round is being played.
+  for (int p = 0; p < numBoards; p++) {
+    if (board[p].result != RESULT_PLAYING) return 0;
+  }
+  return roundEnded(board, numBoards);
+}
+
+void HeadlessArena::headUpDisplay() {
+  for (int p = 0; p < numBoards; p++) {
+    timeComboDisplayStep(&board[p], &timeFadeAlpha[p]);
+    timeChainDisplayStep(&board[p], &timeFadeAlpha[p]);
+    dangerDisplayStep(&board[p], &dangerBreakStrip, p, &dangerBreakAlpha[p]);
+  }
 }
 
 void HeadlessArena::postProcess() {
@@ -50,5 +110,6 @@ void HeadlessArena::postProcess() {
   for (int p = 0; p < numBoards; p++) {
     clearFrameCounters(&board[p]);
     countDownComboTimer(&board[p], frame);
+    countDownDanger(&board[p]);
   }
 }

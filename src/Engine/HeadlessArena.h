@@ -4,16 +4,33 @@
 
 #include <cstdint>
 
+#include "Drawing/Animation.h"
 #include "Engine/PuzzleBoard.h"
 
 class HeadlessArena {
  public:
+  HeadlessArena();
+
   PuzzleBoard board[2] = {};
   int numBoards = 1;
   uint32_t frame = 0;  // the match clock
   bool paused = false;
   bool frameFrozen = false;
   bool inertSpawns = false;
+  bool autoPress = false;          // the press advances by itself (Endless)
+  bool versus = false;             // the boards exchange damage
+  bool metallicRecoverOn = true;   // a single board's attack heals its press
+  bool noFullComboPopup = false;
+
+  // What the head-up display keeps per player between frames.
+  uint8_t timeFadeAlpha[2] = {};
+  int32_t dangerBreakAlpha[2] = {255, 255};
+  Animation dangerBreakStrip;  // the danger-break picture's timing
+
+  // Attack points each board has put up against the other (its events' share and the
+  // attack it blocked and sends back), and the opponent's attack points its exchange took.
+  int64_t attackSent[2] = {};
+  int64_t attackTaken[2] = {};
 
   // Starts a match of n boards at the mode screens' positions; the clock restarts.
   void start(int n);
@@ -23,10 +40,16 @@ class HeadlessArena {
   // One key of a player, as the input handler delivers it before the frame runs.
   bool handleKey(int key, int player);
 
-  // One whole frame: the engine step, the blocks' step where the boards are drawn,
-  // and the end-of-frame bookkeeping.
-  void runFrame();
+  // One whole frame: the engine step, the blocks' step where the boards are drawn, the
+  // mode screen's effect feed and end test, its head-up display, and the end-of-frame
+  // bookkeeping. Returns the end test's result (roundEnded).
+  int runFrame();
   void process();
   void advanceBoards();
+  int modeProcess();
+  void headUpDisplay();
   void postProcess();
+
+ private:
+  void processBoard(int p);
 };

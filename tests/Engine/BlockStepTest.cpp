@@ -77,7 +77,7 @@ TEST(BlockStep, FallingBlocksMakeAChainLink) {
     arena.runFrame();
     if (b.chainCount == 1 && !chainSeen) {
       chainSeen = true;
-      EXPECT_EQ(b.chainBlocks, 4);
+      EXPECT_EQ(b.score, 12 + 13) << "a combo of 6, then the chain link of 4 scored at once";
       EXPECT_EQ(b.comboSize, 0);
       EXPECT_EQ(b.gauge, 50) << "6 + 4 blocks, 5 points each";
     }
