@@ -312,6 +312,47 @@ def draw_figure(img, box, colour, frame, frames, label, who=None, pose=0, mirror
         text_block(img, (box[0] + 1, box[3] - 9, box[2] - 1, box[3]), label, (255, 255, 255), (0, 0, 0))
 
 
+def draw_bust(img, box, colour, label, who, mood, mirrored):
+    """A portrait: head and shoulders, the mood in the mouth and brows, the name below."""
+    fig = Image.new('RGB', (box[2] - box[0], box[3] - box[1]), MAGENTA)
+    d = ImageDraw.Draw(fig)
+    w, h = fig.size
+    hair, _mark = CHARACTER_LOOKS.get(who, (shade(colour, 0.5), 'none'))
+    hair, outline = safe(hair), safe(shade(colour, 0.35))
+    r = max(4, min(w // 3, h // 4))
+    cx, cy = w // 2, h // 3
+    d.rounded_rectangle([cx - int(r * 1.8), cy + r, cx + int(r * 1.8), h + r], radius=r, fill=safe(colour),
+                        outline=outline)
+    d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(250, 220, 190), outline=outline)
+    d.chord([cx - r, cy - r, cx + r, cy + r], 180, 360, fill=hair)
+    ey = cy + r // 5
+    for ex in (cx - r // 2, cx + r // 3):
+        d.rectangle([ex, ey, ex + max(1, r // 6), ey + max(1, r // 4)], fill=(0, 0, 0))
+        if mood == 'angry':
+            d.line([ex - 1, ey - 3 + (2 if ex < cx else 0), ex + r // 4, ey - 3 + (0 if ex < cx else 2)],
+                   fill=(0, 0, 0))
+    my = cy + r * 2 // 3
+    if mood == 'happy':
+        d.arc([cx - r // 3, my - r // 4, cx + r // 3, my + r // 4], 0, 180, fill=(120, 30, 30), width=2)
+    elif mood == 'angry':
+        d.arc([cx - r // 3, my, cx + r // 3, my + r // 3], 180, 360, fill=(120, 30, 30), width=2)
+    else:
+        d.line([cx - r // 4, my, cx + r // 4, my], fill=(120, 30, 30))
+    if mirrored:
+        fig = fig.transpose(Image.FLIP_LEFT_RIGHT)
+    mask = fig.convert('RGB').point(lambda v: 255).convert('L')
+    px, mk = fig.load(), mask.load()
+    for y in range(h):
+        for x in range(w):
+            if px[x, y] == MAGENTA:
+                mk[x, y] = 0
+    if img.getpixel((box[0], box[1])) != MAGENTA:
+        ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1], fill=safe(shade(colour, 0.3)))
+    img.paste(fig, (box[0], box[1]), mask)
+    if label and h >= 40:
+        text_block(img, (box[0] + 1, box[3] - 12, box[2] - 1, box[3] - 1), label, (255, 255, 255), (0, 0, 0))
+
+
 def draw_backdrop(img, box, colour, label, keyed):
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
@@ -407,6 +448,8 @@ def style_of(row, w, h):
     if element_of(base) and min(w, h) <= 64:
         return 'block'
     plate = re.search(r'tag|tab|name|plate|icon|title|label|logo|text|word', base)
+    if 'portrait' in name and h >= 60 and not plate:
+        return 'bust'
     if row.generator == 'strip' or re.search(r'figure|portrait|heroine|samurai|racer_car|_vaz_|vaz_walk', name) \
             or (character_of(base) and not plate and h >= 24):
         if min(w, h) >= 12 and not plate:
@@ -465,6 +508,9 @@ def make_picture(row):
                         '_alt/' in row.path)
         elif style == 'backdrop':
             draw_backdrop(img, box, colour, label, keyed)
+        elif style == 'bust':
+            mood = next((m for m in ('happy', 'angry') if m in lower), 'calm')
+            draw_bust(img, box, colour, label if n == 1 else '', who, mood, '_2.png' in row.path)
         elif style == 'slide':
             draw_slide(img, box, colour, label, keyed)
         elif style == 'shadow':
