@@ -21,6 +21,13 @@ static_assert(sizeof(PlayerInfo) + 4 == kCipherBytes, "record and filler fill th
 
 const unsigned char kSaveBytes[12] = {QLN_SAVE_CHECK_BYTES};
 
+// The record's alignment gaps, written as zeros whatever a loaded file held there.
+struct Gap {
+  size_t offset, length;
+};
+const Gap kGaps[] = {{18, 2},  {25, 3},  {45, 3},  {121, 3}, {185, 3},  {361, 1},
+                     {430, 2}, {541, 3}, {626, 2}, {1037, 1}, {1194, 2}};
+
 // Check byte k of the record; k = 11 stands apart, after the name.
 uint8_t* checkByte(PlayerInfo* p, int k) {
   static const size_t offsets[12] = {
@@ -82,6 +89,9 @@ int savePlayersEncrypt() {
 
   unsigned char plain[kCipherBytes] = {};
   std::memcpy(plain, playerInfo, sizeof(PlayerInfo));
+  for (const Gap& gap : kGaps) {
+    std::memset(plain + gap.offset, 0, gap.length);
+  }
   unsigned char file[SAVE_FILE_SIZE];
   putU16(file, playersGameInfo.version);
   putU16(file + 2, playersGameInfo.marker);

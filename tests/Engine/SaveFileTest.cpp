@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,34 @@ TEST_F(SaveFile, RoundTripKeepsTheWholeRecord) {
   EXPECT_EQ(good[3], 0xDA);
   Bytes plain = decipherRecord(good);
   EXPECT_EQ(Bytes(plain.begin() + 1196, plain.end()), Bytes(4, 0));
+}
+
+TEST_F(SaveFile, AlignmentGapsAreWrittenAsZerosAndEveryFieldAsItStands) {
+  const std::vector<std::pair<size_t, size_t>> gaps = {
+      {18, 2}, {25, 3}, {45, 3}, {121, 3}, {185, 3}, {361, 1},
+      {430, 2}, {541, 3}, {626, 2}, {1037, 1}, {1194, 2}};
+  Bytes plain = decipherRecord(good);
+  for (size_t i = 0; i < 1196; ++i) {
+    plain[i] = (unsigned char)(i * 13 + 1);
+  }
+  for (const auto& gap : gaps) {
+    std::memset(plain.data() + gap.first, 0xFF, gap.second);
+  }
+  load(withRecord(good, plain));  // check bytes are garbage: rejected, but read in
+  savePlayersEncrypt();
+  Bytes saved = decipherRecord(readBytes("Quillon.esav"));
+  Bytes expected = plain;
+  for (const auto& gap : gaps) {
+    std::memset(expected.data() + gap.first, 0, gap.second);
+  }
+  const size_t checkOffsets[12] = {0, 44, 120, 184, 332, 360, 392, 429, 540, 625, 1036, 24};
+  for (size_t offset : checkOffsets) {
+    expected[offset] = saved[offset];  // planted by the save
+  }
+  expected[17] = 0;  // the name's terminator, forced on loading
+  saved.resize(1196);
+  expected.resize(1196);
+  EXPECT_EQ(saved, expected);
 }
 
 TEST_F(SaveFile, AFreshRecordIsEmptyAndLoads) {
