@@ -2,7 +2,7 @@
 """Test: two generations into fresh folders give the same bytes, and the same bytes as the
 build's own content; packed, both give the build's archive byte for byte.
 
-usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC
+usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC [FONT_INPUT...]
 
 STORE_MUSIC is the tool that puts the songs into the stored form they ship in.
 """
@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GROUPS = ('pictures', 'aex', 'sounds', 'data')
+GROUPS = ('pictures', 'fonts', 'aex', 'sounds', 'data')
 
 
 def tree_digests(root):
@@ -27,12 +27,13 @@ def tree_digests(root):
     return out
 
 
-def generate(manifest, songs, where, store_music):
+def generate(manifest, songs, where, store_music, font_inputs):
     files = os.path.join(where, 'files')
     game = os.path.join(where, 'game')
     for g in GROUPS:
+        inputs = font_inputs if g == 'fonts' else []
         subprocess.run([sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
-                        os.path.join(where, g + '.stamp')], check=True)
+                        os.path.join(where, g + '.stamp')] + inputs, check=True)
     subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
                     os.path.join(where, 'songs.stamp')], check=True)
     subprocess.run([store_music] + sorted(glob.glob(os.path.join(game, 'Quillon.eos*'))), check=True)
@@ -50,9 +51,10 @@ def compare(what, a, b):
 
 def main():
     manifest, songs, build_files, build_game, packer, store_music = sys.argv[1:7]
+    font_inputs = sys.argv[7:]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
-        files1, game1 = generate(manifest, songs, t1, store_music)
-        files2, game2 = generate(manifest, songs, t2, store_music)
+        files1, game1 = generate(manifest, songs, t1, store_music, font_inputs)
+        files2, game2 = generate(manifest, songs, t2, store_music, font_inputs)
         archives = []
         for t in (t1, t2):
             out = os.path.join(t, 'Quillon.eplib')

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Makes one group of archive entries from the manifest.
 
-usage: generate.py GROUP MANIFEST OUTDIR STAMP
-GROUP is pictures, aex, sounds or data. The stamp holds a digest of the group's rows
+usage: generate.py GROUP MANIFEST OUTDIR STAMP [INPUT...]
+GROUP is pictures, fonts, aex, sounds or data; INPUTs are further files the group's
+generator reads (the fonts read the game's character tables). The stamp holds a digest of the group's rows
 and of the scripts that make them; when neither changed the run ends at once, so an
 edit to one kind of entry remakes only that kind. A strip row gets the geometry of the
 .aex it belongs to, so the two can never disagree.
@@ -15,7 +16,7 @@ import sys
 import qlncontent as q
 
 GROUPS = {
-    'picture': 'pictures', 'strip': 'pictures', 'glyphs': 'pictures',
+    'picture': 'pictures', 'strip': 'pictures', 'glyphs': 'fonts',
     'aex': 'aex',
     'sound': 'sounds',
     'puzzle': 'data', 'replay': 'data', 'columns': 'data', 'worldmap': 'data', 'dotscene': 'data',
@@ -23,6 +24,8 @@ GROUPS = {
 HERE = os.path.dirname(os.path.abspath(__file__))
 # other inputs a group reads besides its rows
 EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')]}
+# scripts a group's generator imports besides its own
+EXTRA_SCRIPTS = {'fonts': ['pictures.py']}
 
 
 def strip_geometry(aex):
@@ -53,12 +56,12 @@ def resolve(manifest):
     return rows
 
 
-def digest(group, rows):
+def digest(group, rows, inputs):
     h = hashlib.sha256()
-    for name in ('generate.py', 'qlncontent.py', group + '.py'):
+    for name in ['generate.py', 'qlncontent.py', group + '.py'] + EXTRA_SCRIPTS.get(group, []):
         with open(os.path.join(HERE, name), 'rb') as f:
             h.update(f.read())
-    for path in EXTRA_INPUTS.get(group, []):
+    for path in EXTRA_INPUTS.get(group, []) + inputs:
         with open(path, 'rb') as f:
             h.update(f.read())
     for r in rows:
@@ -69,8 +72,9 @@ def digest(group, rows):
 
 def main():
     group, manifest, outdir, stamp = sys.argv[1:5]
+    inputs = sys.argv[5:]
     rows = [r for r in resolve(manifest) if GROUPS[r.generator] == group]
-    want = digest(group, rows)
+    want = digest(group, rows, inputs)
     try:
         with open(stamp) as f:
             if f.read().strip() == want:
@@ -78,7 +82,7 @@ def main():
                 return
     except OSError:
         pass
-    importlib.import_module(group).make_all(rows, outdir)
+    importlib.import_module(group).make_all(rows, outdir, *inputs)
     os.makedirs(os.path.dirname(os.path.abspath(stamp)), exist_ok=True)
     with open(stamp, 'w') as f:
         f.write(want + '\n')
