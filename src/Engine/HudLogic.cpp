@@ -6,6 +6,14 @@ namespace {
 
 const int FADE_STEP = 15;
 
+// Banner frames: nothing shown up to 60, the banner runs until 75 and is then held;
+// a win ends at 114 and a loss at 124 once the strip has run to its end.
+const int BANNER_SHOWN = 61;
+const int BANNER_HELD = 75;
+const int BANNER_WIN_END = 114;
+const int BANNER_LOSE_END = 124;
+const int WINNER_PRESS_STEP = 1200;
+
 // The counters fade out over 17 frames once the timer has ended.
 void fade(const PuzzleBoard* b, uint8_t* alpha) {
   *alpha = b->comboTimer > 0 ? 255 : uint8_t(*alpha - FADE_STEP);
@@ -82,4 +90,21 @@ DangerDisplay dangerDisplayStep(PuzzleBoard* b, Animation* breakAnim, int slot,
     }
   }
   return DANGER_BREAKING;
+}
+
+bool winLoseBannerStep(PuzzleBoard* b, int32_t* bannerCounter, Animation* banner, int slot) {
+  if (b->result != RESULT_WIN && b->result != RESULT_LOSE) return false;
+  bool win = b->result == RESULT_WIN;
+  if (*bannerCounter == (win ? BANNER_WIN_END : BANNER_LOSE_END)) {
+    if (win) b->pressStep = WINNER_PRESS_STEP;
+    if (!AnimationEndedArray(banner, slot)) {
+      NextFrameArray(banner, slot);
+      return false;
+    }
+    *bannerCounter = 0;
+    return true;
+  }
+  if (*bannerCounter >= BANNER_SHOWN && *bannerCounter < BANNER_HELD) NextFrameArray(banner, slot);
+  ++*bannerCounter;
+  return false;
 }

@@ -53,3 +53,9 @@ enum DangerDisplay {
 // `slot` is moved on here); dangerBreakAlpha its opacity, kept per player.
 DangerDisplay dangerDisplayStep(PuzzleBoard* b, Animation* breakAnim, int slot,
                                 int32_t* dangerBreakAlpha);
+
+// The win or lose banner of a board whose round has ended (result win or lose): the
+// banner strip `banner` (slot `slot`) is moved on here, and the winner's press comes
+// down over its board. bannerCounter counts the banner's frames, kept per player. True
+// in the frame the banner has finished.
+bool winLoseBannerStep(PuzzleBoard* b, int32_t* bannerCounter, Animation* banner, int slot);

@@ -104,3 +104,39 @@ TEST(TimeCounters, TheVoidTimerModeEndsOnceItsCounterHasFaded) {
   EXPECT_EQ(frames, 17);
   EXPECT_EQ(alpha, 0);
 }
+
+TEST(Banners, TheWinnersPressComesDownOnceItsBannerHasRun) {
+  struct Case {
+    int result, frames;
+    bool pressed;
+  } cases[] = {
+      // The strips: a win of 18 frames and a loss of 13, two draws a frame.
+      {RESULT_WIN, 114 + 21 + 1, true},
+      {RESULT_LOSE, 124 + 11 + 1, false},
+  };
+  for (const Case& c : cases) {
+    PuzzleBoard b;
+    inertBoard(&b, SKILL_BEGINNER, LEVEL_NORMAL);
+    b.result = c.result;
+    Animation strip = newAnimation(nullptr, c.result == RESULT_WIN ? 18 : 13, 8, 8, 1, 0, 0, 2);
+    int32_t counter = 0;
+    int frames = 0;
+    bool finished = false;
+    while (!finished && frames < 400) {
+      finished = winLoseBannerStep(&b, &counter, &strip, 0);
+      frames++;
+      if (frames == 114) {
+        EXPECT_EQ(b.pressStep, 0) << "not yet";
+      }
+    }
+    EXPECT_EQ(frames, c.frames) << c.result;
+    EXPECT_EQ(b.pressStep, c.pressed ? 1200 : 0) << c.result;
+    EXPECT_EQ(counter, 0);
+  }
+  PuzzleBoard playing;
+  inertBoard(&playing, SKILL_BEGINNER, LEVEL_NORMAL);
+  Animation strip = newAnimation(nullptr, 18, 8, 8, 1, 0, 0, 2);
+  int32_t counter = 0;
+  EXPECT_FALSE(winLoseBannerStep(&playing, &counter, &strip, 0));
+  EXPECT_EQ(counter, 0);
+}
