@@ -20,6 +20,15 @@ void versusArena(HeadlessArena* arena) {
   arena->board[1].player = 1;
 }
 
+// Two settled inert boards, one hitting the other.
+struct Pair {
+  PuzzleBoard own, opponent;
+  Pair() {
+    inertBoard(&own, SKILL_BEGINNER, LEVEL_NORMAL);
+    inertBoard(&opponent, SKILL_BEGINNER, LEVEL_NORMAL);
+  }
+};
+
 }  // namespace
 
 TEST(DamageExchange, BigHitsStartDangerAndAllHitsLandAtOnce) {
@@ -27,9 +36,9 @@ TEST(DamageExchange, BigHitsStartDangerAndAllHitsLandAtOnce) {
     int hit, dangerTime;
   } cases[] = {{19999, 0}, {20000, 90}, {29999, 179}, {30000, 180}, {50000, 360}};
   for (const Case& c : cases) {
-    PuzzleBoard own, opponent;
-    inertBoard(&own, SKILL_BEGINNER, LEVEL_NORMAL);
-    inertBoard(&opponent, SKILL_BEGINNER, LEVEL_NORMAL);
+    Pair pair;
+    PuzzleBoard& own = pair.own;
+    PuzzleBoard& opponent = pair.opponent;
     opponent.attack = c.hit;
     EXPECT_EQ(receiveDamage(&own, &opponent), c.hit);
     EXPECT_EQ(own.pressHP, 99999 - c.hit) << c.hit;
@@ -41,9 +50,9 @@ TEST(DamageExchange, BigHitsStartDangerAndAllHitsLandAtOnce) {
 }
 
 TEST(DamageExchange, ASecondBigHitKeepsTheDangerTimeButCostsItsPoints) {
-  PuzzleBoard own, opponent;
-  inertBoard(&own, SKILL_BEGINNER, LEVEL_NORMAL);
-  inertBoard(&opponent, SKILL_BEGINNER, LEVEL_NORMAL);
+  Pair pair;
+  PuzzleBoard& own = pair.own;
+  PuzzleBoard& opponent = pair.opponent;
   opponent.attack = 20000;
   receiveDamage(&own, &opponent);
   own.dangerTime = 40;
@@ -59,9 +68,9 @@ TEST(DamageExchange, DefenceHealsAndSendsTheBlockedAttackBack) {
     int attack, defence, hpChange, ownAttack;
   } cases[] = {{300, 500, 200, 300}, {500, 300, -200, 0}, {400, 400, 0, 0}};
   for (const Case& c : cases) {
-    PuzzleBoard own, opponent;
-    inertBoard(&own, SKILL_BEGINNER, LEVEL_NORMAL);
-    inertBoard(&opponent, SKILL_BEGINNER, LEVEL_NORMAL);
+    Pair pair;
+    PuzzleBoard& own = pair.own;
+    PuzzleBoard& opponent = pair.opponent;
     own.pressHP = 50000;
     own.defence = c.defence;
     opponent.attack = c.attack;
@@ -74,9 +83,9 @@ TEST(DamageExchange, DefenceHealsAndSendsTheBlockedAttackBack) {
 }
 
 TEST(DamageExchange, ABusyBoardExchangesNothing) {
-  PuzzleBoard own, opponent;
-  inertBoard(&own, SKILL_BEGINNER, LEVEL_NORMAL);
-  inertBoard(&opponent, SKILL_BEGINNER, LEVEL_NORMAL);
+  Pair pair;
+  PuzzleBoard& own = pair.own;
+  PuzzleBoard& opponent = pair.opponent;
   opponent.attack = 5000;
   own.comboTimer = 3;
   EXPECT_EQ(receiveDamage(&own, &opponent), 0);
