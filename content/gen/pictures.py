@@ -383,6 +383,32 @@ def draw_backdrop(img, box, colour, label, keyed):
     text_block(img, (x0 + 4, y0 + 2, x1 - 4, y0 + tb), label, (255, 255, 255), (0, 0, 0))
 
 
+TINY_DIGITS = {
+    # 3x5 characters for cells too small for any face
+    '0': ['111', '101', '101', '101', '111'], '1': ['010', '110', '010', '010', '111'],
+    '2': ['111', '001', '111', '100', '111'], '3': ['111', '001', '111', '001', '111'],
+    '4': ['101', '101', '111', '001', '001'], '5': ['111', '100', '111', '001', '111'],
+    '6': ['111', '100', '111', '101', '111'], '7': ['111', '001', '010', '010', '010'],
+    '8': ['111', '101', '111', '101', '111'], '9': ['111', '101', '111', '001', '111'],
+    ':': ['000', '010', '000', '010', '000'], '%': ['101', '001', '010', '100', '101'],
+    'A': ['010', '101', '111', '101', '101'], 'B': ['110', '101', '110', '101', '110'],
+    'C': ['011', '100', '100', '100', '011'], 'D': ['110', '101', '101', '101', '110'],
+    'E': ['111', '100', '110', '100', '111'], 'F': ['111', '100', '110', '100', '100'],
+    'G': ['011', '100', '101', '101', '011'], 'H': ['101', '101', '111', '101', '101'],
+}
+
+
+def tiny_character_mask(c, w, h):
+    """A w x h mask with a 3x5 character in its middle."""
+    m = Image.new('1', (w, h), 0)
+    ox, oy = (w - 3) // 2, (h - 5) // 2
+    for y, line in enumerate(TINY_DIGITS[c.upper()]):
+        for x, bit in enumerate(line):
+            if bit == '1' and 0 <= ox + x < w and 0 <= oy + y < h:
+                m.putpixel((ox + x, oy + y), 1)
+    return m
+
+
 def draw_panel(img, box, colour, label, keyed):
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
@@ -390,7 +416,7 @@ def draw_panel(img, box, colour, label, keyed):
     if (w < 12 or h < 10) and len(label) == 1 and label.upper() in TINY_DIGITS:
         # a cell too small for any face: plain fill and a 3x5 character
         d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.8)))
-        img.paste((255, 255, 255), (x0, y0), glyph_mask(label, w, h, None, 1))
+        img.paste((255, 255, 255), (x0, y0), tiny_character_mask(label, w, h))
         return
     if keyed:
         d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
