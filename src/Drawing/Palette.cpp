@@ -116,9 +116,8 @@ void TransformToSolidColor(SDL_Surface* src, SDL_Rect* rect, SDL_Surface* dst, i
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
-  SurfaceLock srcLock(src);
-  SurfaceLock dstLock(dst);
-  if (!srcLock.ok() || !dstLock.ok()) {
+  SurfacePairLock lock(src, dst);
+  if (!lock.ok()) {
     return;
   }
   const Uint32 magenta = SDL_MapRGB(src->format, 255, 0, 255);

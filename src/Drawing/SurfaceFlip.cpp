@@ -43,9 +43,8 @@ void copyMapped(SDL_Surface* src, SDL_Surface* dst, int x, int y, MapX sourceX, 
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
-  SurfaceLock srcLock(src);
-  SurfaceLock dstLock(dst);
-  if (!srcLock.ok() || !dstLock.ok()) {
+  SurfacePairLock lock(src, dst);
+  if (!lock.ok()) {
     return;
   }
   for (int sy = y0; sy < y1; ++sy) {
@@ -63,9 +62,8 @@ void rotateQuarter(SDL_Surface* src, SDL_Surface* dst, bool clockwise) {
   if (!hasDepth(src, 2) || !hasDepth(dst, 2) || dst->w < src->h || dst->h < src->w) {
     return;
   }
-  SurfaceLock srcLock(src);
-  SurfaceLock dstLock(dst);
-  if (!srcLock.ok() || !dstLock.ok()) {
+  SurfacePairLock lock(src, dst);
+  if (!lock.ok()) {
     return;
   }
   for (int sy = 0; sy < src->h; ++sy) {

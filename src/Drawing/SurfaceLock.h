@@ -19,3 +19,14 @@ class SurfaceLock {
   bool locked_ = false;
   bool ok_ = false;
 };
+
+// Both surfaces of a copy locked at once; src and dst may be the same surface.
+class SurfacePairLock {
+ public:
+  SurfacePairLock(SDL_Surface* src, SDL_Surface* dst) : src_(src), dst_(dst) {}
+  bool ok() const { return src_.ok() && dst_.ok(); }
+
+ private:
+  SurfaceLock src_;
+  SurfaceLock dst_;
+};
