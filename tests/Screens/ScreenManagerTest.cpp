@@ -163,6 +163,24 @@ TEST_F(ScreenManagerTest, ScreenChangeFromTheTopHandsTheFocusToTheSuccessor) {
   EXPECT_EQ(stackIds(), (Calls{"B"}));
 }
 
+TEST_F(ScreenManagerTest, ScreenChangeUnderATransitionGetsTheFocusWhenTheTransitionLeaves) {
+  RecordingScreen* a = push("A");
+  RecordingScreen* cover = push("cover");
+  a->onPostProcess = [&](RecordingScreen* self) {
+    self->onPostProcess = nullptr;
+    mgr->addScreenBelow(screen("B"));  // under the transition, which is on top
+    self->removeScreen();
+  };
+  log.clear();
+  mgr->process();
+  EXPECT_EQ(log, (Calls{"A:process", "A:draw", "cover:process", "cover:draw", "cover:postProcess", "A:postProcess",
+                        "B:start", "A:removed"}));
+  EXPECT_EQ(stackIds(), (Calls{"B", "cover"}));
+  log.clear();
+  cover->removeScreen();
+  EXPECT_EQ(log, (Calls{"cover:removed", "B:gainFocus"}));
+}
+
 TEST_F(ScreenManagerTest, ScreenPushedFromRemovedGainsTheFocusTwice) {
   push("base");
   RecordingScreen* logo = push("logo");
