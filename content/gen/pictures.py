@@ -474,7 +474,7 @@ def style_of(row, w, h):
     if element_of(base) and min(w, h) <= 64:
         return 'block'
     plate = re.search(r'tag|tab|name|plate|icon|title|label|logo|text|word', base)
-    if 'portrait' in name and h >= 60 and not plate:
+    if ('portrait' in name and h >= 60 and not plate) or (character_of(row.path) and base == 'icon.png'):
         return 'bust'
     if row.generator == 'strip' or re.search(r'figure|portrait|heroine|samurai|racer_car|_vaz_|vaz_walk', name) \
             or (character_of(base) and not plate and h >= 24):
@@ -535,7 +535,7 @@ def make_picture(row):
         elif style == 'backdrop':
             draw_backdrop(img, box, colour, label, keyed)
         elif style == 'bust':
-            mood = next((m for m in ('happy', 'angry') if m in lower), 'calm')
+            mood = next((m for m in ('happy', 'angry') if m in lower), 'calm' if i % 2 == 0 else 'happy')
             draw_bust(img, box, colour, label if n == 1 else '', who, mood, '_2.png' in row.path)
         elif style == 'slide':
             draw_slide(img, box, colour, label, keyed)
