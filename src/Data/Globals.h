@@ -7,8 +7,7 @@
 
 #include "Drawing/Animation.h"
 #include "Drawing/Font.h"
-
-constexpr int BLOCK_KINDS = 8;
+#include "Engine/PuzzleBoard.h"  // BLOCK_KINDS
 
 // Blocks, cursor and press.
 extern SDL_Surface* sprPress;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Data/Globals.h"
 #include "Drawing/DrawingHelpers.h"
+#include "Sound/SoundEffects.h"
 
 namespace {
 
@@ -17,11 +19,14 @@ const int TREMBLE_ROWS = 3;
 
 int roundedToRow(int hp) { return hp / PRESS_HP_PER_ROW * PRESS_HP_PER_ROW; }
 
-// A move of three rows or more, or one that squeezes the last rows, shakes the screen.
-void shakeWhenDue(PuzzleBoard* b) {
+// A move of three rows or more, or one that squeezes the last rows, shakes the screen;
+// any other move only sounds.
+void shakeOrSound(PuzzleBoard* b) {
   if (b->rowEnd < 3 || b->tremble) {
     b->tremble = false;
     trembleOffset();
+  } else {
+    PlaySoundEffect(soundPressAscend, 0);
   }
 }
 
@@ -72,7 +77,7 @@ void pressRising(PuzzleBoard* b) {
     if (!(even && b->cursorRow == 1) && !(!even && b->cursorRow == 2)) b->cursorRow--;
     return;
   }
-  if (b->pressStep == PRESS_SHAKE_FRAME) shakeWhenDue(b);
+  if (b->pressStep == PRESS_SHAKE_FRAME) shakeOrSound(b);
   b->pressStep++;
 }
 
@@ -90,7 +95,7 @@ void pressReceding(PuzzleBoard* b, int spawnKind) {
     b->cursorRow++;
     return;
   }
-  if (b->pressStep == -PRESS_SHAKE_FRAME) shakeWhenDue(b);
+  if (b->pressStep == -PRESS_SHAKE_FRAME) shakeOrSound(b);
   b->pressStep--;
 }
 
@@ -164,7 +169,10 @@ void trembleOffset() { g_DrawOffset = 2; }
 
 void drawOffset() {
   switch (g_DrawOffset) {
-    case 2: g_DrawOffset = -2; break;
+    case 2:
+      g_DrawOffset = -2;
+      PlaySoundEffect(soundPress, 0);
+      break;
     case -2: g_DrawOffset = 1; break;
     case 1: g_DrawOffset = -1; break;
     default: g_DrawOffset = 0; break;
