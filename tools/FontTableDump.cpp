@@ -1,4 +1,4 @@
-// Writes the game's character tables (code and glyph per drawn character) to a file so
+// Writes the game's character tables (code, glyph and advance per drawn character) so
 // that the glyph-sheet generator puts every glyph into the cell the game reads it from.
 // usage: qln_font_tables OUTPUT
 #include <cstdio>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::fprintf(out, "table %s\n", t.name);
     for (int code = 0; code < t.table->codes; code++) {
       int glyph = t.table->entries[code][1];
-      if (glyph != NO_GLYPH) std::fprintf(out, "%d %d\n", code, glyph);
+      if (glyph != NO_GLYPH) std::fprintf(out, "%d %d %d\n", code, glyph, t.table->entries[code][0]);
     }
   }
   return std::fclose(out) == 0 ? 0 : 1;

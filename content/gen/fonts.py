@@ -41,7 +41,7 @@ MARK_BUTTONS = 'ABLRS+-*'
 
 
 def read_tables(path):
-    """{table name: {glyph: first code drawing it}}."""
+    """{table name: {glyph: (first code drawing it, its advance)}}."""
     tables, current = {}, None
     with open(path) as f:
         for line in f:
@@ -49,7 +49,7 @@ def read_tables(path):
             if parts and parts[0] == 'table':
                 current = tables.setdefault(parts[1], {})
             elif parts:
-                current.setdefault(int(parts[1]), int(parts[0]))
+                current.setdefault(int(parts[1]), (int(parts[0]), int(parts[2])))
     return tables
 
 
@@ -78,14 +78,24 @@ def mark(code, cell):
     return img.convert('L').point(lambda v: 255 if v else 0).convert('1')
 
 
-def glyph_mask(ch, face, scale, cw, chh):
-    """A cell-sized mask with the character from x 0, centred vertically."""
+def glyph_mask(ch, face, scale, cw, chh, trim=True, width=None):
+    """A cell-sized mask with the character centred vertically; with trim, its ink starts
+    at the cell's left edge and is cut to `width`, the room the table's advance gives."""
     m = Image.new('1', (cw, chh), 0)
     if ch.strip() == '':
         return m
     g = face.mask(ch)
+    box = g.getbbox()
+    if trim and box is not None:
+        g = g.crop((box[0], 0, g.size[0], g.size[1]))
     if scale != 1:
         g = g.resize((g.size[0] * scale, g.size[1] * scale), Image.NEAREST)
+    if width is not None and width < g.size[0]:
+        # keep the columns with the most ink: the stem of a narrow letter, not its serif
+        px = g.load()
+        ink = [sum(1 for y in range(g.size[1]) if px[x, y]) for x in range(g.size[0])]
+        left = max(range(g.size[0] - width + 1), key=lambda x: (sum(ink[x:x + width]), -x))
+        g = g.crop((left, 0, left + width, g.size[1]))
     m.paste(g, (0, (chh - g.size[1]) // 2))
     return m
 
@@ -148,15 +158,17 @@ def text_font_sheet(row, tables):
     cells = row.int('cells')
     table = row.get('table')
     name, scale = FACE_FOR_CELL[chh]
+    name, scale = row.get('face', name), row.int('scale', scale)
     face = q.font(name)
     masks = {}
-    for glyph, code in tables[table].items():
+    for glyph, (code, advance) in tables[table].items():
         if glyph >= cells:
             continue
         if table.startswith('PUZZLE_FONT') and 128 <= code < 160:
             masks[glyph] = mark(code, cw)
         else:
-            masks[glyph] = glyph_mask(bytes([code]).decode('latin-1'), face, scale, cw, chh)
+            masks[glyph] = glyph_mask(bytes([code]).decode('latin-1'), face, scale, cw, chh,
+                                      width=max(advance - 1, 1))
     return sheet(row, masks)
 
 
@@ -168,7 +180,7 @@ def japanese_sheet(row, pages):
     if page == 2:
         masks[1] = missing_mark(cw, chh)
     for glyph, ch in pages.get(page, {}).items():
-        masks[glyph] = glyph_mask(ch, face, 1, cw, chh)
+        masks[glyph] = glyph_mask(ch, face, 1, cw, chh, trim=False)
     return sheet(row, masks)
 
 
