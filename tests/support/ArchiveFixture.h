@@ -16,6 +16,7 @@
 #include "Data/ExtractLib.h"
 #include "Data/LibPacker.h"
 #include "Data/TranspEncrypt/TranspEncrypt.h"
+#include "support/FileBytes.h"
 
 namespace qln_test {
 
@@ -23,18 +24,6 @@ struct ArchiveEntry {
   std::string path;
   std::vector<unsigned char> bytes;
 };
-
-inline void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-inline std::vector<unsigned char> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Builds `archivePath` from `entries` (in table order) with `checkBytes`; 0 on success.
 inline int buildTestArchive(const std::vector<ArchiveEntry>& entries, const std::string& archivePath,
