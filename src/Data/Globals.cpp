@@ -15,7 +15,13 @@ Animation animBlocks[BLOCK_KINDS];
 Animation animBFall[BLOCK_KINDS];
 Animation animPressUp[BLOCK_KINDS];
 SDL_Surface* sprBlocks[BLOCK_KINDS];
-Animation animFong, animKong, animShinku, animShinkuAllClear, animPress, animPressFall;
+// The blocks' step times the wind and void flash and the all-clear by these records, so
+// they are complete before, and without, their pictures.
+Animation animFong = newAnimation(nullptr, 9, 16, 16, 1, 0, 25, 3);
+Animation animKong = newAnimation(nullptr, 9, 16, 16, 1, 0, 25, 3);
+Animation animShinku = newAnimation(nullptr, 9, 48, 48, 1, 0, 25, 2);
+Animation animShinkuAllClear = newAnimation(nullptr, 16, 48, 48, 1, 0, 25, 2);
+Animation animPress, animPressFall;
 SDL_Surface* sprBlack = nullptr;
 
 Animation animPlayerSelect, animStanceSelect, animVS, animPause, animSolved, animFailed;
@@ -132,10 +138,10 @@ void initSprBlocks() {
     animPressUp[k].image = surface(rises[k], Key::None);
   }
   for (int k = 0; k < BLOCK_KINDS; k++) keyMagenta(animBlocks[k].image);
-  animFong = strip(PLIB_sprites_common_wind_block_strip_animfong_png, 9, 16, 16, 1, 0, 25, 3, Key::None);
-  animKong = strip(PLIB_sprites_common_void_block_strip_animkong_png, 9, 16, 16, 1, 0, 25, 3, Key::None);
-  animShinku = strip(PLIB_sprites_common_special_clear_flash_animshinku_png, 9, 48, 48, 1, 0, 25, 2, Key::Magenta);
-  animShinkuAllClear = strip(PLIB_sprites_common_all_clear_burst_animshinkuallclear_png, 16, 48, 48, 1, 0, 25, 2, Key::Magenta);
+  animFong.image = surface(PLIB_sprites_common_wind_block_strip_animfong_png, Key::None);
+  animKong.image = surface(PLIB_sprites_common_void_block_strip_animkong_png, Key::None);
+  animShinku.image = surface(PLIB_sprites_common_special_clear_flash_animshinku_png, Key::Magenta);
+  animShinkuAllClear.image = surface(PLIB_sprites_common_all_clear_burst_animshinkuallclear_png, Key::Magenta);
   animPress = strip(PLIB_sprites_common_press_head_rising_animpress_png, 6, 128, 16, 1, 0, 25, 2, Key::Magenta);
   animPressFall = strip(PLIB_sprites_common_press_head_receding_animpressfall_png, 7, 128, 16, 1, 0, 25, 2, Key::Magenta);
   sprBlack = surface(PLIB_sprites_common_dark_board_overlay_sprblack_png, Key::None);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Data/Globals.h"
 #include "Engine/Cursor.h"
 
 int alphaValue = 0;
@@ -44,12 +45,36 @@ void finishLanding(PuzzleBoard* b) {
   }
 }
 
+// The wind and void flash and the all-clear burst: the blocks stand still until they end.
+void advanceClearEffects(PuzzleBoard* b) {
+  int p = b->player;
+  if (b->specialFlags != 0) {
+    NextFrameArray(&animShinku, p);
+    if (AnimationEndedArray(&animShinku, p)) {
+      b->specialFlags = 0;
+      AnimationReset(&animShinku, p);
+    }
+  }
+  if (b->allClearAnim != 0) {
+    if (b->allClearAnim / 2 > 20) NextFrameArray(&animShinkuAllClear, p);
+    b->allClearAnim++;
+    if (animShinkuAllClear.counter[p] >= animShinkuAllClear.frames * animShinkuAllClear.ticks) {
+      b->allClearAnim = 0;
+      AnimationReset(&animShinkuAllClear, p);
+    }
+  }
+}
+
 }  // namespace
 
 void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
   for (int& n : b->blockCount) n = 0;
   if (firstBoard) moveAlpha(running);
   bool advance = running && b->specialFlags == 0 && b->allClearAnim == 0;
+  if (advance) {
+    if (b->level < LEVEL_MASTER) NextFrameArray(&animKong, b->player);
+    if (b->level < LEVEL_HARD) NextFrameArray(&animFong, b->player);
+  }
   if (alphaValue == 0) return;
 
   int cells = 0, idle = 0;
@@ -87,6 +112,7 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
     }
   }
 
+  advanceClearEffects(b);
   if (idle == cells && b->pressStep == 0) settle(b);
   if (smallestMoving == STATE_LANDED_WAIT) finishLanding(b);
 }

@@ -1,6 +1,8 @@
 #include "Engine/Cursor.h"
 
+#include "Data/Globals.h"
 #include "Engine/ComboTimer.h"
+#include "Sound/SoundEffects.h"
 
 int moveCursor(PuzzleBoard* b, int dir) {
   bool odd = b->cursorCol % 2 != 0;
@@ -109,14 +111,20 @@ bool turnFinished(int32_t state) {
 }
 
 bool applyKeyType(PuzzleBoard* b, int key) {
+  static const int directions[4] = {3, 4, 1, 2};  // up, down, left, right
   switch (key) {
-    case KEYTYPE_UP: moveCursor(b, 3); return false;
-    case KEYTYPE_DOWN: moveCursor(b, 4); return false;
-    case KEYTYPE_LEFT: moveCursor(b, 1); return false;
-    case KEYTYPE_RIGHT: moveCursor(b, 2); return false;
+    case KEYTYPE_UP:
+    case KEYTYPE_DOWN:
+    case KEYTYPE_LEFT:
+    case KEYTYPE_RIGHT:
+      // The move sound plays even against the edge of the board.
+      PlaySoundEffect(soundMoveCursorGame, 0);
+      moveCursor(b, directions[key]);
+      return false;
     case KEYTYPE_TURN_LEFT:
     case KEYTYPE_TURN_RIGHT:
       if (!cursorCanFlip(b)) return false;
+      PlaySoundEffect(soundRotateBlocks, 0);
       if (key == KEYTYPE_TURN_LEFT) {
         cursorFlipL(b);
       } else {
@@ -125,10 +133,14 @@ bool applyKeyType(PuzzleBoard* b, int key) {
       cursorSetCoolfire(b, 6);
       return true;
     case KEYTYPE_CHAIN_CANCEL:
-      if (b->skill == SKILL_EXPERT) chainCancel(b);
-      return false;
     case KEYTYPE_DROP_PANEL:
-      if (b->skill == SKILL_EXPERT) dropPanel(b);
+      if (b->skill != SKILL_EXPERT) return false;
+      PlaySoundEffect(soundPlayerSelTab, 0);
+      if (key == KEYTYPE_CHAIN_CANCEL) {
+        chainCancel(b);
+      } else {
+        dropPanel(b);
+      }
       return false;
     default:
       return false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Data/Globals.h"
+#include "Sound/SoundEffects.h"
+
 namespace {
 
 const int VANISH_DEFAULT = -48;
@@ -39,7 +42,7 @@ int vanishPoint(const PuzzleBoard* b) {
 
 int fallingPiece(PuzzleBoard* b, int spawnKind) {
   int vanish = vanishPoint(b);
-  bool vanished = false, spawned = false;
+  bool vanished = false, spawned = false, landingSoundPlayed = false;
 
   for (int r = b->rowEnd - 1; r >= 0; r--) {
     for (int c = 0; c < b->colEnd; c++) {
@@ -63,6 +66,10 @@ int fallingPiece(PuzzleBoard* b, int spawnKind) {
           b->state[r][c] = b->state[r - 1][c];
         } else {
           b->state[r][c] = arrival;
+          if (arrival == STATE_LAND && !landingSoundPlayed) {
+            PlaySoundEffect(soundBlocksFall, 0);
+            landingSoundPlayed = true;
+          }
           b->kind[r][c] = spawnKindFor(b, spawnKind);
           spawned = true;
         }

@@ -5,7 +5,9 @@
 
 #include "Engine/ComboTimer.h"
 #include "Engine/SpecialGauge.h"
+#include "Data/Globals.h"
 #include "Screens/ScreenDebug.h"
+#include "Sound/SoundEffects.h"
 
 namespace {
 
@@ -207,6 +209,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
         if (b->gauge != GAUGE_MAX) setSpecialP(b, -500, false);
         b->specialFlags |= SPECIAL_WIND_CLEAR;
         b->matched = true;
+        PlaySoundEffect(soundFong, 0);
         markedAny = true;
         continue;
       }
@@ -227,6 +230,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
             setSpecialP(b, b->fongPending != 0 ? -500 : -1000, false);
             b->specialFlags |= SPECIAL_VOID_CLEAR;
             b->matched = true;
+            PlaySoundEffect(soundFong, 0);
           }
           voidsToBurst[voidCount++] = {sr, sc};
           markedAny = true;
@@ -252,6 +256,7 @@ bool checkTetris(PuzzleBoard* b, bool fire) {
             b->blueTimeCombo = true;
             b->comboTimer += 31;
           }
+          PlaySoundEffect(soundKong, 0);
           markedAny = true;
           continue;
         }

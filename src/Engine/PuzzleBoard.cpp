@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Data/Globals.h"
 #include "Engine/Matcher.h"
 
 void diamondCells(int row, int col, Cell out[4]) {
@@ -91,6 +92,12 @@ void initPuzzleBoard(PuzzleBoard* b, int player, int x, int y, int rowBegin, int
   for (int k = 0; k < BLOCK_KINDS; k++) b->burstCount[k] = b->blockCount[k] = 0;
 
   if (randomFill) randomBlocks(b, true);
+
+  for (int slot = 0; slot < 2; slot++) {
+    animKong.counter[slot] = animFong.counter[slot] = -1;
+    AnimationReset(&animShinku, slot);
+    AnimationReset(&animShinkuAllClear, slot);
+  }
 }
 
 void initPuzzleRounds(PuzzleBoard* b) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/Globals.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardFixture.h"
 #include "Engine/Cursor.h"
@@ -157,4 +158,58 @@ TEST(BlockStep, VanishPointStaysClearOfTheTurningRange) {
   EXPECT_EQ(vanishPoint(&b), -200);
   b.dropRequest = 1;
   EXPECT_EQ(vanishPoint(&b), -48);
+}
+
+TEST(BlockStep, WindFlashHoldsTheBurstsFor17Frames) {
+  HeadlessArena arena;
+  inertArena(&arena, SKILL_ADVANCED, LEVEL_NORMAL);
+  PuzzleBoard& b = arena.board[0];
+  drawRows(&b, 4, {"--wWW---", "---W----"});
+  Timeline tl = follow(&arena, 4, 3);
+  EXPECT_EQ(tl.marked, 1);
+  EXPECT_EQ(tl.vanished - tl.marked, 17 + 23);
+  EXPECT_EQ(b.specialFlags, 0);
+  EXPECT_GE(tl.settled, 0);
+}
+
+TEST(BlockStep, WindFlashEndsAfter17DrawnFrames) {
+  HeadlessArena arena;
+  inertArena(&arena, SKILL_ADVANCED, LEVEL_NORMAL);
+  PuzzleBoard& b = arena.board[0];
+  drawRows(&b, 4, {"--wWW---", "---W----"});
+  for (int f = 1; f <= 17; f++) {
+    arena.runFrame();
+    EXPECT_EQ(b.state[4][3], STATE_BURST) << "frame " << f;
+    EXPECT_EQ(b.specialFlags != 0, f < 17) << "frame " << f;
+  }
+  arena.runFrame();
+  EXPECT_EQ(b.state[4][3], STATE_BURST - 2);
+}
+
+TEST(BlockStep, AllClearHoldsTheBoardFor74Frames) {
+  HeadlessArena arena;
+  inertArena(&arena, SKILL_ADVANCED, LEVEL_HARD);
+  PuzzleBoard& b = arena.board[0];
+  drawRows(&b, 4, {"--FWD---", "--wvM---", "---E----"});
+  for (int f = 1; f <= 74; f++) {
+    arena.runFrame();
+    EXPECT_EQ(b.state[5][3], STATE_BURST) << "frame " << f;
+    EXPECT_EQ(b.allClearAnim != 0, f < 74) << "frame " << f;
+  }
+  arena.runFrame();
+  EXPECT_EQ(b.state[5][3], STATE_BURST - 2);
+}
+
+TEST(BlockStep, WindAndVoidPicturesTurnOnlyWhereTheyAreSpecial) {
+  const struct { int level, kongAfter, fongAfter; } cases[] = {{0, 4, 4}, {1, 4, -1}, {2, -1, -1}};
+  for (const auto& t : cases) {
+    HeadlessArena arena;
+    inertArena(&arena, 0, t.level);
+    for (int f = 0; f < 5; f++) arena.runFrame();
+    EXPECT_EQ(animKong.counter[0], t.kongAfter) << t.level;
+    EXPECT_EQ(animFong.counter[0], t.fongAfter) << t.level;
+    inertBoard(&arena.board[0], 0, t.level);
+    EXPECT_EQ(animKong.counter[0], -1) << "a new round restarts them";
+    EXPECT_EQ(animFong.counter[0], -1);
+  }
 }

@@ -56,7 +56,7 @@ std::string brokenInvariant(const PuzzleBoard& b) {
 }
 
 struct RunTally {
-  int bursts = 0, chainLinks = 0;
+  int bursts = 0, chainLinks = 0, windClears = 0, voidClears = 0, allClears = 0;
 };
 
 }  // namespace
@@ -75,9 +75,8 @@ TEST(RandomRun, InvariantsHoldUnderRandomInput) {
     alphaValue = 0;
     arena.setUpBoard(0, pairs[p][0], pairs[p][1], 1);
     arena.setUpBoard(1, pairs[p][2], pairs[p][3], 1);
-    // With the gauge frozen no wind or void block spawns at Normal and Hard; the
-    // special clears have tests of their own.
-    for (PuzzleBoard& b : arena.board) b.gaugeFrozen = b.level < LEVEL_MASTER;
+    // A faster gauge on the second board brings wind and void blocks often enough.
+    arena.board[1].gaugeMultiplier = 40;
     int unsettledFor[2] = {0, 0};
     for (int f = 0; f < framesPerArena; f++) {
       for (int side = 0; side < 2; side++) {
@@ -87,18 +86,19 @@ TEST(RandomRun, InvariantsHoldUnderRandomInput) {
       }
       bool wasSettled[2] = {arena.board[0].settled, arena.board[1].settled};
       bool wasReady[2] = {arena.board[0].matchReady != 0, arena.board[1].matchReady != 0};
-      arena.process();
+      int flags[2] = {arena.board[0].specialFlags, arena.board[1].specialFlags};
+      int allClear[2] = {arena.board[0].allClearAnim, arena.board[1].allClearAnim};
+      arena.runFrame();
       for (int side = 0; side < 2; side++) {
         const PuzzleBoard& b = arena.board[side];
+        // A match fired in this frame: nothing makes the board ready again so soon.
         if (wasReady[side] && b.matchReady == 0) {
           total.bursts++;
           total.chainLinks += !wasSettled[side];
+          total.windClears += (b.specialFlags & ~flags[side] & SPECIAL_WIND_CLEAR) != 0;
+          total.voidClears += (b.specialFlags & ~flags[side] & SPECIAL_VOID_CLEAR) != 0;
+          total.allClears += b.allClearAnim != 0 && allClear[side] == 0;
         }
-      }
-      arena.advanceBoards();
-      arena.postProcess();
-      for (int side = 0; side < 2; side++) {
-        const PuzzleBoard& b = arena.board[side];
         std::string broken = brokenInvariant(b);
         ASSERT_EQ(broken, "") << "arena " << p << " board " << side << " frame " << f;
         unsettledFor[side] = b.settled ? 0 : unsettledFor[side] + 1;
@@ -110,5 +110,8 @@ TEST(RandomRun, InvariantsHoldUnderRandomInput) {
   // The run must have exercised what it checks.
   EXPECT_GT(total.bursts, 200);
   EXPECT_GT(total.chainLinks, 5);
-  printf("bursts %d, chain links %d\n", total.bursts, total.chainLinks);
+  EXPECT_GT(total.windClears, 0);
+  EXPECT_GT(total.voidClears + total.allClears, 0);
+  printf("bursts %d, chain links %d, wind clears %d, void clears %d, all clears %d\n",
+         total.bursts, total.chainLinks, total.windClears, total.voidClears, total.allClears);
 }
