@@ -457,6 +457,35 @@ def japanese_label(label):
     return '日本語 ' + ' '.join(numbers) if numbers else '日本語'
 
 
+def draw_banner(img, box, colour, label, keyed):
+    """Words as large as they fit, outlined, on the key colour or the picture's own colour."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    if not keyed:
+        ImageDraw.Draw(img).rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.35)))
+    best = None
+    for name in ('10x20', '9x15', '8x13', '6x10', '5x7', '4x6'):
+        f = q.font(name)
+        tw = f.text_width(label)
+        if tw == 0:
+            continue
+        scale = min((w - 2) // tw, (h - 2) // f.height)
+        if scale >= 1 and (best is None or tw * scale > best[1]):
+            best = (f, tw * scale, scale)
+    if best is None:
+        text_block(img, box, label, (255, 255, 255), safe(shade(colour, 0.3)))
+        return
+    f, tw, scale = best
+    layer = Image.new('1', (tw, f.height * scale), 0)
+    draw_text(layer, (0, 0), label, f, 1, scale)
+    x = x0 + (w - tw) // 2
+    y = y0 + (h - f.height * scale) // 2
+    edge = safe(shade(colour, 0.3))
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1), (1, 1)):
+        img.paste(edge, (x + dx, y + dy), layer)
+    img.paste(safe(tuple(min(255, v + 90) for v in colour)), (x, y), layer)
+
+
 def draw_shadow(img, box, keyed):
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
@@ -474,6 +503,11 @@ def style_of(row, w, h):
         return 'shadow'
     if element_of(base) and min(w, h) <= 64:
         return 'block'
+    if row.generator == 'strip':
+        for words, st in (('logo', 'banner'), ('emblem', 'banner'), ('flash', 'flash'), ('sky', 'backdrop'),
+                          ('cut_in', 'panel'), ('console', 'panel')):
+            if words in base:
+                return st
     plate = re.search(r'tag|tab|name|plate|icon|title|label|logo|text|word', base)
     if ('portrait' in name and h >= 60 and not plate) or (character_of(row.path) and base == 'icon.png'):
         return 'bust'
@@ -481,6 +515,9 @@ def style_of(row, w, h):
             or (character_of(base) and not plate and h >= 24):
         if min(w, h) >= 12 and not plate:
             return 'figure'
+    if re.search(r'lettering|banner|_logo|logo_|^text_|title_picture|the_end|the_final', base) and \
+            row.get('key') == 'magenta' and 'frames' not in row.params:
+        return 'banner'
     if re.search(r'slide|credit_page|screen0|page_\d', base) and w >= 100 and h >= 60:
         return 'slide'
     if w * h >= 160 * 110 or re.search(r'background|_back\b|back1|back2|_back_|backdrop|sepia', base):
@@ -506,6 +543,38 @@ def frame_boxes(row, w, h):
     return boxes
 
 
+def draw_board_cursor(img, box):
+    """The cursor's diamond around the four blocks it turns."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    rx, ry = (x1 - x0) // 2 - 1, (y1 - y0) // 2 - 1
+    pts = [(cx, cy - ry), (cx + rx, cy), (cx, cy + ry), (cx - rx, cy)]
+    d.polygon(pts, outline=(255, 255, 255))
+    d.polygon([(cx, cy - ry + 1), (cx + rx - 1, cy), (cx, cy + ry - 1), (cx - rx + 1, cy)], outline=(255, 220, 40))
+
+
+def draw_press(img, box):
+    """One row of the metal press: a grey plate with rivets."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    main, dark, light = ELEMENTS['metal']
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=dark)
+    d.rectangle([x0 + 1, y0 + 1, x1 - 2, y1 - 2], fill=main)
+    d.line([x0 + 1, y0 + 1, x1 - 2, y0 + 1], fill=light)
+    for x in range(x0 + 6, x1 - 2, 16):
+        d.rectangle([x, (y0 + y1) // 2 - 1, x + 1, (y0 + y1) // 2], fill=dark)
+
+
+# Pictures whose look follows from their use rather than from their words.
+SPECIAL = {
+    'sprblack': lambda img, box: ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1],
+                                                              fill=(0, 0, 0)),
+    'sprcursor': draw_board_cursor,
+    'sprpress': draw_press,
+}
+
+
 def make_picture(row):
     w, h = row.size('size')
     keyed = row.get('key', 'none') == 'magenta'
@@ -514,6 +583,8 @@ def make_picture(row):
     lower = (row.path + ' ' + label).lower()
     who = character_of(lower)
     colour = CHARACTER_COLOURS[who] if who else hue_colour(seed)
+    if 'white_flash' in row.path:
+        colour = (240, 240, 240)
     img = Image.new('RGB', (w, h), MAGENTA if keyed else safe(shade(colour, 0.3)))
     style = style_of(row, w, h)
     boxes = frame_boxes(row, w, h)
@@ -522,8 +593,12 @@ def make_picture(row):
     labels = row.get('labels', '').split(',') if row.get('labels') else []
     if 'japanese' in lower and 'english' not in lower:
         label = japanese_label(label)
+    special = next((f for k, f in SPECIAL.items() if k in row.path), None)
     for i, box in enumerate(boxes):
         word = labels[i] if i < len(labels) else None
+        if special is not None:
+            special(img, box)
+            continue
         if word in ELEMENTS:
             draw_block(img, box, word, 0, 1, keyed, '')
         elif word is not None:
@@ -538,6 +613,15 @@ def make_picture(row):
         elif style == 'bust':
             mood = next((m for m in ('happy', 'angry') if m in lower), 'calm' if i % 2 == 0 else 'happy')
             draw_bust(img, box, colour, label if n == 1 else '', who, mood, '_2.png' in row.path)
+        elif style == 'banner':
+            words = 'ILVOWORKS' if 'logo_part' in row.path else label.replace(' strip', '')
+            if n > 1:
+                # the words appear letter by letter over the frames
+                words = words[:max(1, -(-len(words) * (i + 1) // n))]
+            draw_banner(img, box, colour, words, keyed)
+        elif style == 'flash':
+            v = 255 - 180 * i // max(1, n - 1)
+            ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1], fill=(v, v, min(255, v + 20)))
         elif style == 'slide':
             draw_slide(img, box, colour, label, keyed)
         elif style == 'shadow':
