@@ -40,7 +40,7 @@ void finishLanding(PuzzleBoard* b) {
   b->dropRequest = 0;
   for (int r = 0; r < b->rowEnd; r++) {
     for (int c = b->colBegin; c < b->colEnd; c++) {
-      if (b->state[r][c] > -10000) b->state[r][c] = STATE_IDLE;
+      if (!isTurning(b->state[r][c])) b->state[r][c] = STATE_IDLE;
     }
   }
 }
@@ -94,9 +94,9 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
 
       if (s == STATE_IDLE) {
         idle++;
-      } else if (s > STATE_LAND + 5) {
+      } else if (s >= STATE_LANDED) {
         smallestMoving = std::min(smallestMoving, s);
-      } else if (s <= -10001) {
+      } else if (s < -10000) {  // turning; -10000 itself matches no step
         if (advance) s = turnFinished(s) ? STATE_IDLE : s - 1;
       } else if (isBursting(s)) {
         if (advance) s -= 2;
@@ -105,7 +105,7 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
       } else if (s >= STATE_FALL && s <= STATE_FALLING) {
         smallestMoving = std::min(smallestMoving, s);
         if (advance) s -= 8;
-      } else if (s >= STATE_LAND && s <= STATE_LAND + 5) {
+      } else if (s >= STATE_LAND && s < STATE_LANDED) {
         smallestMoving = std::min(smallestMoving, s);
         if (advance) s += 1;
       }
