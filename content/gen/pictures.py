@@ -612,6 +612,7 @@ def make_picture(row):
             draw_backdrop(img, box, colour, label, keyed)
         elif style == 'bust':
             mood = next((m for m in ('happy', 'angry') if m in lower), 'calm' if i % 2 == 0 else 'happy')
+            # the second of two portrait forms ("..._2.png") faces the other way
             draw_bust(img, box, colour, label if n == 1 else '', who, mood, '_2.png' in row.path)
         elif style == 'banner':
             words = 'ILVOWORKS' if 'logo_part' in row.path else label.replace(' strip', '')
@@ -629,8 +630,6 @@ def make_picture(row):
         else:
             draw_panel(img, box, shade(colour, 1.0 + 0.15 * (i % 2)) if n > 1 else colour,
                        label if n == 1 else str(i), keyed)
-    if row.get('key') == 'black':
-        img = img.point(lambda v: v)
     return img
 
 
