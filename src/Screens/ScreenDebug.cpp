@@ -3,14 +3,24 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#include "Drawing/Font.h"
+#include "Drawing/FontPresets.h"
 
 ScreenDebug* DEBUGS = nullptr;
+
+namespace {
+
+// Every message advances the next one by the debug font's line height, whichever font
+// drew it.
+constexpr int kDebugLineHeight = 12;
+
+}  // namespace
 
 ScreenDebug::ScreenDebug(int maxMessages, int eraseInterval) : ScreenDebug(maxMessages, eraseInterval, false) {}
 
 ScreenDebug::ScreenDebug(int maxMessages, int eraseInterval, bool openLog)
-    : debugFont(nullptr),
-      miniFont(nullptr),
+    : debugFont(CreateDebugFont()),
+      miniFont(CreateTestMiniFontWhite()),
       messages(new char*[maxMessages > 0 ? maxMessages : 0]()),
       useMiniFont(new bool[maxMessages > 0 ? maxMessages : 0]()),
       maxMessages(maxMessages > 0 ? maxMessages : 0),
@@ -25,6 +35,8 @@ ScreenDebug::~ScreenDebug() {
   for (int i = 0; i < maxMessages; i++) std::free(messages[i]);
   delete[] messages;
   delete[] useMiniFont;
+  FreeFont(debugFont);
+  FreeFont(miniFont);
 }
 
 void ScreenDebug::process() {
@@ -41,6 +53,11 @@ void ScreenDebug::draw(SDL_Surface* target) {
   if (useBackground) {
     SDL_Rect all = {0, 0, 320, 240};
     SDL_FillRect(target, &all, 0);
+  }
+  int a = 0;
+  for (int i = 0; i < maxMessages && messages[i] != nullptr; i++) {
+    DrawString(messages[i], useMiniFont[i] ? miniFont : debugFont, 5, 5 + 5 * i + a, target, nullptr);
+    a += (countNewLines(messages[i]) + 1) * kDebugLineHeight;
   }
 }
 

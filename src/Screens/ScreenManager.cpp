@@ -4,6 +4,7 @@
 
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
+#include "Drawing/FontPresets.h"
 #include "Drawing/ImageLoaders.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyTable.h"
@@ -64,6 +65,7 @@ ScreenManager::ScreenManager(SDL_Surface* video)
   stack = new FixedSizeStack(kStackCapacity);
   initKeys();
   DEBUGS = new ScreenDebug(10, 100, false);
+  statsFont = CreateStatsFont();
   loadingImage = loadKeyedImage(PLIB_sprites_common_loading_picture_png);
   savingImage = loadKeyedImage(PLIB_sprites_common_saving_icon_png);
   if (scale > 1) {

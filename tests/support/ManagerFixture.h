@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Data/ExtractLib.h"
+#include "Drawing/Font.h"
 #include "Engine/ConfigFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenDebug.h"
@@ -39,6 +40,7 @@ class ManagerTest : public testing::Test {
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
     delete mgr->effect;
     for (SDL_Surface* s : {mgr->loadingImage, mgr->savingImage}) SDL_FreeSurface(s);
+    FreeFont(mgr->statsFont);
     delete mgr;
     globalScreenManager = nullptr;
     delete DEBUGS;
