@@ -117,6 +117,11 @@ def fit_lines(text, w, h):
 def text_block(img, box, text, colour, shadow=None):
     x0, y0, x1, y1 = box
     fit = fit_lines(text, x1 - x0, y1 - y0)
+    words = text.replace(',', ' ').split()
+    while not fit and len(words) > 1:
+        # the last words are the most particular ("level 2", "slot 3"): keep those
+        words = words[1:]
+        fit = fit_lines(' '.join(words), x1 - x0, y1 - y0)
     if not fit:
         # too narrow for the words: as many letters as fit in the smallest face
         f = q.font('4x6')
