@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "Data/ExtractLib.h"
+#include "Data/Globals.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "FrameRateControl.h"
 #include "PLIB.h"
+
+bool images_loaded = false;
 
 LogoScreen::LogoScreen(int fadeFrames, int holdFrames)
     : still(nullptr), holdFrames(holdFrames), fadeFrames(fadeFrames) {
@@ -17,6 +20,14 @@ LogoScreen::LogoScreen(int fadeFrames, int holdFrames)
 
 void LogoScreen::start() {
   still = LoadImagePaletteLib(&QuillonEPLib, PLIB_sprites_ilvoworks_logo_part2_finalframe_png);
+  // The shared sprite sets, fonts and sounds are loaded once per run, here, before any
+  // later screen uses them.
+  if (!images_loaded) {
+    initSprBlocks();
+    initGameScreenSprites();
+    initGameSounds();
+    images_loaded = true;
+  }
   // Without the animation the stills show at once, and they run at 30.
   FrameRateControl_Init(&frameRateControl, 30);
 }

@@ -1,5 +1,6 @@
-// The maker's logo, the first screen once a language is chosen. For now it shows the
-// logo's last still and stays there: the intro it hands over to is not built yet.
+// The maker's logo, the first screen once a language is chosen. For now it loads the
+// shared assets, shows the logo's last still and stays there: the intro it hands over
+// to is not built yet.
 #pragma once
 
 #include <SDL.h>
@@ -21,3 +22,6 @@ class LogoScreen : public Screen {
   int holdFrames;
   int fadeFrames;
 };
+
+// The shared assets were loaded in this run.
+extern bool images_loaded;

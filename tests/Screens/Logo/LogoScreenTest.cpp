@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/Globals.h"
 #include "FrameRateControl.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "support/ManagerFixture.h"
@@ -8,11 +9,14 @@ namespace {
 
 class LogoScreenTest : public qln_test::ManagerTest {};
 
-TEST_F(LogoScreenTest, ShowsItsStillAtThirtyFramesPerSecond) {
+TEST_F(LogoScreenTest, LoadsTheSharedAssetsAndShowsItsStillAtThirtyFramesPerSecond) {
   auto* logo = new LogoScreen(10, 10);
   EXPECT_EQ(frameRateControl.fps, 40);
+  EXPECT_FALSE(images_loaded);
   mgr->addScreen(logo);
   ASSERT_NE(logo->still, nullptr);
+  EXPECT_TRUE(images_loaded);
+  EXPECT_NE(sprBlocks[0], nullptr);  // the shared assets, for every later screen
   EXPECT_EQ(frameRateControl.fps, 30);
   runFrames(3);
   EXPECT_EQ(mgr->getTopScreen(), logo);
