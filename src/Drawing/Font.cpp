@@ -146,6 +146,12 @@ Font* CreateFontLib(unsigned char cell, unsigned char perRow, const FontTable* t
   return font;
 }
 
+Font* CreateFontLib(unsigned char cell, unsigned char perRow, const FontTable* table, unsigned char lineHeight,
+                    int index, unsigned r, unsigned g, unsigned b) {
+  if (index == 0) return CreateFont(cell, perRow, table, lineHeight, nullptr, r, g, b);
+  return CreateFontLib(cell, perRow, table, lineHeight, &QuillonEPLib, index, r, g, b);
+}
+
 FontUTF8* CreateFontUTF8Lib(unsigned char cellW, unsigned char cellH, unsigned char perRow, const unsigned* codes,
                             const unsigned short* pos, int count, unsigned char lineHeight,
                             unsigned char spacing, const int* pages) {
@@ -526,4 +532,11 @@ char* StringToUpperCase(const char* text) {
   for (size_t i = 0; i < n; i++) copy[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   copy[n] = '\0';
   return copy;
+}
+
+void LoadTextImage(InTextImage* img, int xOff, int yOff, int w, int h, const char* file) {
+  img->xOff = xOff;
+  img->yOff = yOff;
+  img->src = SDL_Rect{0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  img->image = LoadImage(file);
 }

@@ -44,6 +44,9 @@ Font* CreateFont(unsigned char cell, unsigned char perRow, const FontTable* tabl
                  unsigned char lineHeight, const char* file, unsigned r, unsigned g, unsigned b);
 Font* CreateFontLib(unsigned char cell, unsigned char perRow, const FontTable* table,
                     unsigned char lineHeight, LibData* lib, int index, unsigned r, unsigned g, unsigned b);
+// Loads the sheet from the game's archive only when `index` is not 0.
+Font* CreateFontLib(unsigned char cell, unsigned char perRow, const FontTable* table, unsigned char lineHeight,
+                    int index, unsigned r, unsigned g, unsigned b);
 FontUTF8* CreateFontUTF8Lib(unsigned char cellW, unsigned char cellH, unsigned char perRow,
                             const unsigned* codes, const unsigned short* pos, int count,
                             unsigned char lineHeight, unsigned char spacing, const int* pages);
@@ -95,3 +98,4 @@ void SetFontAlpha(Font* font, unsigned char alpha);
 int GetFontAlpha(Font* font);
 
 char* StringToUpperCase(const char* text);
+void LoadTextImage(InTextImage* img, int xOff, int yOff, int w, int h, const char* file);
