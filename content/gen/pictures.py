@@ -513,6 +513,12 @@ def style_of(row, w, h):
                           ('cut_in', 'panel'), ('console', 'panel')):
             if words in base:
                 return st
+    if re.search(r'arrow', base) and 'tab_arrow' not in base and max(w, h) <= 320:
+        return 'arrow'
+    if re.search(r'sparkle|star\.png', base):
+        return 'sparkle'
+    if re.search(r'/burst/|_burst|explode|crash', row.path) and not element_of(base):
+        return 'burst'
     plate = re.search(r'tag|tab|name|plate|icon|title|label|logo|text|word', base)
     if ('portrait' in name and h >= 60 and not plate) or (character_of(row.path) and base == 'icon.png'):
         return 'bust'
@@ -571,6 +577,67 @@ def draw_press(img, box):
         d.rectangle([x, (y0 + y1) // 2 - 1, x + 1, (y0 + y1) // 2], fill=dark)
 
 
+def arrow_direction(base):
+    for words, direction in (('left', 'left'), ('arrowl', 'left'), ('_l_', 'left'), ('right', 'right'),
+                             ('arrowr', 'right'), ('_r_', 'right'), ('up', 'up'), ('down', 'down')):
+        if words in base:
+            return direction
+    return 'right'
+
+
+def draw_arrow(img, box, colour, direction, frame, frames, keyed):
+    """A solid arrow head; over the frames it bobs along its direction."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    if not keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.3)))
+    bob = (frame % 4 if frame % 8 < 4 else 4 - frame % 4) * max(1, min(w, h) // 12) if frames > 1 else 0
+    m = max(1, min(w, h) // 6)
+    if direction in ('left', 'right'):
+        sign = 1 if direction == 'right' else -1
+        tip = (x1 - 1 - m if sign > 0 else x0 + m) + sign * (bob - 2 * m) // 2
+        back = tip - sign * (w - 2 * m) * 2 // 3
+        pts = [(tip, y0 + h // 2), (back, y0 + m), (back, y1 - 1 - m)]
+    else:
+        sign = 1 if direction == 'down' else -1
+        tip = (y1 - 1 - m if sign > 0 else y0 + m) + sign * (bob - 2 * m) // 2
+        back = tip - sign * (h - 2 * m) * 2 // 3
+        pts = [(x0 + w // 2, tip), (x0 + m, back), (x1 - 1 - m, back)]
+    d.polygon(pts, fill=safe(tuple(min(255, v + 80) for v in colour)), outline=safe(shade(colour, 0.3)))
+
+
+def draw_sparkle(img, box, colour, frame, frames, keyed):
+    """A four-pointed star that grows and shrinks over the frames."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    if not keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.3)))
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    full = max(1, min(x1 - x0, y1 - y0) // 2 - 1)
+    phase = frame / max(1, frames - 1)
+    r = max(1, int(full * (0.4 + 0.6 * (1 - abs(2 * phase - 1)))))
+    q_ = max(1, r // 3)
+    light = (255, 255, 200)
+    d.polygon([(cx, cy - r), (cx + q_, cy - q_), (cx + r, cy), (cx + q_, cy + q_), (cx, cy + r), (cx - q_, cy + q_),
+               (cx - r, cy), (cx - q_, cy - q_)], fill=light)
+
+
+def draw_burst(img, box, colour, frame, frames, keyed):
+    """An explosion: a ring that widens and thins over the frames."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    if not keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.3)))
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    full = max(2, min(x1 - x0, y1 - y0) // 2 - 1)
+    r = max(1, full * (frame + 1) // max(1, frames))
+    width = max(1, (full - r) // 2 + 1)
+    d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=(255, 230, 120), width=width)
+    if frame < frames // 2:
+        d.ellipse([cx - r // 2, cy - r // 2, cx + r // 2, cy + r // 2], fill=(255, 250, 220))
+
+
 # Pictures whose look follows from their use rather than from their words.
 SPECIAL = {
     'sprblack': lambda img, box: ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1],
@@ -625,6 +692,12 @@ def make_picture(row):
                 # the words appear letter by letter over the frames
                 words = words[:max(1, -(-len(words) * (i + 1) // n))]
             draw_banner(img, box, colour, words, keyed)
+        elif style == 'arrow':
+            draw_arrow(img, box, colour, arrow_direction(row.path.rsplit('/', 1)[-1].lower()), i, n, keyed)
+        elif style == 'sparkle':
+            draw_sparkle(img, box, colour, i, n, keyed)
+        elif style == 'burst':
+            draw_burst(img, box, colour, i, n, keyed)
         elif style == 'flash':
             v = 255 - 180 * i // max(1, n - 1)
             ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1], fill=(v, v, min(255, v + 20)))
