@@ -19,8 +19,9 @@ int AIMatch::step() {
   arena.process();
   arena.advanceBoards();
   int ended = arena.modeProcess();
-  for (int p = 0; p < 2; p++) {
+  for (int p = 0; p < arena.numBoards; p++) {
     int key = ai[p].ProcessState();
+    lastKey[p] = key;
     if (key >= 0) arena.handleKey(key, p);
   }
   arena.headUpDisplay();
@@ -32,6 +33,10 @@ int AIMatch::step() {
 int AIMatch::play(int maxFrames) {
   int ended = 0;
   while (ended == 0 && frames < maxFrames) ended = step();
+  return winner(ended);
+}
+
+int AIMatch::winner(int ended) const {
   if (ended != 1) return -1;
   return arena.board[0].result == RESULT_WIN ? 0 : 1;
 }

@@ -19,11 +19,15 @@ class AIMatch {
   // side its difficulty. An Expert side presses drop after its plans.
   void start(int skill, int level, const int difficulty[2]);
 
-  // One frame; returns the arena's end test (0 while the round runs).
+  // One frame, each board's AI asked once; returns the arena's end test (0 while the
+  // round runs).
   int step();
 
   // Plays until the round ends or maxFrames have run: the winning board, or -1 for a
   // draw or an unfinished round.
   int play(int maxFrames);
+  // The same from the end test's result.
+  int winner(int ended) const;
   int frames = 0;
+  int lastKey[2] = {-1, -1};  // what each side pressed in the last frame, -1 nothing
 };

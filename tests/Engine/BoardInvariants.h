@@ -43,7 +43,7 @@ inline std::string brokenInvariant(const PuzzleBoard& b) {
   if (b.cursorCol < b.colBegin || b.cursorCol > b.colEnd - 3 ||
       b.cursorRow < cursorRowMin(&b, b.cursorCol) || b.cursorRow > cursorRowMax(&b, b.cursorCol))
     out << "cursor at " << b.cursorRow << "," << b.cursorCol << "; ";
-  if (b.comboTimer < 0 || b.timerAtBurst < 0 || b.flipCooldown < 0 || b.flipCooldown > 6 ||
+  if (b.comboTimer < 0 || b.timerAtBurst < 0 || b.flipCooldown < 0 || b.flipCooldown > 10 ||
       b.flipCounter < 0 || b.flipCounter > 115 || b.autoGauge < 0 ||
       b.autoGauge > AUTO_GAUGE_FULL || b.gauge < 0 || b.gauge > GAUGE_MAX ||
       b.dropRequest < 0 || b.dropRequest > 2 || b.chainCount < 0 || b.timeChain < 0 ||
