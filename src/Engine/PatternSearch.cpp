@@ -189,14 +189,12 @@ int tryPlace(const PuzzleBoard* b, const Scanner& s, int r, int c, PatternPlan* 
   Cell seed[4];
   int seedCol = c + s.seedCol;
   diamondCells(r, seedCol, seed);
-  int kind = KIND_EMPTY;
-  for (int i = 0; i < 4; i++) {
-    if (!(s.seeds & (1u << i))) continue;
-    kind = b->kind[seed[i].row][seed[i].col];
-    break;
-  }
+  int firstSeed = 0;
+  while (!(s.seeds & (1u << firstSeed))) firstSeed++;
+  if (!patternCellUsable(b, seed[firstSeed].row, seed[firstSeed].col)) return 0;
   // Inert blocks never match.
-  if (kind == KIND_EMPTY || kind == KIND_INERT) return 0;
+  int kind = b->kind[seed[firstSeed].row][seed[firstSeed].col];
+  if (kind == KIND_INERT) return 0;
   if (!cellsHold(b, r, seedCol, s.seeds, kind)) return 0;
 
   bool odd = c % 2 != 0;
