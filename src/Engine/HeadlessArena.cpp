@@ -9,6 +9,7 @@
 #include "Engine/HudLogic.h"
 #include "Engine/Matcher.h"
 #include "Engine/MetalPress.h"
+#include "Engine/Replay.h"
 #include "Engine/ScoreSystem.h"
 
 // The shared danger-break strip: 14 frames of two draws each.
@@ -65,8 +66,11 @@ void HeadlessArena::processBoard(int p) {
   refillAutoGauge(b);
   cursorCooldown(b);
   if (cursorCanFire(b)) checkTetris(b, true);
-  fallingPiece(b, spawnKind);
+  if (fallingPiece(b, spawnKind)) columnStreamRow(b, p, recording[p], replaying[p]);
+  int rowEnd = b->rowEnd;
   metallicPress(b, autoPress, spawnKind);
+  // A receding press let a new row in at the top.
+  if (b->rowEnd > rowEnd && b->result == RESULT_PLAYING) columnStreamRow(b, p, recording[p], replaying[p]);
   raiseSpeedLevel(b, frame);
   // A pushed-out board's cursor leaves the field.
   if (b->result != RESULT_WIN && (b->rowEnd <= 2 || b->result == RESULT_LOSE)) {

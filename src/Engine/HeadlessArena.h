@@ -21,6 +21,9 @@ class HeadlessArena {
   bool versus = false;             // the boards exchange damage
   bool metallicRecoverOn = true;   // a single board's attack heals its press
   bool noFullComboPopup = false;
+  // Per board: its new top rows go to its column file, or come from its column stream.
+  bool recording[2] = {};
+  bool replaying[2] = {};
 
   // What the head-up display keeps per player between frames.
   uint8_t timeFadeAlpha[2] = {};
