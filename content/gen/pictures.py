@@ -665,6 +665,15 @@ def make_picture(row):
     labels = row.get('labels', '').split(',') if row.get('labels') else []
     if 'japanese' in lower and 'english' not in lower:
         label = japanese_label(label)
+    if row.get('holes'):
+        # a full-screen frame: opaque, with see-through holes where boards and figures show
+        draw_backdrop(img, (0, 0, w, h), colour, label, False)
+        d = ImageDraw.Draw(img)
+        for hole in row.get('holes').split(';'):
+            x, y, hw, hh = (int(v) for v in hole.split(','))
+            d.rectangle([x - 1, y - 1, x + hw, y + hh], outline=safe(shade(colour, 1.5)))
+            d.rectangle([x, y, x + hw - 1, y + hh - 1], fill=MAGENTA)
+        return img
     special = next((f for k, f in SPECIAL.items() if k in row.path), None)
     for i, box in enumerate(boxes):
         word = labels[i] if i < len(labels) else None
