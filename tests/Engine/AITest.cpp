@@ -212,7 +212,8 @@ TEST(AI, SlowLevelsWaitLongerBetweenActions) {
 
 TEST(AITournament, AHigherLevelBeatsALowerOneMoreOftenThanNot) {
   // Versus rounds with the automatic press, at each skill in turn. Each pairing plays from the same seeds with the sides swapped every other match.
-  const int pairings[][2] = {{0, 2}, {1, 4}, {2, 5}};
+  // Neighbouring levels, ending with the fastest, -1, above 5.
+  const int pairings[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, -1}};
   const int matches = 24;
   for (const auto& pairing : pairings) {
     int higherWins = 0, lowerWins = 0;
@@ -241,5 +242,6 @@ TEST(AITournament, AHigherLevelBeatsALowerOneMoreOftenThanNot) {
     }
     printf("level %d against %d: %d to %d\n", pairing[1], pairing[0], higherWins, lowerWins);
     EXPECT_GT(higherWins, lowerWins) << "level " << pairing[1] << " against " << pairing[0];
+    EXPECT_EQ(higherWins + lowerWins, matches) << "every round ends with a winner";
   }
 }
