@@ -13,6 +13,7 @@
 #include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
 #include "Engine/SaveFile.h"
+#include "Engine/SaveFileReport.h"
 #include "FrameRateControl.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
@@ -95,6 +96,7 @@ int main(int, char**) {
     newPlayer(0, nullptr);
     savePlayersEncrypt();
   }
+  printSaveFile(0);
 
   DecryloadCustomSprites(0);
   DecryptCustomSprite("Quillon.esi");
