@@ -53,7 +53,34 @@ def resolve(manifest):
             if aex is None or aex.generator != 'aex':
                 raise SystemExit('%s:%d: strip of a missing .aex %s' % (manifest, r.line, r.get('aex')))
             r.params.update(strip_geometry(aex))
+        if r.generator in ('picture', 'strip'):
+            problem = layout_problem(r)
+            if problem:
+                raise SystemExit('%s:%d: %s: %s' % (manifest, r.line, r.path, problem))
     return rows
+
+
+def layout_problem(r):
+    """Why a picture row's size and frame layout cannot both hold, or None."""
+    try:
+        w, h = r.size('size')
+    except (KeyError, ValueError):
+        return 'size=WxH is missing or malformed'
+    if 'frame' not in r.params:
+        return None
+    fw, fh = r.size('frame')
+    n = r.int('frames', 1)
+    layout = r.get('layout', 'h')
+    if layout == 'v':
+        want = (fw, fh * n)
+    elif layout.startswith('grid'):
+        per = int(layout[4:])
+        want = (fw * per, fh * -(-n // per))
+    else:
+        want = (fw * n, fh)
+    if (w, h) != want:
+        return '%d frames %dx%d laid out %s need %dx%d, not %dx%d' % (n, fw, fh, layout, want[0], want[1], w, h)
+    return None
 
 
 def digest(group, rows, inputs):
