@@ -140,6 +140,36 @@ TEST(AI, APlanWhoseBlocksTurnBusyIsDroppedAndNotTakenAgainAtOnce) {
   }
 }
 
+TEST(AI, ABurstOrAMovingPressInterruptsThePlanAndTheOpponentWaits) {
+  for (bool burst : {true, false}) {
+    SCOPED_TRACE(testing::Message() << (burst ? "burst" : "press"));
+    PuzzleBoard b;
+    firstPatternBoard(&b, SKILL_ADVANCED);
+    AI ai(&b, 0);
+    ai.reset();
+    ai.SetDifficulty(2);
+    keysOnStillBoard(&ai, &b, 3);
+    ASSERT_EQ(ai.aiState, AI_MOVING_CURSOR);
+    if (burst) {
+      b.justBursted = true;
+    } else {
+      b.pressStep = 105;
+    }
+    EXPECT_EQ(ai.ProcessState(), -1);
+    EXPECT_EQ(ai.aiState, AI_SEARCHING);
+    EXPECT_FALSE(b.justBursted);
+    EXPECT_EQ(ai.nextPattern, 1);
+    b.pressStep = 0;
+    // No search while it waits; then it finds the plan again from the first pattern.
+    keysOnStillBoard(&ai, &b, ai.wait);
+    EXPECT_EQ(ai.aiState, AI_SEARCHING);
+    EXPECT_EQ(ai.failedSearches, 0);
+    ai.ProcessState();
+    EXPECT_EQ(ai.aiState, AI_MOVING_CURSOR);
+    EXPECT_EQ(ai.currentPattern, 1);
+  }
+}
+
 TEST(AI, AnExpertSidePressesDropOnceAfterEachPlanInTimeChainMode) {
   for (bool useDrop : {true, false}) {
     SCOPED_TRACE(testing::Message() << "useDrop " << useDrop);
