@@ -10,14 +10,6 @@ int alphaValue = 0;
 
 namespace {
 
-void moveAlpha(bool running) {
-  if (running) {
-    alphaValue = std::min(alphaValue + 25, 255);
-  } else if (alphaValue != -1) {
-    alphaValue = std::max(alphaValue - 25, 0);
-  }
-}
-
 void settle(PuzzleBoard* b) {
   b->settled = true;
   b->matchReady = 1;
@@ -56,9 +48,9 @@ void advanceClearEffects(PuzzleBoard* b) {
     }
   }
   if (b->allClearAnim != 0) {
-    if (b->allClearAnim / 2 > 20) NextFrameArray(&animShinkuAllClear, p);
+    if (allClearBurstRuns(b->allClearAnim)) NextFrameArray(&animShinkuAllClear, p);
     b->allClearAnim++;
-    if (animShinkuAllClear.counter[p] >= animShinkuAllClear.frames * animShinkuAllClear.ticks) {
+    if (allClearBurstEnded(&animShinkuAllClear, p)) {
       b->allClearAnim = 0;
       AnimationReset(&animShinkuAllClear, p);
     }
@@ -67,14 +59,29 @@ void advanceClearEffects(PuzzleBoard* b) {
 
 }  // namespace
 
+int nextAlphaValue(bool running) {
+  if (running) return std::min(alphaValue + 25, 255);
+  if (alphaValue != -1) return std::max(alphaValue - 25, 0);
+  return alphaValue;
+}
+
+void stepWindVoidBlocks(const PuzzleBoard* b, bool advance, Animation* kong, Animation* fong) {
+  if (!advance) return;
+  if (b->level < LEVEL_MASTER) NextFrameArray(kong, b->player);
+  if (b->level < LEVEL_HARD) NextFrameArray(fong, b->player);
+}
+
+bool allClearBurstRuns(int t) { return t / 2 > 20; }
+
+bool allClearBurstEnded(const Animation* burst, int slot) {
+  return burst->counter[slot] >= burst->frames * burst->ticks;
+}
+
 void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
   for (int& n : b->blockCount) n = 0;
-  if (firstBoard) moveAlpha(running);
+  if (firstBoard) alphaValue = nextAlphaValue(running);
   bool advance = running && b->specialFlags == 0 && b->allClearAnim == 0;
-  if (advance) {
-    if (b->level < LEVEL_MASTER) NextFrameArray(&animKong, b->player);
-    if (b->level < LEVEL_HARD) NextFrameArray(&animFong, b->player);
-  }
+  stepWindVoidBlocks(b, advance, &animKong, &animFong);
   if (alphaValue == 0) return;
 
   int cells = 0, idle = 0;

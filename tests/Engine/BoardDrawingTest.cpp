@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Data/ExtractLib.h"
+#include "Data/Globals.h"
+#include "Drawing/Animation.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Engine/BlockAnimation.h"
+#include "Engine/BoardDrawing.h"
+#include "Engine/BoardFixture.h"
+#include "Engine/Cursor.h"
+#include "Engine/HeadlessArena.h"
+#include "Engine/Matcher.h"
+#include "Engine/MetalPress.h"
+#include "support/TestPaths.h"
+#include "support/VideoFixture.h"
+
+using qln_test::drawRows;
+using qln_test::inertBoard;
+
+namespace {
+
+// Boards drawn with the block pictures of the built archive, each picture checked against
+// a reference drawn on its own from the engine's state.
+class BoardDrawing : public qln_test::VideoTest {
+ protected:
+  void SetUp() override {
+    VideoTest::SetUp();
+    archive = qln_test::buildPath("game/Quillon.eplib");
+    QuillonEPLib = CreateLibData(archive.c_str(), true);
+    initSprBlocks();
+    ASSERT_NE(sprBlocks[KIND_FIRE], nullptr);
+    alphaValue = 255;
+    drawn = CreateBuffer(320, 240);
+    expected = CreateBuffer(320, 240);
+    emptyBoard();
+  }
+  void TearDown() override {
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(expected);
+    CloseHeader(&QuillonEPLib);
+    QuillonEPLib = LibData{};
+    VideoTest::TearDown();
+  }
+
+  // A settled board at the one-board position with nothing in it.
+  void emptyBoard() {
+    inertBoard(&b, 0, LEVEL_NORMAL);
+    fillBlocks(&b, true, KIND_EMPTY);
+  }
+
+  void draw(bool cursor = false, bool running = true) {
+    SDL_FillRect(drawn, nullptr, 0);
+    SDL_FillRect(expected, nullptr, 0);
+    drawPuzzle(drawn, &b, cursor, running, true);
+  }
+  // Where cell (r, c) is drawn: even columns half a block lower.
+  int cellX(int c) const { return b.x + 16 * c; }
+  int cellY(int r, int c) const { return b.y + 16 * r + (c % 2 == 0 ? 8 : 0); }
+
+  // The w x h area at (x, y) holds the same pixels in both pictures.
+  void expectArea(int x, int y, int w, int h, const std::string& what) {
+    int differing = 0;
+    bool drewSomething = false;
+    for (int j = 0; j < h; j++) {
+      for (int i = 0; i < w; i++) {
+        const unsigned got = GetPixel(drawn, x + i, y + j), want = GetPixel(expected, x + i, y + j);
+        differing += got != want;
+        drewSomething = drewSomething || want != 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << what;
+    EXPECT_TRUE(drewSomething) << what << ": the reference is empty";
+  }
+  void expectCell(int r, int c, const std::string& what) { expectArea(cellX(c), cellY(r, c), 16, 16, what); }
+  void expectBlank(int x, int y, int w, int h, const std::string& what) {
+    int lit = 0;
+    for (int j = 0; j < h; j++)
+      for (int i = 0; i < w; i++) lit += GetPixel(drawn, x + i, y + j) != 0;
+    EXPECT_EQ(lit, 0) << what;
+  }
+
+  std::string archive;
+  PuzzleBoard b;
+  SDL_Surface* drawn = nullptr;
+  SDL_Surface* expected = nullptr;
+};
+
+TEST_F(BoardDrawing, EveryKindAtItsStaggeredCell) {
+  drawRows(&b, 3, {"FWDMEwv#"});
+  draw();
+  // The wind and void blocks show their own strips, moved on by this frame.
+  for (int c = 0; c < BLOCK_KINDS; c++) {
+    const int k = b.kind[3][c];
+    if (k == KIND_WIND || k == KIND_VOID) {
+      DrawFrame(expected, k == KIND_WIND ? &animFong : &animKong, 0, cellX(c), cellY(3, c));
+    } else {
+      DrawImage(expected, sprBlocks[k], cellX(c), cellY(3, c));
+    }
+    expectCell(3, c, "kind " + std::to_string(k));
+  }
+  expectBlank(b.x, b.y, 128, 48, "rows above");
+}
+
+TEST_F(BoardDrawing, BlocksInMotionShowTheirStatesPicture) {
+  const struct {
+    int32_t state;
+    Animation* strip;
+    int frame;
+    int drop;
+  } cases[] = {
+      {STATE_BURST, &animBlocks[KIND_WOOD], 0, 0},   {-20, &animBlocks[KIND_WOOD], 6, 0},
+      {-53, &animBlocks[KIND_WOOD], 17, 0},          {25, &animBFall[KIND_WOOD], 0, 0},
+      {19, &animBFall[KIND_WOOD], 2, 0},             {16, &animBFall[KIND_WOOD], 2, 0},
+      {8, &animBFall[KIND_WOOD], 2, 8},              {0, &animBFall[KIND_WOOD], 2, 16},
+      {26, &animBFall[KIND_WOOD], 0, 0},             {31, &animBFall[KIND_WOOD], 1, 0},
+  };
+  for (const auto& t : cases) {
+    for (int c : {2, 3}) {
+      emptyBoard();
+      b.kind[4][c] = KIND_WOOD;
+      b.state[4][c] = t.state;
+      draw();
+      DrawFrame(expected, t.strip, t.frame, cellX(c), cellY(4, c) + t.drop);
+      expectArea(cellX(c), cellY(4, c), 16, 32, "state " + std::to_string(t.state) + " col " + std::to_string(c));
+    }
+  }
+  // A burst held past its last picture draws nothing, though the cell keeps its block.
+  for (int32_t s : {-54, -56, -200}) {
+    emptyBoard();
+    b.kind[4][3] = KIND_WOOD;
+    b.state[4][3] = s;
+    draw();
+    expectBlank(cellX(3), cellY(4, 3), 16, 16, "state " + std::to_string(s));
+  }
+}
+
+TEST_F(BoardDrawing, TurningDiamondSlidesIntoPlace) {
+  inertBoard(&b, 0, LEVEL_NORMAL);
+  fillBlocks(&b, true, KIND_EMPTY);
+  b.cursorRow = 5;
+  b.cursorCol = 2;
+  Cell cells[4];
+  diamondCells(5, 2, cells);
+  const int kinds[4] = {KIND_FIRE, KIND_WATER, KIND_WOOD, KIND_METAL};
+  for (int i = 0; i < 4; i++) b.kind[cells[i].row][cells[i].col] = kinds[i];
+  cursorFlipR(&b);
+  // Right turn: L came from B, B from R, R from T, T from L; offsets by group and step.
+  const struct {
+    int cell, group;
+    int offsets[5][2];
+  } turns[] = {
+      {DIAMOND_L, 0, {{15, 8}, {14, 9}, {12, 9}, {3, 7}, {2, 2}}},
+      {DIAMOND_B, 1, {{15, -7}, {18, -6}, {18, -4}, {3, 1}, {2, 0}}},
+      {DIAMOND_R, 2, {{-15, -8}, {-14, -9}, {-12, -9}, {-3, -7}, {-2, -2}}},
+      {DIAMOND_T, 3, {{-15, 7}, {-18, 6}, {-18, 4}, {-3, -1}, {-2, 0}}},
+  };
+  for (int step = 0; step < 5; step++) {
+    for (const auto& t : turns) {
+      SDL_FillRect(drawn, nullptr, 0);
+      SDL_FillRect(expected, nullptr, 0);
+      // Only this cell is drawn, so the others' pictures do not overlap it.
+      PuzzleBoard one = b;
+      for (int i = 0; i < 4; i++) {
+        if (i != t.cell) one.kind[cells[i].row][cells[i].col] = KIND_EMPTY;
+      }
+      drawPuzzle(drawn, &one, false, true, true);
+      const Cell at = cells[t.cell];
+      const int x = cellX(at.col) + t.offsets[step][0], y = cellY(at.row, at.col) + t.offsets[step][1];
+      DrawImage(expected, sprBlocks[b.kind[at.row][at.col]], x, y);
+      expectArea(cellX(at.col) - 20, cellY(at.row, at.col) - 12, 56, 40,
+                 "group " + std::to_string(t.group) + " step " + std::to_string(4 - step));
+    }
+    advancePuzzle(&b, true, true);
+  }
+  // After its last step the block stands idle in its cell.
+  EXPECT_EQ(b.state[cells[0].row][cells[0].col], STATE_IDLE);
+  draw();
+  DrawImage(expected, sprBlocks[KIND_METAL], cellX(cells[0].col), cellY(cells[0].row, cells[0].col));
+  expectCell(cells[0].row, cells[0].col, "turned block at rest");
+}
+
+TEST_F(BoardDrawing, CursorAtBothParities) {
+  const struct {
+    int col, row, lift;
+  } cases[] = {{2, 4, 0}, {3, 5, 8}};
+  for (const auto& t : cases) {
+    b.cursorCol = t.col;
+    b.cursorRow = t.row;
+    draw(true);
+    const int x = b.x + 16 * t.col - 2, y = b.y + 16 * t.row - 2 - t.lift;
+    DrawImage(expected, sprCursor, x, y);
+    expectArea(x - 8, y - 8, sprCursor->w + 16, sprCursor->h + 16, "cursor column " + std::to_string(t.col));
+  }
+}
+
+TEST_F(BoardDrawing, PressRowsAndHead) {
+  b.rowEnd = 9;
+  draw();
+  for (int row = 9; row < 12; row++) DrawImage(expected, sprPress, b.x, b.y + 16 * row + 16);
+  DrawFrame(expected, &animPress, 0, b.x, b.y + 16 * 9);
+  expectArea(b.x, b.y + 16 * 9, 128, 240 - (b.y + 16 * 9), "press at rest");
+
+  // Rising, its fifth frame: the head 8 higher over a body row, the blocks lifted with it.
+  b.pressStep = 105;
+  b.kind[8][1] = KIND_EARTH;
+  draw();
+  for (int row = 9; row < 12; row++) DrawImage(expected, sprPress, b.x, b.y + 16 * row + 16);
+  DrawFrame(expected, &animPress, 2, b.x, b.y + 16 * 9 - 8);
+  DrawImage(expected, sprPress, b.x, b.y + 16 * 9 + 8);
+  DrawFrame(expected, &animPressUp[KIND_EARTH], 2, cellX(1), cellY(8, 1) - 8);
+  expectArea(b.x, b.y + 16 * 7, 128, 240 - (b.y + 16 * 7), "press rising");
+}
+
+TEST_F(BoardDrawing, WindClearFlashOverADarkenedBoard) {
+  inertBoard(&b, 0, LEVEL_NORMAL);
+  drawRows(&b, 4, {"--wWW---", "---W----"});
+  checkTetris(&b, true);
+  ASSERT_EQ(b.specialFlags, SPECIAL_WIND_CLEAR);
+  for (int i = 0; i < 3; i++) advancePuzzle(&b, true, true);
+  const int t = animShinku.counter[0];
+  // Draw the blocks alone first, then what the effect adds over them.
+  PuzzleBoard plain = b;
+  plain.specialFlags = 0;
+  drawPuzzle(expected, &plain, false, false, false);
+  SDL_FillRect(drawn, nullptr, 0);
+  drawPuzzle(drawn, &b, false, true, true);
+  SetAlpha(sprBlack, t < 6 ? 20 * t + 20 : 120);
+  DrawImage(expected, sprBlack, b.x, b.y + 16);
+  Animation flash = animShinku;
+  NextFrameArray(&flash, 0);
+  RunAnimationArray(expected, &flash, cellX(2) - 15, cellY(4, 2) - 16, false, 0);
+  expectArea(b.x, b.y, 128, 192, "wind clear flash");
+}
+
+// The same match run with and without drawing goes through the same states, frame by
+// frame, and drawing itself changes neither the boards nor the shared counters.
+TEST_F(BoardDrawing, DrawingLeavesTheMatchAsItWouldRunHeadless) {
+  const int frames = 2500;
+  auto setUp = [](HeadlessArena& a) {
+    srand(11);
+    alphaValue = 0;
+    a.start(2);
+    a.versus = true;
+    a.setUpBoard(0, SKILL_ADVANCED, LEVEL_NORMAL, 1);
+    a.setUpBoard(1, SKILL_EXPERT, LEVEL_NORMAL, 1);
+    // A wind clear on one board and an all-clear on the other play early in the match.
+    drawRows(&a.board[0], 4, {"--wWW---", "---W----"});
+    drawRows(&a.board[1], 4, {"--FWD---", "--wvM---", "---E----"});
+  };
+  auto keys = [](std::mt19937& rng, HeadlessArena& a) {
+    for (int p = 0; p < 2; p++) {
+      if (rng() % 3 == 0) a.handleKey(static_cast<int>(rng() % 8), p);
+    }
+  };
+
+  std::vector<PuzzleBoard> headless;
+  {
+    HeadlessArena a;
+    setUp(a);
+    std::mt19937 rng(5);
+    for (int f = 0; f < frames; f++) {
+      keys(rng, a);
+      a.runFrame();
+      headless.push_back(a.board[0]);
+      headless.push_back(a.board[1]);
+    }
+  }
+
+  HeadlessArena a;
+  setUp(a);
+  std::mt19937 rng(5);
+  bool sawFlash = false, sawAllClear = false;
+  for (int f = 0; f < frames; f++) {
+    keys(rng, a);
+    a.process();
+    drawOffset();
+    for (int p = 0; p < 2; p++) {
+      PuzzleBoard before = a.board[p];
+      const Animation shared[4] = {animKong, animFong, animShinku, animShinkuAllClear};
+      const int alpha = alphaValue;
+      drawPuzzle(drawn, &a.board[p], true, true, p == 0);
+      ASSERT_EQ(std::memcmp(&before, &a.board[p], sizeof before), 0) << "frame " << f;
+      const Animation* now[4] = {&animKong, &animFong, &animShinku, &animShinkuAllClear};
+      for (int i = 0; i < 4; i++) ASSERT_EQ(std::memcmp(&shared[i].counter, &now[i]->counter, sizeof shared[i].counter), 0);
+      ASSERT_EQ(alpha, alphaValue);
+      sawFlash = sawFlash || a.board[p].specialFlags != 0;
+      sawAllClear = sawAllClear || a.board[p].allClearAnim != 0;
+      advancePuzzle(&a.board[p], !a.paused, p == 0);
+    }
+    a.modeProcess();
+    a.headUpDisplay();
+    a.postProcess();
+    for (int p = 0; p < 2; p++)
+      ASSERT_EQ(std::memcmp(&headless[2 * f + p], &a.board[p], sizeof(PuzzleBoard)), 0) << "board " << p << " frame " << f;
+  }
+  EXPECT_TRUE(sawFlash);
+  EXPECT_TRUE(sawAllClear);
+}
+
+TEST_F(BoardDrawing, MissingPicturesDrawNothing) {
+  for (int k = 0; k < BLOCK_KINDS; k++) {
+    sprBlocks[k] = nullptr;
+    animBlocks[k].image = animBFall[k].image = animPressUp[k].image = nullptr;
+  }
+  animFong.image = animKong.image = animShinku.image = animShinkuAllClear.image = nullptr;
+  animPress.image = animPressFall.image = nullptr;
+  sprPress = sprCursor = sprBlack = nullptr;
+  inertBoard(&b, 0, LEVEL_NORMAL);
+  drawRows(&b, 4, {"--FWD---", "--wvM---", "---E----"});
+  checkTetris(&b, true);
+  b.state[2][1] = 8;
+  draw(true);
+  expectBlank(0, 0, 320, 240, "no pictures");
+}
+
+TEST_F(BoardDrawing, FadedOutBlocksShowOnlyThePress) {
+  drawRows(&b, 3, {"FWDMEFWD"});
+  alphaValue = 25;
+  draw(false, false);
+  EXPECT_EQ(alphaValue, 25);
+  expectBlank(b.x, b.y, 128, 16 * 9, "faded blocks");
+  DrawFrame(expected, &animPress, 0, b.x, b.y + 16 * 11);
+  expectArea(b.x, b.y + 16 * 11, 128, 16, "press head");
+}
+
+}  // namespace
