@@ -38,11 +38,11 @@ class SceneObjectTest : public qln_test::VideoTest {
     SDL_FillRect(drawn, nullptr, 0);
     o.Draw(drawn);
   }
-  // The figure's area holds the reference picture.
-  bool showsReference(const SceneObject& o) {
-    for (int j = 0; j < 56; j++)
-      for (int i = 0; i < 48; i++)
-        if (GetPixel(drawn, o.x + i, o.y + j) != GetPixel(expected, o.x + i, o.y + j)) return false;
+  // The draw gave the reference picture, and nothing else.
+  bool showsReference() {
+    for (int j = 0; j < 240; j++)
+      for (int i = 0; i < 320; i++)
+        if (GetPixel(drawn, i, j) != GetPixel(expected, i, j)) return false;
     return true;
   }
   bool blank() {
@@ -102,7 +102,7 @@ TEST_F(SceneObjectTest, MirroredFormIsTheSameStripFlipped) {
   mirrored.SetAnim(0, MODE_LOOP);
   drawOnce(mirrored);
   reference(&mirrored.anims[0], 0, 0, 0, true);
-  EXPECT_TRUE(showsReference(mirrored));
+  EXPECT_TRUE(showsReference());
 }
 
 TEST_F(SceneObjectTest, CharacterSevenSharesItsAnimations) {
@@ -133,7 +133,7 @@ TEST_F(SceneObjectTest, LoopRunsTheSlotsFramesInTurn) {
       for (int d = 0; d < duration; d++) {
         drawOnce(o);
         reference(a, f, o.x, o.y, false);
-        ASSERT_TRUE(showsReference(o)) << "lap " << lap << " frame " << f;
+        ASSERT_TRUE(showsReference()) << "lap " << lap << " frame " << f;
       }
     }
   }
@@ -167,7 +167,7 @@ TEST_F(SceneObjectTest, HeldSlotsKeepTheirLastOrFirstFrame) {
     for (int i = 0; i < n + 10; i++) drawOnce(o);
     EXPECT_TRUE(AEXEndedArray(a, 0));
     reference(a, mode == MODE_HOLD_LAST ? -100 : 0, o.x, o.y, false);
-    EXPECT_TRUE(showsReference(o)) << mode;
+    EXPECT_TRUE(showsReference()) << mode;
     EXPECT_EQ(o.curAnim, 6);
   }
 }
@@ -178,7 +178,7 @@ TEST_F(SceneObjectTest, CharacterEightPlaysItsPosesBackwardsExceptTheLastTwo) {
     o.SetAnim(slot, MODE_LOOP);
     drawOnce(o);
     reference(&o.anims[slot], 0, 0, 0, slot < 6);
-    EXPECT_TRUE(showsReference(o)) << slot;
+    EXPECT_TRUE(showsReference()) << slot;
     EXPECT_FALSE(o.reversed);
   }
 }
