@@ -2,6 +2,7 @@
 
 #include "Engine/ArenaRules.h"
 #include "Engine/BlockAnimation.h"
+#include "Engine/BoardDrawing.h"
 #include "Engine/ComboTimer.h"
 #include "Engine/Cursor.h"
 #include "Engine/DamageExchange.h"
@@ -39,9 +40,9 @@ void HeadlessArena::setUpBoard(int p, int skill, int level, int stance) {
 
 bool HeadlessArena::handleKey(int key, int player) { return applyKeyType(&board[player], key); }
 
-int HeadlessArena::runFrame() {
+int HeadlessArena::runFrame(SDL_Surface* drawOn) {
   process();
-  advanceBoards();
+  advanceBoards(drawOn);
   int ended = modeProcess();
   headUpDisplay();
   postProcess();
@@ -86,9 +87,12 @@ void HeadlessArena::processBoard(int p) {
   if (oneLost) b->pressHP = b->pressLevelHP;
 }
 
-void HeadlessArena::advanceBoards() {
+void HeadlessArena::advanceBoards(SDL_Surface* drawOn) {
   drawOffset();
-  for (int p = 0; p < numBoards; p++) advancePuzzle(&board[p], !paused, p == 0);
+  for (int p = 0; p < numBoards; p++) {
+    if (drawOn != nullptr) drawPuzzle(drawOn, &board[p], true, !paused, p == 0);
+    advancePuzzle(&board[p], !paused, p == 0);
+  }
 }
 
 int HeadlessArena::modeProcess() {

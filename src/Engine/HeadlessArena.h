@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <SDL/SDL.h>
+
 #include "Drawing/Animation.h"
 #include "Engine/PuzzleBoard.h"
 
@@ -46,9 +48,11 @@ class HeadlessArena {
   // One whole frame: the engine step, the blocks' step where the boards are drawn, the
   // mode screen's effect feed and end test, its head-up display, and the end-of-frame
   // bookkeeping. Returns the end test's result (roundEnded).
-  int runFrame();
+  // With drawOn the boards are drawn on it as the arena draws them, each just before its
+  // blocks' step; the frame's states are the same either way.
+  int runFrame(SDL_Surface* drawOn = nullptr);
   void process();
-  void advanceBoards();
+  void advanceBoards(SDL_Surface* drawOn = nullptr);
   int modeProcess();
   void headUpDisplay();
   void postProcess();

@@ -15,7 +15,6 @@
 #include "Engine/Cursor.h"
 #include "Engine/HeadlessArena.h"
 #include "Engine/Matcher.h"
-#include "Engine/MetalPress.h"
 #include "support/TestPaths.h"
 #include "support/VideoFixture.h"
 
@@ -277,26 +276,21 @@ TEST_F(BoardDrawing, DrawingLeavesTheMatchAsItWouldRunHeadless) {
   bool sawFlash = false, sawAllClear = false;
   for (int f = 0; f < frames; f++) {
     keys(rng, a);
-    a.process();
-    drawOffset();
+    a.runFrame(drawn);
     for (int p = 0; p < 2; p++) {
-      PuzzleBoard before = a.board[p];
+      ASSERT_EQ(std::memcmp(&headless[2 * f + p], &a.board[p], sizeof(PuzzleBoard)), 0) << "board " << p << " frame " << f;
+      sawFlash = sawFlash || a.board[p].specialFlags != 0;
+      sawAllClear = sawAllClear || a.board[p].allClearAnim != 0;
+      // A further draw of the board as it stands leaves everything as it was.
+      const PuzzleBoard before = a.board[p];
       const Animation shared[4] = {animKong, animFong, animShinku, animShinkuAllClear};
       const int alpha = alphaValue;
       drawPuzzle(drawn, &a.board[p], true, true, p == 0);
       ASSERT_EQ(std::memcmp(&before, &a.board[p], sizeof before), 0) << "frame " << f;
       const Animation* now[4] = {&animKong, &animFong, &animShinku, &animShinkuAllClear};
-      for (int i = 0; i < 4; i++) ASSERT_EQ(std::memcmp(&shared[i].counter, &now[i]->counter, sizeof shared[i].counter), 0);
+      for (int i = 0; i < 4; i++) ASSERT_EQ(std::memcmp(shared[i].counter, now[i]->counter, sizeof shared[i].counter), 0);
       ASSERT_EQ(alpha, alphaValue);
-      sawFlash = sawFlash || a.board[p].specialFlags != 0;
-      sawAllClear = sawAllClear || a.board[p].allClearAnim != 0;
-      advancePuzzle(&a.board[p], !a.paused, p == 0);
     }
-    a.modeProcess();
-    a.headUpDisplay();
-    a.postProcess();
-    for (int p = 0; p < 2; p++)
-      ASSERT_EQ(std::memcmp(&headless[2 * f + p], &a.board[p], sizeof(PuzzleBoard)), 0) << "board " << p << " frame " << f;
   }
   EXPECT_TRUE(sawFlash);
   EXPECT_TRUE(sawAllClear);

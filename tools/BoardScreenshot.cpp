@@ -1,0 +1,96 @@
+// Plays a two-board match under random keys and writes the last frame as a PNG picture,
+// to look at the boards and figures as the game draws them.
+// usage: qln_board_screenshot ARCHIVE OUTPUT.png [FRAMES [SEED]]
+#include <SDL/SDL.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "Data/ExtractLib.h"
+#include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/Scenes/SceneObject.h"
+#include "Engine/HeadlessArena.h"
+
+namespace {
+
+// The picture as 8-bit RGB rows.
+bool writePng(SDL_Surface* picture, const char* path) {
+  FILE* out = std::fopen(path, "wb");
+  if (out == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte> row(static_cast<size_t>(picture->w) * 3);
+  bool ok = info != nullptr && setjmp(png_jmpbuf(png)) == 0;
+  if (ok) {
+    png_init_io(png, out);
+    png_set_IHDR(png, info, picture->w, picture->h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture->h; y++) {
+      for (int x = 0; x < picture->w; x++) {
+        Uint8 r, g, b;
+        SDL_GetRGB(GetPixel(picture, x, y), picture->format, &r, &g, &b);
+        row[3 * x] = r;
+        row[3 * x + 1] = g;
+        row[3 * x + 2] = b;
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+  }
+  png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+  return std::fclose(out) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr, "usage: qln_board_screenshot ARCHIVE OUTPUT.png [FRAMES [SEED]]\n");
+    return 2;
+  }
+  const int frames = argc > 3 ? std::atoi(argv[3]) : 900;
+  const unsigned seed = argc > 4 ? static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)) : 1;
+  // No window is needed for a picture.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(320, 240, 16, 0) == nullptr) {
+    std::fprintf(stderr, "qln_board_screenshot: %s\n", SDL_GetError());
+    return 1;
+  }
+  QuillonEPLib = CreateLibData(argv[1], true);
+  initSprBlocks();
+
+  srand(seed);
+  HeadlessArena arena;
+  arena.start(2);
+  arena.versus = true;
+  arena.setUpBoard(0, SKILL_ADVANCED, LEVEL_NORMAL, 1);
+  arena.setUpBoard(1, SKILL_ADVANCED, LEVEL_NORMAL, 1);
+  // The two-board screen's figures: player 2's faces the other way.
+  SceneObject left(10, 98, 7, 4, false), right(10, 175, 7, 1, true);
+  left.SetAnim(0, MODE_LOOP);
+  right.SetAnim(0, MODE_LOOP);
+
+  SDL_Surface* picture = CreateBuffer(320, 240);
+  const Uint32 back = SDL_MapRGB(picture->format, 40, 44, 64);
+  std::mt19937 rng(seed);
+  for (int f = 0; f < frames; f++) {
+    for (int p = 0; p < 2; p++) {
+      if (rng() % 3 == 0) arena.handleKey(static_cast<int>(rng() % 6), p);
+    }
+    SDL_FillRect(picture, nullptr, back);
+    if (arena.runFrame(picture) != 0) break;
+    left.Draw(picture);
+    right.Draw(picture);
+  }
+  if (!writePng(picture, argv[2])) {
+    std::fprintf(stderr, "qln_board_screenshot: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  std::printf("%s: frame %u\n", argv[2], arena.frame);
+  return 0;
+}
