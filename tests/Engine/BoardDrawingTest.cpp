@@ -297,13 +297,17 @@ TEST_F(BoardDrawing, DrawingLeavesTheMatchAsItWouldRunHeadless) {
 }
 
 TEST_F(BoardDrawing, MissingPicturesDrawNothing) {
+  auto drop = [](SDL_Surface*& s) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  };
   for (int k = 0; k < BLOCK_KINDS; k++) {
-    sprBlocks[k] = nullptr;
-    animBlocks[k].image = animBFall[k].image = animPressUp[k].image = nullptr;
+    drop(sprBlocks[k]);
+    for (Animation* a : {&animBlocks[k], &animBFall[k], &animPressUp[k]}) drop(a->image);
   }
-  animFong.image = animKong.image = animShinku.image = animShinkuAllClear.image = nullptr;
-  animPress.image = animPressFall.image = nullptr;
-  sprPress = sprCursor = sprBlack = nullptr;
+  for (Animation* a : {&animFong, &animKong, &animShinku, &animShinkuAllClear, &animPress, &animPressFall})
+    drop(a->image);
+  for (SDL_Surface** s : {&sprPress, &sprCursor, &sprBlack}) drop(*s);
   inertBoard(&b, 0, LEVEL_NORMAL);
   drawRows(&b, 4, {"--FWD---", "--wvM---", "---E----"});
   checkTetris(&b, true);
