@@ -526,6 +526,8 @@ def style_of(row, w, h):
             or (character_of(base) and not plate and h >= 24):
         if min(w, h) >= 12 and not plate:
             return 'figure'
+    if re.search(r'_banner_|_label_', base) and 'frames' in row.params:
+        return 'banner'
     if re.search(r'lettering|banner|_logo|logo_|^text_|title_picture|the_end|the_final', base) and \
             row.get('key') == 'magenta' and 'frames' not in row.params:
         return 'banner'
@@ -643,6 +645,8 @@ SPECIAL = {
     'sprblack': lambda img, box: ImageDraw.Draw(img).rectangle([box[0], box[1], box[2] - 1, box[3] - 1],
                                                               fill=(0, 0, 0)),
     'sprcursor': draw_board_cursor,
+    'banner_mask': lambda img, box: ImageDraw.Draw(img).rounded_rectangle(
+        [box[0] + 2, box[1] + 2, box[2] - 3, box[3] - 3], radius=6, fill=(230, 230, 230)),
     'sprpress': draw_press,
 }
 
@@ -695,6 +699,14 @@ def make_picture(row):
             mood = next((m for m in ('happy', 'angry') if m in lower), 'calm' if i % 2 == 0 else 'happy')
             # the second of two portrait forms ("..._2.png") faces the other way
             draw_bust(img, box, colour, label if n == 1 else '', who, mood, '_2.png' in row.path)
+        elif style == 'banner' and re.search(r'_banner_|_label_', row.path):
+            # match banners and labels grow in over the first half of their frames, then stand
+            words = re.sub(r'\b(banner|label|strip|animation)\b', '', label).strip().upper() or label.upper()
+            grow = min(1.0, (i + 1) / max(1.0, n / 2))
+            bw, bh = box[2] - box[0], box[3] - box[1]
+            iw, ih = max(4, int(bw * grow)), max(4, int(bh * grow))
+            ix, iy = box[0] + (bw - iw) // 2, box[1] + (bh - ih) // 2
+            draw_banner(img, (ix, iy, ix + iw, iy + ih), colour, words, keyed)
         elif style == 'banner':
             words = 'ILVOWORKS' if 'logo_part' in row.path else label.replace(' strip', '')
             if n > 1:
