@@ -438,6 +438,28 @@ def draw_panel(img, box, colour, label, keyed):
         text_block(img, (x0 + 2, y0 + 1, x1 - 2, y1 - 1), label, (255, 255, 255), safe(shade(colour, 0.3)))
 
 
+def draw_menu(img, box, colour, label, entries, at, keyed):
+    """A menu window: its lines where the screen's cursor points, its name above them when
+    there is room."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    ex, ey, step = at
+    if keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=4, fill=safe(shade(colour, 0.6)),
+                            outline=safe(shade(colour, 1.4)))
+    else:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.6)), outline=safe(shade(colour, 1.4)))
+    if ey >= 12:
+        text_block(img, (x0 + 2, y0 + 1, x1 - 2, y0 + ey - 1), label, (255, 255, 200), (0, 0, 0))
+    japanese = any(ord(c) > 0x2FFF for c in ''.join(entries))
+    faces = ('b12', 'misaki') if japanese else ('8x13', '6x10', '5x7', '4x6')
+    f = next((q.font(n) for n in faces if q.font(n).height <= step), q.font(faces[-1]))
+    for k, e in enumerate(entries):
+        y = y0 + ey + k * step + max(0, (step - f.height) // 2) - 1
+        draw_text(img, (x0 + ex, y), e, f, (255, 255, 255))
+
+
 def draw_slide(img, box, colour, label, keyed):
     """A page: light paper, its title large, grey lines standing for its text."""
     d = ImageDraw.Draw(img)
@@ -677,6 +699,10 @@ def make_picture(row):
             x, y, hw, hh = (int(v) for v in hole.split(','))
             d.rectangle([x - 1, y - 1, x + hw, y + hh], outline=safe(shade(colour, 1.5)))
             d.rectangle([x, y, x + hw - 1, y + hh - 1], fill=MAGENTA)
+        return img
+    if row.get('entries'):
+        at = tuple(int(v) for v in row.get('entry_at', '6,6,11').split(','))
+        draw_menu(img, (0, 0, w, h), colour, label, row.get('entries').split(';'), at, keyed)
         return img
     special = next((f for k, f in SPECIAL.items() if k in row.path), None)
     for i, box in enumerate(boxes):
