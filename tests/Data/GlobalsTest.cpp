@@ -8,26 +8,12 @@
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
 #include "Drawing/FontPresets.h"
-#include "support/TestPaths.h"
-#include "support/VideoFixture.h"
+#include "support/BuiltArchiveFixture.h"
 
 namespace {
 
 // The shared assets and fonts, loaded from the game's own built archive.
-class BuiltArchiveTest : public qln_test::VideoTest {
- protected:
-  void SetUp() override {
-    VideoTest::SetUp();
-    archivePath = qln_test::buildPath("game/Quillon.eplib");
-    QuillonEPLib = CreateLibData(archivePath.c_str(), true);
-  }
-  void TearDown() override {
-    CloseHeader(&QuillonEPLib);
-    QuillonEPLib = LibData{};
-    VideoTest::TearDown();
-  }
-  std::string archivePath;
-};
+using qln_test::BuiltArchiveTest;
 
 TEST_F(BuiltArchiveTest, EveryPresetMakesItsFontWithItsCellSize) {
   struct Preset {

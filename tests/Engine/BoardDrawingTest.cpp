@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Data/ExtractLib.h"
 #include "Data/Globals.h"
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
@@ -15,8 +14,7 @@
 #include "Engine/Cursor.h"
 #include "Engine/HeadlessArena.h"
 #include "Engine/Matcher.h"
-#include "support/TestPaths.h"
-#include "support/VideoFixture.h"
+#include "support/BuiltArchiveFixture.h"
 
 using qln_test::drawRows;
 using qln_test::inertBoard;
@@ -25,25 +23,14 @@ namespace {
 
 // Boards drawn with the block pictures of the built archive, each picture checked against
 // a reference drawn on its own from the engine's state.
-class BoardDrawing : public qln_test::VideoTest {
+class BoardDrawing : public qln_test::DrawnPictureTest {
  protected:
   void SetUp() override {
-    VideoTest::SetUp();
-    archive = qln_test::buildPath("game/Quillon.eplib");
-    QuillonEPLib = CreateLibData(archive.c_str(), true);
+    DrawnPictureTest::SetUp();
     initSprBlocks();
     ASSERT_NE(sprBlocks[KIND_FIRE], nullptr);
     alphaValue = 255;
-    drawn = CreateBuffer(320, 240);
-    expected = CreateBuffer(320, 240);
     emptyBoard();
-  }
-  void TearDown() override {
-    SDL_FreeSurface(drawn);
-    SDL_FreeSurface(expected);
-    CloseHeader(&QuillonEPLib);
-    QuillonEPLib = LibData{};
-    VideoTest::TearDown();
   }
 
   // A settled board at the one-board position with nothing in it.
@@ -53,40 +40,24 @@ class BoardDrawing : public qln_test::VideoTest {
   }
 
   void draw(bool cursor = false, bool running = true) {
-    SDL_FillRect(drawn, nullptr, 0);
-    SDL_FillRect(expected, nullptr, 0);
+    clearPictures();
     drawPuzzle(drawn, &b, cursor, running, true);
   }
   // Where cell (r, c) is drawn: even columns half a block lower.
   int cellX(int c) const { return b.x + 16 * c; }
   int cellY(int r, int c) const { return b.y + 16 * r + (c % 2 == 0 ? 8 : 0); }
 
-  // The w x h area at (x, y) holds the same pixels in both pictures.
+  // The w x h area at (x, y) holds the reference, which is not empty there.
   void expectArea(int x, int y, int w, int h, const std::string& what) {
-    int differing = 0;
-    bool drewSomething = false;
-    for (int j = 0; j < h; j++) {
-      for (int i = 0; i < w; i++) {
-        const unsigned got = GetPixel(drawn, x + i, y + j), want = GetPixel(expected, x + i, y + j);
-        differing += got != want;
-        drewSomething = drewSomething || want != 0;
-      }
-    }
-    EXPECT_EQ(differing, 0) << what;
-    EXPECT_TRUE(drewSomething) << what << ": the reference is empty";
+    EXPECT_EQ(differingPixels(x, y, w, h), 0) << what;
+    EXPECT_GT(litPixels(expected, x, y, w, h), 0) << what << ": the reference is empty";
   }
   void expectCell(int r, int c, const std::string& what) { expectArea(cellX(c), cellY(r, c), 16, 16, what); }
   void expectBlank(int x, int y, int w, int h, const std::string& what) {
-    int lit = 0;
-    for (int j = 0; j < h; j++)
-      for (int i = 0; i < w; i++) lit += GetPixel(drawn, x + i, y + j) != 0;
-    EXPECT_EQ(lit, 0) << what;
+    EXPECT_EQ(litPixels(drawn, x, y, w, h), 0) << what;
   }
 
-  std::string archive;
   PuzzleBoard b;
-  SDL_Surface* drawn = nullptr;
-  SDL_Surface* expected = nullptr;
 };
 
 TEST_F(BoardDrawing, EveryKindAtItsStaggeredCell) {
@@ -160,8 +131,7 @@ TEST_F(BoardDrawing, TurningDiamondSlidesIntoPlace) {
   };
   for (int step = 0; step < 5; step++) {
     for (const auto& t : turns) {
-      SDL_FillRect(drawn, nullptr, 0);
-      SDL_FillRect(expected, nullptr, 0);
+      clearPictures();
       // Only this cell is drawn, so the others' pictures do not overlap it.
       PuzzleBoard one = b;
       for (int i = 0; i < 4; i++) {

@@ -2,55 +2,25 @@
 
 #include <string>
 
-#include "Data/ExtractLib.h"
 #include "Drawing/AnimationEX.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Scenes/SceneObject.h"
+#include "support/BuiltArchiveFixture.h"
 #include "support/TestPaths.h"
-#include "support/VideoFixture.h"
 
 namespace {
 
 // Character figures loaded from the game's own built archive.
-class SceneObjectTest : public qln_test::VideoTest {
+class SceneObjectTest : public qln_test::DrawnPictureTest {
  protected:
-  void SetUp() override {
-    VideoTest::SetUp();
-    openArchive(qln_test::buildPath("game/Quillon.eplib"));
-    drawn = CreateBuffer(320, 240);
-    expected = CreateBuffer(320, 240);
-  }
-  void TearDown() override {
-    SDL_FreeSurface(drawn);
-    SDL_FreeSurface(expected);
-    CloseHeader(&QuillonEPLib);
-    QuillonEPLib = LibData{};
-    VideoTest::TearDown();
-  }
-  void openArchive(const std::string& path) {
-    CloseHeader(&QuillonEPLib);
-    archive = path;
-    QuillonEPLib = CreateLibData(archive.c_str(), true);
-  }
-
   // One draw of the figure on a cleared picture.
   void drawOnce(SceneObject& o) {
     SDL_FillRect(drawn, nullptr, 0);
     o.Draw(drawn);
   }
   // The draw gave the reference picture, and nothing else.
-  bool showsReference() {
-    for (int j = 0; j < 240; j++)
-      for (int i = 0; i < 320; i++)
-        if (GetPixel(drawn, i, j) != GetPixel(expected, i, j)) return false;
-    return true;
-  }
-  bool blank() {
-    for (int j = 0; j < 240; j++)
-      for (int i = 0; i < 320; i++)
-        if (GetPixel(drawn, i, j) != 0) return false;
-    return true;
-  }
+  bool showsReference() { return differingPixels(0, 0, 320, 240) == 0; }
+  bool blank() { return litPixels(drawn, 0, 0, 320, 240) == 0; }
   void reference(AnimationEX* a, int frame, int x, int y, bool reversed) {
     SDL_FillRect(expected, nullptr, 0);
     DrawFrameAEX(expected, a, frame, x, y, reversed);
@@ -60,10 +30,6 @@ class SceneObjectTest : public qln_test::VideoTest {
     for (int f = 0; f < a.count; f++) n += static_cast<int>(a.frameInfo[f].duration);
     return n;
   }
-
-  std::string archive;
-  SDL_Surface* drawn = nullptr;
-  SDL_Surface* expected = nullptr;
 };
 
 TEST_F(SceneObjectTest, EveryCharacterLoadsItsEightSlots) {
