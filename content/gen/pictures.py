@@ -223,6 +223,14 @@ def figure_pose(row):
     return 0
 
 
+def figure_frame(row, i, frames):
+    """The pose frame stored at strip position i. Character 8's own set plays slots 0 to 5
+    backwards (frame f shows strip picture frames - 1 - f), so those strips are stored from
+    the last pose frame to the first."""
+    m = re.search(r'figures/char8/slot([0-5])\.', row.path)
+    return frames - 1 - i if m else i
+
+
 def draw_figure(img, box, colour, frame, frames, label, who=None, pose=0, mirrored=False):
     """A figure drawn from simple shapes; the frame index moves it so animation shows."""
     fig = Image.new('RGB', (box[2] - box[0], box[3] - box[1]), MAGENTA)
@@ -717,8 +725,8 @@ def make_picture(row):
         elif style == 'block':
             draw_block(img, box, kind, i, n, keyed, lower)
         elif style == 'figure':
-            draw_figure(img, box, colour, i, n, label if n == 1 else '', who, figure_pose(row),
-                        '_alt/' in row.path)
+            draw_figure(img, box, colour, figure_frame(row, i, n), n, label if n == 1 else '', who,
+                        figure_pose(row), '_alt/' in row.path)
         elif style == 'backdrop':
             draw_backdrop(img, box, colour, label, keyed)
         elif style == 'bust':

@@ -149,6 +149,26 @@ TEST_F(SceneObjectTest, CharacterEightPlaysItsPosesBackwardsExceptTheLastTwo) {
   }
 }
 
+TEST_F(SceneObjectTest, CharacterEightsTwoSetsShowTheSamePosesFacingApart) {
+  // Its own set is stored backwards where it is played backwards; its other set faces the
+  // other way.
+  SceneObject own(10, 0, 0, 8, false), other(10, 0, 0, 8, true);
+  for (int slot = 0; slot < 8; slot++) {
+    AnimationEX* a = &own.anims[slot];
+    AnimationEX* b = &other.anims[slot];
+    ASSERT_EQ(a->count, b->count);
+    for (int f = 0; f < a->count; f++) {
+      clearPictures();
+      DrawFrameAEX(drawn, a, f, 0, 0, slot < 6);
+      DrawFrameAEX(expected, b, f, 0, 0, false);
+      int differing = 0;
+      for (int y = 0; y < a->h; y++)
+        for (int x = 0; x < a->w; x++) differing += GetPixel(drawn, x, y) != GetPixel(expected, a->w - 1 - x, y);
+      EXPECT_EQ(differing, 0) << "slot " << slot << " frame " << f;
+    }
+  }
+}
+
 TEST_F(SceneObjectTest, MissingFiguresDrawNothing) {
   // A number without figures.
   SceneObject none(10, 0, 0, 3, false);
