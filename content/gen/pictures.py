@@ -697,7 +697,7 @@ def make_picture(row):
     n = len(boxes)
     kind = element_of(row.path.rsplit('/', 1)[-1].lower())
     labels = row.get('labels', '').split(',') if row.get('labels') else []
-    if 'japanese' in lower and 'english' not in lower:
+    if 'japanese' in lower and 'english' not in lower and not any(ord(c) > 0x2FFF for c in label):
         label = japanese_label(label)
     if row.get('holes'):
         # a full-screen frame: opaque, with see-through holes where boards and figures show
