@@ -619,11 +619,9 @@ def arrow_direction(base):
 
 def draw_arrow(img, box, colour, direction, frame, frames, keyed):
     """A solid arrow head; over the frames it bobs along its direction."""
-    d = ImageDraw.Draw(img)
+    d = shape_cell(img, box, colour, keyed)[0]
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
-    if not keyed:
-        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.3)))
     bob = (frame % 4 if frame % 8 < 4 else 4 - frame % 4) * max(1, min(w, h) // 12) if frames > 1 else 0
     m = max(1, min(w, h) // 6)
     if direction in ('left', 'right'):
@@ -639,14 +637,19 @@ def draw_arrow(img, box, colour, direction, frame, frames, keyed):
     d.polygon(pts, fill=safe(tuple(min(255, v + 80) for v in colour)), outline=safe(shade(colour, 0.3)))
 
 
-def draw_sparkle(img, box, colour, frame, frames, keyed):
-    """A four-pointed star that grows and shrinks over the frames."""
+def shape_cell(img, box, colour, keyed):
+    """Prepares a frame for a drawn shape: its own dark ground unless keyed; returns the
+    drawing context, the centre and the largest radius that fits."""
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
     if not keyed:
         d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.3)))
-    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
-    full = max(1, min(x1 - x0, y1 - y0) // 2 - 1)
+    return d, (x0 + x1) // 2, (y0 + y1) // 2, max(1, min(x1 - x0, y1 - y0) // 2 - 1)
+
+
+def draw_sparkle(img, box, colour, frame, frames, keyed):
+    """A four-pointed star that grows and shrinks over the frames."""
+    d, cx, cy, full = shape_cell(img, box, colour, keyed)
     phase = frame / max(1, frames - 1)
     r = max(1, int(full * (0.4 + 0.6 * (1 - abs(2 * phase - 1)))))
     q_ = max(1, r // 3)
@@ -657,12 +660,7 @@ def draw_sparkle(img, box, colour, frame, frames, keyed):
 
 def draw_burst(img, box, colour, frame, frames, keyed):
     """An explosion: a ring that widens and thins over the frames."""
-    d = ImageDraw.Draw(img)
-    x0, y0, x1, y1 = box
-    if not keyed:
-        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colour, 0.3)))
-    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
-    full = max(2, min(x1 - x0, y1 - y0) // 2 - 1)
+    d, cx, cy, full = shape_cell(img, box, colour, keyed)
     r = max(1, full * (frame + 1) // max(1, frames))
     width = max(1, (full - r) // 2 + 1)
     d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=(255, 230, 120), width=width)
