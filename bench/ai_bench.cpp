@@ -13,11 +13,8 @@ namespace {
 
 const int SKILLS = 3;
 
-// A round at the given skill; the gauge is frozen because a headless run has no
-// special-clear flash to end a wind or void clear.
 void startRound(AIMatch* match, int skill, const int difficulty[2]) {
   match->start(skill, LEVEL_NORMAL, difficulty);
-  for (PuzzleBoard& b : match->arena.board) b.gaugeFrozen = true;
 }
 
 struct Snapshot {

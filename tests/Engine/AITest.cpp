@@ -54,6 +54,7 @@ std::string brokenAIInvariant(const AI& ai, int key) {
 
 TEST(AI, EveryLevelPlaysMinutesOfABoardWithoutBreakingIt) {
   const int minutes = 3, frames = minutes * 60 * 30;
+  int specialClears = 0;
   for (int level = -1; level <= 5; level++) {
     SCOPED_TRACE(testing::Message() << "level " << level);
     srand(300 + level);
@@ -63,9 +64,6 @@ TEST(AI, EveryLevelPlaysMinutesOfABoardWithoutBreakingIt) {
     arena.start(1);
     int skill = (level + 1) % 3, boardLevel = (level + 1) / 3 % 3;
     arena.setUpBoard(0, skill, boardLevel, 1);
-    // Without the special-clear flash in a headless run a wind or void clear would hold
-    // the board for ever; with the gauge frozen no wind or void block spawns.
-    arena.board[0].gaugeFrozen = true;
     AI& ai = match.ai[0];
     ai.reset();
     ai.SetDifficulty(level);
@@ -75,9 +73,10 @@ TEST(AI, EveryLevelPlaysMinutesOfABoardWithoutBreakingIt) {
     int bursts = 0, lastMove = -1000;
     for (int f = 0; f < frames; f++) {
       const PuzzleBoard& b = arena.board[0];
-      bool ready = b.matchReady != 0;
+      bool ready = b.matchReady != 0, special = b.specialFlags != 0;
       match.step();
       bursts += ready && b.matchReady == 0;
+      specialClears += !special && b.specialFlags != 0;
       int key = match.lastKey[0];
       ASSERT_EQ(qln_test::brokenInvariant(b), "") << "frame " << f;
       ASSERT_EQ(brokenAIInvariant(ai, key), "") << "frame " << f;
@@ -88,6 +87,7 @@ TEST(AI, EveryLevelPlaysMinutesOfABoardWithoutBreakingIt) {
     }
     EXPECT_GT(bursts, 10);
   }
+  EXPECT_GT(specialClears, 0) << "wind and void blocks came into play";
 }
 
 TEST(AI, PlaysTheFirstPatternAndTheUpperDiamondBursts) {
@@ -256,7 +256,6 @@ TEST(AITournament, AHigherLevelBeatsALowerOneMoreOftenThanNot) {
       difficulty[side] = pairing[1];
       difficulty[1 - side] = pairing[0];
       match.start(m / 2 % 3, LEVEL_NORMAL, difficulty);
-      for (PuzzleBoard& b : match.arena.board) b.gaugeFrozen = true;  // as above
       // The boards stay legal under the press and the exchange while both play.
       int ended = 0;
       while (ended == 0 && match.frames < 40000) {
