@@ -5,6 +5,7 @@
 #include "Drawing/Palette.h"
 #include "Drawing/SurfaceFlip.h"
 #include "QuillonKeys.h"
+#include "Screens/ScreenDebug.h"
 
 #include <SDL/SDL_image.h>
 
@@ -89,8 +90,10 @@ int readCustomSpriteBytes(const char* path, unsigned char* bytes, size_t size) {
 
 int DecryptCustomSprite(const char* path, CustomSprite* out) {
   unsigned char file[CUSTOM_SPRITE_FILE_SIZE];
-  if (readCustomSpriteBytes(path, file, sizeof file) != 1) {
-    // A missing file is the normal case and says nothing.
+  const int read = readCustomSpriteBytes(path, file, sizeof file);
+  if (read != 1) {
+    // A missing file is the normal case: only the overlay's log names it.
+    if (read < 0 && DEBUGS) DEBUGS->log("ECS >> Error opening file '%s'\n", path);
     std::memset(out, 0, sizeof *out);
     return -1;
   }

@@ -5,6 +5,7 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Drawing/Palette.h"
 #include "Engine/CustomSpriteEncrypt.h"
+#include "Screens/ScreenDebug.h"
 #include "support/Digest.h"
 #include "support/VideoFixture.h"
 
@@ -106,6 +107,23 @@ TEST_F(CustomSprites, NoFilesLoadNothingAndDrawNothing) {
       ASSERT_EQ(pixel(x, y), 0u);
     }
   }
+}
+
+TEST_F(CustomSprites, EachMissingFileIsNamedInTheOverlaysLog) {
+  ScreenDebug* saved = DEBUGS;
+  DEBUGS = new ScreenDebug(10, 100, true);
+  startUp();
+  delete DEBUGS;
+  DEBUGS = saved;
+
+  std::ifstream in("debug_log.txt");
+  const std::string log((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(log,
+            "ECS >> Error opening file 'Quillon.esi1'\n"
+            "ECS >> Error opening file 'Quillon.esi2'\n"
+            "ECS >> Error opening file 'Quillon.esi3'\n"
+            "ECS >> Error opening file 'Quillon.esi4'\n"
+            "ECS >> Error opening file 'Quillon.esi'\n");
 }
 
 TEST_F(CustomSprites, AFirstPoseAloneLoadsAndTheMissingOnesStayClear) {
