@@ -91,12 +91,13 @@ bool ScreenManager::holds(Screen* s) {
 
 void ScreenManager::addScreen(Screen* s) {
   if (s == nullptr) return;
-  const int n = stack->size();
   if (stack->isFull()) {
     stack->push(s);  // refused, with the stack's diagnostic; the screens keep the focus
     return;
   }
   if (Screen* top = getTopScreen()) top->lostFocus();
+  // Taken after lostFocus(), which may itself change the stack.
+  const int n = stack->size();
   stack->push(s);
   s->setScreenManager(this, n);
   s->start();

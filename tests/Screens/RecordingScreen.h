@@ -23,7 +23,7 @@ class RecordingScreen : public Screen {
   }
 
   void gainFocus() override { record("gainFocus"); }
-  void lostFocus() override { record("lostFocus"); }
+  void lostFocus() override { record("lostFocus"), run(onLostFocus); }
   void start() override { record("start"); }
   void process() override { record("process"), run(onProcess); }
   void draw(SDL_Surface*) override { record("draw"), run(onDraw); }
@@ -41,7 +41,7 @@ class RecordingScreen : public Screen {
 
   std::string id;
   CallLog* log;
-  Hook onProcess, onDraw, onPostProcess, onPoll, onRemoved;
+  Hook onLostFocus, onProcess, onDraw, onPostProcess, onPoll, onRemoved;
   std::function<void(RecordingScreen*, SDL_Event*)> onEvent;
 
  private:

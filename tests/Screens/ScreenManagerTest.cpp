@@ -58,6 +58,16 @@ TEST_F(ScreenManagerTest, AddScreenMovesTheFocusToTheNewTop) {
   EXPECT_EQ(stackIds(), (Calls{"A", "B"}));
 }
 
+TEST_F(ScreenManagerTest, AddScreenTakesThePushedScreensIndexAfterTheOldTopLostTheFocus) {
+  RecordingScreen* a = push("A");
+  a->onLostFocus = [&](RecordingScreen* self) {
+    self->onLostFocus = nullptr;
+    mgr->addScreenBelow(screen("under"));
+  };
+  push("B");
+  EXPECT_EQ(stackIds(), (Calls{"under", "A", "B"}));
+}
+
 TEST_F(ScreenManagerTest, AddScreenBelowOnlyStartsTheScreenUnderTheTop) {
   push("A");
   push("B");
