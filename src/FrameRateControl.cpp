@@ -1,6 +1,6 @@
 #include "FrameRateControl.h"
 
-FrameRateControl frameRateControl = {30, 1000.0 / 30, 0.0, 0, 0};
+FrameRateControl frameRateControl = {30, 1000.0f / 30, 0.0, 0, 0};
 
 namespace {
 
@@ -25,7 +25,7 @@ void FrameRateControl_SetClock(FrameRateTicksFn ticks, FrameRateDelayFn delay) {
 
 void FrameRateControl_Init(FrameRateControl* frc, int fps) {
   frc->fps = fps > 0 ? fps : 1;
-  frc->msPerFrame = 1000.0 / frc->fps;
+  frc->msPerFrame = 1000.0f / frc->fps;
   anchorAt(frc, clockTicks());
 }
 

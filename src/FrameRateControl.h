@@ -8,7 +8,7 @@
 
 struct FrameRateControl {
   int fps;
-  double msPerFrame;
+  float msPerFrame;
   // Due time of the next frame in SDL ticks. Due times are counted exactly from an
   // anchor tick (frame k is due k * 1000 / fps ms after it), so the periods come out as
   // 33, 33, 34 ms at 30 fps for as long as the game runs, with no float drift.

@@ -37,6 +37,7 @@ TEST_F(FrameRateControlTest, ThirtyFramesPerSecondWaitThirtyThreeThirtyThreeThir
   FrameRateControl frc;
   FrameRateControl_Init(&frc, 30);
   EXPECT_EQ(FrameRateControl_GetFPS(&frc), 30);
+  EXPECT_EQ(frc.msPerFrame, 33.333332f);  // the period in single precision
   runFrames(&frc, 30, 0);
   ASSERT_EQ(sleeps.size(), 30u);
   for (size_t i = 0; i < sleeps.size(); i++) {
