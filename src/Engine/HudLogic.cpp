@@ -97,10 +97,8 @@ bool winLoseBannerStep(PuzzleBoard* b, int32_t* bannerCounter, Animation* banner
   bool win = b->result == RESULT_WIN;
   if (*bannerCounter == (win ? BANNER_WIN_END : BANNER_LOSE_END)) {
     if (win) b->pressStep = WINNER_PRESS_STEP;
-    if (!AnimationEndedArray(banner, slot)) {
-      NextFrameArray(banner, slot);
-      return false;
-    }
+    if (!AnimationEndedArray(banner, slot)) NextFrameArray(banner, slot);
+    if (!AnimationEndedArray(banner, slot)) return false;
     *bannerCounter = 0;
     return true;
   }

@@ -110,9 +110,10 @@ TEST(Banners, TheWinnersPressComesDownOnceItsBannerHasRun) {
     int result, frames;
     bool pressed;
   } cases[] = {
-      // The strips: a win of 18 frames and a loss of 13, two draws a frame.
-      {RESULT_WIN, 114 + 21 + 1, true},
-      {RESULT_LOSE, 124 + 11 + 1, false},
+      // The strips: a win of 18 frames and a loss of 13, two draws a frame; the banner
+      // has finished in the frame that shows its last frame.
+      {RESULT_WIN, 114 + 21, true},
+      {RESULT_LOSE, 124 + 11, false},
   };
   for (const Case& c : cases) {
     PuzzleBoard b;
