@@ -27,11 +27,11 @@ def tree_digests(root):
     return out
 
 
-def generate(manifest, songs, where, store_music, font_inputs):
+def generate(manifest, songs, where, store_music, data_compiler, font_inputs):
     files = os.path.join(where, 'files')
     game = os.path.join(where, 'game')
     for g in GROUPS:
-        inputs = font_inputs if g == 'fonts' else []
+        inputs = font_inputs if g == 'fonts' else [data_compiler] if g == 'data' else []
         subprocess.run([sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
                         os.path.join(where, g + '.stamp')] + inputs, check=True)
     subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
@@ -50,11 +50,11 @@ def compare(what, a, b):
 
 
 def main():
-    manifest, songs, build_files, build_game, packer, store_music = sys.argv[1:7]
-    font_inputs = sys.argv[7:]
+    manifest, songs, build_files, build_game, packer, store_music, data_compiler = sys.argv[1:8]
+    font_inputs = sys.argv[8:]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
-        files1, game1 = generate(manifest, songs, t1, store_music, font_inputs)
-        files2, game2 = generate(manifest, songs, t2, store_music, font_inputs)
+        files1, game1 = generate(manifest, songs, t1, store_music, data_compiler, font_inputs)
+        files2, game2 = generate(manifest, songs, t2, store_music, data_compiler, font_inputs)
         archives = []
         for t in (t1, t2):
             out = os.path.join(t, 'Quillon.eplib')

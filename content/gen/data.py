@@ -1,44 +1,36 @@
 """Plain data entries: puzzles (.pm), replays (.prep), column streams (.crep), the world
 map layers and the cut-scene movies (.dotscene).
 
-All integers little-endian. Boards are 12 rows of 8 columns, row 0 the spawn row; block
-kinds 0-4 are the five plain elements.
+Puzzles, replays and column streams are compiled from their text sources under
+content/data/ by the game's data compiler (its path is this group's input), which
+writes them with the game's own writers. All integers little-endian.
 """
 import os
 import random
 import struct
+import subprocess
+import tempfile
 
 import qlncontent as q
 
 CONTENT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ROWS, COLS = 12, 8
-IDLE = -1
+DATA = os.path.join(CONTENT, 'data')
 
 
-def full_board(rng):
-    """Every cell holds a block: an empty cell in the play rows would never settle."""
-    return [rng.randrange(5) for _ in range(ROWS * COLS)]
-
-
-def puzzle(row, rng):
-    return struct.pack('<i', row.int('moves', 3)) + struct.pack('<96i', *full_board(rng))
-
-
-def replay(row, rng):
-    kinds = [-1] * COLS + [rng.randrange(5) for _ in range((ROWS - 1) * COLS)]
-    states = [IDLE] * (ROWS * COLS)
-    out = struct.pack('<96i', *kinds) + struct.pack('<96i', *states) + struct.pack('<ii', 3, 6)
-    records = []
-    for _ in range(row.int('moves', 40)):
-        gap = rng.randrange(8, 40)
-        records.append((gap, rng.choice([0, 1, 2, 3, 4, 5]) + 1))
-    records.append((255, 0))
-    return out + b''.join(struct.pack('<BB', f, k) for f, k in records)
-
-
-def columns(row, rng):
-    values = [rng.randrange(5) for _ in range(row.int('rows', 400) * COLS)]
-    return struct.pack('<%di' % len(values), *values)
+def compiled(compiler, row, work):
+    """The bytes of the entry compiled from the row's text source."""
+    source = os.path.join(DATA, row.get('source'))
+    if row.generator == 'puzzle':
+        outputs = [os.path.join(work, 'out.pm')]
+        args = [compiler, 'puzzle', source] + outputs
+    else:
+        outputs = [os.path.join(work, 'out.prep'), os.path.join(work, 'out.crep')]
+        args = [compiler, 'replay', source] + outputs
+    done = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if done.returncode != 0:
+        raise SystemExit('%s: %s' % (row.path, done.stdout.decode(errors='replace').strip()))
+    with open(outputs[1] if row.generator == 'columns' else outputs[0], 'rb') as f:
+        return f.read()
 
 
 def read_stops():
@@ -84,11 +76,15 @@ def dotscene(row, rng):
     return out
 
 
-MAKERS = {'puzzle': puzzle, 'replay': replay, 'columns': columns, 'worldmap': worldmap,
-          'dotscene': dotscene}
+MAKERS = {'worldmap': worldmap, 'dotscene': dotscene}
+COMPILED = ('puzzle', 'replay', 'columns')
 
 
-def make_all(rows, outdir):
-    for row in rows:
-        rng = random.Random(row.int('seed', row.seed()))
-        q.write_file(outdir, row.path, MAKERS[row.generator](row, rng))
+def make_all(rows, outdir, compiler):
+    with tempfile.TemporaryDirectory() as work:
+        for row in rows:
+            if row.generator in COMPILED:
+                data = compiled(compiler, row, work)
+            else:
+                data = MAKERS[row.generator](row, random.Random(row.int('seed', row.seed())))
+            q.write_file(outdir, row.path, data)

@@ -3,7 +3,8 @@
 
 usage: generate.py GROUP MANIFEST OUTDIR STAMP [INPUT...]
 GROUP is pictures, fonts, aex, sounds or data; INPUTs are further files the group's
-generator reads (the fonts read the game's character tables). The stamp holds a digest of the group's rows
+generator reads (the fonts read the game's character tables, the data its compiler), and
+a row's source= names a text source under content/data/ that it is made from. The stamp holds a digest of the group's rows
 and of the scripts that make them; when neither changed the run ends at once, so an
 edit to one kind of entry remakes only that kind. A strip row gets the geometry of the
 .aex it belongs to, so the two can never disagree.
@@ -94,6 +95,9 @@ def digest(group, rows, inputs):
     for r in rows:
         h.update(('\t'.join([r.path, r.generator] + ['%s=%s' % kv for kv in sorted(r.params.items())])
                   + '\n').encode())
+        if 'source' in r.params:
+            with open(os.path.join(HERE, '..', 'data', r.get('source')), 'rb') as f:
+                h.update(f.read())
     return h.hexdigest()
 
 

@@ -13,6 +13,7 @@
 #include "Engine/MetalPress.h"
 #include "Engine/Replay.h"
 #include "support/ArchiveFixture.h"
+#include "support/TestPaths.h"
 
 using qln_test::ArchiveEntry;
 using qln_test::buildTestArchive;
@@ -368,6 +369,37 @@ TEST_F(ReplayTest, MissingFilesAndEntries) {
   saveUserMove(1, 1, 0);
   saveUserColumn(&b, 0);
   saveDebugReplay(&b);
+}
+
+// Every replay, column stream and puzzle the game ships is accepted by its reader.
+TEST_F(ReplayTest, ShippedEntriesAreAccepted) {
+  lib = CreateLibData(nullptr, true);
+  std::string path = qln_test::buildPath("game/Quillon.eplib");
+  lib.path = path.c_str();
+  ASSERT_EQ(OpenHeader(&lib), 1);
+  int counts[3] = {};
+  for (unsigned i = 0; i < lib.headerStrLength; i++) {
+    std::string name = lib.headerStr[i].name;
+    SCOPED_TRACE(name);
+    auto endsWith = [&](const char* ext) { return name.size() > 5 && name.rfind(ext) == name.size() - std::strlen(ext); };
+    PuzzleBoard b = randomBoard(i);
+    if (endsWith(".prep")) {
+      EXPECT_EQ(loadUserReplayLibStr(&lib, name.c_str(), &b, 0), 1);
+      counts[0]++;
+    } else if (endsWith(".crep")) {
+      EXPECT_EQ(loadUserColumnLibStr(&lib, name.c_str(), &b, 0), 1);
+      EXPECT_GT(libUserColumnLen[0], 0);
+      counts[1]++;
+    } else if (endsWith(".pm")) {
+      int size = LibExtractStrFP(&lib, name.c_str());
+      EXPECT_GT(loadPuzzleFile(&b, lib.fp, size), 0);
+      counts[2]++;
+    }
+    closeUserReplay(0);
+  }
+  EXPECT_GT(counts[0], 0);
+  EXPECT_GT(counts[1], 0);
+  EXPECT_GT(counts[2], 0);
 }
 
 // A record of a board's visible state.
