@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DebugOverlayStandIn.h"
+
 namespace {
 
 SDL_Surface* screen = nullptr;

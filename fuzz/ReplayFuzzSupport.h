@@ -12,11 +12,7 @@
 
 #include "Data/ExtractLib.h"
 #include "Engine/PuzzleBoard.h"
-#include "Screens/ScreenDebug.h"
-
-// The readers' debug lines go nowhere: the overlay and its screens are not built here.
-ScreenDebug* DEBUGS = nullptr;
-void ScreenDebug::log(const char*, ...) {}
+#include "DebugOverlayStandIn.h"
 
 namespace qln_fuzz {
 
