@@ -56,6 +56,24 @@ TEST(GameEffectLayerTest, PopUpsQueueTwelveFramesApart) {
   EXPECT_EQ(later.getLastEffect()->counter, 0);
 }
 
+// A long burst of feats queues every pop-up in turn and the queue drains completely.
+TEST(GameEffectLayerTest, ALongQueueShowsEachInTurnAndDrains) {
+  GameEffectLayer layer;
+  const int n = 300;
+  for (int i = 0; i < n; i++) layer.addChainAnimation(i, 0, 0);
+  EXPECT_EQ(layer.getLastEffect()->counter, -12 * (n - 1));
+  int frames = 0;
+  while (layer.head != nullptr && frames < 12 * n + 100) {
+    int shown = 0;
+    for (GameEffectAnimation* e = layer.head; e != nullptr; e = e->next) shown += e->counter >= 0;
+    ASSERT_LE(shown, 3) << "at most three overlap, 12 frames apart";
+    frame(layer);
+    frames++;
+  }
+  EXPECT_EQ(layer.head, nullptr);
+  EXPECT_EQ(frames, 12 * (n - 1) + 28);
+}
+
 TEST(GameEffectLayerTest, PopUpsLastTheirLengthAndAreRemovedAfter) {
   struct Case {
     void (GameEffectLayer::*add)(int, int, int);
@@ -83,6 +101,7 @@ TEST(GameEffectLayerTest, TextsAndElementCounts) {
   layer.addElementAnimation(12, 1, 2, 3, counts);
   layer.addTotalComboAnimation(-7, 1, 2);
   layer.addComboAnimation(2147483647, 1, 2);
+  layer.addElementAnimation(-2147483647 - 1, 1, 2, 4, counts);
   GameEffectAnimation* e = layer.head;
   EXPECT_STREQ(e->text, "x12");
   EXPECT_EQ(e->kind, EFFECT_ELEMENT);
@@ -90,6 +109,7 @@ TEST(GameEffectLayerTest, TextsAndElementCounts) {
   EXPECT_EQ(std::memcmp(e->counts, counts, sizeof counts), 0);
   EXPECT_STREQ(e->next->text, "-7");
   EXPECT_STREQ(e->next->next->text, "2147483647");
+  EXPECT_STREQ(e->next->next->next->text, "x-214748364") << "cut to the text's room";
 
   layer.sideX[1] = 208;
   layer.highCursor[0] = 1;
