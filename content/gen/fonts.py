@@ -23,6 +23,8 @@ FACE_FOR_CELL = {5: ('4x6', 1), 6: ('4x6', 1), 7: ('5x7', 1), 8: ('5x8', 1), 9: 
                  11: ('6x10', 1), 12: ('6x12', 1), 14: ('7x14', 1), 16: ('8x16', 1), 18: ('9x18', 1),
                  23: ('10x20', 1), 30: ('12x24', 1), 32: ('8x16', 2)}
 JAPANESE_FACE = {12: 'f12', 14: 'f12', 9: 'misaki'}
+# Smaller faces, largest first, for letters whose table advance leaves too little room.
+NARROWER_FACES = ['12x24', '10x20', '9x18', '8x16', '7x14', '6x12', '6x10', '6x9', '5x8', '5x7', '4x6']
 
 # body and edge colours of the true-colour sheets
 STYLES = {
@@ -166,10 +168,30 @@ def text_font_sheet(row, tables):
             continue
         if table.startswith('PUZZLE_FONT') and 128 <= code < 160:
             masks[glyph] = mark(code, cw)
-        else:
-            masks[glyph] = glyph_mask(bytes([code]).decode('latin-1'), face, scale, cw, chh,
-                                      width=max(advance - 1, 1))
+            continue
+        ch = bytes([code]).decode('latin-1')
+        room = max(advance - 1, 1)
+        f, sc = fitting_face(ch, face, scale, room, chh)
+        masks[glyph] = glyph_mask(ch, f, sc, cw, chh, width=room)
     return sheet(row, masks)
+
+
+def ink_width(face, ch):
+    box = face.mask(ch).getbbox()
+    return 0 if box is None else box[2] - box[0]
+
+
+def fitting_face(ch, face, scale, room, height):
+    """The row's face, or the largest smaller one whose letter fits the room its advance
+    gives; letters no face fits are cut to their stem."""
+    if ink_width(face, ch) * scale <= room:
+        return face, scale
+    for name in NARROWER_FACES:
+        smaller = q.font(name)
+        if smaller.height <= face.height and smaller.name != face.name \
+                and 0 < ink_width(smaller, ch) * scale <= room:
+            return smaller, scale
+    return face, scale
 
 
 def japanese_sheet(row, pages):
