@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Engine/ComboTimer.h"
-#include "Engine/SpecialGauge.h"
+#include "Engine/ClearGauge.h"
 #include "Data/Globals.h"
 #include "Screens/ScreenDebug.h"
 #include "Sound/SoundEffects.h"

@@ -3,11 +3,11 @@
 #include "Engine/BoardFixture.h"
 #include "Engine/ComboTimer.h"
 #include "Engine/Cursor.h"
-#include "Engine/SpecialGauge.h"
+#include "Engine/ClearGauge.h"
 
 using qln_test::inertBoard;
 
-TEST(SpecialGauge, ThresholdsMakeWindAndVoidPending) {
+TEST(ClearGauge, ThresholdsMakeWindAndVoidPending) {
   const struct {
     int level, gauge, points;
     bool multiply;

@@ -1,4 +1,4 @@
-#include "Engine/SpecialGauge.h"
+#include "Engine/ClearGauge.h"
 
 #include <algorithm>
 
