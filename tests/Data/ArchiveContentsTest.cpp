@@ -387,6 +387,16 @@ TEST(ArchiveContents, DataEntriesFollowTheirFormats) {
   EXPECT_EQ(mapSizes["mpw"], mapSizes["mpa2"]);
 }
 
+// The world map picture covers the whole grid of the map's walk layer, 16 px a cell.
+TEST(ArchiveContents, StoryMapPictureCoversTheMapGrid) {
+  std::string grid = entryBytes(manifest().at(indexOf("data/story/worldmap.mpw")));
+  ASSERT_GE(grid.size(), 8u);
+  Surface map = decode(entryBytes(manifest().at(indexOf("sprites/story/story_map.png"))));
+  ASSERT_TRUE(map) << IMG_GetError();
+  EXPECT_EQ(static_cast<uint32_t>(map->w), 16 * u32(grid, 0));
+  EXPECT_EQ(static_cast<uint32_t>(map->h), 16 * u32(grid, 4));
+}
+
 TEST(ArchiveContents, GroupsSitAtTheirOffsets) {
   auto groups = readTable(std::string(QLN_SOURCE_DIR) + "/content/groups.tsv");
   ASSERT_FALSE(groups.empty());
