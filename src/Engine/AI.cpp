@@ -23,6 +23,7 @@ const int THROTTLE_FRAMES = 5;
 
 AI::AI(PuzzleBoard* playerBoard, int playerIndex)
     : player(playerIndex),
+      blockList{},
       nextPattern(1),
       patternsPerFrame(2),
       currentPattern(-1),
@@ -45,10 +46,20 @@ AI::AI(PuzzleBoard* playerBoard, int playerIndex)
       board(playerBoard),
       ownBoard(playerBoard),
       aiFrame(0) {
+  RestartBlocks();
   moves[0] = -1;
 }
 
+void AI::RestartBlocks() {
+  for (int i = 0; i < 20; i++) blockList[i] = {0, 0};
+  blockListCount = 0;
+  centroidCol = centroidRow = -1;
+  blocksFound = 0;
+  farCol = farRow = farIndex = -1;
+}
+
 void AI::reset() {
+  RestartBlocks();
   aiState = AI_SEARCHING;
   enabled = true;
   aiFrame = 0;

@@ -15,9 +15,22 @@ enum : int32_t {
   AI_PLAYING_MOVES = 103,
 };
 
+// A listed block of the sector strategy.
+struct AIBlockCell {
+  int32_t col, row;
+};
+const int AI_BLOCK_LIST = 30;
+
 class AI {
  public:
   int32_t player;
+  // The sector strategy's block list; its states (0 to 8) are not built, since no
+  // state of the search leads into them, but the owners restart the list.
+  AIBlockCell blockList[AI_BLOCK_LIST];
+  int32_t blockListCount;
+  int32_t centroidCol, centroidRow;  // -1 when none
+  int32_t blocksFound;
+  int32_t farCol, farRow, farIndex;  // -1 when none
   int32_t nextPattern;       // first search index of the next frame, 1 to 26
   int32_t patternsPerFrame;  // search indices tried per frame
   int32_t currentPattern;    // search index of the plan being played; -1 none
@@ -43,6 +56,8 @@ class AI {
 
   // For a new round; the owner calls it before the first ProcessState.
   void reset();
+  // Empties the sector strategy's block list (its first 20 entries) and its cells.
+  void RestartBlocks();
   // Levels 0 (slowest) to 5 and -1 (fastest); other values change nothing.
   void SetDifficulty(int level);
 

@@ -274,3 +274,28 @@ TEST(AITournament, AHigherLevelBeatsALowerOneMoreOftenThanNot) {
     EXPECT_EQ(higherWins + lowerWins, matches) << "every round ends with a winner";
   }
 }
+
+TEST(AI, RestartingTheBlockListEmptiesItsFirstTwentyEntriesAndItsCells) {
+  PuzzleBoard b;
+  qln_test::inertBoard(&b, SKILL_ADVANCED, LEVEL_NORMAL);
+  AI ai(&b, 0);
+  EXPECT_EQ(ai.blockListCount, 0);
+  EXPECT_EQ(ai.centroidCol, -1);
+  EXPECT_EQ(ai.farIndex, -1);
+  for (AIBlockCell& cell : ai.blockList) cell = {5, 7};
+  ai.blockListCount = 30;
+  ai.centroidCol = ai.centroidRow = ai.blocksFound = 3;
+  ai.farCol = ai.farRow = ai.farIndex = 4;
+  ai.reset();
+  for (int i = 0; i < AI_BLOCK_LIST; i++) {
+    int expected = i < 20 ? 0 : 5;
+    EXPECT_EQ(ai.blockList[i].col, expected) << "entry " << i;
+  }
+  EXPECT_EQ(ai.blockListCount, 0);
+  EXPECT_EQ(ai.centroidCol, -1);
+  EXPECT_EQ(ai.centroidRow, -1);
+  EXPECT_EQ(ai.blocksFound, 0);
+  EXPECT_EQ(ai.farCol, -1);
+  EXPECT_EQ(ai.farRow, -1);
+  EXPECT_EQ(ai.farIndex, -1);
+}
