@@ -137,12 +137,11 @@ void drawSpecialClear(SDL_Surface* surface, const PuzzleBoard* b, const Spot& wi
   const int slot = animationSlot(b);
   const int t = animShinku.counter[slot];
   drawShade(surface, b, t < 6 ? 20 * t + 20 : t <= 13 ? 120 : 120 - 30 * (t - 14));
-  Animation flash = animShinku;
-  NextFrameArray(&flash, slot);
+  // The flash shows the frame of the same counter; it moves on after the draw.
   if ((b->specialFlags & SPECIAL_WIND_CLEAR) && wind.found)
-    RunAnimationArray(surface, &flash, wind.x - 15, wind.y - 16, false, slot);
+    RunAnimationArray(surface, &animShinku, wind.x - 15, wind.y - 16, false, slot);
   if ((b->specialFlags & SPECIAL_VOID_CLEAR) && voidBlock.found)
-    RunAnimationArray(surface, &flash, voidBlock.x - 15, voidBlock.y - 16, false, slot);
+    RunAnimationArray(surface, &animShinku, voidBlock.x - 15, voidBlock.y - 16, false, slot);
 }
 
 // The all-clear: the void block's neighbours come back one by one with flashes around it,

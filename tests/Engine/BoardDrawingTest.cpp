@@ -190,20 +190,33 @@ TEST_F(BoardDrawing, WindClearFlashOverADarkenedBoard) {
   drawRows(&b, 4, {"--wWW---", "---W----"});
   checkTetris(&b, true);
   ASSERT_EQ(b.specialFlags, SPECIAL_WIND_CLEAR);
-  for (int i = 0; i < 3; i++) advancePuzzle(&b, true, true);
-  const int t = animShinku.counter[0];
-  // Draw the blocks alone first, then what the effect adds over them.
-  PuzzleBoard plain = b;
-  plain.specialFlags = 0;
-  drawPuzzle(expected, &plain, false, false, false);
-  SDL_FillRect(drawn, nullptr, 0);
-  drawPuzzle(drawn, &b, false, true, true);
-  SetAlpha(sprBlack, t < 6 ? 20 * t + 20 : 120);
-  DrawImage(expected, sprBlack, b.x, b.y + 16);
-  Animation flash = animShinku;
-  NextFrameArray(&flash, 0);
-  RunAnimationArray(expected, &flash, cellX(2) - 15, cellY(4, 2) - 16, false, 0);
-  expectArea(b.x, b.y, 128, 192, "wind clear flash");
+  // A flash strip whose frames differ, so that the frame drawn shows.
+  SDL_Surface* const shipped = animShinku.image;
+  animShinku.image = CreateBuffer(48 * animShinku.frames, 48);
+  for (int f = 0; f < animShinku.frames; f++) {
+    SDL_Rect frame = {static_cast<Sint16>(48 * f), 0, 48, 48};
+    SDL_FillRect(animShinku.image, &frame, SDL_MapRGB(animShinku.image->format, 40 + 24 * f, 220 - 20 * f, 90));
+  }
+  // Each draw darkens the board and shows the flash by the counter as it stands; the
+  // counter moves on after the draw.
+  int draws = 0;
+  for (; b.specialFlags != 0 && draws < 40; draws++) {
+    const int t = animShinku.counter[0];
+    // Draw the blocks alone first, then what the effect adds over them.
+    clearPictures();
+    PuzzleBoard plain = b;
+    plain.specialFlags = 0;
+    drawPuzzle(expected, &plain, false, false, false);
+    drawPuzzle(drawn, &b, false, true, true);
+    SetAlpha(sprBlack, t < 6 ? 20 * t + 20 : t <= 13 ? 120 : 120 - 30 * (t - 14));
+    DrawImage(expected, sprBlack, b.x, b.y + 16);
+    RunAnimationArray(expected, &animShinku, cellX(2) - 15, cellY(4, 2) - 16, false, 0);
+    expectArea(b.x, b.y, 128, 192, "wind clear flash at counter " + std::to_string(t));
+    advancePuzzle(&b, true, true);
+  }
+  EXPECT_EQ(draws, 17);
+  SDL_FreeSurface(animShinku.image);
+  animShinku.image = shipped;
 }
 
 // The same match run with and without drawing goes through the same states, frame by
