@@ -1,10 +1,10 @@
 #include "Drawing/ImageLoaders.h"
 
-#include <SDL/SDL_image.h>
 
 #include <cstdio>
 
 #include "Data/ExtractLib.h"
+#include "Drawing/PictureDecoder.h"
 
 int DLoadImageLib_number = 0;
 
@@ -32,7 +32,7 @@ SDL_Surface* loadExtracted(int extracted, SDL_RWops* rw, const LibMessages& m, E
     std::fflush(stdout);
     return nullptr;
   }
-  SDL_Surface* decoded = IMG_Load_RW(rw, 0);
+  SDL_Surface* decoded = DecodePicture(rw, 0);
   if (decoded == nullptr) std::printf(m.decode, entry);
   LibFreeRW(rw);
   if (decoded == nullptr || m.convert == nullptr) return decoded;
@@ -117,7 +117,7 @@ SDL_Surface* LoadImagePaletteLibStr(LibData* lib, const char* name, const char*,
 
 SDL_Surface* LoadImage(const char* path) {
   std::printf("Este q nunca se usa hehe %s \n", path);
-  SDL_Surface* decoded = IMG_Load(path);
+  SDL_Surface* decoded = DecodePictureFile(path);
   if (decoded == nullptr) {
     std::printf("LoadImage >> ERROR! No file: %s\n", path);
     return nullptr;
@@ -128,13 +128,13 @@ SDL_Surface* LoadImage(const char* path) {
 }
 
 SDL_Surface* LoadImagePalette(const char* path) {
-  SDL_Surface* decoded = IMG_Load(path);
+  SDL_Surface* decoded = DecodePictureFile(path);
   if (decoded == nullptr) std::printf("LoadImagePalette >> ERROR! No file: %s\n", path);
   return decoded;
 }
 
 SDL_Surface* LoadImageAlpha(const char* path) {
-  SDL_Surface* decoded = IMG_Load(path);
+  SDL_Surface* decoded = DecodePictureFile(path);
   if (decoded == nullptr) {
     std::printf("LoadImageAlpha >> ERROR! No file: %s\n", path);
     return nullptr;
@@ -150,7 +150,7 @@ SDL_Surface* LoadImageAlpha(const char* path) {
 SDL_Surface* LoadImagePaletteRW(SDL_RWops* rw) {
   if (rw == nullptr) return nullptr;
   const int start = SDL_RWtell(rw);
-  SDL_Surface* decoded = IMG_Load_RW(rw, 0);
+  SDL_Surface* decoded = DecodePicture(rw, 0);
   SDL_RWseek(rw, 0, RW_SEEK_SET);
   if (decoded == nullptr) std::printf("LoadImageRW >> ERROR! No file: [%i]\n", start);
   return decoded;

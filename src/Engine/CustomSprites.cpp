@@ -2,12 +2,11 @@
 
 #include "Data/Encryption/PuzzleKey.h"
 #include "Drawing/DrawingHelpers.h"
+#include "Drawing/PictureDecoder.h"
 #include "Drawing/Palette.h"
 #include "Drawing/SurfaceFlip.h"
 #include "QuillonKeys.h"
 #include "Screens/ScreenDebug.h"
-
-#include <SDL/SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
@@ -64,13 +63,7 @@ void plantCustomSpriteMarkers(CustomSprite* sprite) {
 
 SDL_Surface* decodeCustomSpriteImage(const CustomSprite& sprite) {
   SDL_RWops* rw = SDL_RWFromConstMem(sprite.image, sizeof sprite.image);
-  SDL_Surface* image = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-  // A damaged BMP can decode to an 8-bit surface without a palette, which crashes a blit.
-  if (image != nullptr && image->format->BitsPerPixel <= 8 && image->format->palette == nullptr) {
-    SDL_FreeSurface(image);
-    return nullptr;
-  }
-  return image;
+  return rw != nullptr ? DecodePicture(rw, 1) : nullptr;
 }
 
 int readCustomSpriteBytes(const char* path, unsigned char* bytes, size_t size) {

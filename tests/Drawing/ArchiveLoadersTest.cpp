@@ -241,3 +241,25 @@ TEST_F(ArchiveLoadersTest, ADamagedAnimationIsRefusedAndLoadsNoStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged bit count makes SDL_image decode an 8-bit picture without its palette,
+// which SDL cannot convert or blit: every archive loader refuses it.
+TEST_F(ArchiveLoadersTest, APictureDecodedWithoutItsPaletteIsRefused) {
+  SDL_Surface* pal = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 8, 0, 0, 0, 0);
+  std::vector<unsigned char> bytes = surfaceBytes(pal);
+  bytes[28] = 8;
+  bytes[29] = 8;
+  ASSERT_EQ(qln_test::buildTestArchive({{"scenes/damaged.bmp", bytes}}, "damaged.eplib"), 0);
+  LibData damaged = CreateLibData("damaged.eplib", true);
+  std::string out;
+  EXPECT_EQ(quietly([&] { return LoadImageLib(&damaged, 0); }, &out), nullptr);
+  EXPECT_EQ(out, "LoadImageLib >> ERROR! No file: [0]\n");
+  EXPECT_EQ(quietly([&] { return LoadImagePaletteLib(&damaged, 0); }, &out), nullptr);
+  EXPECT_EQ(out, "LoadImagePaletteLib >> ERROR! No file: [0]\n");
+  EXPECT_EQ(quietly([&] { return LoadImageLibStr(&damaged, "scenes/damaged.bmp"); }), nullptr);
+  CloseHeader(&damaged);
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+// SDL_image's decoders, refusing a picture of 8 bits or fewer without a palette: a
+// damaged file can decode to one, and SDL crashes when it converts or blits it.
+#pragma once
+
+#include <SDL.h>
+
+SDL_Surface* DecodePicture(SDL_RWops* rw, int freesrc);
+SDL_Surface* DecodePictureFile(const char* path);
