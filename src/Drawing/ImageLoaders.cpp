@@ -1,6 +1,5 @@
 #include "Drawing/ImageLoaders.h"
 
-
 #include <cstdio>
 
 #include "Data/ExtractLib.h"
