@@ -175,12 +175,3 @@ def font(name):
     if name not in _fonts:
         _fonts[name] = BitmapFont(name)
     return _fonts[name]
-
-
-def font_for_height(h):
-    """The largest misc-fixed face whose cell fits h pixels."""
-    for name, fh in (('10x20', 20), ('9x15', 15), ('8x13', 13), ('6x10', 10), ('5x8', 8),
-                     ('5x7', 7), ('4x6', 6)):
-        if fh <= h:
-            return font(name)
-    return None

@@ -37,7 +37,8 @@ Animation animSpecialReady, animSpecialReadyVS;
 Animation timeComboAutoCounter, timeComboEXCounter, timeChainCounter, timeChainToCombo, timeAoiCounter, timeSwap;
 Animation dangerCounter;
 SDL_Surface *dangerBarFill, *dangerBarBack;
-Animation animDangerBreak;
+// Complete from the start like the flashes: the headless arena takes its timing.
+Animation animDangerBreak = newAnimation(nullptr, 14, 90, 37, 1, 0, 0, 2);
 
 Animation animReady, animGo, animRound;
 Animation animRoundNumber[3];
@@ -196,7 +197,7 @@ void initGameScreenSprites() {
   dangerCounter = matchStrip(PLIB_sprites_common_danger_counter_dangercounter_png, 5, 136, 56, 2);
   dangerBarFill = surface(PLIB_sprites_common_danger_bar_fill_dangerbarfill_png, Key::None);
   dangerBarBack = surface(PLIB_sprites_common_danger_bar_back_dangerbarback_png, Key::None);
-  animDangerBreak = matchStrip(PLIB_sprites_common_danger_break_animdangerbreak_png, 14, 90, 37, 2);
+  animDangerBreak.image = surface(PLIB_sprites_common_danger_break_animdangerbreak_png, Key::Magenta);
   std::printf("Mark 6\n");
   animReady = matchStrip(PLIB_sprites_common_ready_banner_animready_png, 11, 126, 34, 2, Load::Palette);
   animGo = matchStrip(PLIB_sprites_common_go_banner_animgo_png, 11, 175, 169, 2, Load::Palette);

@@ -1,5 +1,6 @@
 #include "Engine/HeadlessArena.h"
 
+#include "Data/Globals.h"
 #include "Engine/ArenaRules.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardDrawing.h"
@@ -13,9 +14,8 @@
 #include "Engine/Replay.h"
 #include "Engine/ScoreSystem.h"
 
-// The shared danger-break strip: 14 frames of two draws each.
-HeadlessArena::HeadlessArena()
-    : dangerBreakStrip(newAnimation(nullptr, 14, 90, 37, 1, 0, 0, 2)) {}
+// The shared danger-break strip's timing, with counters of this arena's own.
+HeadlessArena::HeadlessArena() : dangerBreakStrip(animDangerBreak) {}
 
 void HeadlessArena::start(int n) {
   numBoards = n;

@@ -6,23 +6,16 @@
 #include <string>
 
 #include "Engine/PuzzleBoard.h"
+#include "Engine/SourceCompiler.h"
 
 namespace qln_test {
 
 // F fire, W water, D wood, M metal, E earth, w wind, v void, # inert, . empty,
 // - leaves the cell as it is.
 inline int kindFromChar(char ch) {
-  switch (ch) {
-    case 'F': return KIND_FIRE;
-    case 'W': return KIND_WATER;
-    case 'D': return KIND_WOOD;
-    case 'M': return KIND_METAL;
-    case 'E': return KIND_EARTH;
-    case 'w': return KIND_WIND;
-    case 'v': return KIND_VOID;
-    case '#': return KIND_INERT;
-    default: return KIND_EMPTY;
-  }
+  int32_t kind = KIND_EMPTY;
+  kindFromLetter(ch, &kind);
+  return kind;
 }
 
 // A settled board of idle inert blocks in rows 0 to 10, ready for turns.
