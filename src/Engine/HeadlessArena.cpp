@@ -66,7 +66,7 @@ void HeadlessArena::processBoard(int p) {
   }
   refillAutoGauge(b);
   cursorCooldown(b);
-  if (cursorCanFire(b)) checkTetris(b, true);
+  if (cursorCanFire(b)) checkMatches(b, true);
   if (fallingPiece(b, spawnKind)) columnStreamRow(b, p, recording[p], replaying[p]);
   int rowEnd = b->rowEnd;
   metallicPress(b, autoPress, spawnKind);

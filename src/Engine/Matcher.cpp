@@ -179,7 +179,7 @@ int chainReaction(PuzzleBoard* b, int kind, int col, int row) {
   return n;
 }
 
-bool checkTetris(PuzzleBoard* b, bool fire) {
+bool checkMatches(PuzzleBoard* b, bool fire) {
   if (!b->matchReady || b->pressStep != 0) return false;
 
   bool markedAny = false;

@@ -6,7 +6,7 @@
 
 // With fire false: true as soon as any match exists, nothing changes. With fire true:
 // performs every match of one scan.
-bool checkTetris(PuzzleBoard* b, bool fire);
+bool checkMatches(PuzzleBoard* b, bool fire);
 
 // The special clears' tests on one diamond (its four kinds and the cursor cell). The
 // out cell receives the special block; the caller presets -1. checkKongNormal returns

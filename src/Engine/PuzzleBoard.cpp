@@ -115,7 +115,7 @@ void randomBlocks(PuzzleBoard* b, bool resetStates) {
       }
     }
     b->rowEnd = b->rowsMax;
-    if (!checkTetris(b, false)) return;
+    if (!checkMatches(b, false)) return;
     b->rowEnd = savedRowEnd;
   }
 }

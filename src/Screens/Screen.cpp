@@ -4,7 +4,7 @@
 
 #include "Screens/ScreenManager.h"
 
-Screen::Screen() : pollHandler(false), manager(nullptr), index(-1) {
+Screen::Screen() : pollHandler(false), manager(nullptr), index(-1), leaving(false) {
   std::snprintf(name, sizeof name, "%s", "(no-name)");
 }
 
@@ -16,6 +16,7 @@ void Screen::postProcess() {}
 void Screen::start() {}
 void Screen::removed() {}
 void Screen::handler() {}
+void Screen::afterDraw() {}
 bool Screen::useGlobalBackground() { return true; }
 
 void Screen::setScreenManager(ScreenManager* manager, int index) {
@@ -37,4 +38,10 @@ void Screen::sendRecursiveEvent(SDL_Event* event) {
 
 void Screen::sendRecursiveHandleEvent() {
   if (manager != nullptr) manager->sendHandleEvent(index - 1);
+}
+
+bool Screen::beginLeaving() {
+  if (leaving) return false;
+  leaving = true;
+  return true;
 }

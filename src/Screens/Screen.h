@@ -2,6 +2,23 @@
 // transitions. A screen is a heap object owned by the screen manager's stack once it is
 // pushed; when the manager takes it off, it calls removed(), in which every concrete
 // screen destroys and frees itself (delete this).
+//
+// The contract every screen keeps (LanguageScreen is the model to copy):
+// - process() runs the frame's logic; draw() only draws and never changes the screen's
+//   state. Where the drawing step decides something (a fade that reaches its end, a
+//   counter that runs out, an animation's last frame that hands over), that decision is
+//   a named logic function of the screen called from afterDraw(). The manager calls
+//   afterDraw() in the draw slot of the frame, right after draw(), whether or not the
+//   frame is drawn, so a run without pictures gives the same state frame by frame and
+//   the logic is tested without drawing.
+// - A screen that can leave in more than one way (two keys in one frame, a clear and a
+//   loss in one frame) takes the first with beginLeaving(): it returns true once; from
+//   then on `leaving` is set and the screen ignores input.
+// - Pictures, fonts, animations and sounds a screen loads are held by owning members
+//   (OwnedSurface and its relatives in Drawing/Owned.h, OwnedChunk in
+//   Sound/SoundEffects.h), so removed() is only `delete this`.
+// - A screen that overrides one handler overload writes `using Screen::handler;` so the
+//   other stays visible.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -23,6 +40,8 @@ class Screen {
   virtual void handler(SDL_Event* event) = 0;
   virtual void handler();
   virtual void draw(SDL_Surface* target) = 0;
+  // The logic of the draw step; see the contract above.
+  virtual void afterDraw();
   virtual bool useGlobalBackground();
 
   // Set by the manager whenever the screen is pushed, inserted or moved in the stack.
@@ -37,10 +56,15 @@ class Screen {
   // Calls the polled handler of the screen directly below this one.
   void sendRecursiveHandleEvent();
 
+  // True the first time only; afterwards `leaving` stays set.
+  bool beginLeaving();
+
   // When true, the manager calls handler() once per frame while this is the top screen.
   bool pollHandler;
   ScreenManager* manager;
   char name[256];
   // Position in the stack, 0 at the bottom; -1 until pushed.
   int index;
+  // Set once the screen has started to leave.
+  bool leaving;
 };

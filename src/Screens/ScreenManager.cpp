@@ -61,6 +61,7 @@ ScreenManager::ScreenManager(SDL_Surface* video)
       iconY(kIconY),
       loadingImage(nullptr),
       savingImage(nullptr),
+      drawing(true),
       scale(scaleOption()) {
   stack = new FixedSizeStack(kStackCapacity);
   initKeys();
@@ -152,6 +153,15 @@ void ScreenManager::removeScreen(int i) {
   if (s != nullptr) s->removed();
 }
 
+void ScreenManager::removeScreen(Screen* s) {
+  for (int i = 0; i < stack->size(); i++) {
+    if (stack->get(i) == s) {
+      removeScreen(i);
+      return;
+    }
+  }
+}
+
 Screen* ScreenManager::getTopScreen() {
   const int n = stack->size();
   return n > 0 ? static_cast<Screen*>(stack->get(n - 1)) : nullptr;
@@ -233,9 +243,9 @@ int ScreenManager::process() {
   }
 
   DEBUGS->process();
-  DEBUGS->draw(target);
+  if (drawing) DEBUGS->draw(target);
   frameCount++;
-  showFrame();
+  if (drawing) showFrame();
   return running;
 }
 
@@ -243,9 +253,9 @@ void ScreenManager::runEffectFrame() {
   ScreenEffect* e = effect;
   const int n = e->numberOfScreensRequiered();
   const int size = stack->size();
-  for (int i = 0; i < size - n; i++) static_cast<Screen*>(stack->get(i))->draw(target);
+  for (int i = 0; i < size - n; i++) drawScreen(static_cast<Screen*>(stack->get(i)));
   e->process();
-  e->draw(target);
+  if (drawing) e->draw(target);
   if (!e->finished()) return;
 
   // Detached first, so that removing the screens cannot delete it under our feet.
@@ -267,16 +277,21 @@ void ScreenManager::runScreens(int count) {
     Screen* s = static_cast<Screen*>(stack->get(i));
     s->process();
     // A screen that removed itself in process() is gone: it must not be drawn.
-    if (holds(s)) s->draw(target);
+    if (holds(s)) drawScreen(s);
   }
+}
+
+void ScreenManager::drawScreen(Screen* s) {
+  if (drawing) s->draw(target);
+  s->afterDraw();
 }
 
 void ScreenManager::drawOverlays() {
   if (savingCount > 0) {
     savingCount--;
-    DrawImage(target, savingImage, iconX, iconY);
+    if (drawing) DrawImage(target, savingImage, iconX, iconY);
   }
-  if (PuzzleMouseEnabled && mouseAllowed) {
+  if (drawing && PuzzleMouseEnabled && mouseAllowed) {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     DrawImage(target, mouseCursor, x / scale, y / scale);

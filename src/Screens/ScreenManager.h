@@ -21,6 +21,8 @@ class ScreenManager {
   void removeTopScreen();
   void removeTopScreenBelow();
   void removeScreen(int i);
+  // Removes the screen wherever it stands now; nothing when the stack does not hold it.
+  void removeScreen(Screen* s);
   Screen* getTopScreen();
   Screen* getTopScreenBelow();
   Screen* getScreen(int i);
@@ -63,6 +65,9 @@ class ScreenManager {
   int iconX, iconY;
   SDL_Surface* loadingImage;
   SDL_Surface* savingImage;
+  // False only in tests and headless runs: frames run every screen's logic, afterDraw()
+  // included, but nothing is drawn, overlaid, enlarged or shown.
+  bool drawing;
   // The scale the window was opened with (1 to 4), taken once: the enlargement
   // buffers are made for it.
   int scale;
@@ -73,6 +78,7 @@ class ScreenManager {
   bool holds(Screen* s);
   void runEffectFrame();
   void runScreens(int count);
+  void drawScreen(Screen* s);
   void drawOverlays();
   void postProcessScreens();
   void showFrame();

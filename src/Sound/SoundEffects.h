@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include <memory>
+
 #include "Data/ExtractLib.h"
 
 // The chunk of archive entry `index`, or NULL with a diagnostic when the entry cannot
@@ -15,3 +17,9 @@ Mix_Chunk* LoadSoundEffectLib(LibData* lib, unsigned index);
 void PlaySoundEffect(Mix_Chunk* chunk, int loops);
 
 void FreeSoundEffect(Mix_Chunk* chunk);
+
+struct ChunkFree {
+  void operator()(Mix_Chunk* c) const { FreeSoundEffect(c); }
+};
+// A sound effect that a screen loads and frees with itself.
+using OwnedChunk = std::unique_ptr<Mix_Chunk, ChunkFree>;

@@ -188,7 +188,7 @@ TEST_F(BoardDrawing, PressRowsAndHead) {
 TEST_F(BoardDrawing, WindClearFlashOverADarkenedBoard) {
   inertBoard(&b, 0, LEVEL_NORMAL);
   drawRows(&b, 4, {"--wWW---", "---W----"});
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   ASSERT_EQ(b.specialFlags, SPECIAL_WIND_CLEAR);
   // A flash strip whose frames differ, so that the frame drawn shows.
   SDL_Surface* const shipped = animShinku.image;
@@ -293,7 +293,7 @@ TEST_F(BoardDrawing, MissingPicturesDrawNothing) {
   for (SDL_Surface** s : {&sprPress, &sprCursor, &sprBlack}) drop(*s);
   inertBoard(&b, 0, LEVEL_NORMAL);
   drawRows(&b, 4, {"--FWD---", "--wvM---", "---E----"});
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   b.state[2][1] = 8;
   draw(true);
   expectBlank(0, 0, 320, 240, "no pictures");

@@ -37,7 +37,7 @@ TEST(BoardSetup, RandomFillHoldsNoMatchAtAnyLevel) {
       PuzzleBoard b;
       freshBoard(&b, seed, 0, level);
       ASSERT_FALSE(anyFourEqual(b)) << "level " << level << " seed " << seed;
-      ASSERT_FALSE(checkTetris(&b, false)) << "level " << level << " seed " << seed;
+      ASSERT_FALSE(checkMatches(&b, false)) << "level " << level << " seed " << seed;
       for (int r = 0; r < 11; r++) {
         for (int c = 0; c < 8; c++) {
           ASSERT_GE(b.kind[r][c], 0);

@@ -42,7 +42,7 @@ TEST(Matcher, PlainMatchBurstsTheConnectedGroup) {
   // Even diamond at (5,2): L (5,2), T (5,3), R (5,4), B (6,3); (6,4) touches R and B,
   // (8,0) stands apart.
   drawRows(&b, 5, {"--FFF---", "---FF---", "--------", "F-------"});
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   EXPECT_EQ(burstCells(b), (CellSet{{5, 2}, {5, 3}, {5, 4}, {6, 3}, {6, 4}}));
   EXPECT_EQ(b.comboSize, 5);
   EXPECT_EQ(b.burstCount[KIND_FIRE], 5);
@@ -60,7 +60,7 @@ TEST(Matcher, PlainMatchBurstsTheConnectedGroup) {
 
   // Nothing more happens until the board is ready again.
   b.kind[1][0] = b.kind[1][1] = b.kind[1][2] = b.kind[2][1] = KIND_WOOD;
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   EXPECT_EQ(burstCells(b).size(), 5u);
 }
 
@@ -73,8 +73,8 @@ TEST(Matcher, DiamondsOnEveryCursorRowMatch) {
     Cell d[4];
     diamondCells(t.row, t.col, d);
     for (const Cell& cell : d) b.kind[cell.row][cell.col] = KIND_EARTH;
-    EXPECT_TRUE(checkTetris(&b, false)) << t.row << "," << t.col;
-    checkTetris(&b, true);
+    EXPECT_TRUE(checkMatches(&b, false)) << t.row << "," << t.col;
+    checkMatches(&b, true);
     EXPECT_EQ(burstCells(b).size(), 4u) << t.row << "," << t.col;
   }
 }
@@ -82,22 +82,22 @@ TEST(Matcher, DiamondsOnEveryCursorRowMatch) {
 TEST(Matcher, InertEmptyAndBusyDiamondsNeverMatch) {
   PuzzleBoard b;
   inertBoard(&b, 0, 0);
-  EXPECT_FALSE(checkTetris(&b, false));
+  EXPECT_FALSE(checkMatches(&b, false));
   drawRows(&b, 5, {"--.-.---", "---.----"});
   b.kind[5][3] = KIND_EMPTY;
-  EXPECT_FALSE(checkTetris(&b, false));
+  EXPECT_FALSE(checkMatches(&b, false));
 
   inertBoard(&b, 0, 0);
   drawRows(&b, 5, {"--FFF---", "---F----"});
   b.pressStep = 3;
-  EXPECT_FALSE(checkTetris(&b, false)) << "the press moves";
+  EXPECT_FALSE(checkMatches(&b, false)) << "the press moves";
   b.pressStep = 0;
   b.matchReady = 0;
-  EXPECT_FALSE(checkTetris(&b, false)) << "blocks still move";
+  EXPECT_FALSE(checkMatches(&b, false)) << "blocks still move";
 
   inertBoard(&b, 0, 0);
   b.rowEnd = 0;  // a lost board has no play rows left
-  EXPECT_FALSE(checkTetris(&b, false));
+  EXPECT_FALSE(checkMatches(&b, false));
 }
 
 TEST(Matcher, MatchesOfAnUnsettledBoardCountOneChainLinkPerScan) {
@@ -107,7 +107,7 @@ TEST(Matcher, MatchesOfAnUnsettledBoardCountOneChainLinkPerScan) {
   b.settled = false;
   b.chainStep = 1;  // one link already counted
   b.chainCount = 1;
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   EXPECT_EQ(b.chainCount, 2);
   EXPECT_EQ(b.hiChain, 2);
   EXPECT_EQ(b.chainStep, 2);
@@ -136,7 +136,7 @@ TEST(Matcher, ExpertChainLinksGrowTheTimeChainWhileTheTimerRuns) {
     b.timerAtBurst = t.comboTimer;
     b.timeChain = t.timeChain;
     b.chainCount = t.chainCount;
-    checkTetris(&b, true);
+    checkMatches(&b, true);
     EXPECT_EQ(b.timeChain, t.timeChainAfter) << t.timeChainMode << " " << t.comboTimer;
     EXPECT_EQ(b.chainCount, t.chainCountAfter) << t.timeChainMode << " " << t.comboTimer;
   }
@@ -150,7 +150,7 @@ TEST(Matcher, WindClearBurstsEveryWaterBlockAtNormalOnly) {
     b.gauge = 800;
     b.fongPending = -1;
     CellSet water = cellsOfKind(b, KIND_WATER);
-    checkTetris(&b, true);
+    checkMatches(&b, true);
     if (level == LEVEL_HARD) {
       EXPECT_TRUE(burstCells(b).empty());
       continue;
@@ -173,7 +173,7 @@ TEST(Matcher, FullGaugeIsKeptByAWindClear) {
   inertBoard(&b, 0, LEVEL_NORMAL);
   drawRows(&b, 4, {"--wWW---", "---W----"});
   b.gauge = 1000;
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   EXPECT_EQ(b.gauge, 1000);
 }
 
@@ -186,7 +186,7 @@ TEST(Matcher, VoidAllClearBurstsAllButInert) {
   b.kongPending = -1;
   b.fongPending = 1;
   b.timeChainMode = true;
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   CellSet expected{{4, 2}, {4, 3}, {4, 4}, {5, 2}, {5, 3}, {5, 4}, {6, 3}, {7, 7}};
   EXPECT_EQ(burstCells(b), expected);
   EXPECT_EQ(b.allClearBlocks, 8);
@@ -221,7 +221,7 @@ TEST(Matcher, VoidAllClearOnAnEdgeDoesNothing) {
         b.kind[cell.row][cell.col] = k;
       k++;
     }
-    checkTetris(&b, true);
+    checkMatches(&b, true);
     EXPECT_TRUE(burstCells(b).empty()) << t.row << "," << t.col;
     EXPECT_EQ(b.allClearAnim, 0);
   }
@@ -236,7 +236,7 @@ TEST(Matcher, TwoVoidClearsInOneScanPayOnce) {
   b.gauge = 1000;
   b.fongPending = 1;
   b.kongPending = -1;
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   CellSet expected = cellsOfKind(b, KIND_WATER);
   CellSet fire = cellsOfKind(b, KIND_FIRE);
   expected.insert(fire.begin(), fire.end());
@@ -254,7 +254,7 @@ TEST(Matcher, TwoVoidClearsOfOneKindCountItsBlocksOnce) {
   PuzzleBoard b;
   inertBoard(&b, 0, LEVEL_HARD);
   drawRows(&b, 4, {"--F-F---", "-FFvFF--"});
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   EXPECT_EQ(b.specialClearBlocks, 6);
   EXPECT_EQ(b.burstCount[KIND_FIRE], 6);
   EXPECT_EQ(burstCells(b).size(), 7u);
@@ -264,7 +264,7 @@ TEST(Matcher, EveryVoidOfAOneKindClearBursts) {
   PuzzleBoard b;
   inertBoard(&b, 0, LEVEL_NORMAL);
   drawRows(&b, 2, {"--W-----", "-WWv----", "--------", "----D---", "---vDD--"});
-  checkTetris(&b, true);
+  checkMatches(&b, true);
   EXPECT_TRUE(isBursting(b.state[3][3]));
   EXPECT_TRUE(isBursting(b.state[6][3]));
   EXPECT_EQ(b.specialClearBlocks, 6);
@@ -283,8 +283,8 @@ TEST(Matcher, BottomLeftSpecialBurstsWithItsConnectedBlocks) {
     b.kind[10][0] = b.kind[9][0] = t.kind;  // connected
     b.kind[5][5] = t.kind;                   // apart
     b.gauge = 800;
-    EXPECT_EQ(checkTetris(&b, false), t.bursts) << t.what;
-    checkTetris(&b, true);
+    EXPECT_EQ(checkMatches(&b, false), t.bursts) << t.what;
+    checkMatches(&b, true);
     if (t.bursts) {
       EXPECT_EQ(burstCells(b), (CellSet{{9, 0}, {10, 0}})) << t.what;
       EXPECT_EQ(b.comboSize, 2) << t.what;
@@ -302,8 +302,8 @@ TEST(Matcher, BottomLeftBlockAlreadyBurstingCostsNothing) {
   b.kind[10][0] = KIND_WIND;
   b.state[10][0] = -6;
   b.gauge = 800;
-  EXPECT_FALSE(checkTetris(&b, false));
-  checkTetris(&b, true);
+  EXPECT_FALSE(checkMatches(&b, false));
+  checkMatches(&b, true);
   EXPECT_EQ(b.gauge, 800);
   EXPECT_EQ(b.matchReady, 1);
   EXPECT_TRUE(b.settled);

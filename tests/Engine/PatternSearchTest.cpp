@@ -104,7 +104,7 @@ TEST(PatternSearch, EveryPlanOnRandomBoardsMakesTheMatchItPromises) {
     srand(n + 1);
     PuzzleBoard b;
     randomBoard(&b, rng);
-    if (checkTetris(&b, false)) continue;  // a fill that kept a match
+    if (checkMatches(&b, false)) continue;  // a fill that kept a match
     boards++;
     for (int scanner = 1; scanner <= PATTERN_COUNT; scanner++) {
       PatternPlan plan;
@@ -115,7 +115,7 @@ TEST(PatternSearch, EveryPlanOnRandomBoardsMakesTheMatchItPromises) {
       ASSERT_EQ(variantsOf(scanner).count(result), 1u) << result;
       PuzzleBoard copy = b;
       ASSERT_TRUE(playPlan(&copy, plan));
-      ASSERT_TRUE(checkTetris(&copy, false)) << "no match after the plan";
+      ASSERT_TRUE(checkMatches(&copy, false)) << "no match after the plan";
       seen[scanner].insert({result, plan.targetCol % 2});
     }
   }

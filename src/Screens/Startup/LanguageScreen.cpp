@@ -14,20 +14,16 @@ LanguageScreen::LanguageScreen(bool fromOptions)
     : confirmed(0),
       fromOptions(fromOptions),
       background(LoadImagePaletteLib(&QuillonEPLib, PLIB_sprites_frontend_language_choice_picture_png)),
-      done(false),
       row(0) {
   std::snprintf(name, sizeof name, "%s", "Screens/Startup/LanguageScreen");
 }
 
-void LanguageScreen::removed() {
-  fun_DSDL_FreeSurface(background, __FILE__, __LINE__, "background");
-  delete this;
-}
+void LanguageScreen::removed() { delete this; }
 
 void LanguageScreen::process() {}
 
 void LanguageScreen::handler(SDL_Event* event) {
-  if (event->type != SDL_KEYDOWN) return;
+  if (leaving || event->type != SDL_KEYDOWN) return;
   switch (event->key.keysym.sym) {
     case SDLK_a:
     case SDLK_s:
@@ -46,23 +42,23 @@ void LanguageScreen::handler(SDL_Event* event) {
 }
 
 void LanguageScreen::draw(SDL_Surface* target) {
-  DrawImage(target, background, 0, 0);
+  DrawImage(target, background.get(), 0, 0);
   SDL_Rect marker = {86, static_cast<Sint16>(106 + 40 * row), 7, 9};
   SDL_FillRect(target, &marker, SDL_MapRGB(target->format, 255, 255, 255));
+}
 
-  if (confirmed == 1 && !done && manager != nullptr && manager->getTopScreen() == this) {
-    PuzzleLANG = row == 0 ? 1 : 0;
-    CONFIG_Options[CONFIG_LANGUAGE] = PuzzleLANG;
-    createConfigFile(CONFIG_Options);
-    addScreen(new LogoScreen(10, 10));
-    done = true;
-  }
+void LanguageScreen::afterDraw() { storeChoice(); }
+
+void LanguageScreen::storeChoice() {
+  if (confirmed != 1 || leaving || manager == nullptr || manager->getTopScreen() != this) return;
+  if (!beginLeaving()) return;
+  PuzzleLANG = row == 0 ? 1 : 0;
+  CONFIG_Options[CONFIG_LANGUAGE] = PuzzleLANG;
+  createConfigFile(CONFIG_Options);
+  addScreen(new LogoScreen(10, 10));
 }
 
 void LanguageScreen::postProcess() {
-  if (done) {
-    done = false;
-    // Leaves from under the logo screen it has just pushed.
-    removeScreen();
-  }
+  // Leaves from under the logo screen it has just pushed.
+  if (leaving) removeScreen();
 }

@@ -4,22 +4,28 @@
 
 #include <SDL.h>
 
+#include "Drawing/Owned.h"
 #include "Screens/Screen.h"
 
 class LanguageScreen : public Screen {
  public:
   explicit LanguageScreen(bool fromOptions);
 
+  using Screen::handler;
   void process() override;
   void postProcess() override;
   void removed() override;
   void handler(SDL_Event* event) override;
   void draw(SDL_Surface* target) override;
+  void afterDraw() override;
+
+  // Once confirmed and on top: stores the language, rewrites the configuration and
+  // pushes the logo screen; the screen leaves from under it in postProcess().
+  void storeChoice();
 
   int confirmed;
   bool fromOptions;
-  SDL_Surface* background;
-  bool done;
+  OwnedSurface background;
   // 0 Japanese, 1 English.
   int row;
 };
