@@ -43,16 +43,6 @@ BlockFade::BlockFade(bool* covered, bool save)
   Mix_FadeOutMusic(kMusicFadeMs);
 }
 
-void BlockFade::gainFocus() {}
-void BlockFade::lostFocus() {}
-void BlockFade::process() {}
-void BlockFade::postProcess() {}
-void BlockFade::start() {}
-void BlockFade::removed() { delete this; }
-// While it covers the screen it takes every event, so the screens beneath get none.
-void BlockFade::handler(SDL_Event*) {}
-void BlockFade::handler() {}
-
 void BlockFade::draw(SDL_Surface* target) {
   if (phase == 0) {
     drawClosing(target);

@@ -14,13 +14,9 @@ constexpr int kMirrorY = 210;
 }  // namespace
 
 MiniRects::MiniRects(int screens, int removeScreens, int removeOtherScreens, bool flyIn, int frames)
-    : capture(CreateBuffer(320, 240)),
-      flyIn(flyIn),
-      screens(screens),
-      removeScreens(removeScreens),
-      removeOtherScreens(removeOtherScreens),
-      frames(frames),
-      counter(0) {
+    : CountedEffect(screens, removeScreens, removeOtherScreens, frames),
+      capture(CreateBuffer(320, 240)),
+      flyIn(flyIn) {
   // Every tile covers the way between (-40, -30) and its home in `frames` steps; no
   // steps at all would divide by zero, so that case takes one step.
   const double steps = std::max(frames, 1);
@@ -41,11 +37,6 @@ MiniRects::MiniRects(int screens, int removeScreens, int removeOtherScreens, boo
     }
   }
 }
-
-bool MiniRects::finished() { return counter >= frames; }
-int MiniRects::removeScreensWhenFinished() { return removeScreens; }
-int MiniRects::removeOtherScreensWhenFinished() { return removeOtherScreens; }
-int MiniRects::numberOfScreensRequiered() { return screens; }
 
 void MiniRects::setScreens(Screen** list) { CaptureScreens(capture.get(), list, screens); }
 

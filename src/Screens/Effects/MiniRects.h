@@ -7,16 +7,12 @@
 #include <SDL/SDL.h>
 
 #include "Drawing/Owned.h"
-#include "Screens/ScreenEffect.h"
+#include "Screens/Effects/CountedEffect.h"
 
-class MiniRects : public ScreenEffect {
+class MiniRects : public CountedEffect {
  public:
   MiniRects(int screens, int removeScreens, int removeOtherScreens, bool flyIn, int frames);
 
-  bool finished() override;
-  int removeScreensWhenFinished() override;
-  int removeOtherScreensWhenFinished() override;
-  int numberOfScreensRequiered() override;
   void setScreens(Screen** list) override;
   void process() override;
   void draw(SDL_Surface* target) override;
@@ -28,11 +24,6 @@ class MiniRects : public ScreenEffect {
 
   OwnedSurface capture;
   bool flyIn;
-  int screens;
-  int removeScreens;
-  int removeOtherScreens;
-  int frames;
-  int counter;
   // Tile i is column i % 4 and row i / 4 of the top-left quarter.
   double pos[kTiles][2];
   double vel[kTiles][2];

@@ -26,21 +26,12 @@ void drawFaded(SDL_Surface* target, SDL_Surface* buffer, Screen** screens, int c
 
 LiveScreensFade::LiveScreensFade(int screens, int removeScreens, int removeOtherScreens, int frames,
                                  bool fadeOut)
-    : buffer(CreateBufferAlpha(320, 240)),
+    : CountedEffect(screens, removeScreens, removeOtherScreens, frames),
+      buffer(CreateBufferAlpha(320, 240)),
       list(nullptr),
-      screens(screens),
-      removeScreens(removeScreens),
-      removeOtherScreens(removeOtherScreens),
-      frames(frames),
-      counter(0),
       fadeOut(fadeOut) {}
 
 LiveScreensFade::~LiveScreensFade() { delete[] list; }
-
-bool LiveScreensFade::finished() { return counter >= frames; }
-int LiveScreensFade::removeScreensWhenFinished() { return removeScreens; }
-int LiveScreensFade::removeOtherScreensWhenFinished() { return removeOtherScreens; }
-int LiveScreensFade::numberOfScreensRequiered() { return screens; }
 
 void LiveScreensFade::setScreens(Screen** given) {
   delete[] list;

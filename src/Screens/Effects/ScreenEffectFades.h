@@ -6,19 +6,16 @@
 #include <SDL/SDL.h>
 
 #include "Drawing/Owned.h"
+#include "Screens/Effects/CountedEffect.h"
 #include "Screens/ScreenEffect.h"
 
 // The common part: `screens` top screens fading in (alpha 0 to 255) or out over
 // `frames` steps.
-class LiveScreensFade : public ScreenEffect {
+class LiveScreensFade : public CountedEffect {
  public:
   LiveScreensFade(int screens, int removeScreens, int removeOtherScreens, int frames, bool fadeOut);
   ~LiveScreensFade() override;
 
-  bool finished() override;
-  int removeScreensWhenFinished() override;
-  int removeOtherScreensWhenFinished() override;
-  int numberOfScreensRequiered() override;
   // Keeps the list to draw the screens from every frame; freed with the effect.
   void setScreens(Screen** list) override;
   void process() override;
@@ -29,11 +26,6 @@ class LiveScreensFade : public ScreenEffect {
 
   OwnedSurface buffer;
   Screen** list;
-  int screens;
-  int removeScreens;
-  int removeOtherScreens;
-  int frames;
-  int counter;
   bool fadeOut;
 };
 

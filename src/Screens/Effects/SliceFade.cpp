@@ -5,19 +5,10 @@
 #include "Screens/Effects/SlicePattern.h"
 
 SliceFade::SliceFade(int screens, int removeScreens, int removeOtherScreens, int frames)
-    : capture(CreateBuffer(320, 240)),
+    : CountedEffect(screens, removeScreens, removeOtherScreens, oddSlideFrames(frames)),
+      capture(CreateBuffer(320, 240)),
       slices(CreateSlicePattern()),
-      screens(screens),
-      removeScreens(removeScreens),
-      removeOtherScreens(removeOtherScreens),
-      frames(oddSlideFrames(frames)),
-      counter(0),
       blackHold(0) {}
-
-bool SliceFade::finished() { return counter >= frames; }
-int SliceFade::removeScreensWhenFinished() { return removeScreens; }
-int SliceFade::removeOtherScreensWhenFinished() { return removeOtherScreens; }
-int SliceFade::numberOfScreensRequiered() { return screens; }
 
 void SliceFade::setScreens(Screen** list) { CaptureScreens(capture.get(), list, screens); }
 

@@ -6,19 +6,15 @@
 #include <SDL/SDL.h>
 
 #include "Drawing/Owned.h"
-#include "Screens/ScreenEffect.h"
+#include "Screens/Effects/CountedEffect.h"
 
-class SliceFade : public ScreenEffect {
+class SliceFade : public CountedEffect {
  public:
   // Takes over the top `screens`; when finished, `removeScreens` go from the top and
   // `removeOtherScreens` from directly below the taken ones. An even `frames` is
   // raised by one.
   SliceFade(int screens, int removeScreens, int removeOtherScreens, int frames);
 
-  bool finished() override;
-  int removeScreensWhenFinished() override;
-  int removeOtherScreensWhenFinished() override;
-  int numberOfScreensRequiered() override;
   void setScreens(Screen** list) override;
   void process() override;
   void draw(SDL_Surface* target) override;
@@ -31,10 +27,5 @@ class SliceFade : public ScreenEffect {
 
   OwnedSurface capture;
   OwnedSurface slices;
-  int screens;
-  int removeScreens;
-  int removeOtherScreens;
-  int frames;
-  int counter;
   int blackHold;
 };

@@ -28,15 +28,6 @@ SliceFade2::SliceFade2(bool* covered, bool save, int frames)
   Mix_FadeOutMusic(kMusicFadeMs);
 }
 
-void SliceFade2::gainFocus() {}
-void SliceFade2::lostFocus() {}
-void SliceFade2::process() {}
-void SliceFade2::start() {}
-void SliceFade2::removed() { delete this; }
-// While it covers the screen it takes every event, so the screens beneath get none.
-void SliceFade2::handler(SDL_Event*) {}
-void SliceFade2::handler() {}
-
 void SliceFade2::draw(SDL_Surface* target) {
   if (counter > frames || target == nullptr) return;
   if (counter == slideMiddleStep(frames)) {

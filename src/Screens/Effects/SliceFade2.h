@@ -1,28 +1,20 @@
 // The covering transition of menu-to-menu changes: two slice patterns slide over the
 // picture, the screen holds black while the owner changes the screens beneath, then
-// the slices slide on and uncover the new picture. The owner protocol is BlockFade's.
+// the slices slide on and uncover the new picture.
 #pragma once
 
 #include <SDL/SDL.h>
 
 #include "Drawing/Owned.h"
-#include "Screens/Screen.h"
+#include "Screens/Effects/CoveringTransition.h"
 
-class SliceFade2 : public Screen {
+class SliceFade2 : public CoveringTransition {
  public:
   // An even `frames` is raised by one; with `save`, the save file is written at the
   // covered moment, before the flag.
   SliceFade2(bool* covered, bool save, int frames);
 
-  using Screen::handler;
-  void gainFocus() override;
-  void lostFocus() override;
-  void process() override;
   void postProcess() override;
-  void start() override;
-  void removed() override;
-  void handler(SDL_Event* event) override;
-  void handler() override;
   void draw(SDL_Surface* target) override;
   void afterDraw() override;
 
