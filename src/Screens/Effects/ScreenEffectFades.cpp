@@ -11,7 +11,8 @@ namespace {
 
 // A fade of no steps is complete at once rather than divided by zero.
 int fadeInAlpha(int counter, int frames) {
-  return static_cast<int>(static_cast<double>(counter) / std::max(frames, 1) * 255);
+  if (counter >= frames) return 255;
+  return static_cast<int>(static_cast<double>(counter) / frames * 255);
 }
 
 // The screens drawn into the buffer and laid over the target at `alpha`.
