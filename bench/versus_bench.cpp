@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Engine/BlockAnimation.h"
-#include "Engine/HeadlessArena.h"
+#include "Screens/Game/HeadlessArena.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Data/Globals.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Scenes/SceneObject.h"
-#include "Engine/HeadlessArena.h"
+#include "Screens/Game/HeadlessArena.h"
 
 namespace {
 

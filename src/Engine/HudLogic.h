@@ -67,7 +67,7 @@ extern const BannerTiming WIN_BANNER, LOSE_BANNER, DRAW_GAME_BANNER, GAME_OVER_B
 bool bannerStep(int32_t* counter, const BannerTiming& timing, Animation* strip, int slot);
 
 // The count of a win or lose banner that has finished; it stays so until the next round.
-const int32_t BANNER_FINISHED = -1;
+const int32_t BANNER_FINISHED = INT32_MIN;
 
 // The win or lose banner of a board whose round has ended (result win or lose): at its end
 // count the winner's press comes down over its board. A finished banner latches

@@ -1,62 +1,38 @@
-// A match without a screen: one or two boards advanced frame by frame in the order the
-// battle arena runs them, fed with KeyType actions. Tests and tools drive it.
+// A match without a screen manager: the real arena, run frame by frame in the order the
+// manager runs it under a mode screen, with the mode screen's share of the frame done
+// here (the effect feed with its pop-ups, the round's end test while the round is
+// played, and the logic of the head-up display a mode screen shows). Tests, tools and
+// benchmarks drive it with KeyType actions.
 #pragma once
-
-#include <cstdint>
 
 #include <SDL/SDL.h>
 
-#include "Drawing/Animation.h"
-#include "Engine/PuzzleBoard.h"
+#include "Screens/Game/GameEffectLayer.h"
+#include "Screens/Game/GameScreen.h"
 
-class HeadlessArena {
+class HeadlessArena : public GameScreen {
  public:
-  HeadlessArena();
+  // The pop-ups the effect feed raises.
+  GameEffectLayer effects;
 
-  PuzzleBoard board[2] = {};
-  int numBoards = 1;
-  uint32_t frame = 0;  // the match clock
-  bool paused = false;
-  bool frameFrozen = false;
-  bool inertSpawns = false;
-  bool autoPress = false;          // the press advances by itself (Endless)
-  bool versus = false;             // the boards exchange damage
-  bool metallicRecoverOn = true;   // a single board's attack heals its press
-  bool noFullComboPopup = false;
-  // Per board: its new top rows go to its column file, or come from its column stream.
-  bool recording[2] = {};
-  bool replaying[2] = {};
-
-  // What the head-up display keeps per player between frames.
-  uint8_t timeFadeAlpha[2] = {};
-  int32_t dangerBreakAlpha[2] = {255, 255};
-  Animation dangerBreakStrip;  // the danger-break picture's timing
-
-  // Attack points each board has put up against the other (its events' share and the
-  // attack it blocked and sends back), and the opponent's attack points its exchange took.
-  int64_t attackSent[2] = {};
-  int64_t attackTaken[2] = {};
-
-  // Starts a match of n boards at the mode screens' positions; the clock restarts.
+  // Starts a match of n boards: the clock restarts, the boards' rounds too.
   void start(int n);
-  // Prepares board p for a round with a random fill and lets its player turn blocks.
+  // Prepares board p for a round at the mode screens' positions, with a random fill, and
+  // lets its player turn blocks.
   void setUpBoard(int p, int skill, int level, int stance);
 
-  // One key of a player, as the input handler delivers it before the frame runs.
+  // One key of a player, as the input handler delivers it before the frame runs; any
+  // number (values outside the eight actions do nothing).
+  using GameScreen::handleKey;
   bool handleKey(int key, int player);
 
-  // One whole frame: the engine step, the blocks' step where the boards are drawn, the
-  // mode screen's effect feed and end test, its head-up display, and the end-of-frame
-  // bookkeeping. Returns the end test's result (roundEnded).
-  // With drawOn the boards are drawn on it as the arena draws them, each just before its
-  // blocks' step; the frame's states are the same either way.
+  // One whole frame: the arena's process, its draw step (drawn on drawOn when given; the
+  // frame's states are the same either way), the mode screen's process and the logic of
+  // its head-up display, then the post-processing. Returns the end test (RoundEnded).
   int runFrame(SDL_Surface* drawOn = nullptr);
-  void process();
+  // The parts of a frame, in that order.
   void advanceBoards(SDL_Surface* drawOn = nullptr);
   int modeProcess();
   void headUpDisplay();
-  void postProcess();
-
- private:
-  void processBoard(int p);
+  void postProcess() override;
 };
