@@ -12,20 +12,15 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+import pictures
+
 FONT_DIR = '/usr/share/fonts/truetype/dejavu'
-BACKGROUND = (236, 236, 236)   # the dialog's face colour
+BACKGROUND = (236, 236, 236)   # the light panel behind the key maps and the gamepad
 PLAYER1 = (36, 92, 206)         # blue keys, marked "1P"
 PLAYER2 = (214, 104, 20)        # orange keys, marked "2P"
 SPARE = (150, 176, 226)         # keys that stand in for player 1's arrows
 PLAIN = (250, 250, 250)
 INK = (40, 40, 48)
-
-ELEMENTS = {
-    'fire': ((220, 56, 40), (120, 20, 16), (255, 190, 90)),
-    'water': ((40, 100, 220), (16, 40, 120), (150, 210, 255)),
-    'wood': ((50, 160, 60), (20, 80, 24), (170, 230, 120)),
-    'metal': ((150, 156, 170), (70, 74, 86), (235, 238, 245)),
-}
 
 
 def font(size, bold=False):
@@ -33,29 +28,12 @@ def font(size, bold=False):
     return ImageFont.truetype(os.path.join(FONT_DIR, name), size)
 
 
-def block(d, x, y, size, kind):
-    """One element block with its symbol, as the game draws them."""
-    main, dark, light = ELEMENTS[kind]
-    d.rectangle([x, y, x + size - 1, y + size - 1], fill=dark)
-    d.rectangle([x + 1, y + 1, x + size - 2, y + size - 2], fill=main)
-    d.line([x + 1, y + 1, x + size - 2, y + 1], fill=light, width=max(1, size // 12))
-    cx, cy, r = x + size // 2, y + size // 2, size // 4
-    if kind == 'fire':
-        d.polygon([(cx, cy - r), (cx + r, cy + r), (cx - r, cy + r)], fill=light)
-    elif kind == 'water':
-        d.ellipse([cx - r, cy - r // 2, cx + r, cy + r], fill=light)
-        d.polygon([(cx, cy - r - 1), (cx + r - 1, cy), (cx - r + 1, cy)], fill=light)
-    elif kind == 'wood':
-        d.rectangle([cx - max(1, r // 3), cy, cx + max(1, r // 3), cy + r], fill=light)
-        d.ellipse([cx - r, cy - r, cx + r, cy + r // 2], fill=light)
-    else:
-        d.polygon([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=light)
-
-
-def square(d, x, y, size, gap):
-    """The four blocks the cursor turns: fire and water above, wood and metal below."""
+def square(img, x, y, size, gap):
+    """The four blocks the cursor turns, drawn as the game's blocks: fire and water above,
+    wood and metal below."""
     for kind, (col, row) in zip(('fire', 'water', 'wood', 'metal'), ((0, 0), (1, 0), (0, 1), (1, 1))):
-        block(d, x + col * (size + gap), y + row * (size + gap), size, kind)
+        bx, by = x + col * (size + gap), y + row * (size + gap)
+        pictures.draw_block(img, (bx, by, bx + size, by + size), kind, 0, 1, False, '')
 
 
 def centred(d, box, text, fnt, colour):
@@ -71,7 +49,7 @@ def banner():
     for y in range(h):
         f = y / (h - 1)
         d.line([0, y, w, y], fill=(int(22 + 30 * f), int(30 + 40 * f), int(70 + 60 * f)))
-    square(d, 18, 14, 32, 4)
+    square(img, 18, 14, 32, 4)
     title = font(34, True)
     d.text((104, 10), 'Quillon', font=title, fill=(0, 0, 0))
     d.text((102, 8), 'Quillon', font=title, fill=(255, 236, 160))
@@ -180,7 +158,7 @@ def version_link():
 
 def icon():
     img = Image.new('RGB', (32, 32), (24, 24, 40))
-    square(ImageDraw.Draw(img), 0, 0, 15, 2)
+    square(img, 0, 0, 15, 2)
     return img
 
 
