@@ -47,7 +47,6 @@ enum { POSE_BIG_REACTION = 2, POSE_KNOCKED_OUT = 3 };
 const int POSE_DRAWS = 30;
 const int VICTORY_POSE_DRAWS = 120;
 
-const int FLIP_COOLDOWN = 6;
 const int SPEED_NOTICE_FRAMES = 30;
 const int STORY_SKIP_ITEM = 5;
 const int STORY_SPECIAL_SKIP_ITEM = 24;
@@ -588,18 +587,21 @@ void GameScreen::ProcessEffects(int player, GameEffectLayer* layer) {
     reactFigure(player, slot);
     SetSprites(player, slot, POSE_DRAWS, true, true);
   };
+  // The burst with the feat's own sound, its pop-up and a short reaction.
+  auto announce = [&](Mix_Chunk* sound, void (GameEffectLayer::*popUp)(int, int, int), int value) {
+    PlaySoundEffect(soundBlockBurst2, 0);
+    PlaySoundEffect(sound, 0);
+    if (layer) (layer->*popUp)(value, x, y);
+    react(SLOT_SHORT_REACTION);
+  };
   switch (feed.event) {
     case FEED_CHAIN:
     case FEED_TIME_CHAIN:
-      if (layer) {
-        if (feed.event == FEED_TIME_CHAIN)
-          layer->addTimeChainAnimation(feed.value, x, y);
-        else
-          layer->addChainAnimation(feed.value, x, y);
-      }
-      react(SLOT_SHORT_REACTION);
-      PlaySoundEffect(soundBlockBurst2, 0);
-      PlaySoundEffect(soundChain[feed.value - 1 < 10 ? feed.value - 1 : 10], 0);
+      // Each link a note higher, up to the eleventh.
+      announce(soundChain[feed.value - 1 < 10 ? feed.value - 1 : 10],
+               feed.event == FEED_TIME_CHAIN ? &GameEffectLayer::addTimeChainAnimation
+                                             : &GameEffectLayer::addChainAnimation,
+               feed.value);
       break;
     case FEED_ELEMENTAL: {
       // Five or more kinds count as four.
@@ -611,16 +613,10 @@ void GameScreen::ProcessEffects(int player, GameEffectLayer* layer) {
       break;
     }
     case FEED_TIME_COMBO:
-      PlaySoundEffect(soundBlockBurst2, 0);
-      PlaySoundEffect(soundTimeCombo, 0);
-      if (layer) layer->addTimeComboAnimation(b->timedComboSize, x, y);
-      react(SLOT_SHORT_REACTION);
+      announce(soundTimeCombo, &GameEffectLayer::addTimeComboAnimation, b->timedComboSize);
       break;
     case FEED_COMBO:
-      PlaySoundEffect(soundBlockBurst2, 0);
-      PlaySoundEffect(soundCombo, 0);
-      if (layer) layer->addComboAnimation(b->comboSize, x, y);
-      react(SLOT_SHORT_REACTION);
+      announce(soundCombo, &GameEffectLayer::addComboAnimation, b->comboSize);
       break;
     case FEED_TOTAL_COMBO:
       if (layer) layer->addTotalComboAnimation(feed.value, b->x + 32, b->y + 20);
@@ -668,7 +664,6 @@ void GameScreen::SetScore(int player) {
 namespace {
 
 const int AUTO_GAUGE_WIDTH = 84;
-const int TIME_COMBO_FADE_END = 16;
 const int SPECIAL_FONG_FROM = 500, SPECIAL_FONG_LIT = 800, SPECIAL_KONG_FROM = 1000;
 const int DANGER_BREAK_COVERS = 6;  // the break picture's first frames draw over the bar
 

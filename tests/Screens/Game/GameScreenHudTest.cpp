@@ -12,26 +12,19 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Engine/AI.h"
 #include "Engine/BlockAnimation.h"
-#include "Engine/BoardFixture.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/HudLogic.h"
+#include "Screens/Game/ArenaFixture.h"
 #include "Screens/Game/GameEffectLayer.h"
 #include "Screens/Game/GameScreen.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
 
+using qln_test::inertArena;
 using qln_test::inertBoard;
 
 namespace {
-
-void inertArena(GameScreen* arena, int n) {
-  arena->InitPuzzle(n);
-  for (int p = 0; p < n; p++) {
-    inertBoard(&arena->board[p], SKILL_BEGINNER, LEVEL_NORMAL);
-    arena->board[p].player = p;
-  }
-}
 
 // The kinds of the queued pop-ups, first to last.
 std::vector<int> popUps(GameEffectLayer& layer) {

@@ -11,30 +11,22 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Engine/BlockAnimation.h"
-#include "Engine/BoardFixture.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
 #include "PLIB.h"
+#include "Screens/Game/ArenaFixture.h"
 #include "Screens/Shop/ShopCatalogue.h"
 #include "Screens/Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
 
+using qln_test::inertArena;
 using qln_test::inertBoard;
 
 namespace {
-
-// An arena of n inert boards at the mode screens' positions, in play.
-void inertArena(GameScreen* arena, int n) {
-  arena->InitPuzzle(n);
-  for (int p = 0; p < n; p++) {
-    inertBoard(&arena->board[p], SKILL_BEGINNER, LEVEL_NORMAL);
-    arena->board[p].player = p;
-  }
-}
 
 TEST(GameScreenResults, RoundEndedDecidesByTheLostBoardsAndWaitsForATimeCombo) {
   struct Case {
