@@ -456,7 +456,7 @@ void GameScreen::afterDraw() {
   // The press's tremble takes one step per drawn frame.
   drawOffset();
   const bool shown = boardsShown();
-  if (hideBoardsCountdown != -1) hideBoardsCountdown--;
+  if (hideBoardsCountdown != -1 && numBoards > 0) hideBoardsCountdown--;
   // Hidden boards do not move on.
   if (!shown) return;
   for (int b = 0; b < numBoards && b < 2; b++) advancePuzzle(&board[b], !paused, b == 0);
