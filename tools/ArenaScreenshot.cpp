@@ -97,6 +97,9 @@ void twoBoards(SDL_Surface* s, int frames) {
         arena.board[0].roundWins = 1;
       },
       [&] { return arena.board[0].dangerLatch != 0 || arena.board[1].dangerLatch != 0; });
+  // Without a big hit in the match so far, the second board shows the bar of one.
+  if (arena.board[0].dangerLatch == 0 && arena.board[1].dangerLatch == 0)
+    arena.board[1].dangerLatch = arena.board[1].dangerTime = 90;
 
   arena.draw(s);
   DrawImage(s, overlay, 0, 0);
