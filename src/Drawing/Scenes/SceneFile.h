@@ -23,6 +23,7 @@ struct Spr {
   Uint16 w, h;
   Sint16 dx, dy;
 };
+static_assert(sizeof(Spr) == 16, "a sprite record is laid out as in the file");
 
 struct SceneFrame {
   Uint8 duration;  // the frame shows duration + 1 ticks
