@@ -1,4 +1,4 @@
-// Writing a surface as an 8-bit RGB PNG picture, for the hand-run look-at tools.
+// Writes a surface as an 8-bit RGB PNG picture, for the hand-run look-at tools.
 #pragma once
 
 #include <SDL/SDL.h>

@@ -27,16 +27,12 @@ class TypewriterTest : public qln_test::BuiltArchiveTest {
     font = CreatePuzzleBlackFontPalette();
     savedJapanese = japaneseFont;
     japaneseFont = CreateJapaneseFont();
-    // draw() tells when it sounded; the chunk an earlier test may have left needs a mixer.
-    savedSound = soundTextAnimation;
-    soundTextAnimation = nullptr;
     drawn = CreateBuffer(320, 48);
     expected = CreateBuffer(320, 48);
   }
   void TearDown() override {
     SDL_FreeSurface(drawn);
     SDL_FreeSurface(expected);
-    soundTextAnimation = savedSound;
     FreeFont(japaneseFont);
     japaneseFont = savedJapanese;
     FreeFont(font);
@@ -75,7 +71,6 @@ class TypewriterTest : public qln_test::BuiltArchiveTest {
 
   Font* font = nullptr;
   FontUTF8* savedJapanese = nullptr;
-  Mix_Chunk* savedSound = nullptr;
   SDL_Surface* drawn = nullptr;
   SDL_Surface* expected = nullptr;
 };
