@@ -98,16 +98,8 @@ int transformSurfaceRGBA(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, 
 SDL_Surface* RotoZoomSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Rect* out, double angle, double zoomx,
                              double zoomy, int smooth, GFXBuffer* buffer) {
   if (std::fabs(angle) < 0.001) return ZoomSurface(src, srcRect, out, zoomx, zoomy, smooth, buffer);
-  if (buffer == nullptr) {
-    *out = SDL_Rect{0, 0, 0, 0};
-    return nullptr;
-  }
   int w, h;
-  CopyToZoomSource(src, srcRect, buffer, &w, &h);
-  if (w <= 0 || h <= 0) {
-    *out = SDL_Rect{0, 0, 0, 0};
-    return buffer->dst;
-  }
+  if (!CopyToZoomSource(src, srcRect, out, buffer, &w, &h)) return buffer != nullptr ? buffer->dst : nullptr;
   int dw, dh;
   rotozoomSurfaceSize(w, h, angle, zoomx, zoomy, &dw, &dh);
   SDL_Rect box = ZoomTargetRegion(dw, dh, buffer, out);

@@ -153,9 +153,10 @@ void ReleaseStillImage(GFXBuffer* buffer) {
   if (buffer != nullptr) buffer->still = 0;
 }
 
-void CopyToZoomSource(SDL_Surface* src, SDL_Rect* srcRect, GFXBuffer* buffer, int* w, int* h) {
+bool CopyToZoomSource(SDL_Surface* src, SDL_Rect* srcRect, SDL_Rect* out, GFXBuffer* buffer, int* w, int* h) {
   *w = *h = 0;
-  if (buffer->still == 0 && src == nullptr) return;
+  *out = SDL_Rect{0, 0, 0, 0};
+  if (buffer == nullptr || (buffer->still == 0 && src == nullptr)) return false;
   if (srcRect != nullptr) {
     *w = srcRect->w;
     *h = srcRect->h;
@@ -172,6 +173,7 @@ void CopyToZoomSource(SDL_Surface* src, SDL_Rect* srcRect, GFXBuffer* buffer, in
   }
   *w = std::min<int>(*w, buffer->srcRect.w);
   *h = std::min<int>(*h, buffer->srcRect.h);
+  return *w > 0 && *h > 0;
 }
 
 SDL_Rect ZoomTargetRegion(int dw, int dh, GFXBuffer* buffer, SDL_Rect* out) {
@@ -183,16 +185,8 @@ SDL_Rect ZoomTargetRegion(int dw, int dh, GFXBuffer* buffer, SDL_Rect* out) {
 
 SDL_Surface* ZoomSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Rect* out, double zoomx, double zoomy,
                          int smooth, GFXBuffer* buffer) {
-  if (buffer == nullptr) {
-    *out = SDL_Rect{0, 0, 0, 0};
-    return nullptr;
-  }
   int w, h;
-  CopyToZoomSource(src, srcRect, buffer, &w, &h);
-  if (w <= 0 || h <= 0) {
-    *out = SDL_Rect{0, 0, 0, 0};
-    return buffer->dst;
-  }
+  if (!CopyToZoomSource(src, srcRect, out, buffer, &w, &h)) return buffer != nullptr ? buffer->dst : nullptr;
   int dw, dh;
   zoomSurfaceSize(w, h, zoomx, zoomy, &dw, &dh);
   SDL_Rect zoomed = ZoomTargetRegion(dw, dh, buffer, out);

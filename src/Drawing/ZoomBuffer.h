@@ -53,8 +53,9 @@ void ReleaseStillImage(GFXBuffer* buffer);
 
 // The first step of every zoom: copies the region into the working copy unless a still
 // picture is held, and gives the region's size (src's without a rect), clamped to the
-// working copy with a diagnostic. 0 x 0 for a missing picture.
-void CopyToZoomSource(SDL_Surface* src, SDL_Rect* srcRect, GFXBuffer* buffer, int* w, int* h);
+// working copy with a diagnostic. False, with out emptied, when there is nothing to zoom
+// (no buffer, or no picture).
+bool CopyToZoomSource(SDL_Surface* src, SDL_Rect* srcRect, SDL_Rect* out, GFXBuffer* buffer, int* w, int* h);
 
 // The target region (0, 0, dw, dh) of a zoom, checked against the target with a
 // diagnostic; out receives its part inside the target.

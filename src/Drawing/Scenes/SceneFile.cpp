@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Data/ExtractLib.h"
 #include "Dmalloc.h"
 
 FILE* sceneFile = nullptr;
@@ -47,16 +48,6 @@ class FieldReader {
   std::int64_t left_;
   bool ok_ = true;
 };
-
-// Bytes the stream can still give: the entry's size when known, else the rest of the file.
-std::int64_t bytesAvailable(FILE* fp) {
-  if (fpSceneFileSize >= 0) return fpSceneFileSize;
-  const long here = std::ftell(fp);
-  if (here < 0 || std::fseek(fp, 0, SEEK_END) != 0) return 0;
-  const long end = std::ftell(fp);
-  std::fseek(fp, here, SEEK_SET);
-  return end - here;
-}
 
 template <typename T>
 T* allocate(Uint64 count, const char* label) {
@@ -137,7 +128,7 @@ int loadStructuresLib(FILE** fp, SceneCut* sc) {
   *sc = SceneCut{};
   const char* why = "no stream";
   if (fp != nullptr && *fp != nullptr) {
-    FieldReader in(*fp, bytesAvailable(*fp));
+    FieldReader in(*fp, LibEntryBytesLeft(*fp, fpSceneFileSize));
     if (readScene(in, sc, &why)) return 1;
   }
   std::printf("loadStructuresLib >> ERROR! damaged scene: %s\n", why);
@@ -158,8 +149,7 @@ int loadMovie(const char* path, MovieCut* movie) {
   *movie = MovieCut{};
   FILE* fp = nullptr;
   if (openFileS(&fp, path, "rb") == 0) return 0;
-  fpSceneFileSize = -1;
-  FieldReader in(fp, bytesAvailable(fp));
+  FieldReader in(fp, LibEntryBytesLeft(fp, -1));
   const char* why = "cut short";
   movie->reserved = in.u16();
   const Uint64 cuts = in.u64();
