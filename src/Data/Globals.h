@@ -5,9 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "BlockKind.h"
 #include "Drawing/Animation.h"
 #include "Drawing/Font.h"
-#include "Engine/PuzzleBoard.h"  // BLOCK_KINDS
 
 // Blocks, cursor and press.
 extern SDL_Surface* sprPress;

@@ -1,12 +1,12 @@
 #include "Engine/CustomSprites.h"
 
 #include "Data/Encryption/PuzzleKey.h"
+#include "DebugLog.h"
 #include "Drawing/DrawingHelpers.h"
-#include "Drawing/PictureDecoder.h"
 #include "Drawing/Palette.h"
+#include "Drawing/PictureDecoder.h"
 #include "Drawing/SurfaceFlip.h"
 #include "QuillonKeys.h"
-#include "Screens/ScreenDebug.h"
 
 #include <cstdio>
 #include <cstring>

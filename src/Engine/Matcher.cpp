@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Engine/ComboTimer.h"
-#include "Engine/ClearGauge.h"
 #include "Data/Globals.h"
-#include "Screens/ScreenDebug.h"
+#include "DebugLog.h"
+#include "Engine/ClearGauge.h"
+#include "Engine/ComboTimer.h"
 #include "Sound/SoundEffects.h"
 
 namespace {

@@ -62,10 +62,12 @@ ScreenManager::ScreenManager(SDL_Surface* video)
       loadingImage(nullptr),
       savingImage(nullptr),
       drawing(true),
-      scale(scaleOption()) {
+      scale(scaleOption()),
+      debugOverlay(nullptr) {
   stack = new FixedSizeStack(kStackCapacity);
   initKeys();
-  DEBUGS = new ScreenDebug(10, 100, false);
+  debugOverlay = new ScreenDebug(10, 100, false);
+  DEBUGS = debugOverlay;
   statsFont = CreateStatsFont();
   loadingImage = loadKeyedImage(PLIB_sprites_common_loading_picture_png);
   savingImage = loadKeyedImage(PLIB_sprites_common_saving_icon_png);
@@ -242,8 +244,8 @@ int ScreenManager::process() {
     postProcessScreens();
   }
 
-  DEBUGS->process();
-  if (drawing) DEBUGS->draw(target);
+  debugOverlay->process();
+  if (drawing) debugOverlay->draw(target);
   frameCount++;
   if (drawing) showFrame();
   return running;

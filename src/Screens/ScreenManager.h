@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 class Screen;
+class ScreenDebug;
 class ScreenEffect;
 class FixedSizeStack;
 struct Font;
@@ -73,6 +74,9 @@ class ScreenManager {
   int scale;
 
  private:
+  // The overlay this manager made and runs, published as DEBUGS.
+  ScreenDebug* debugOverlay;
+
   void reindex();
   void endTakenScreen(Screen* s);
   bool holds(Screen* s);
