@@ -163,6 +163,27 @@ TEST_F(ArchiveLoadersTest, FailedLoadsGiveNullAndOneLineAndLeakNothing) {
   }
 }
 
+// A screen frees all it made when its live count is back where it was.
+TEST_F(ArchiveLoadersTest, EverySurfaceMadeCountsAsLiveUntilTheGamesFreeRoutine) {
+  const int before = DSDL_LiveSurfaces;
+  AnimationEX walk{};
+  std::vector<SDL_Surface*> made = {
+      LoadImageLib(&lib, kKeyed), LoadImagePaletteLib(&lib, kPalette8), LoadImageLibStr(&lib, "scenes/pic.bmp"),
+      LoadImagePaletteLibStr(&lib, "scenes/pic.bmp"), CreateBuffer(4, 4), CreateBufferAlpha(4, 4)};
+  ASSERT_EQ(LoadAEXLib(&lib, &walk, kWalkAex, kWalkStrip), 1);
+  for (SDL_Surface* s : made) ASSERT_NE(s, nullptr);
+  EXPECT_EQ(DSDL_LiveSurfaces - before, 7);
+
+  EXPECT_EQ(quietly([&] { return LoadImageLib(&lib, kBroken); }), nullptr);
+  EXPECT_EQ(quietly([&] { return LoadImagePaletteLibStr(&lib, "scenes/none.bmp"); }), nullptr);
+  EXPECT_EQ(DSDL_LiveSurfaces - before, 7);
+
+  for (SDL_Surface* s : made) fun_DSDL_FreeSurface(s, __FILE__, __LINE__, "s");
+  FreeAEX(&walk);
+  fun_DSDL_FreeSurface(nullptr, __FILE__, __LINE__, "nothing");
+  EXPECT_EQ(DSDL_LiveSurfaces, before);
+}
+
 TEST_F(ArchiveLoadersTest, AnEntryBeyondTheTableGivesNullWithTheLoadersLine) {
   std::string out;
   EXPECT_EQ(quietly([&] { return LoadImageLib(&lib, kEntries + 5); }, &out), nullptr);
