@@ -508,6 +508,14 @@ void initFontPalettes() {
   }
 }
 
+void freeFontPalettes() {
+  for (SDL_Palette*& p : fontPalettes) {
+    if (p != nullptr) std::free(p->colors);
+    std::free(p);
+    p = nullptr;
+  }
+}
+
 void SetFontPalette(Font* font, int n) {
   if (font != nullptr) setSheetPalette(font->font_image, n);
 }

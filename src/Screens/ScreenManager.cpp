@@ -1,6 +1,7 @@
 #include "Screens/ScreenManager.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
@@ -80,7 +81,19 @@ ScreenManager::ScreenManager(SDL_Surface* video)
   mouseCursor = loadKeyedImage(PLIB_sprites_common_mouse_cursor_png);
 }
 
-ScreenManager::~ScreenManager() { delete stack; }
+ScreenManager::~ScreenManager() {
+  delete effect;
+  delete stack;
+  if (DEBUGS == debugOverlay) DEBUGS = nullptr;
+  delete debugOverlay;
+  FreeFont(statsFont);
+  for (SDL_Surface** s : {&loadingImage, &savingImage, &mouseCursor, &buffer1, &buffer2}) {
+    fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "manager picture");
+    *s = nullptr;
+  }
+  temp_screen = nullptr;
+  if (globalScreenManager == this) globalScreenManager = nullptr;
+}
 
 void ScreenManager::reindex() {
   for (int i = 0; i < stack->size(); i++) static_cast<Screen*>(stack->get(i))->setScreenManager(this, i);

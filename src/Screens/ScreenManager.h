@@ -13,6 +13,8 @@ struct Font;
 class ScreenManager {
  public:
   explicit ScreenManager(SDL_Surface* video);
+  // The game keeps its manager to the end; a run that deletes one (tests, tools) gets
+  // back everything the manager made. Its screens are removed before.
   ~ScreenManager();
 
   // Stack operations; screens call them from process(), draw(), postProcess() and
