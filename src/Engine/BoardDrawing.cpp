@@ -219,9 +219,8 @@ void drawPuzzle(SDL_Surface* surface, PuzzleBoard* b, bool drawCursor, bool runn
   // wind and void blocks' counters move before the blocks are drawn.
   const int alpha = firstBoard ? nextAlphaValue(running) : alphaValue;
   if (firstBoard) setBlockAlpha(alpha & 255);
-  const bool advance = running && b->specialFlags == 0 && b->allClearAnim == 0;
   Animation kong = animKong, fong = animFong;
-  stepWindVoidBlocks(b, advance, &kong, &fong);
+  stepWindVoidBlocks(b, blocksAdvance(b, running), &kong, &fong);
 
   drawMetallicPress(surface, b, b->x, b->y);
   if (alpha == 0) return;
