@@ -71,25 +71,6 @@ void countChainLink(PuzzleBoard* b) {
   }
 }
 
-// The six neighbours of a cell, clockwise from the upper left as the all-clear shows them.
-void sixNeighbours(int row, int col, Cell out[6]) {
-  if (col % 2 != 0) {
-    out[0] = {row - 1, col - 1};
-    out[1] = {row - 1, col};
-    out[2] = {row - 1, col + 1};
-    out[3] = {row, col + 1};
-    out[4] = {row + 1, col};
-    out[5] = {row, col - 1};
-  } else {
-    out[0] = {row, col - 1};
-    out[1] = {row - 1, col};
-    out[2] = {row, col + 1};
-    out[3] = {row + 1, col + 1};
-    out[4] = {row + 1, col};
-    out[5] = {row + 1, col - 1};
-  }
-}
-
 }  // namespace
 
 bool checkFong(int l, int t, int r, int bt, int row, int col, int* outRow, int* outCol,

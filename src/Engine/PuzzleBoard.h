@@ -132,6 +132,9 @@ struct Cell {
 // sit half a block lower, so the middle column's pair depends on the parity.
 enum { DIAMOND_L = 0, DIAMOND_T = 1, DIAMOND_R = 2, DIAMOND_B = 3 };
 void diamondCells(int row, int col, Cell out[4]);
+// The six cells around (row, col), clockwise from the upper left; they may lie outside
+// the grid.
+void sixNeighbours(int row, int col, Cell out[6]);
 
 // The rows a cursor (and so a diamond) may stand on in a column.
 int cursorRowMin(const PuzzleBoard* b, int col);
