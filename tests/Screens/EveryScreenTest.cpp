@@ -20,7 +20,11 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "FrameRateControl.h"
+#include "Screens/Effects/BlockFade.h"
+#include "Screens/Effects/SliceFade2.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Sound/MusicManager.h"
@@ -47,12 +51,31 @@ std::function<std::string(Screen*)> fieldsOf(std::function<void(S*, std::ostream
   };
 }
 
-// Every screen the game has, one line each. A new screen joins here.
+// The flag a covering transition sets at its covered moment; no owner reads it here.
+bool covered = false;
+
+MenuBackgroundScreen* menuBackground() {
+  auto* s = new MenuBackgroundScreen;
+  s->tile.reset(CreateBuffer(16, 16));
+  return s;
+}
+
+// Every screen the game has. A new screen joins with one entry: its name, how to make
+// it as its callers do, and a fieldsOf hook that writes out its own fields (or nullptr).
 const ScreenEntry kEveryScreen[] = {
+    {"BlockFade", [] { return new BlockFade(&covered, true); },
+     fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
     {"LanguageScreen", [] { return new LanguageScreen(false); },
      fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) { o << s->confirmed << ' ' << s->row; })},
     {"LogoScreen", [] { return new LogoScreen(10, 10); },
      fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) { o << s->fadeFrames << ' ' << s->holdFrames; })},
+    {"MenuBackgroundScreen", menuBackground,
+     fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
+    {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
+    {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
+     fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
+       o << s->counter << ' ' << s->hold << ' ' << s->done << ' ' << covered;
+     })},
 };
 
 constexpr int kQuietFrames = 30;
@@ -87,6 +110,7 @@ class EveryScreen : public qln_test::ManagerTest, public testing::WithParamInter
 
   WalkState walkStarted(bool withArchive, bool drawing) {
     WalkState state;
+    covered = false;
     startManager(1, withArchive ? qln_test::buildPath("game/Quillon.eplib") : "missing.eplib");
     if (mgr == nullptr) return state;
     SDL_InitSubSystem(SDL_INIT_AUDIO);
