@@ -37,8 +37,9 @@ int AddAlpha(SDL_Surface* s, int delta, int limit);
 int StepAlpha(SDL_Surface* s, int steps, int from, int to);
 
 // Surfaces that the game's makers and loaders handed out (decoded pictures, CreateBuffer,
-// CreateBufferAlpha and the copies made of them) and fun_DSDL_FreeSurface has not freed
-// yet: whatever frees all it loaded leaves the count as it found it.
+// CreateBufferAlpha, the zoom buffers and the copies made of them) and
+// fun_DSDL_FreeSurface has not freed yet: whatever frees all it loaded leaves the count
+// as it found it.
 extern int DSDL_LiveSurfaces;
 // Counts a surface that a maker hands out (NULL counts nothing) and returns it.
 SDL_Surface* countSurface(SDL_Surface* made);

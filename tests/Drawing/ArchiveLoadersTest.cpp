@@ -11,6 +11,7 @@
 #include "Drawing/AnimationEX.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Drawing/ZoomBuffer.h"
 #include "support/ArchiveFixture.h"
 #include "support/VideoFixture.h"
 
@@ -171,15 +172,17 @@ TEST_F(ArchiveLoadersTest, EverySurfaceMadeCountsAsLiveUntilTheGamesFreeRoutine)
       LoadImageLib(&lib, kKeyed), LoadImagePaletteLib(&lib, kPalette8), LoadImageLibStr(&lib, "scenes/pic.bmp"),
       LoadImagePaletteLibStr(&lib, "scenes/pic.bmp"), CreateBuffer(4, 4), CreateBufferAlpha(4, 4)};
   ASSERT_EQ(LoadAEXLib(&lib, &walk, kWalkAex, kWalkStrip), 1);
+  GFXBuffer* zoom = GFX_CreateBuffer(4, 4, 8, 8);  // a source and a target
   for (SDL_Surface* s : made) ASSERT_NE(s, nullptr);
-  EXPECT_EQ(DSDL_LiveSurfaces - before, 7);
+  EXPECT_EQ(DSDL_LiveSurfaces - before, 9);
 
   EXPECT_EQ(quietly([&] { return LoadImageLib(&lib, kBroken); }), nullptr);
   EXPECT_EQ(quietly([&] { return LoadImagePaletteLibStr(&lib, "scenes/none.bmp"); }), nullptr);
-  EXPECT_EQ(DSDL_LiveSurfaces - before, 7);
+  EXPECT_EQ(DSDL_LiveSurfaces - before, 9);
 
   for (SDL_Surface* s : made) fun_DSDL_FreeSurface(s, __FILE__, __LINE__, "s");
   FreeAEX(&walk);
+  GFX_FreeBuffer(zoom);
   fun_DSDL_FreeSurface(nullptr, __FILE__, __LINE__, "nothing");
   EXPECT_EQ(DSDL_LiveSurfaces, before);
 }

@@ -16,6 +16,7 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/Palette.h"
+#include "Drawing/Scenes/SceneFile.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
@@ -66,6 +67,11 @@ void resetCustomSprites() {
   zero(CS_SPritesCurrentPaletteCounter);
 }
 
+void resetReaders() {
+  closeFileS(&sceneFile);
+  fpSceneFileSize = -1;
+}
+
 void resetReplays() {
   for (int player = 0; player < 2; player++) closeUserReplay(player);
   closeFile(fileReplay);
@@ -103,6 +109,7 @@ void resetSharedState() {
 
   resetCustomSprites();
   resetReplays();
+  resetReaders();
   CloseHeader(&QuillonEPLib);
   QuillonEPLib = LibData{};
 
