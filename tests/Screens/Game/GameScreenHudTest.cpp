@@ -302,7 +302,6 @@ TEST_F(ArenaHud, EachSidesWinOrLoseBannerLatchesItsEnd) {
   arena.InitPuzzle(2);
   EXPECT_EQ(arena.bannerCounter[0], 0);
   EXPECT_FALSE(arena.AdvanceWinLose(0));
-  CS_SpritesCurrent[0] = 0;
 }
 
 // A versus mode screen over the arena that uses every head-up service: each Draw in

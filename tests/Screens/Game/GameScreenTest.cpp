@@ -310,19 +310,11 @@ class StoryPolling : public qln_test::ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    for (int i = 0; i < 4; i++) saved[i] = storyStages[i];
     storyStages[0] = row(101, countProcess, nullptr, countFail, countEnd);
     storyStages[1] = row(102, nullptr, nullptr, countFail, countEnd);
     storyStages[2] = row(103, nullptr, clearOnThird, countFail, countEnd);
     storyStages[3] = row(104, nullptr, nullptr, nullptr, removeTheMatch);
     processCalls = clearCalls = failCalls = endCalls = 0;
-    sm_clearedStage = false;
-  }
-  void TearDown() override {
-    for (int i = 0; i < 4; i++) storyStages[i] = saved[i];
-    sm_clearedStage = false;
-    sm_specialStage = 0;
-    ManagerTest::TearDown();
   }
 
   static StoryStage row(int id, StageRoutine process, StageRoutine clear, StageRoutine fail, StageRoutine end) {
@@ -350,8 +342,6 @@ class StoryPolling : public qln_test::ManagerTest {
     arena->storyStage = stage;
     return arena;
   }
-
-  StoryStage saved[4];
 };
 
 TEST_F(StoryPolling, TheHookRunsInPlaceOfTheFailTestAndAClearEndsTheStageInItsFrame) {
@@ -399,10 +389,6 @@ TEST_F(StoryPolling, AnEndThatRemovesTheArenaLeavesItUntouched) {
 }
 
 TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
-  const StoryStage savedStage = storyStages[5];
-  const int savedCurrent = STAGE_iCurrent, savedLanguage = PuzzleLANG;
-  const uint32_t savedItems = playerInfo->ownedCollectItems;
-
   GameScreen arena;
   arena.autoWinStage();
   arena.autoWinStageSpecial();
@@ -436,13 +422,6 @@ TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
   STAGE_iCurrent = -1;
   arena.SetStoryVars();
   EXPECT_EQ(arena.stageHasSpecial, 0) << "no stage selected";
-
-  storyStages[5] = savedStage;
-  STAGE_iCurrent = savedCurrent;
-  PuzzleLANG = savedLanguage;
-  playerInfo->ownedCollectItems = savedItems;
-  sm_clearedStage = false;
-  sm_specialStage = 0;
 }
 
 TEST(GameScreenFrame, OneBoardHealsItsPressFromItsAttackEveryFrame) {
@@ -521,7 +500,6 @@ TEST_F(GameScreenFigures, ThePressSendsTheFigureIntoDangerAndAPushedOutBoardLose
   b.cursorRow = 4;
   arena.process();
   EXPECT_EQ(b.cursorRow, 4);
-  CS_SpritesCurrent[0] = 0;
 }
 
 TEST_F(GameScreenFigures, ASpecialClearMakesTheFigureReactBigAndShowsTheCustomPose) {
@@ -537,11 +515,9 @@ TEST_F(GameScreenFigures, ASpecialClearMakesTheFigureReactBigAndShowsTheCustomPo
   EXPECT_EQ(arena.character[1]->mode, MODE_TRANSITION);
   EXPECT_EQ(arena.character[1]->nextAnim, 0) << "back to where it stood";
   EXPECT_EQ(CS_SpritesCurrent[1], 2);
-  CS_SpritesCurrent[1] = 0;
 }
 
 TEST_F(GameScreenFigures, EachCharacterHasItsFaceAndPlate) {
-  const int savedLanguage = PuzzleLANG;
   struct Case {
     CharacterId character;
     bool alt;
@@ -585,13 +561,9 @@ TEST_F(GameScreenFigures, EachCharacterHasItsFaceAndPlate) {
   }
   SDL_FreeSurface(vaz);
   SDL_FreeSurface(eight);
-  PuzzleLANG = savedLanguage;
 }
 
 TEST(GameScreenLifetime, TheArenaTakesTheBoardBacksAndTheBestValuesWithIt) {
-  const uint8_t savedCount = scoreSystemCount;
-  const PlayerInfo savedRecord = *playerInfo;
-  *playerInfo = PlayerInfo{};
   scoreSystemCount = 1;
   SDL_Surface** backs[4] = {&imagePuzzleBack, &imagePuzzleModeBack, &imagePracticeModeBack, &imagePuzzleTutorialBack};
   for (SDL_Surface** back : backs) *back = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 16, 0, 0, 0, 0);
@@ -602,8 +574,6 @@ TEST(GameScreenLifetime, TheArenaTakesTheBoardBacksAndTheBestValuesWithIt) {
   arena->removed();
   for (SDL_Surface** back : backs) EXPECT_EQ(*back, nullptr);
   EXPECT_EQ(playerInfo->HiCombo[SKILL_ADVANCED * 3 + LEVEL_HARD], 42);
-  scoreSystemCount = savedCount;
-  *playerInfo = savedRecord;
 }
 
 }  // namespace
