@@ -21,6 +21,7 @@
 #include "Screens/Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
+#include "support/SharedState.h"
 #include "support/SoundSpy.h"
 
 using qln_test::inertArena;
@@ -208,7 +209,11 @@ TEST_F(GameScreenMouse, PointingPutsTheCursorOnTheCellWithinTheColumnsRows) {
       {96 + 40, 40 + 16 * 12, 3, 6},         // under the board: nothing
   };
   for (int scale : {1, 3}) {
-    if (scale != 1) TearDown();
+    // The game starts over with the other scale.
+    if (scale != 1) {
+      stopManager();
+      qln_test::resetSharedState();
+    }
     startManager(scale);
     auto* arena = new GameScreen();
     mgr->addScreen(arena);
