@@ -9,7 +9,7 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Data/ExtractLib.h"
 #include "Data/TranspEncrypt/TranspEncrypt.h"
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Data/Encryption/PuzzleKey.h"
 #include "Engine/CustomSprites.h"
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 #include <cstdio>
 #include <cstring>
