@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -217,19 +223,44 @@ TEST_F(SaveFile, ErrorFileHoldsOnlyTheKnownMessages) {
   EXPECT_EQ(text("error.txt"), "");
 }
 
-TEST_F(SaveFile, ASaveCutOffAtAnyByteLeavesThePreviousSaveLoadable) {
+// Saves in a child process whose files may not grow past `limit` bytes: the kernel
+// kills it (SIGXFSZ) as it writes the first byte beyond, wherever the writer is, the
+// way a crash or a power cut stops a save part way. True when the save ran to its end.
+bool saveInChildCutAt(size_t limit) {
+  std::fflush(nullptr);  // nothing buffered is written twice
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit size = {limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    _exit(savePlayersEncrypt() == 0 ? 0 : 1);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SaveFile, ASaveKilledAtAnyByteLeavesThePreviousSaveLoadable) {
   playSomething("Bren", 1000);
   ASSERT_EQ(savePlayersEncrypt(), 0);
   const Bytes next = readBytes("Quillon.esav");
-  // A save dies after writing part of its temporary file: the rename never happens.
-  for (size_t cut = 0; cut <= next.size(); ++cut) {
-    writeBytes("Quillon.esav.tmp", Bytes(next.begin(), next.begin() + cut));
-    ASSERT_EQ(load(good), SAVE_LOADED) << cut;
+  writeBytes("Quillon.esav", good);
+
+  // The file on disk is never put back: each cut save finds what the last one left.
+  for (size_t cut = 0; cut < next.size(); ++cut) {
+    ASSERT_FALSE(saveInChildCutAt(cut)) << "a save of " << next.size() << " bytes ended at " << cut;
+    newPlayer(0, "cleared");
+    ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED) << cut;
     ASSERT_STREQ(playerInfo->PlayerName, "Ayla") << cut;
+    playSomething("Bren", 1000);
   }
-  // The next save goes through all the same.
-  playSomething("Bren", 1000);
-  EXPECT_EQ(savePlayersEncrypt(), 0);
+  // With room for the whole file the save goes through and leaves no temporary.
+  EXPECT_TRUE(saveInChildCutAt(next.size()));
   EXPECT_EQ(readBytes("Quillon.esav"), next);
   EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
 }
