@@ -109,3 +109,13 @@ int encryptLib(const char* plainPath, const char* outPath, const unsigned char* 
   std::fclose(log);
   return result;
 }
+
+int encryptLibWithGameKeys(const char* plainPath, const char* outPath, const unsigned char* checkBytes) {
+  char keyText[3][TRANSP_KEY_BUFFER];
+  char* keys[3];
+  for (int i = 0; i < 3; i++) {
+    GenerateKey(keyText[i], i);
+    keys[i] = keyText[i];
+  }
+  return encryptLib(plainPath, outPath, checkBytes, keys);
+}
