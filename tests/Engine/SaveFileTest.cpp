@@ -223,10 +223,38 @@ TEST_F(SaveFile, ErrorFileHoldsOnlyTheKnownMessages) {
   EXPECT_EQ(text("error.txt"), "");
 }
 
-// Saves in a child process whose files may not grow past `limit` bytes: the kernel
-// kills it (SIGXFSZ) as it writes the first byte beyond, wherever the writer is, the
-// way a crash or a power cut stops a save part way. True when the save ran to its end.
-bool saveInChildCutAt(size_t limit) {
+// While it lives, no file of this process may grow past `limit` bytes: the kernel takes
+// the bytes up to the limit and refuses the rest, wherever the writer is, the way a full
+// disk stops a write part way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(size_t limit) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit cut = old_;
+    cut.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &cut);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_;
+  void (*oldHandler_)(int);
+};
+
+int saveCutAt(size_t limit) {
+  FileSizeLimit cut(limit);
+  return savePlayersEncrypt();
+}
+
+// Saves in a child process that the kernel kills (SIGXFSZ) as it writes the byte past
+// `limit`, so no code of the writer runs after the cut, as in a crash or a power cut.
+// True when the save ran to its end.
+bool saveInChildKilledAt(size_t limit) {
   std::fflush(nullptr);  // nothing buffered is written twice
   const pid_t child = fork();
   if (child == 0) {
@@ -245,22 +273,47 @@ bool saveInChildCutAt(size_t limit) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(SaveFile, ASaveKilledAtAnyByteLeavesThePreviousSaveLoadable) {
-  playSomething("Bren", 1000);
-  ASSERT_EQ(savePlayersEncrypt(), 0);
-  const Bytes next = readBytes("Quillon.esav");
-  writeBytes("Quillon.esav", good);
+class SaveCut : public SaveFile {
+ protected:
+  void SetUp() override {
+    SaveFile::SetUp();
+    playSomething("Bren", 1000);
+    ASSERT_EQ(savePlayersEncrypt(), 0);
+    next = readBytes("Quillon.esav");
+    writeBytes("Quillon.esav", good);
+  }
 
-  // The file on disk is never put back: each cut save finds what the last one left.
-  for (size_t cut = 0; cut < next.size(); ++cut) {
-    ASSERT_FALSE(saveInChildCutAt(cut)) << "a save of " << next.size() << " bytes ended at " << cut;
+  // The save on disk, loaded into a cleared record, is the previous one.
+  void expectPreviousSave(size_t cut) {
     newPlayer(0, "cleared");
-    ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED) << cut;
-    ASSERT_STREQ(playerInfo->PlayerName, "Ayla") << cut;
+    ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED) << "cut at " << cut;
+    ASSERT_STREQ(playerInfo->PlayerName, "Ayla") << "cut at " << cut;
     playSomething("Bren", 1000);
   }
+
+  Bytes next;
+};
+
+TEST_F(SaveCut, ASaveCutAtAnyByteLeavesThePreviousSaveLoadable) {
+  // The file on disk is never put back: each cut save finds what the last one left.
+  for (size_t cut = 0; cut < next.size(); ++cut) {
+    ASSERT_EQ(saveCutAt(cut), -1) << cut;
+    ASSERT_NO_FATAL_FAILURE(expectPreviousSave(cut));
+  }
   // With room for the whole file the save goes through and leaves no temporary.
-  EXPECT_TRUE(saveInChildCutAt(next.size()));
+  EXPECT_EQ(saveCutAt(next.size()), 0);
+  EXPECT_EQ(readBytes("Quillon.esav"), next);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
+}
+
+TEST_F(SaveCut, ASaveKilledPartWayLeavesThePreviousSaveLoadable) {
+  for (size_t cut : {size_t(0), size_t(1), next.size() / 2, next.size() - 1}) {
+    ASSERT_FALSE(saveInChildKilledAt(cut)) << cut;
+    // What the dead save wrote is still there, under the temporary name only.
+    EXPECT_EQ(std::filesystem::file_size("Quillon.esav.tmp"), cut);
+    ASSERT_NO_FATAL_FAILURE(expectPreviousSave(cut));
+  }
+  EXPECT_TRUE(saveInChildKilledAt(next.size()));
   EXPECT_EQ(readBytes("Quillon.esav"), next);
   EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
 }
