@@ -183,9 +183,10 @@ LibData CreateLibData(const char* path, bool flag) {
 }
 
 int OpenHeader(LibData* lib) {
-  lib->fp = std::fopen(lib->path, "rb");
+  // A handle made without a name has no file to open.
+  lib->fp = lib->path != nullptr ? std::fopen(lib->path, "rb") : nullptr;
   if (lib->fp == nullptr) {
-    std::printf("LibData >> no se pudo abrir el archivo %s\n", lib->path);
+    std::printf("LibData >> no se pudo abrir el archivo %s\n", lib->path != nullptr ? lib->path : "(no name)");
     return -5;
   }
   if (decryptLib(lib, testBytes) != 0) {

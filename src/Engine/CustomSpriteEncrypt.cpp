@@ -3,7 +3,7 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Engine/CustomSprites.h"
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 #include <cstdio>
 #include <cstring>
