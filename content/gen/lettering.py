@@ -342,8 +342,10 @@ def words_look(ctx):
         if motion == 'flip':
             scale = 1.0
         if scale == 1.0 and not dx and not dy and not light and motion != 'flip':
-            draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,
-                 align=ctx.get('align', 'centre'), style='outline' if outline else 'plain')
+            if draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,
+                    align=ctx.get('align', 'centre'), style='outline' if outline else 'plain') is None:
+                # a label never shows cut-off letters: shorter words, or a larger picture
+                raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
             continue
         # drawn full size on a scratch picture, then moved into the frame
         bw, bh = inner[2] - inner[0], inner[3] - inner[1]

@@ -104,7 +104,7 @@ RULES = [
     (r'select_gamelogo_vaz|character_select_game_logo|intro/quillon_logo|sprites/menu/logo\.png'
      r'|story_storymode_logo', 'logo', {'shape': 'game'}),
     (r'title/quillon_animation', 'logo', {'shape': 'title_grow'}),
-    (r'title/chronel_animation', 'words', {'plate': 'none', 'motion': 'letters'}),
+    (r'title/chronel_animation', 'symbol', {'symbol': 'element_row', 'motion': 'appear'}),
     (r'title/yin_yang_animation', 'symbol', {'symbol': 'emblem', 'motion': 'spin'}),
     (r'title/text_tm', 'words', {'plate': 'none'}),
     (r'title/text_quillon', 'logo', {'shape': 'title_line'}),
@@ -191,7 +191,8 @@ RULES = [
     (r'puzzle/select_stage\.png', 'window', {'style': 'list'}),
     (r'puzzle/select_stage_tab_(?P<direction>l|r)', 'symbol', {'symbol': 'arrow', 'motion': 'press', 'ground': 'panel'}),
     (r'puzzle/stage_box', 'words', {'plate': 'tag', 'motion': 'press'}),
-    (r'puzzle/stage_(letters|numbers)_small|stage/letters|story_stage_letters', 'words', {'plate': 'tag'}),
+    (r'puzzle/stage_(letters|numbers)_small', 'words', {'plate': 'none'}),
+    (r'stage/letters|story_stage_letters', 'words', {'plate': 'tag'}),
     (r'puzzle/stage_selector', 'symbol', {'symbol': 'brackets', 'motion': 'pulse', 'ground': 'key'}),
     (r'puzzle/(stage_small|time|total)\.png|puzzlemode/selectapuzzle', 'words', {'plate': 'tag'}),
 

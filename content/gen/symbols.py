@@ -777,6 +777,20 @@ def symbol_look(ctx):
         if name == 'slices':
             slice_tile(ctx.img, box, c)
             continue
+        if name == 'element_row':
+            # the eight elements come in one after the other along the top of the frame
+            shown = max(1, -(-len(KINDS) * (i + 1) // ctx.n))
+            step = (w - 4) // len(KINDS)
+            for k in range(shown):
+                kind_k = KINDS[k]
+                grow = 1.0 if k < shown - 1 or i == ctx.n - 1 else 0.6
+                size = int((step - 1) * grow)
+                bx = x0 + 2 + k * step + (step - size) // 2
+                draw(ctx.img, (bx, y0 + 2 + (step - size) // 2, bx + size, y0 + 2 + (step + size) // 2), kind_k,
+                     symbol_colours(COLOURS[kind_k], shade(COLOURS[kind_k], 0.4), lighten(COLOURS[kind_k], 0.6)))
+            d.line([x0 + 2, y0 + step + 4, x0 + 2 + (w - 4) * shown // len(KINDS), y0 + step + 4],
+                   fill=safe(c['accent']))
+            continue
         if name == 'stripe':
             t = canvas.phase(i, ctx.n)
             d.rectangle([x0, y0 + h // 3, x0 + int(w * t), y1 - h // 3], fill=safe(c['accent']))
