@@ -243,3 +243,12 @@ void LibFreeRW(SDL_RWops* rw) {
   fun_Dfree(__FILE__, __LINE__, "LibExtract", rw->hidden.mem.base);
   SDL_FreeRW(rw);
 }
+
+long long LibEntryBytesLeft(FILE* fp, int entrySize) {
+  if (entrySize >= 0) return entrySize;
+  const long here = std::ftell(fp);
+  if (here < 0 || std::fseek(fp, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(fp);
+  std::fseek(fp, here, SEEK_SET);
+  return end - here;
+}

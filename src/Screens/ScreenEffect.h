@@ -19,5 +19,8 @@ class ScreenEffect {
   // The effect's top screens, bottom first, in a new array that the effect frees.
   virtual void setScreens(Screen** screens) = 0;
   virtual void process() = 0;
+  // Only draws; what the effect's drawing step decides lives in afterDraw().
   virtual void draw(SDL_Surface* target) = 0;
+  // Called right after draw(), also in frames that are not drawn.
+  virtual void afterDraw() {}
 };

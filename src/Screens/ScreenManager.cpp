@@ -256,6 +256,7 @@ void ScreenManager::runEffectFrame() {
   for (int i = 0; i < size - n; i++) drawScreen(static_cast<Screen*>(stack->get(i)));
   e->process();
   if (drawing) e->draw(target);
+  e->afterDraw();
   if (!e->finished()) return;
 
   // Detached first, so that removing the screens cannot delete it under our feet.

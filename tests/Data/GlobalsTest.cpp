@@ -142,18 +142,23 @@ TEST_F(BuiltArchiveTest, SharedAssetsLoadWithNoneMissing) {
   EXPECT_EQ(fontPalettes[0]->colors[1].r, puzzleFontBlackPal->font_image->format->palette->colors[1].r);
   EXPECT_EQ(fontPalettes[10]->colors[1].g, japaneseFont->font_images[0]->format->palette->colors[1].g);
 
-  std::vector<Mix_Chunk*> chunks = {
-      soundPressAscend, soundMoveCursorGame, soundSelBack, soundSelOkBig, soundFong, soundKong, soundPress,
-      soundPlayerSelCursor, soundPlayerSelTab, soundMoveCursorMenu, soundRotateBlocks, soundTextAnimation,
-      soundBlockBurst2, soundCombo, soundTimeCombo, soundFullCombo, soundCancel, soundPoint, soundPoints,
-      soundPointFinish, soundTransition, soundTransitionEnter, soundTransitionExit, soundBlocksFall, soundPause,
-      soundStoryStageAppear, soundStoryStageCancel, soundStoryStageConfirm, soundStoryStageSelect,
-      soundStoryStageFailed};
-  chunks.insert(chunks.end(), std::begin(soundElemental), std::end(soundElemental));
-  chunks.insert(chunks.end(), std::begin(soundChain), std::end(soundChain));
-  for (size_t k = 0; k < chunks.size(); k++) EXPECT_NE(chunks[k], nullptr) << "sound " << k;
+  std::vector<Mix_Chunk**> chunks = {
+      &soundPressAscend, &soundMoveCursorGame, &soundSelBack, &soundSelOkBig, &soundFong, &soundKong, &soundPress,
+      &soundPlayerSelCursor, &soundPlayerSelTab, &soundMoveCursorMenu, &soundRotateBlocks, &soundTextAnimation,
+      &soundBlockBurst2, &soundCombo, &soundTimeCombo, &soundFullCombo, &soundCancel, &soundPoint, &soundPoints,
+      &soundPointFinish, &soundTransition, &soundTransitionEnter, &soundTransitionExit, &soundBlocksFall, &soundPause,
+      &soundStoryStageAppear, &soundStoryStageCancel, &soundStoryStageConfirm, &soundStoryStageSelect,
+      &soundStoryStageFailed};
+  for (Mix_Chunk*& c : soundElemental) chunks.push_back(&c);
+  for (Mix_Chunk*& c : soundChain) chunks.push_back(&c);
+  for (size_t k = 0; k < chunks.size(); k++) EXPECT_NE(*chunks[k], nullptr) << "sound " << k;
   // One entry, two separate chunks.
   EXPECT_NE(soundMoveCursorGame, soundTextAnimation);
+  // The mixer closes below: chunks left in the registry would be played by later tests.
+  for (Mix_Chunk** c : chunks) {
+    Mix_FreeChunk(*c);
+    *c = nullptr;
+  }
   Mix_CloseAudio();
 }
 

@@ -124,8 +124,9 @@ TEST_F(FontTest, PaletteEscapeStaysAfterDrawStringAndIsResetByDrawSubstring) {
   DrawSubstring(text, 0, static_cast<int>(std::strlen(text)), &font, &x, &y, dst, nullptr);
   EXPECT_EQ(pixel(0, 10), rgb(0, 48, 206));
   EXPECT_EQ(x, 4);
-  EXPECT_EQ(sheetColour(1).r, 0);  // back to palette 0
-  EXPECT_EQ(sheetColour(1).b, 0);
+  // Back to palette 0 (the shared black font's colours once that is loaded).
+  EXPECT_EQ(sheetColour(1).r, fontPalettes[0]->colors[1].r);
+  EXPECT_EQ(sheetColour(1).b, fontPalettes[0]->colors[1].b);
 }
 
 TEST_F(FontTest, PaletteZeroOnTheStatsTableSelectsPaletteEight) {

@@ -51,6 +51,8 @@ class ManagerTest : public testing::Test {
     }
     temp_screen = nullptr;
     CloseHeader(&QuillonEPLib);
+    // Closed is not enough: the archive would open again on the next use.
+    QuillonEPLib = LibData{};
     resetConfigOptions();
     SDL_Quit();
   }

@@ -1,11 +1,14 @@
 // Test entry: every test runs with a fresh temporary folder as its working directory,
-// so tests that read or write the game's files never see each other's.
+// so tests that read or write the game's files never see each other's, and with the
+// drawing offset at rest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "Drawing/DrawingHelpers.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ class TempFolderPerTest : public testing::EmptyTestEventListener {
     }
     folder_ = pattern;
     std::filesystem::current_path(folder_);
+    // A match that ended mid-shake leaves its offset behind for every later blit.
+    g_DrawOffset = 0;
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
