@@ -11,7 +11,7 @@ from palette import safe
 
 # Latin faces from the smallest up, and the bold ones; Japanese faces likewise.
 LATIN = ('4x6', '5x7', '5x8', '6x10', '6x13', '7x14', '8x13', '8x16', '9x15', '9x18', '10x20', '12x24')
-LATIN_BOLD = ('4x6', '5x7', '5x8', '6x10', '6x13B', '7x14B', '8x13B', '8x16', '9x15B', '9x18B', '10x20', '12x24')
+LATIN_BOLD = ('4x6', '5x7', '5x8', '6x10', '6x13B', '7x14B', '8x13B', '9x15B', '9x18B')
 JAPANESE = ('misaki', 'b10', 'b12', 'b14', 'b16')
 
 
@@ -350,8 +350,10 @@ def words_look(ctx):
         # drawn full size on a scratch picture, then moved into the frame
         bw, bh = inner[2] - inner[0], inner[3] - inner[1]
         part = canvas.scratch(bw, bh)
+        # a banner reads best on one line, when it fits on one
+        one_line = style == 'none' and fit(text, bw, bh, bold, 8, 'outline', False) is not None
         draw(part, (0, 0, bw, bh), text, ink, outline, bold=bold, max_scale=8, align=ctx.get('align', 'centre'),
-             style='outline' if outline else 'plain')
+             style='outline' if outline else 'plain', lines=not one_line)
         if motion == 'flip':
             # a tab turning over: it narrows to a line and opens again
             sx = abs(__import__('math').cos(__import__('math').pi * i / max(1, n - 1)))

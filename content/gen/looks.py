@@ -199,6 +199,9 @@ RULES = [
     # ---- story mode ------------------------------------------------------------------
     (r'story/portraits/(?P<who>[a-z]+)_(?P<mood>calm|happy|angry)', 'portrait', {}),
     (r'scene_script_portraits', 'portrait', {'who': 'unknown'}),
+    # the tabs the Japanese game shows in their place carry the Japanese name
+    (r'story_tab_(?P<who>pocket)_jpn\.png|story_tab_(?P<who2>razevorev)\.png', 'words',
+     {'plate': 'name_tab', 'language': 'japanese'}),
     (r'story_tab_(?P<who>(?!normal|special|replay|skip)[a-z0-9_]+)\.png', 'words', {'plate': 'name_tab'}),
     (r'story_tab_(normal|special)2', 'window', {'style': 'objective'}),
     (r'story_tab_(replay|skip)2', 'words', {'plate': 'tab'}),
@@ -310,7 +313,7 @@ RULES = [
     (r'shop_icon_museum_biography', 'symbol', {'symbol': 'book', 'ground': 'panel'}),
     (r'shop_icon_museum_gallery', 'symbol', {'symbol': 'framed', 'ground': 'panel'}),
     (r'shop_icon_museum_history', 'symbol', {'symbol': 'scroll', 'ground': 'panel'}),
-    (r'shop_item_(?P<item>badge|beeper|brief|car|card|dupli|glasses|saifu|tripli|wallet)', 'symbol', {'ground': 'panel'}),
+    (r'shop_item_(?P<item>badge|beeper|brief|car|card|dupli|glasses|saifu|tripli|wallet)\.png', 'symbol', {'ground': 'panel'}),
     (r'shop_soldout', 'symbol', {'symbol': 'stamp', 'ground': 'panel'}),
     (r'shop_menu_background', 'scene', {'place': 'room'}),
     (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card'}),
