@@ -70,7 +70,6 @@ def head(d, cx, cy, r, ch, mood='calm', facing=1, detail=True):
     """A head of radius r centred at (cx, cy): the face, the mood in brows and mouth, and the
     character's hair and head mark. facing 1 looks right, -1 left."""
     hair, skin = safe(ch.hair), safe(ch.skin)
-    dark = safe(shade(ch.hair, 0.5))
     line = safe(shade(ch.skin, 0.45))
     m = ch.mark
     if m in ('tail', 'bob', 'curls', 'hood', 'shadow'):
@@ -412,8 +411,6 @@ def _map_walker(img, box, ch, pose_name, k, direction):
         d.ellipse([cx - r, hy - r, cx + r, hy + r * 0.8], fill=safe(ch.hair))
     else:
         head(d, cx, hy, r, ch, 'happy' if pose_name == 'cheer' else 'calm', -1 if direction == 'left' else 1)
-    if direction == 'left':
-        part = part.transpose(Image.FLIP_LEFT_RIGHT).transpose(Image.FLIP_LEFT_RIGHT)
     paste_keyed(img, part, (x0, y0))
 
 

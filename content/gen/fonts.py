@@ -70,18 +70,6 @@ def read_japanese_pages(header):
     return pages
 
 
-def ink(face, ch, scale=1):
-    """The glyph's full-height mask cropped to its ink columns, scaled."""
-    m = face.mask(ch)
-    box = m.getbbox()
-    if box is None:
-        return None
-    m = m.crop((box[0], 0, box[2], m.size[1]))
-    if scale != 1:
-        m = m.resize((m.size[0] * scale, m.size[1] * scale), Image.NEAREST)
-    return m
-
-
 def text_glyphs(tables, table):
     """(glyph, character, room) of a table's letters: room is the width a glyph may ink."""
     out = []
@@ -108,7 +96,7 @@ def choose_face(glyphs, cell, edge):
                 continue
             fits = True
             for _g, ch, room in glyphs:
-                m = ink(face, ch, scale) if face.has(ch) else None
+                m = face.ink(ch, scale) if face.has(ch) else None
                 if m is not None and m.size[0] + edge > room and not may_cut(ch, room, edge):
                     fits = False
                     break
@@ -141,7 +129,7 @@ def glyph_mask(ch, face, scale, cell, width):
     m = Image.new('1', (cell, cell), 0)
     if ch.strip() == '' or not face.has(ch):
         return m
-    g = ink(face, ch, scale)
+    g = face.ink(ch, scale)
     if g is None:
         return m
     if width < g.size[0]:
@@ -167,7 +155,7 @@ def mark(code, cell, width):
         d.rounded_rectangle([box[0], box[1], box[2] - 1, box[3] - 1], radius=2, outline=(255, 255, 255))
         letter = MARK_BUTTONS[(k - 8) % len(MARK_BUTTONS)]
         face = q.font('5x7' if size < 14 else '8x13B')
-        g = ink(face, letter)
+        g = face.ink(letter)
         if g is not None:
             img.paste((255, 255, 255), (box[0] + (size - g.size[0]) // 2, box[1] + (size - g.size[1]) // 2), g)
     a = img.convert('RGB').load()

@@ -4,6 +4,8 @@ Glyphs are placed by their ink, not by their cells, so that every glyph keeps on
 column to the next one after its outline or shadow; Japanese text uses the efont and
 misaki faces, which also carry the Latin letters and digits of mixed lines.
 """
+import math
+
 from PIL import Image
 
 import qlncontent as q
@@ -29,18 +31,6 @@ def drawable(text, face_names=None):
     return all(c == ' ' or all(q.font(n).has(c) for n in names) for c in text)
 
 
-def _ink(face, ch, scale):
-    """The glyph's mask cropped to its ink columns (full face height), scaled."""
-    m = face.mask(ch)
-    box = m.getbbox()
-    if box is None:
-        return None
-    m = m.crop((box[0], 0, box[2], m.size[1]))
-    if scale != 1:
-        m = m.resize((m.size[0] * scale, m.size[1] * scale), Image.NEAREST)
-    return m
-
-
 EDGES = {'outline': (1, 1), 'shadow': (0, 1), 'plain': (0, 0)}
 
 
@@ -54,7 +44,7 @@ def line_layout(text, face, scale=1, style='outline'):
         if ch in ' \u3000':
             x += (face.width if ch == ' ' else face.height) * scale
             continue
-        m = _ink(face, ch, scale)
+        m = face.ink(ch, scale)
         if m is None:
             continue
         if japanese and ord(ch) >= 0x3000:
@@ -356,7 +346,7 @@ def words_look(ctx):
              style='outline' if outline else 'plain', lines=not one_line)
         if motion == 'flip':
             # a tab turning over: it narrows to a line and opens again
-            sx = abs(__import__('math').cos(__import__('math').pi * i / max(1, n - 1)))
+            sx = abs(math.cos(math.pi * i / max(1, n - 1)))
             part = part.resize((max(1, int(bw * max(0.1, sx))), bh))
         canvas.place(ctx.img, inner, canvas.lit(part, light), scale, dx, dy, angle)
 
@@ -365,7 +355,7 @@ def menu_look(ctx):
     """A menu window: its lines where the screen's cursor points, its name above them
     when there is room."""
     from PIL import ImageDraw
-    from palette import MAGENTA, lighten, shade
+    from palette import MAGENTA, lighten
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     x0, y0, x1, y1 = 0, 0, ctx.w, ctx.h

@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 import canvas
 import lettering
 import symbols
-from palette import MAGENTA, lighten, mix, paste_keyed, safe, shade
+from palette import MAGENTA, mix, paste_keyed, safe, shade
 
 MAKER = 'ILVO WORKS'
 GAME = 'QUILLON'

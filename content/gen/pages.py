@@ -79,7 +79,7 @@ def page(img, box, heading, colours, art=None, seed=0, lines=None):
 def how_to(img, box, colours, heading, controls, place, who, seed=0):
     """A minigame's instructions: its heading, the scene of the game and the keys it uses."""
     x0, y0, x1, y1 = box
-    w, h = x1 - x0, y1 - y0
+    w = x1 - x0
     d = ImageDraw.Draw(img)
     d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(colours['panel']), outline=safe(colours['edge']))
     band = 16

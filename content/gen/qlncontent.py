@@ -214,6 +214,18 @@ class BitmapFont:
         self._cache[ch] = im
         return im
 
+    def ink(self, ch, scale=1):
+        """The glyph's full-height mask cropped to its inked columns and scaled, or None
+        for a glyph without ink."""
+        m = self.mask(ch)
+        box = m.getbbox()
+        if box is None:
+            return None
+        m = m.crop((box[0], 0, box[2], m.size[1]))
+        if scale != 1:
+            m = m.resize((m.size[0] * scale, m.size[1] * scale), Image.NEAREST)
+        return m
+
     def text_width(self, text):
         return sum(self.mask(c).size[0] for c in text)
 

@@ -803,7 +803,6 @@ def symbol_look(ctx):
                 draw(ctx.img, kb, nm, symbol_colours(colr))
             continue
         if name == 'labels':
-            import lettering
             word = ctx.row.get('labels').split(',')[i]
             if word in ELEMENTS:
                 draw(ctx.img, (x0 + (w - h) // 2 + 2, y0 + 2, x0 + (w + h) // 2 - 2, y1 - 2), word,
@@ -839,7 +838,7 @@ def slice_tile(img, box, c):
     them stays see-through in the transition."""
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
-    w, h = x1 - x0, y1 - y0
+    w = x1 - x0
     d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
     band = 12
     for k, y in enumerate(range(y0, y1, band)):
