@@ -29,17 +29,14 @@ long long fileLength(FILE* fp) {
 
 bool readExactly(FILE* fp, void* dst, size_t size) { return size == 0 || std::fread(dst, 1, size, fp) == size; }
 
-int decryptSubHeader(const unsigned char* in, unsigned char* out) {
-  keyInstance key;
-  initPuzzleKey(&key);
-  return fishyDecryptDirect(in, SUB_HEADER_SIZE, out, 1, &key);
-}
-
+// Each deciphering takes a fresh copy of the program's key.
 int decryptHeader(const unsigned char* in, int len, unsigned char* out) {
   keyInstance key;
   initPuzzleKey(&key);
   return fishyDecryptDirect(in, len, out, 1, &key);
 }
+
+int decryptSubHeader(const unsigned char* in, unsigned char* out) { return decryptHeader(in, SUB_HEADER_SIZE, out); }
 
 void freeTable(LibData* lib) {
   for (unsigned i = 0; i < lib->headerStrLength; i++) delete[] lib->headerStr[i].name;
