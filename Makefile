@@ -5,7 +5,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test asan-test fuzz clean
+.PHONY: all deps configure build run run-config test asan-test fuzz clean
 
 all: build
 
@@ -20,6 +20,9 @@ build: configure
 
 run: build
 	cd $(BUILD)/game && ./Quillon
+
+run-config: build
+	cd $(BUILD)/game && ./Quillon_config
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -2,7 +2,8 @@
 """Test: two generations into fresh folders give the same bytes, and the same bytes as the
 build's own content; packed, both give the build's archive byte for byte.
 
-usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC [FONT_INPUT...]
+usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC DATA_COMPILER
+                             SCENE_COMPILER [FONT_INPUT...]
 
 STORE_MUSIC is the tool that puts the songs into the stored form they ship in.
 """
@@ -27,11 +28,11 @@ def tree_digests(root):
     return out
 
 
-def generate(manifest, songs, where, store_music, data_compiler, font_inputs):
+def generate(manifest, songs, where, store_music, data_compilers, font_inputs):
     files = os.path.join(where, 'files')
     game = os.path.join(where, 'game')
     for g in GROUPS:
-        inputs = font_inputs if g == 'fonts' else [data_compiler] if g == 'data' else []
+        inputs = font_inputs if g == 'fonts' else data_compilers if g == 'data' else []
         subprocess.run([sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
                         os.path.join(where, g + '.stamp')] + inputs, check=True)
     subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
@@ -50,11 +51,12 @@ def compare(what, a, b):
 
 
 def main():
-    manifest, songs, build_files, build_game, packer, store_music, data_compiler = sys.argv[1:8]
-    font_inputs = sys.argv[8:]
+    manifest, songs, build_files, build_game, packer, store_music = sys.argv[1:7]
+    data_compilers = sys.argv[7:9]
+    font_inputs = sys.argv[9:]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
-        files1, game1 = generate(manifest, songs, t1, store_music, data_compiler, font_inputs)
-        files2, game2 = generate(manifest, songs, t2, store_music, data_compiler, font_inputs)
+        files1, game1 = generate(manifest, songs, t1, store_music, data_compilers, font_inputs)
+        files2, game2 = generate(manifest, songs, t2, store_music, data_compilers, font_inputs)
         archives = []
         for t in (t1, t2):
             out = os.path.join(t, 'Quillon.eplib')

@@ -2,8 +2,9 @@
 map layers and the cut-scene movies (.dotscene).
 
 Puzzles, replays and column streams are compiled from their text sources under
-content/data/ by the game's data compiler (its path is this group's input), which
-writes them with the game's own writers. All integers little-endian.
+content/data/ by the game's data compiler, and cut scenes by its scene compiler (the
+paths of the two are this group's inputs), which write them with the game's own
+writers. All integers little-endian.
 """
 import os
 import random
@@ -17,10 +18,13 @@ CONTENT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(CONTENT, 'data')
 
 
-def compiled(compiler, row, work):
+def compiled(compiler, scene_compiler, row, work):
     """The bytes of the entry compiled from the row's text source."""
     source = os.path.join(DATA, row.get('source'))
-    if row.generator == 'puzzle':
+    if row.generator == 'dotscene':
+        outputs = [os.path.join(work, 'out.dotscene')]
+        args = [scene_compiler, source] + outputs
+    elif row.generator == 'puzzle':
         outputs = [os.path.join(work, 'out.pm')]
         args = [compiler, 'puzzle', source] + outputs
     else:
@@ -60,31 +64,15 @@ def worldmap(row, rng):
     return struct.pack('<II', w, h) + body
 
 
-def dotscene(row, rng):
-    pictures = row.get('pictures').split(',')
-    names = ','.join(pictures).encode()
-    out = struct.pack('<BBBHH', 255, 0, 255, 0, len(names)) + names + struct.pack('<H', 0)
-    frames = row.int('frames', 48)
-    out += struct.pack('<Q', frames)
-    for f in range(frames):
-        sprites = [(0, 0, 0, 160, 120, 0, 0)]
-        if len(pictures) > 1:
-            sprites.append((1, 0, 0, 48, 48, (f * 3) % 160 - 24, 100 - (f * 2) % 140))
-        out += struct.pack('<BHQ', row.int('ticks', 2), 0, len(sprites))
-        for idx, sx, sy, sw, sh, dx, dy in sprites:
-            out += struct.pack('<B3xhhHHhh', idx, sx, sy, sw, sh, dx, dy)
-    return out
+MAKERS = {'worldmap': worldmap}
+COMPILED = ('puzzle', 'replay', 'columns', 'dotscene')
 
 
-MAKERS = {'worldmap': worldmap, 'dotscene': dotscene}
-COMPILED = ('puzzle', 'replay', 'columns')
-
-
-def make_all(rows, outdir, compiler):
+def make_all(rows, outdir, compiler, scene_compiler):
     with tempfile.TemporaryDirectory() as work:
         for row in rows:
             if row.generator in COMPILED:
-                data = compiled(compiler, row, work)
+                data = compiled(compiler, scene_compiler, row, work)
             else:
                 data = MAKERS[row.generator](row, random.Random(row.int('seed', row.seed())))
             q.write_file(outdir, row.path, data)

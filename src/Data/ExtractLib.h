@@ -75,3 +75,7 @@ int LibExtractStrFP(LibData* lib, const char* name);
 
 // Frees a stream made by the extractions above together with its buffer.
 void LibFreeRW(SDL_RWops* rw);
+
+// Bytes a plain entry's reader may still take from the stream: the entry's size when it is
+// known (not negative), else what is left of the file (0 when that cannot be told).
+long long LibEntryBytesLeft(FILE* fp, int entrySize);

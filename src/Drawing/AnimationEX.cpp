@@ -27,16 +27,6 @@ void makeEmpty(AnimationEX* aex) {
   ResetAEXArray(aex, 1);
 }
 
-// Bytes the stream can still give: the entry's size when known, else what is left of the file.
-std::int64_t bytesAvailable(FILE* fp) {
-  if (fpFileSize >= 0) return fpFileSize;
-  const long here = std::ftell(fp);
-  if (here < 0 || std::fseek(fp, 0, SEEK_END) != 0) return 0;
-  const long end = std::ftell(fp);
-  std::fseek(fp, here, SEEK_SET);
-  return end - here;
-}
-
 int refuse(AnimationEX* aex, const char* why) {
   std::printf("LoadAEXFromFP >> ERROR! damaged animation: %s\n", why);
   makeEmpty(aex);
@@ -101,7 +91,7 @@ int LoadAEXLibPalette(LibData* lib, AnimationEX* aex, unsigned aexIndex, int ima
 int LoadAEXFromFP(FILE** fp, AnimationEX* aex) {
   makeEmpty(aex);
   if (fp == nullptr || *fp == nullptr) return refuse(aex, "no stream");
-  const std::int64_t available = bytesAvailable(*fp);
+  const std::int64_t available = LibEntryBytesLeft(*fp, fpFileSize);
   Uint8 header[kHeaderSize];
   if (available < kHeaderSize || std::fread(header, 1, kHeaderSize, *fp) != kHeaderSize)
     return refuse(aex, "header cut short");

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 int CONFIG_Options[CONFIG_OPTION_COUNT];
 int PuzzleLANG = -1;
@@ -140,18 +140,19 @@ int createConfigFile(int* options) {
   const char* language = options[CONFIG_LANGUAGE] == 0   ? "ENGLISH"
                          : options[CONFIG_LANGUAGE] == 1 ? "JAPANESE"
                                                          : "ASK";
-  char text[512];
-  int length = std::snprintf(text, sizeof text,
-                             "// Scale (Zoom) x1, x2, x3, x4 (1,2,3,4)\r\n"
-                             "SCALE %d\r\n"
-                             "\r\n"
-                             "// Fullscreen (YES,NO)\r\n"
-                             "FULLSCREEN %s\r\n"
-                             "\r\n"
-                             "// Language (ENGLISH,JAPANESE)\r\n"
-                             "LANGUAGE %s\r\n",
-                             options[CONFIG_SCALE] + 1, options[CONFIG_FULLSCREEN] != 0 ? "YES" : "NO",
-                             language);
-  if (length < 0 || length >= (int)sizeof text) return -1;
-  return writeFileReplacing(CONFIG_FILE, text, (size_t)length) ? 0 : -1;
+  return writeConfigLines(CONFIG_FILE, options[CONFIG_SCALE] + 1, options[CONFIG_FULLSCREEN] != 0, language)
+             ? 0
+             : -1;
+}
+
+bool writeConfigLines(const char* path, int scale, bool fullscreen, const std::string& language) {
+  std::string text = "// Scale (Zoom) x1, x2, x3, x4 (1,2,3,4)\r\n";
+  text += "SCALE " + std::to_string(scale) + "\r\n";
+  text += "\r\n";
+  text += "// Fullscreen (YES,NO)\r\n";
+  text += std::string("FULLSCREEN ") + (fullscreen ? "YES" : "NO") + "\r\n";
+  text += "\r\n";
+  text += "// Language (ENGLISH,JAPANESE)\r\n";
+  text += "LANGUAGE " + language + "\r\n";
+  return writeFileReplacing(path, text.data(), text.size());
 }

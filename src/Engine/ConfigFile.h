@@ -4,6 +4,8 @@
 // reads and writes the same file through these routines.
 #pragma once
 
+#include <string>
+
 enum {
   CONFIG_OVERCLOCK,
   CONFIG_USBJOY,
@@ -27,6 +29,10 @@ int parseIniFile(int* options);
 // Writes the file in its fixed form with CR LF line ends. 0, or -1 when it cannot be
 // written (the old file then stays as it was).
 int createConfigFile(int* options);
+// The one writer of the file's eight lines, shared with the launcher, which keeps the
+// language word as it read it: scale 1 to 4, full screen or window, the language word.
+// False, with the old file untouched, when it cannot be written.
+bool writeConfigLines(const char* path, int scale, bool fullscreen, const std::string& language);
 
 // Splits one line into key and value. The key index, or CONFIG_OPTION_COUNT for an
 // unknown key; value (CONFIG_VALUE_SIZE bytes) is filled only for a known key.

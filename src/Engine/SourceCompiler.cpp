@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/Replay.h"
+#include "Engine/SourceLines.h"
 
 namespace {
 
@@ -22,71 +23,48 @@ void emptyBoard(PuzzleBoard* b) {
   }
 }
 
-// The source's meaningful lines with their numbers.
-struct Line {
-  int number;
-  std::string text;
-};
-
-std::vector<Line> meaningfulLines(const std::string& text) {
-  std::vector<Line> lines;
-  std::istringstream in(text);
-  std::string line;
-  for (int n = 1; std::getline(in, line); n++) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
-    size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line[start] == ';') continue;
-    lines.push_back({n, line.substr(start)});
-  }
-  return lines;
-}
-
-// Line 0 stands for the source as a whole.
-bool fail(std::string* error, int line, const std::string& what) {
-  *error = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
-  return false;
-}
-
-bool parseRow(const Line& line, int32_t row[BOARD_COLS], std::string* error) {
-  if (line.text.size() != size_t(BOARD_COLS)) return fail(error, line.number, "a row is 8 letters: " + line.text);
+bool parseRow(const SourceLine& line, int32_t row[BOARD_COLS], std::string* error) {
+  if (line.text.size() != size_t(BOARD_COLS))
+    return sourceFault(error, line.number, "a row is 8 letters: " + line.text);
   for (int c = 0; c < BOARD_COLS; c++) {
     if (!kindFromLetter(line.text[c], &row[c]))
-      return fail(error, line.number, std::string("no block is called '") + line.text[c] + "'");
+      return sourceFault(error, line.number, std::string("no block is called '") + line.text[c] + "'");
   }
   return true;
 }
 
 // The board's 12 rows from lines[*at] on.
-bool parseBoard(const std::vector<Line>& lines, size_t* at, PuzzleBoard* b, std::string* error) {
+bool parseBoard(const std::vector<SourceLine>& lines, size_t* at, PuzzleBoard* b, std::string* error) {
   for (int r = 0; r < BOARD_ROWS; r++, (*at)++) {
     if (*at >= lines.size())
-      return fail(error, lines.empty() ? 0 : lines.back().number, "the board has 12 rows, this one " + std::to_string(r));
+      return sourceFault(error, lines.empty() ? 0 : lines.back().number,
+                         "the board has 12 rows, this one " + std::to_string(r));
     if (!parseRow(lines[*at], b->kind[r], error)) return false;
   }
   return true;
 }
 
 // "WORD N" (or "WORD N M") with whole numbers.
-bool parseNumbers(const Line& line, const char* word, int count, int values[2], std::string* error) {
+bool parseNumbers(const SourceLine& line, const char* word, int count, int values[2], std::string* error) {
   std::istringstream in(line.text);
   std::string w;
   in >> w;
-  if (w != word) return fail(error, line.number, std::string("expected \"") + word + "\"");
+  if (w != word) return sourceFault(error, line.number, std::string("expected \"") + word + "\"");
   for (int i = 0; i < count; i++) {
-    if (!(in >> values[i])) return fail(error, line.number, std::string("\"") + word + "\" needs a number");
+    if (!(in >> values[i])) return sourceFault(error, line.number, std::string("\"") + word + "\" needs a number");
   }
   std::string rest;
-  if (in >> rest) return fail(error, line.number, "unexpected \"" + rest + "\"");
+  if (in >> rest) return sourceFault(error, line.number, "unexpected \"" + rest + "\"");
   return true;
 }
 
-bool parseMove(const Line& line, ReplayMove* move, std::string* error) {
+bool parseMove(const SourceLine& line, ReplayMove* move, std::string* error) {
   std::istringstream in(line.text);
   int frames;
   std::string key, rest;
-  if (!(in >> frames >> key) || (in >> rest)) return fail(error, line.number, "a move is frames and a key");
+  if (!(in >> frames >> key) || (in >> rest)) return sourceFault(error, line.number, "a move is frames and a key");
   if (frames < 0 || frames > REPLAY_KEEP_ALIVE_FRAMES)
-    return fail(error, line.number, "frames since the last record are 0 to 255");
+    return sourceFault(error, line.number, "frames since the last record are 0 to 255");
   move->frames = uint8_t(frames);
   if (key == "-") {
     move->key = REPLAY_KEY_NONE;
@@ -98,7 +76,7 @@ bool parseMove(const Line& line, ReplayMove* move, std::string* error) {
       return true;
     }
   }
-  return fail(error, line.number, "no key is called \"" + key + "\"");
+  return sourceFault(error, line.number, "no key is called \"" + key + "\"");
 }
 
 }  // namespace
@@ -116,39 +94,40 @@ bool kindFromLetter(char letter, int32_t* kind) {
 }
 
 bool parsePuzzleSource(const std::string& text, PuzzleSource* out, std::string* error) {
-  std::vector<Line> lines = meaningfulLines(text);
+  std::vector<SourceLine> lines = meaningfulLines(text);
   emptyBoard(&out->board);
-  if (lines.empty()) return fail(error, 0, "the source is empty");
+  if (lines.empty()) return sourceFault(error, 0, "the source is empty");
   int moves[2];
   if (!parseNumbers(lines[0], "moves", 1, moves, error)) return false;
   out->moves = moves[0];
   size_t at = 1;
   if (!parseBoard(lines, &at, &out->board, error)) return false;
-  if (at < lines.size()) return fail(error, lines[at].number, "nothing follows the board");
+  if (at < lines.size()) return sourceFault(error, lines[at].number, "nothing follows the board");
   return true;
 }
 
 bool parseReplaySource(const std::string& text, ReplaySource* out, std::string* error) {
-  std::vector<Line> lines = meaningfulLines(text);
+  std::vector<SourceLine> lines = meaningfulLines(text);
   emptyBoard(&out->board);
   out->moves.clear();
   out->columns.clear();
-  if (lines.empty()) return fail(error, 0, "the source is empty");
+  if (lines.empty()) return sourceFault(error, 0, "the source is empty");
   int cursor[2];
   if (!parseNumbers(lines[0], "cursor", 2, cursor, error)) return false;
   out->board.cursorCol = cursor[0];
   out->board.cursorRow = cursor[1];
-  if (lines.size() < 2 || lines[1].text != "board") return fail(error, lines[0].number + 1, "expected \"board\"");
+  if (lines.size() < 2 || lines[1].text != "board")
+    return sourceFault(error, lines[0].number + 1, "expected \"board\"");
   size_t at = 2;
   if (!parseBoard(lines, &at, &out->board, error)) return false;
 
   enum { NONE, MOVES, COLUMNS } section = NONE;
   bool seen[2] = {false, false};
   for (; at < lines.size(); at++) {
-    const Line& line = lines[at];
+    const SourceLine& line = lines[at];
     if (line.text == "moves" || line.text == "columns") {
       section = line.text == "moves" ? MOVES : COLUMNS;
-      if (seen[section - 1]) return fail(error, line.number, "\"" + line.text + "\" comes once");
+      if (seen[section - 1]) return sourceFault(error, line.number, "\"" + line.text + "\" comes once");
       seen[section - 1] = true;
     } else if (section == MOVES) {
       ReplayMove move;
@@ -159,7 +138,7 @@ bool parseReplaySource(const std::string& text, ReplaySource* out, std::string* 
       if (!parseRow(line, row.data(), error)) return false;
       out->columns.push_back(row);
     } else {
-      return fail(error, line.number, "expected \"moves\" or \"columns\"");
+      return sourceFault(error, line.number, "expected \"moves\" or \"columns\"");
     }
   }
   return true;
@@ -167,9 +146,9 @@ bool parseReplaySource(const std::string& text, ReplaySource* out, std::string* 
 
 bool compilePuzzle(const PuzzleSource& source, const char* path, std::string* error) {
   FILE* fp = std::fopen(path, "wb");
-  if (fp == nullptr) return fail(error, 0, std::string("cannot write ") + path);
+  if (fp == nullptr) return sourceFault(error, 0, std::string("cannot write ") + path);
   int written = savePuzzleFile(fp, &source.board, source.moves);
-  if (std::fclose(fp) != 0 || !written) return fail(error, 0, std::string("cannot write ") + path);
+  if (std::fclose(fp) != 0 || !written) return sourceFault(error, 0, std::string("cannot write ") + path);
 
   fp = std::fopen(path, "rb");
   PuzzleBoard check = source.board;
@@ -177,7 +156,7 @@ bool compilePuzzle(const PuzzleSource& source, const char* path, std::string* er
   if (fp != nullptr) std::fclose(fp);
   if (moves != source.moves) {
     std::remove(path);
-    return fail(error, 0, "the game would refuse this puzzle");
+    return sourceFault(error, 0, "the game would refuse this puzzle");
   }
   return true;
 }
@@ -200,7 +179,7 @@ bool compileReplay(const ReplaySource& source, const char* replayPath, const cha
     opened = !std::ferror(fileUserReplay[0]) && !std::ferror(fileUserColumn[0]);
   }
   closeUserReplay(0);
-  if (!opened) return fail(error, 0, std::string("cannot write ") + replayPath + " and " + columnPath);
+  if (!opened) return sourceFault(error, 0, std::string("cannot write ") + replayPath + " and " + columnPath);
 
   fileUserReplay[0] = std::fopen(replayPath, "rb");
   fileUserColumn[0] = std::fopen(columnPath, "rb");
@@ -214,7 +193,7 @@ bool compileReplay(const ReplaySource& source, const char* replayPath, const cha
   if (!sound || moves != source.moves.size() || rows != source.columns.size()) {
     std::remove(replayPath);
     std::remove(columnPath);
-    return fail(error, 0, "the game would refuse this replay");
+    return sourceFault(error, 0, "the game would refuse this replay");
   }
   return true;
 }

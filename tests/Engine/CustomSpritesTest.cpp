@@ -5,8 +5,8 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Drawing/Palette.h"
 #include "Engine/CustomSpriteEncrypt.h"
-#include "Screens/ScreenDebug.h"
 #include "support/Digest.h"
+#include "support/RecordingLog.h"
 #include "support/VideoFixture.h"
 
 #include <gtest/gtest.h>
@@ -109,16 +109,11 @@ TEST_F(CustomSprites, NoFilesLoadNothingAndDrawNothing) {
   }
 }
 
-TEST_F(CustomSprites, EachMissingFileIsNamedInTheOverlaysLog) {
-  ScreenDebug* saved = DEBUGS;
-  DEBUGS = new ScreenDebug(10, 100, true);
+TEST_F(CustomSprites, EachMissingFileIsNamedInTheDebugLog) {
+  qln_test::RecordingLog* log = qln_test::recordDebugLog();
   startUp();
-  delete DEBUGS;
-  DEBUGS = saved;
 
-  std::ifstream in("debug_log.txt");
-  const std::string log((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(log,
+  EXPECT_EQ(log->text,
             "ECS >> Error opening file 'Quillon.esi1'\n"
             "ECS >> Error opening file 'Quillon.esi2'\n"
             "ECS >> Error opening file 'Quillon.esi3'\n"
@@ -175,6 +170,7 @@ TEST_F(CustomSprites, ASwitchFlashesTowardWhiteOverFiveDraws) {
                               rgb(200, 10, 10)};
   for (int draw = 0; draw < 7; ++draw) {
     DrawSprites(screen, 0, 0, 0);
+    AdvanceSprites(0);
     EXPECT_EQ(pixel(47, 1), expected[draw]) << "draw " << draw;
     // The picture's own palette is put back after every draw.
     EXPECT_EQ(CS_SpriteImagesFlip[0][1]->format->palette->colors[1].r, 200);
@@ -184,7 +180,7 @@ TEST_F(CustomSprites, ASwitchFlashesTowardWhiteOverFiveDraws) {
 TEST_F(CustomSprites, TheSamePoseDoesNotRestartItsFlashUnlessForced) {
   SetSprites(0, 2, 30, false, true);
   EXPECT_EQ(CS_SPritesCurrentPaletteCounter[0], 5);
-  DrawSprites(screen, 0, 0, 0);
+  AdvanceSprites(0);
   SetSprites(0, 2, 30, false, true);
   EXPECT_EQ(CS_SPritesCurrentPaletteCounter[0], 4);
   SetSprites(0, 2, 30, true, true);
@@ -199,9 +195,13 @@ TEST_F(CustomSprites, APoseReturnsToTheFirstOnItsLastDraw) {
   SetSprites(0, 2, 30, false, false);
   for (int draw = 1; draw < 30; ++draw) {
     DrawSprites(screen, 0, 0, 0);
+    AdvanceSprites(0);
     ASSERT_EQ(CS_SpritesCurrent[0], 2) << draw;
   }
+  // Drawing alone counts nothing.
   DrawSprites(screen, 0, 0, 0);
+  EXPECT_EQ(CS_SpritesCurrent[0], 2);
+  AdvanceSprites(0);
   EXPECT_EQ(CS_SpritesCurrent[0], 0);
 }
 

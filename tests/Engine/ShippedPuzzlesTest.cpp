@@ -13,9 +13,9 @@
 #include "Data/ExtractLib.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/Cursor.h"
-#include "Engine/HeadlessArena.h"
 #include "Engine/PuzzlePlay.h"
 #include "Engine/Replay.h"
+#include "Screens/Game/HeadlessArena.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Engine/ConfigFile.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
+#include "Screens/RecordingScreen.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -50,6 +51,37 @@ TEST_F(LanguageScreenTest, AcceptingStoresTheChoiceAndHandsOverToTheLogo) {
     EXPECT_EQ(mgr->getTopScreen()->index, 0);
     mgr->removeTopScreen();
   }
+}
+
+// The choice is the screen's logic, not its drawing: it runs in frames that draw
+// nothing, and storeChoice acts once, and only while the screen is on top.
+TEST_F(LanguageScreenTest, TheChoiceIsStoredWithoutDrawingOnceAndOnlyOnTop) {
+  mgr->drawing = false;
+  auto* language = new LanguageScreen(false);
+  mgr->addScreen(language);
+  pushKey(SDLK_DOWN);
+  runFrames(1);
+  EXPECT_EQ(language->row, 1);
+
+  qln_test::CallLog calls;
+  mgr->addScreen(new qln_test::RecordingScreen("cover", &calls));
+  language->confirmed = 1;
+  language->storeChoice();
+  EXPECT_FALSE(language->leaving);
+  EXPECT_EQ(PuzzleLANG, -1);
+  mgr->removeTopScreen();
+
+  language->storeChoice();
+  EXPECT_TRUE(language->leaving);
+  EXPECT_EQ(PuzzleLANG, 0);
+  EXPECT_EQ(configLanguageLine(), "LANGUAGE ENGLISH\r");
+  ASSERT_EQ(mgr->stack->size(), 2);
+  language->storeChoice();
+  EXPECT_EQ(mgr->stack->size(), 2);  // one logo screen, however often it is asked
+
+  runFrames(1);  // leaves from under the logo in the frame's post-processing
+  ASSERT_EQ(mgr->stack->size(), 1);
+  EXPECT_NE(dynamic_cast<LogoScreen*>(mgr->getTopScreen()), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,0 @@
-// A save at a save point that shows the saving icon of the screen manager.
-#pragma once
-
-// Shows the saving icon (the manager shows it for its own fixed time whatever `frames`
-// says), then saves as savePlayersEncrypt() does and gives its result.
-int savePlayersEncrypt(int frames);

@@ -1,0 +1,32 @@
+// Writing a whole file so that an interrupted write never destroys the last good one:
+// the bytes go to "<path>.tmp" in the same folder, reach the disk, and only then is the
+// temporary renamed over the file; the folder is flushed after the rename, so a power
+// cut leaves either the old file or the complete new one under the name.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(const char* path);
+  // Removes the temporary file unless commit() succeeded.
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // The temporary file to write to; NULL when it could not be created.
+  FILE* stream() const { return fp_; }
+  // Flushes the temporary file to the disk, closes it and renames it over the target.
+  // False, with the old file untouched, when anything before the rename failed.
+  bool commit();
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  FILE* fp_;
+  bool committed_ = false;
+};
+
+bool writeFileReplacing(const char* path, const void* data, size_t size);
