@@ -200,8 +200,8 @@ struct Worker {
   size_t index;
 };
 
-// Each puzzle is searched in a process of its own: the engine keeps some animation
-// counters in globals, so searches cannot share one process.
+// Each puzzle is searched in a process of its own: the engine keeps the special clears'
+// animation counters in globals, so two searches cannot run side by side in one process.
 bool searchAll(const std::vector<Puzzle>& puzzles, const Options& o) {
   std::vector<std::string> outputs(puzzles.size());
   std::vector<bool> done(puzzles.size(), false);
