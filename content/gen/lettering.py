@@ -273,12 +273,94 @@ def _ink_colours(ctx, style):
     return c['ink'], c['outline']
 
 
+# ---- the main menu's wheel ------------------------------------------------------------
+
+# The colour of the menu's text strip, which the screen fills; its descriptions stand on it.
+STRIP = (0, 0, 128)
+
+
+def gradient_fill(img, mask, top, bottom):
+    """Fills the mask's pixels with a gradient from the top colour to the bottom one."""
+    from palette import mix
+    w, h = img.size
+    band = Image.new('RGB', (w, h))
+    for y in range(h):
+        band.paste(mix(top, bottom, y / max(1, h - 1)), (0, y, w, y + 1))
+    img.paste(band, (0, 0), mask)
+
+
+def wheel_tab(ctx):
+    """A tab of the main menu's wheel: a banner whose right end, cut along the wheel's
+    slant, carries the tab's word where the wheel's arrows frame it, and whose icon sits
+    where every place of the wheel still shows it."""
+    from PIL import ImageDraw
+    import symbols
+    from palette import MAGENTA, lighten, shade
+    c = ctx.colours
+    W, H = ctx.w, ctx.h
+    top, bottom = 1, H - 2
+    tip = W - 1
+    # the wheel moves 20 across for 51 down
+    slant = (bottom - top) * 20 // 51
+    outline = [(0, top), (tip, top), (tip - slant, bottom), (0, bottom)]
+    mask = Image.new('1', (W, H), 0)
+    ImageDraw.Draw(mask).polygon(outline, fill=1)
+    gradient_fill(ctx.img, mask, lighten(c['panel'], 0.3), shade(c['panel'], 0.7))
+    d = ImageDraw.Draw(ctx.img)
+    d.polygon(outline, outline=safe(c['edge']))
+    d.line([(1, top + 1), (tip - 2, top + 1)], fill=safe(lighten(c['panel'], 0.6)))
+    d.line([(1, bottom - 1), (tip - slant - 2, bottom - 1)], fill=safe(shade(c['panel'], 0.45)))
+    # the icon on a round badge, clear of the arrows when the tab is the chosen one
+    cx, cy, r = 44, (top + bottom) // 2, (bottom - top) // 2 - 1
+    d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=safe(c['ground']), outline=safe(c['accent']))
+    name = ctx.get('icon')
+    symbols.draw(ctx.img, (cx - r + 4, cy - r + 4, cx + r - 3, cy + r - 3), name,
+                 symbols.symbol_colours(symbols.OWN_COLOURS.get(name, c['accent'])))
+    x0, x1 = (int(v) for v in ctx.get('words_x').split(','))
+    if draw(ctx.img, (x0, top + 2, x1, bottom - 1), words_of(ctx)[0], c['accent'], shade(c['ground'], 0.5),
+            align='right', lines=False) is None:
+        raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, words_of(ctx)[0]))
+
+
+def description_strip(ctx):
+    """A tab's description, scrolled through the menu's text strip: light words on the
+    strip's own blue, as wide as the words, so the strip keeps its gap between repeats."""
+    ctx.img.paste(STRIP, (0, 0, ctx.w, ctx.h))
+    text = words_of(ctx)[0]
+    covered = draw(ctx.img, (4, 0, ctx.w, ctx.h), text, (236, 242, 255), (0, 0, 56), align='left', lines=False)
+    if covered is None or covered[2] > ctx.w - 4:
+        raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
+
+
+def choice_badge(ctx):
+    """A choice of the Arcade submenu: the left half as it stands when not chosen, dim,
+    the right half lit as the chosen one."""
+    from PIL import ImageDraw
+    from palette import lighten, shade
+    c = ctx.colours
+    d = ImageDraw.Draw(ctx.img)
+    text = words_of(ctx)[0]
+    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        chosen = i == 1
+        fill = c['accent'] if chosen else shade(c['panel'], 0.7)
+        edge = (255, 255, 255) if chosen else shade(c['edge'], 0.6)
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=4, fill=safe(fill), outline=safe(edge))
+        if chosen:
+            d.line([x0 + 4, y0 + 1, x1 - 5, y0 + 1], fill=safe(lighten(fill, 0.5)))
+        ink = shade(c['ground'], 0.6) if chosen else (150, 176, 186)
+        draw(ctx.img, (x0 + 2, y0 + 1, x1 - 2, y1 - 1), text, ink, None, style='plain', lines=False)
+
+
 def words_look(ctx):
     import canvas
     import figures
     from palette import lighten, shade
     texts = words_of(ctx)
     style = ctx.get('plate', 'none')
+    special = {'wheel': wheel_tab, 'ticker': description_strip, 'choice': choice_badge}
+    if style in special:
+        special[style](ctx)
+        return
     motion = ctx.get('motion', 'none')
     bold = ctx.get('bold') == '1' or style in ('none', 'rank', 'scene')
     boxes = ctx.boxes
@@ -371,7 +453,30 @@ def menu_look(ctx):
         draw(ctx.img, (x0 + 2, y0 + 1, x1 - 2, y0 + ey - 1), ctx.get('words'), c['accent'], c['outline'], bold=True)
     japanese = any(is_japanese(e) for e in entries)
     names = JAPANESE if japanese else LATIN
+    if ctx.get('style') == 'rows':
+        highlighted_rows(ctx, entries, ex, ey, step, names)
+        return
     for k, e in enumerate(entries):
         top = y0 + ey + k * step - 1
         draw(ctx.img, (x0 + ex, top, x1 - 3, top + step), e, c['ink'], c['outline'], style='shadow', align='left',
              lines=False, faces=names)
+
+
+def highlighted_rows(ctx, entries, ex, ey, step, names):
+    """The lit rows of a menu window, one band each: every line's words where the window
+    has them, so a band laid over its line lights it up."""
+    from PIL import ImageDraw
+    from palette import lighten, mix, shade
+    c = ctx.colours
+    line_w = int(ctx.get('line_w'))
+    for k, e in enumerate(entries):
+        band = Image.new('RGB', (ctx.w, step))
+        d = ImageDraw.Draw(band)
+        for y in range(step):
+            d.line([0, y, ctx.w - 1, y], fill=safe(mix(lighten(c['accent'], 0.35), shade(c['accent'], 0.8),
+                                                              y / max(1, step - 1))))
+        d.rectangle([0, 0, ctx.w - 1, step - 1], outline=safe(lighten(c['accent'], 0.7)))
+        # the window's line box, seen from the band laid over it
+        draw(band, (ex, -1, ex + line_w, step - 1), e, shade(c['ground'], 0.7), lighten(c['accent'], 0.6),
+             style='shadow', align='left', lines=False, faces=names)
+        ctx.img.paste(band, (0, ey + k * step))

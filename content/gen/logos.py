@@ -187,6 +187,13 @@ def logo_look(ctx):
         elif shape == 'title_line':
             lettering.draw(img, box, ctx.get('words', GAME + ': TILEDUEL'), (255, 250, 230), (60, 24, 0), bold=True,
                            max_scale=2)
+        elif shape == 'menu':
+            # the main menu's lettering with the game's subtitle, above the menu's text
+            # strip, which the picture's lowest rows leave to the descriptions
+            top = y1 - 16
+            big_words(img, (x0, y0, x1, top - 8), GAME, (255, 250, 220), GOLD, (60, 24, 0), 4)
+            lettering.draw(img, (x0 + 4, top - 9, x1 - 4, top), ctx.get('words', 'TILEDUEL'), (220, 232, 255),
+                           (0, 0, 56), lines=False)
         elif shape == 'game':
             if not ctx.keyed:
                 background(img, box)

@@ -684,9 +684,39 @@ def emblem(img, box, turn=0.0):
              symbol_colours(COLOURS[kind], shade(COLOURS[kind], 0.4)))
 
 
+def gear(p, c):
+    # the options: a toothed wheel with its hub
+    teeth = []
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        r = 0.5 if k % 2 == 0 else 0.38
+        for da in (-0.16, 0.16):
+            teeth.append((0.5 + r * math.cos(a + da), 0.5 + r * math.sin(a + da)))
+    p.poly(teeth, c['main'], c['dark'])
+    p.ellipse(0.34, 0.34, 0.66, 0.66, fill=c['dark'])
+    p.ellipse(0.42, 0.42, 0.58, 0.58, fill=c['light'])
+
+
+def power(p, c):
+    # leaving: the power mark, a ring open at the top with its bar
+    p.arc(0.1, 0.12, 0.9, 0.92, 300, 600, c['dark'], 0.2)
+    p.arc(0.12, 0.14, 0.88, 0.9, 300, 600, c['main'], 0.12)
+    p.line([(0.5, 0.04), (0.5, 0.5)], c['dark'], 0.2)
+    p.line([(0.5, 0.06), (0.5, 0.48)], c['main'], 0.1)
+
+
+def blocks4(p, c):
+    # a puzzle's board: four blocks of four elements, two by two
+    from blocks import COLOURS
+    for (u, v), kind in zip(((0.02, 0.02), (0.52, 0.02), (0.02, 0.52), (0.52, 0.52)), ('fire', 'water', 'wood', 'earth')):
+        main = COLOURS[kind]
+        p.rect(u, v, u + 0.46, v + 0.46, fill=main, outline=shade(main, 0.4))
+        p.rect(u + 0.08, v + 0.08, u + 0.2, v + 0.2, fill=lighten(main, 0.6))
+
+
 SYMBOLS.update({'clock': clock, 'infinity': infinity, 'brush': brush, 'balloons': balloons, 'table': table, 'grass': grass,
                 'roller': roller, 'obstacle': obstacle, 'car_back': car_back, 'bubble_pointer': bubble_pointer,
-                'keyboard': keyboard})
+                'keyboard': keyboard, 'gear': gear, 'power': power, 'blocks4': blocks4})
 
 # the shop's items by the word of their entry
 ITEMS = {'badge': 'badge', 'beeper': 'beeper', 'brief': 'briefcase', 'car': 'car', 'card': 'card', 'dupli': 'copies',
@@ -774,6 +804,11 @@ def symbol_look(ctx):
         if name == 'emblem':
             emblem(ctx.img, box, 360.0 * i / ctx.n if motion == 'spin' else 0.0)
             continue
+        if name == 'turn' and motion == 'spin':
+            # drawn at each angle rather than turned as a picture, so the arc stays whole
+            sense = -1 if direction == 'left' else 1
+            turning_arrow(ctx.img, box, col, sense * 360.0 * i / ctx.n, sense)
+            continue
         if name == 'slices':
             slice_tile(ctx.img, box, c)
             continue
@@ -831,6 +866,30 @@ def symbol_look(ctx):
             if motion == 'bob' and direction in ('left', 'right'):
                 dx, dy = (dy if direction == 'left' else -dy), 0.0
             canvas.place(ctx.img, fb, canvas.lit(part, light), scale, dx, dy, angle)
+
+
+def turning_arrow(img, box, c, angle, sense):
+    """Three quarters of a ring with a head at its leading end, turned by angle degrees;
+    sense 1 turns clockwise, -1 the other way."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    s = min(x1 - x0, y1 - y0)
+    cx, cy = x0 + (x1 - x0 - 1) / 2, y0 + (y1 - y0 - 1) / 2
+    r = s * 0.32
+    start = angle if sense > 0 else angle - 270
+    # the dark ring a pixel wider on both sides of the light one
+    band = max(1, int(s * 0.12))
+    for grow, width, colour in ((1, band + 2, c['dark']), (0, band, c['main'])):
+        ro = r + band / 2 + grow
+        d.arc([cx - ro, cy - ro, cx + ro, cy + ro], start, start + 270, fill=safe(colour), width=width)
+    # the head at the end the ring turns toward
+    a = math.radians(angle + 270 if sense > 0 else angle - 270)
+    hx, hy = cx + r * math.cos(a), cy + r * math.sin(a)
+    tx, ty = -math.sin(a) * sense, math.cos(a) * sense
+    nx, ny = math.cos(a), math.sin(a)
+    k = s * 0.22
+    head = [(hx + tx * k, hy + ty * k), (hx + nx * k, hy + ny * k), (hx - nx * k, hy - ny * k)]
+    d.polygon(head, fill=safe(c['main']), outline=safe(c['dark']))
 
 
 def slice_tile(img, box, c):

@@ -43,10 +43,7 @@ def window_look(ctx):
             d.rectangle([x, y, x + w - 1, y + h - 1], fill=MAGENTA)
         return
     if style == 'slidebar':
-        d.rectangle([0, 0, W - 1, 36], fill=safe(shade(c['panel'], 0.8)))
-        d.rectangle([0, H - 37, W - 1, H - 1], fill=safe(shade(c['panel'], 0.8)))
-        d.line([0, 36, W - 1, 36], fill=safe(c['accent']))
-        d.line([0, H - 37, W - 1, H - 37], fill=safe(c['accent']))
+        slide_bar(ctx, d)
         return
     if style == 'tab':
         # a tab sliding out from its side of the screen
@@ -146,6 +143,37 @@ def window_look(ctx):
             d.line([6, y, W - 7, y], fill=safe(lighten(c['panel'], 0.15)))
     elif style == 'bar':
         d.line([0, H - 2, W - 1, H - 2], fill=safe(c['accent']))
+
+
+# The main menu's bar covers the screen's left edge up to where the screen draws its
+# drifting ground, and the wheel's tabs stand on it.
+BAR_WIDTH = 111
+
+
+def slide_bar(ctx, d):
+    """The bar down the left edge behind the main menu's wheel: deep at the edge of the
+    screen, lighter toward its rim, with the rim of a great wheel turning behind the tabs."""
+    import math
+    c = ctx.colours
+    H = ctx.h
+    rim = BAR_WIDTH - 1
+    for x in range(rim):
+        d.line([x, 0, x, H - 1], fill=safe(mix(shade(c['ground'], 0.7), c['back'], x / rim)))
+    # the wheel's rims: arcs about a centre far to the left, at the height of the chosen tab
+    cx, cy = -150, 87
+    for radius, colour in ((244, lighten(c['back'], 0.15)), (226, shade(c['ground'], 0.8)), (208, lighten(c['back'], 0.1))):
+        for y in range(H):
+            dy = y - cy
+            if abs(dy) < radius:
+                x = int(round(cx + math.sqrt(radius * radius - dy * dy)))
+                if 0 <= x < rim:
+                    d.point((x, y), fill=safe(colour))
+                    if x + 1 < rim:
+                        d.point((x + 1, y), fill=safe(colour))
+    d.line([rim - 3, 0, rim - 3, H - 1], fill=safe(shade(c['ground'], 0.6)))
+    d.line([rim - 2, 0, rim - 2, H - 1], fill=safe(c['edge']))
+    d.line([rim - 1, 0, rim - 1, H - 1], fill=safe(lighten(c['edge'], 0.5)))
+    d.line([rim, 0, rim, H - 1], fill=safe(shade(c['edge'], 0.7)))
 
 
 def lettering_band(ctx, box):
