@@ -24,14 +24,19 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/MakingOf/MakingOfScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
+#include "Screens/Minigames/MinigameMenuScreen.h"
+#include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
+#include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
@@ -93,8 +98,16 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) { o << s->confirmed << ' ' << s->row; })},
     {"LogoScreen", [] { return new LogoScreen(10, 10); },
      fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) { o << s->fadeFrames << ' ' << s->holdFrames; })},
+    // Without an entry delay its 30 frames reach the wheel at rest.
     {"MainMenuScreen2", [] { return new MainMenuScreen2(); },
-     fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
+     fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) {
+       o << s->entryDelay << ' ' << MainMenuScreen2::mode << ' ' << MainMenuScreen2::step << ' '
+         << MainMenuScreen2::wait_time << ' ' << MainMenuScreen2::backX << ' ' << MainMenuScreen2::backY << ' '
+         << s->animArrowLeft->counter[0] << ' ' << s->emblem->curFrame[0];
+     })},
+    {"MakingOfScreen", [] { return new MakingOfScreen(); }, nullptr},
+    {"MinigameMenuScreen", [] { return new MinigameMenuScreen(); }, nullptr},
+    {"MuseumScreen", [] { return new MuseumScreen(nullptr); }, nullptr},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
@@ -103,7 +116,9 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
        o << s->counter << ' ' << s->hold << ' ' << s->done << ' ' << covered;
      })},
+    {"StatsScreen", [] { return new StatsScreen(); }, nullptr},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
+    {"StoryModeScreen", [] { return new StoryModeScreen(); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
 };
 

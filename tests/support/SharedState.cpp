@@ -28,6 +28,7 @@
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStages.h"
@@ -132,6 +133,8 @@ void resetSharedState() {
   PuzzleLANG = -1;
   resetInput();
   resetStory();
+  // The wheel opens on Story at program start; the rest of it each menu sets itself.
+  MainMenuScreen2::selected = MainMenuScreen2::TAB_STORY;
 
   g_DrawOffset = 0;
   alphaValue = 0;

@@ -27,10 +27,13 @@ TEST_F(FrontEndStandIns, EachLeavesByItsKeyForTheScreenTheRealOneLeadsTo) {
   EXPECT_EQ(mgr->stack->size(), 1);
   EXPECT_EQ(menu->entryDelay, 10);
 
-  // The menu's cancel: the title again, built as every creator builds it.
+  // The menu's cancel, once it has slid in: the title again, built as every creator
+  // builds it, once its transition has covered the picture.
   const int titles = TitleScreen::built;
+  runFrames(39);
   pushKey(SDLK_a);
-  runFrames(1);
+  runFrames(60);
+  ASSERT_EQ(mgr->stack->size(), 1);
   auto* again = dynamic_cast<TitleScreen*>(mgr->getTopScreen());
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(TitleScreen::built, titles + 1);

@@ -1,0 +1,32 @@
+// What stands in the place of a screen of the main menu that is not built yet: the
+// menu's dark blue with the screen's name and two lines on what it will hold, in the
+// game's language. Any key leaves as the real screen leaves: under a slice transition a
+// new main menu takes its place, with the entry delay the real screen sets.
+#pragma once
+
+#include <SDL.h>
+
+#include "Screens/Screen.h"
+
+struct StandInTexts {
+  const char* title;
+  const char* lines[2];
+};
+
+class StandInScreen : public Screen {
+ public:
+  // The texts by language (0 English, 1 Japanese), kept by pointer.
+  StandInScreen(const char* screenName, const StandInTexts (&texts)[2], int menuEntryDelay);
+
+  using Screen::handler;
+  void process() override;
+  void postProcess() override;
+  void removed() override;
+  void handler(SDL_Event* event) override;
+  void draw(SDL_Surface* target) override;
+
+  const StandInTexts* texts;
+  int menuEntryDelay;
+  // Set by the transition once the picture is covered.
+  bool covered;
+};

@@ -1,0 +1,10 @@
+// The statistics screen, for now a stand-in: it says what will be here and goes back to the main
+// menu on any key, as the real screen does when it is left.
+#pragma once
+
+#include "Screens/Menu/StandInScreen.h"
+
+class StatsScreen : public StandInScreen {
+ public:
+  StatsScreen();
+};

@@ -1,0 +1,10 @@
+// Story mode's world map, for now a stand-in: it says what will be here and goes back to the main
+// menu on any key, as the real screen does when it is left.
+#pragma once
+
+#include "Screens/Menu/StandInScreen.h"
+
+class StoryModeScreen : public StandInScreen {
+ public:
+  StoryModeScreen();
+};

@@ -1,0 +1,192 @@
+// Runs the main menu through the screen manager as a player would, in English and in
+// Japanese, and writes PNG pictures of it: the slide-in, the wheel at rest and turning
+// both ways, each submenu with its rows and choices, a locked and an open Extra row, and
+// the screens that stand in for the menu's destinations not built yet.
+// usage: qln_main_menu_screens ARCHIVE OUTPUT_FOLDER
+#include <SDL/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Data/ExtractLib.h"
+#include "Data/Globals.h"
+#include "Engine/ConfigFile.h"
+#include "Engine/PlayerInfo.h"
+#include "Engine/SaveFile.h"
+#include "PngFile.h"
+#include "Screens/FixedSizeStack.h"
+#include "Screens/MakingOf/MakingOfScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Minigames/MinigameMenuScreen.h"
+#include "Screens/Museum/MuseumScreen.h"
+#include "Screens/ScreenManager.h"
+#include "Screens/Stats/StatsScreen.h"
+#include "Screens/Story/StoryModeScreen.h"
+
+namespace {
+
+struct Tool {
+  ScreenManager* mgr;
+  SDL_Surface* video;
+  std::string folder;
+  std::string language;
+  bool ok = true;
+
+  void frames(int n) {
+    for (int i = 0; i < n; i++) mgr->process();
+  }
+
+  void push(SDLKey sym, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+    mgr->process();
+  }
+
+  // A key pressed in one frame and released in the next.
+  void key(SDLKey sym) {
+    push(sym, true);
+    push(sym, false);
+  }
+
+  void shot(const std::string& name) {
+    const std::string path = folder + "/menu-" + language + "-" + name + ".png";
+    const bool written = writePng(video, path.c_str());
+    std::printf("%s%s\n", path.c_str(), written ? "" : " NOT WRITTEN");
+    ok &= written;
+  }
+
+  void clear() {
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+  }
+
+  // A fresh menu on the given tab, at rest.
+  MainMenuScreen2* menuAt(int tab) {
+    clear();
+    MainMenuScreen2::selected = tab;
+    auto* menu = new MainMenuScreen2();
+    mgr->addScreen(menu);
+    frames(40);
+    return menu;
+  }
+
+  void wheel() {
+    clear();
+    MainMenuScreen2::selected = MainMenuScreen2::TAB_STORY;
+    mgr->addScreen(new MainMenuScreen2());
+    for (int step : {1, 4, 8, 14, 19, 22, 26}) {
+      while (MainMenuScreen2::step < step) mgr->process();
+      shot("slide-in-" + std::to_string(step));
+    }
+    frames(40);
+    for (int tab = 0; tab < MainMenuScreen2::TAB_COUNT; tab++) {
+      menuAt(tab);
+      frames(20);
+      shot("rest-" + std::to_string(tab));
+    }
+    for (SDLKey k : {SDLK_UP, SDLK_DOWN}) {
+      menuAt(MainMenuScreen2::TAB_PUZZLE);
+      push(k, true);
+      for (int step = 2; step <= 10; step += 2) {
+        while (MainMenuScreen2::step < step) mgr->process();
+        shot(std::string(k == SDLK_UP ? "turn-next-" : "turn-previous-") + std::to_string(step));
+      }
+      push(k, false);
+    }
+  }
+
+  void submenus() {
+    menuAt(MainMenuScreen2::TAB_ARCADE);
+    key(SDLK_s);
+    frames(2);
+    shot("arcade-opening");
+    frames(12);
+    shot("arcade-endless");
+    key(SDLK_DOWN);
+    frames(1);
+    shot("arcade-time-battle-bounce");
+    frames(8);
+    key(SDLK_DOWN);
+    frames(8);
+    shot("arcade-versus");
+    key(SDLK_s);
+    frames(8);
+    shot("arcade-versus-two-players");
+    key(SDLK_DOWN);
+    frames(8);
+    shot("arcade-versus-computer");
+    key(SDLK_a);
+    key(SDLK_UP);
+    frames(8);
+    key(SDLK_s);
+    frames(8);
+    shot("arcade-time-battle-one-player");
+    key(SDLK_a);
+    key(SDLK_a);
+    frames(4);
+    shot("arcade-closing");
+
+    menuAt(MainMenuScreen2::TAB_EXTRA);
+    key(SDLK_s);
+    frames(14);
+    shot("extra-minigames-locked");
+    for (int row = 1; row < 5; row++) {
+      key(SDLK_DOWN);
+      frames(8);
+      shot("extra-row-" + std::to_string(row));
+    }
+  }
+
+  void standIns() {
+    const char* names[] = {"story", "minigames", "making-of", "museum", "statistics"};
+    for (int i = 0; i < 5; i++) {
+      clear();
+      Screen* s = i == 0   ? static_cast<Screen*>(new StoryModeScreen())
+                  : i == 1 ? static_cast<Screen*>(new MinigameMenuScreen())
+                  : i == 2 ? static_cast<Screen*>(new MakingOfScreen())
+                  : i == 3 ? static_cast<Screen*>(new MuseumScreen(nullptr))
+                           : static_cast<Screen*>(new StatsScreen());
+      mgr->addScreen(s);
+      frames(2);
+      shot(std::string("stand-in-") + names[i]);
+    }
+    clear();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: qln_main_menu_screens ARCHIVE OUTPUT_FOLDER\n");
+    return 2;
+  }
+  // No window and no sound are needed for pictures.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_Surface* video = nullptr;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
+    std::fprintf(stderr, "qln_main_menu_screens: %s\n", SDL_GetError());
+    return 1;
+  }
+  resetConfigOptions();
+  QuillonEPLib = CreateLibData(argv[1], true);
+  newPlayer(0, nullptr);
+  initSprBlocks();
+  initGameScreenSprites();
+  bool ok = true;
+  for (int language : {0, 1}) {
+    PuzzleLANG = language;
+    ScreenManager mgr(video);
+    globalScreenManager = &mgr;
+    Tool tool{&mgr, video, argv[2], language == 0 ? "en" : "ja"};
+    tool.wheel();
+    tool.submenus();
+    tool.standIns();
+    ok &= tool.ok;
+    globalScreenManager = nullptr;
+  }
+  return ok ? 0 : 1;
+}
