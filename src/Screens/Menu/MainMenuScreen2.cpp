@@ -243,19 +243,24 @@ bool MainMenuScreen2::submenuTakesKeys() const {
   return submenu_visible && submenu_mode == SUBMENU_OPEN && windowAlpha == 255;
 }
 
-void MainMenuScreen2::HandleUpKey() {
-  if (submenu_visible) {
-    if (!submenuTakesKeys()) return;
-    step = 0;
-    if (secondChoiceOpen) {
-      secondChoice = (secondChoice + 1) % 2;
-    } else {
-      submenuRow = (submenuRow + 4) % 5;
-      if (submenuArcade && submenuRow == 0) submenuRow = 4;
-    }
-    PlaySoundEffect(soundPlayerSelTab, 0);
-    return;
+// A direction key while a submenu stands: once its window is whole, the open choice
+// flips or the highlight moves (over Arcade's rows 1 to 4 only). False without a submenu.
+bool MainMenuScreen2::submenuDirection(bool up) {
+  if (!submenu_visible) return false;
+  if (!submenuTakesKeys()) return true;
+  step = 0;
+  if (secondChoiceOpen) {
+    secondChoice = (secondChoice + 1) % 2;
+  } else {
+    submenuRow = (submenuRow + (up ? 4 : 1)) % 5;
+    if (submenuArcade && submenuRow == 0) submenuRow = up ? 4 : 1;
   }
+  PlaySoundEffect(soundPlayerSelTab, 0);
+  return true;
+}
+
+void MainMenuScreen2::HandleUpKey() {
+  if (submenuDirection(true)) return;
   PlaySoundEffect(soundMoveCursorMenu, 0);
   step = 0;
   selected = (selected + 1) % TAB_COUNT;
@@ -263,18 +268,7 @@ void MainMenuScreen2::HandleUpKey() {
 }
 
 void MainMenuScreen2::HandleDownKey() {
-  if (submenu_visible) {
-    if (!submenuTakesKeys()) return;
-    step = 0;
-    if (secondChoiceOpen) {
-      secondChoice = (secondChoice + 1) % 2;
-    } else {
-      submenuRow = (submenuRow + 1) % 5;
-      if (submenuArcade && submenuRow == 0) submenuRow = 1;
-    }
-    PlaySoundEffect(soundPlayerSelTab, 0);
-    return;
-  }
+  if (submenuDirection(false)) return;
   PlaySoundEffect(soundMoveCursorMenu, 0);
   step = 0;
   mode = MODE_TURN_PREVIOUS;

@@ -103,6 +103,7 @@ class MainMenuScreen2 : public Screen {
   SDL_Surface* tab(int place);
   void endTurn();
   bool directionActs(int first, int second);
+  bool submenuDirection(bool up);
   void launchTab();
   void launchSubmenuRow();
 
