@@ -314,16 +314,13 @@ void YouWinScreen::advancePortrait() {
 
 void YouWinScreen::advanceMeeting() {
   // The loser's portrait slides in, overshoots and settles; then the wait for a key.
-  if (loserX > 140)
-    loserX = std::max(140, loserX - 20);
-  else if (loserX == 140)
-    loserX = 135;
-  else if (loserX == 135)
-    loserX = 145;
-  else if (loserX == 145)
-    loserX = LOSER_SETTLED_X;
-  else
-    showFrames++;
+  switch (loserX) {
+    case 140: loserX = 135; break;
+    case 135: loserX = 145; break;
+    case 145: loserX = LOSER_SETTLED_X; break;
+    case LOSER_SETTLED_X: showFrames++; break;
+    default: loserX = std::max(140, loserX - 20); break;
+  }
   stripX = std::max(0, stripX - 60);
   if (tagY == TAG_Y) {
     leafX -= 3;
