@@ -8,7 +8,6 @@
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
 #include "Screens/Game/PuzzleScreen.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
@@ -17,7 +16,6 @@
 namespace {
 
 const int MODE_PUZZLE = 4;
-const int MAIN_MENU_ENTRY_DELAY = 14;
 const int SLICE_FRAMES = 15;
 
 }  // namespace
@@ -94,9 +92,7 @@ void GameOverScreen::postProcess() {
     handOver(new TitleScreen(20, 180));
   } else if (menuCovered || puzzleQuitCovered) {
     menuCovered = puzzleQuitCovered = false;
-    auto* menu = new MainMenuScreen2();
-    menu->entryDelay = MAIN_MENU_ENTRY_DELAY;
-    handOver(menu);
+    handOver(mainMenuAfterMatch());
   } else if (retryCovered) {
     retryCovered = false;
     // The character selection of the mode again; Practice retries as Endless.

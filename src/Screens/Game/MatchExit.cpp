@@ -1,6 +1,7 @@
 #include "Screens/Game/MatchExit.h"
 
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 
 GameScreen* arenaBelow(Screen* screen) {
@@ -20,4 +21,10 @@ void removeMatchScreens(Screen* caller, GameScreen* arena, bool storyMap) {
   if (mode != nullptr) m->removeScreen(mode);
   m->removeScreen(arena);
   if (map != nullptr) m->removeScreen(map);
+}
+
+Screen* mainMenuAfterMatch() {
+  auto* menu = new MainMenuScreen2();
+  menu->entryDelay = 14;
+  return menu;
 }

@@ -12,3 +12,7 @@ GameScreen* arenaBelow(Screen* screen);
 // Removes the arena and its mode screen (when that stands below `caller`, which is never
 // removed here); with storyMap also the screen directly under the arena, the story's map.
 void removeMatchScreens(Screen* caller, GameScreen* arena, bool storyMap);
+
+// The main menu the pause, game-over and result screens leave for: its wheel comes in
+// after the 14 frames of background these screens give it.
+Screen* mainMenuAfterMatch();

@@ -14,7 +14,6 @@
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
 #include "Screens/Game/PuzzleScreen.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
@@ -26,7 +25,6 @@ namespace {
 
 const int STAGE_SKIP_ITEM = 5;
 const int SPECIAL_SKIP_ITEM = 24;
-const int MAIN_MENU_ENTRY_DELAY = 14;
 const int SAVING_FRAMES = 5;
 const int TITLE_SLICE_FRAMES = 15;
 
@@ -189,9 +187,7 @@ void PauseScreen::postProcess() {
   if (menuQuitCovered || puzzleQuitCovered || storyQuit) {
     menuQuitCovered = puzzleQuitCovered = storyQuitCovered = false;
     removeMatchScreens(this, gameScreen, storyQuit);
-    auto* menu = new MainMenuScreen2();
-    menu->entryDelay = MAIN_MENU_ENTRY_DELAY;
-    manager->addScreenBelow(menu);
+    manager->addScreenBelow(mainMenuAfterMatch());
     removeScreen();
   }
 }

@@ -14,8 +14,8 @@
 #include "PLIB.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Game/GameMode.h"
+#include "Screens/Game/MatchExit.h"
 #include "Screens/Game/WinDialogs.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryStages.h"
 
@@ -35,7 +35,6 @@ const int LOSER_SETTLED_X = 141;
 const int BANNER_UNDER_PORTRAIT = 71;
 const int DIALOGUE_TRIES = 100;
 const int JAPANESE_STRIP_PALETTE = 12;
-const int MAIN_MENU_ENTRY_DELAY = 14;
 
 // The result pictures of a character: winner portrait, name tag, loser portrait.
 struct ResultPictures {
@@ -206,9 +205,7 @@ void YouWinScreen::postProcess() {
       return;
     }
   }
-  auto* menu = new MainMenuScreen2();
-  menu->entryDelay = MAIN_MENU_ENTRY_DELAY;
-  manager->addScreenBelow(menu);
+  manager->addScreenBelow(mainMenuAfterMatch());
   removeScreen();
 }
 

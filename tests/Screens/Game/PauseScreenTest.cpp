@@ -37,6 +37,20 @@ class PauseScreenTest : public qln_test::MatchScreensTest {
     return pause;
   }
 
+  // A new case of the story: no screens, no keys, a fresh record owning the skip items
+  // asked for, and the running stage with or without a special objective.
+  void freshStory(bool item5, bool item24, bool special) {
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    initKeys();
+    newPlayer(0, nullptr);
+    sm_clearedStage = false;
+    sm_specialStage = 0;
+    SHOP_SetItemStatus(5, item5);
+    SHOP_SetItemStatus(24, item24);
+    STAGE_iCurrent = 3;
+    storyStages[3].specialHelp[0] = special ? "Clear it without a chain" : nullptr;
+  }
+
   int transitionsOnStack() {
     int n = 0;
     for (const std::string& s : stack()) n += s == "BlockFade" || s == "SliceFade2";
@@ -130,11 +144,6 @@ TEST_F(PauseScreenTest, EachEntryOfEachMenuLeadsToItsScreensAndOnlyTheArcadeMenu
   }
 }
 
-// The story stage of the chords: with or without a special objective.
-void storyStage(bool special) {
-  STAGE_iCurrent = 3;
-  storyStages[3].specialHelp[0] = special ? "Clear it without a chain" : nullptr;
-}
 
 TEST_F(PauseScreenTest, TheStoryChordsSpendAnOwnedSkipItemOnly) {
   const struct Case {
@@ -158,14 +167,7 @@ TEST_F(PauseScreenTest, TheStoryChordsSpendAnOwnedSkipItemOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    initKeys();
-    newPlayer(0, nullptr);
-    sm_clearedStage = false;
-    sm_specialStage = 0;
-    SHOP_SetItemStatus(5, c.item5);
-    SHOP_SetItemStatus(24, c.item24);
-    storyStage(c.special);
+    freshStory(c.item5, c.item24, c.special);
     PauseScreen* pause = pauseMatch(STORY, c.boards);
     GameScreen* arena = pause->gameScreen;
     if (c.holdQ) pushKey(SDLK_q);
@@ -206,13 +208,7 @@ TEST_F(PauseScreenTest, KeysOfOneFrameTakeOneWayOutAndNothingGoesEarly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    initKeys();
-    newPlayer(0, nullptr);
-    sm_clearedStage = false;
-    SHOP_SetItemStatus(5, c.item5);
-    SHOP_SetItemStatus(24, c.item24);
-    storyStage(true);
+    freshStory(c.item5, c.item24, true);
     const int backToMap = stage_BackToMapCalls;
     PauseScreen* pause = pauseMatch(c.menu);
     pause->selection = c.entry;
