@@ -55,6 +55,8 @@ int FreePos() {
   return KEY_TABLE_SLOTS - 1;
 }
 
+bool menuKeyActs(int state) { return state == 1 || state == 2 || (state > 10 && state % 5 == 0); }
+
 void pressKey(int sym) {
   int slot = findKey(sym);
   if (slot < 0) slot = FreePos();

@@ -30,6 +30,10 @@ int findKey(int sym);
 // The first slot whose state is 0, or the last slot when none is free.
 int FreePos();
 
+// The menus' key rule: a key acts when it is pressed (state 1 or 2) and, while it is
+// held, again at states 15, 20, 25 and every further 5.
+bool menuKeyActs(int state);
+
 // A key goes down: a key already in the table starts over at state 1.
 void pressKey(int sym);
 // A key event's release: 1 becomes 2, any other state -1. A release of a key that is
