@@ -46,8 +46,12 @@ void CreditsScreen::leave() {
   if (beginLeaving()) addScreen(new SliceFade2(&covered, false, 15));
 }
 
-// The text as this frame's count places it.
-void CreditsScreen::draw(SDL_Surface* target) { DrawImage(target, textImage.get(), 25, textY(frame + 1)); }
+// The text as this frame's count places it, on black: the band alone would leave what
+// the transition drew beside it on the screen.
+void CreditsScreen::draw(SDL_Surface* target) {
+  SDL_FillRect(target, nullptr, 0);
+  DrawImage(target, textImage.get(), 25, textY(frame + 1));
+}
 
 void CreditsScreen::afterDraw() { scroll(); }
 

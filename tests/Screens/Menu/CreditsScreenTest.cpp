@@ -65,6 +65,14 @@ TEST_F(CreditsScreenTest, TheTextScrollsOutOfSightAndTheMainMenuFollows) {
   EXPECT_EQ(menu->entryDelay, 14);
 }
 
+// Nothing of what stood on the screen before stays beside the text's band.
+TEST_F(CreditsScreenTest, TheTextRisesOverBlack) {
+  SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, 255, 255, 255));
+  mgr->addScreen(new CreditsScreen());
+  runFrames(2);
+  EXPECT_EQ(litPixels(video, 0, 0, 320, 240), 0);
+}
+
 TEST_F(CreditsScreenTest, AKeyHeldWhenTheScreenFirstRunsEndsItAtOnce) {
   mgr->addScreen(new CreditsScreen());
   pushKey(SDLK_RETURN);
