@@ -12,7 +12,6 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Data/ExtractLib.h"
 #include "Data/LibPacker.h"
-#include "Data/TranspEncrypt/TranspEncrypt.h"
 
 namespace {
 
@@ -39,13 +38,10 @@ void BM_ExtractPicture(benchmark::State& state) {
   std::fclose(f);
   std::string plain = (dir / "bench.plain").string(), archive = (dir / "bench.eplib").string(), error;
   writePlainLib({"sprites/big.png"}, (dir / "files").string(), plain.c_str(), error);
-  char k[3][TRANSP_KEY_BUFFER];
-  char* keys[3] = {k[0], k[1], k[2]};
-  for (int i = 0; i < 3; i++) GenerateKey(k[i], i);
   // The builder writes its log into the working folder.
   std::filesystem::path original = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  encryptLib(plain.c_str(), archive.c_str(), testBytes, keys);
+  encryptLibWithGameKeys(plain.c_str(), archive.c_str(), testBytes);
   std::filesystem::current_path(original);
 
   LibData lib = CreateLibData(archive.c_str(), true);

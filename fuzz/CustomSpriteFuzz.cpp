@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "DebugOverlayStandIn.h"
-
 namespace {
 
 SDL_Surface* screen = nullptr;

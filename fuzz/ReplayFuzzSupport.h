@@ -12,7 +12,6 @@
 
 #include "Data/ExtractLib.h"
 #include "Engine/PuzzleBoard.h"
-#include "DebugOverlayStandIn.h"
 
 namespace qln_fuzz {
 

@@ -10,14 +10,8 @@ constexpr int64_t MODULUS = 2147483647;
 constexpr int64_t MULTIPLIER = 48271;
 // Moves a stream's state 2^23 values ahead, so the streams never overlap in practice.
 constexpr int64_t JUMP_MULTIPLIER = 22925;
-constexpr int STREAMS = 256;
-constexpr long DEFAULT_SEED = 123456789;
 // Stream 0 seeded with 1 holds this after 10000 draws.
 constexpr long CHECK_VALUE = 399268537;
-
-int32_t seed[STREAMS] = {(int32_t)DEFAULT_SEED};
-int stream = 0;
-bool planted = false;
 
 // s * a mod MODULUS without leaving 32 bits (Schrage's method).
 int32_t multiplyModulus(int32_t s, int64_t a) {
@@ -29,33 +23,37 @@ int32_t multiplyModulus(int32_t s, int64_t a) {
 
 }  // namespace
 
+int32_t seed[RANDOM_STREAMS] = {(int32_t)RANDOM_DEFAULT_SEED};
+int randomStream = 0;
+bool streamsPlanted = false;
+
 double Random() {
-  seed[stream] = multiplyModulus(seed[stream], MULTIPLIER);
-  return (double)seed[stream] / (double)MODULUS;
+  seed[randomStream] = multiplyModulus(seed[randomStream], MULTIPLIER);
+  return (double)seed[randomStream] / (double)MODULUS;
 }
 
 void PutSeed(long x) {
   if (x > 0) {
-    seed[stream] = (int32_t)(x % MODULUS);
+    seed[randomStream] = (int32_t)(x % MODULUS);
   } else if (x < 0) {
-    seed[stream] = (int32_t)((int64_t)std::time(nullptr) % MODULUS);
+    seed[randomStream] = (int32_t)((int64_t)std::time(nullptr) % MODULUS);
   }
 }
 
-void GetSeed(long* x) { *x = seed[stream]; }
+void GetSeed(long* x) { *x = seed[randomStream]; }
 
 void SelectStream(int index) {
-  stream = (int)((unsigned)index % STREAMS);
-  if (!planted && stream != 0) PlantSeeds(DEFAULT_SEED);
+  randomStream = (int)((unsigned)index % RANDOM_STREAMS);
+  if (!streamsPlanted && randomStream != 0) PlantSeeds(RANDOM_DEFAULT_SEED);
 }
 
 void PlantSeeds(long x) {
-  planted = true;
-  int current = stream;
-  stream = 0;
+  streamsPlanted = true;
+  int current = randomStream;
+  randomStream = 0;
   PutSeed(x);
-  stream = current;
-  for (int j = 1; j < STREAMS; j++) seed[j] = multiplyModulus(seed[j - 1], JUMP_MULTIPLIER);
+  randomStream = current;
+  for (int j = 1; j < RANDOM_STREAMS; j++) seed[j] = multiplyModulus(seed[j - 1], JUMP_MULTIPLIER);
 }
 
 void TestRandom() {

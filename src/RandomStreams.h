@@ -2,6 +2,17 @@
 // streams. The game's own randomness comes from rand(); this is part of the toolkit.
 #pragma once
 
+#include <cstdint>
+
+constexpr int RANDOM_STREAMS = 256;
+constexpr long RANDOM_DEFAULT_SEED = 123456789;
+
+// The streams' states (stream 0 starts at RANDOM_DEFAULT_SEED, the others at 0), the
+// current stream, and whether the streams have been planted.
+extern int32_t seed[RANDOM_STREAMS];
+extern int randomStream;
+extern bool streamsPlanted;
+
 // The next value of the current stream, in (0, 1).
 double Random();
 // Sets the current stream's state: x mod (2^31 - 1) for x > 0, the clock for x < 0;

@@ -1,5 +1,5 @@
-// The generator against its published values. The first test relies on a fresh
-// process (CTest runs every test on its own), since the streams are planted only once.
+// The generator against its published values. Every test starts with the streams as
+// the program starts them, not yet planted.
 #include "RandomStreams.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@ namespace {
 
 TEST(RandomStreams, SelectingAnotherStreamPlantsTheStreamsFirst) {
   long x;
+  ASSERT_FALSE(streamsPlanted);
   SelectStream(257);
   GetSeed(&x);
   EXPECT_EQ(x, 123456789L * 22925 % 2147483647);

@@ -9,7 +9,6 @@
 #include "Data/EncryptLib.h"
 #include "Data/ExtractLib.h"
 #include "Data/LibPacker.h"
-#include "Data/TranspEncrypt/TranspEncrypt.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -23,13 +22,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qln_pack: %s\n", error.c_str());
     return 1;
   }
-  char keyText[3][TRANSP_KEY_BUFFER];
-  char* keys[3];
-  for (int i = 0; i < 3; i++) {
-    GenerateKey(keyText[i], i);
-    keys[i] = keyText[i];
-  }
-  int result = encryptLib(plainPath.c_str(), argv[3], testBytes, keys);
+  int result = encryptLibWithGameKeys(plainPath.c_str(), argv[3], testBytes);
   std::remove(plainPath.c_str());
   if (result != 0) {
     std::fprintf(stderr, "qln_pack: cannot build %s\n", argv[3]);

@@ -3,7 +3,7 @@
 // for byte. Usage: qln_store_music FILE...   (files already stored are only checked)
 #include <cstdio>
 
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 #include "Sound/MusicStoredForm.h"
 
 namespace {

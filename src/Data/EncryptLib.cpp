@@ -9,7 +9,7 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Data/ExtractLib.h"
 #include "Data/TranspEncrypt/TranspEncrypt.h"
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 namespace {
 
@@ -108,4 +108,14 @@ int encryptLib(const char* plainPath, const char* outPath, const unsigned char* 
     result = 0;
   std::fclose(log);
   return result;
+}
+
+int encryptLibWithGameKeys(const char* plainPath, const char* outPath, const unsigned char* checkBytes) {
+  char keyText[3][TRANSP_KEY_BUFFER];
+  char* keys[3];
+  for (int i = 0; i < 3; i++) {
+    GenerateKey(keyText[i], i);
+    keys[i] = keyText[i];
+  }
+  return encryptLib(plainPath, outPath, checkBytes, keys);
 }

@@ -8,3 +8,5 @@
 // temporary name and renamed over `outPath` once complete. 0, or -1 on any failure,
 // with `outPath` left as it was.
 int encryptLib(const char* plainPath, const char* outPath, const unsigned char* checkBytes, char** keys);
+// The same with the three keys the game's reader uses.
+int encryptLibWithGameKeys(const char* plainPath, const char* outPath, const unsigned char* checkBytes);

@@ -29,17 +29,14 @@ long long fileLength(FILE* fp) {
 
 bool readExactly(FILE* fp, void* dst, size_t size) { return size == 0 || std::fread(dst, 1, size, fp) == size; }
 
-int decryptSubHeader(const unsigned char* in, unsigned char* out) {
-  keyInstance key;
-  initPuzzleKey(&key);
-  return fishyDecryptDirect(in, SUB_HEADER_SIZE, out, 1, &key);
-}
-
+// Each deciphering takes a fresh copy of the program's key.
 int decryptHeader(const unsigned char* in, int len, unsigned char* out) {
   keyInstance key;
   initPuzzleKey(&key);
   return fishyDecryptDirect(in, len, out, 1, &key);
 }
+
+int decryptSubHeader(const unsigned char* in, unsigned char* out) { return decryptHeader(in, SUB_HEADER_SIZE, out); }
 
 void freeTable(LibData* lib) {
   for (unsigned i = 0; i < lib->headerStrLength; i++) delete[] lib->headerStr[i].name;
@@ -186,9 +183,10 @@ LibData CreateLibData(const char* path, bool flag) {
 }
 
 int OpenHeader(LibData* lib) {
-  lib->fp = std::fopen(lib->path, "rb");
+  // A handle made without a name has no file to open.
+  lib->fp = lib->path != nullptr ? std::fopen(lib->path, "rb") : nullptr;
   if (lib->fp == nullptr) {
-    std::printf("LibData >> no se pudo abrir el archivo %s\n", lib->path);
+    std::printf("LibData >> no se pudo abrir el archivo %s\n", lib->path != nullptr ? lib->path : "(no name)");
     return -5;
   }
   if (decryptLib(lib, testBytes) != 0) {

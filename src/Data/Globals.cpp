@@ -15,12 +15,23 @@ Animation animBlocks[BLOCK_KINDS];
 Animation animBFall[BLOCK_KINDS];
 Animation animPressUp[BLOCK_KINDS];
 SDL_Surface* sprBlocks[BLOCK_KINDS];
+namespace {
+
 // The blocks' step times the wind and void flash and the all-clear by these records, so
 // they are complete before, and without, their pictures.
-Animation animFong = newAnimation(nullptr, 9, 16, 16, 1, 0, 25, 3);
-Animation animKong = newAnimation(nullptr, 9, 16, 16, 1, 0, 25, 3);
-Animation animShinku = newAnimation(nullptr, 9, 48, 48, 1, 0, 25, 2);
-Animation animShinkuAllClear = newAnimation(nullptr, 16, 48, 48, 1, 0, 25, 2);
+const Animation kFongRecord = newAnimation(nullptr, 9, 16, 16, 1, 0, 25, 3);
+const Animation kKongRecord = newAnimation(nullptr, 9, 16, 16, 1, 0, 25, 3);
+const Animation kShinkuRecord = newAnimation(nullptr, 9, 48, 48, 1, 0, 25, 2);
+const Animation kShinkuAllClearRecord = newAnimation(nullptr, 16, 48, 48, 1, 0, 25, 2);
+// Complete from the start like the flashes: the headless arena takes its timing.
+const Animation kDangerBreakRecord = newAnimation(nullptr, 14, 90, 37, 1, 0, 0, 2);
+
+}  // namespace
+
+Animation animFong = kFongRecord;
+Animation animKong = kKongRecord;
+Animation animShinku = kShinkuRecord;
+Animation animShinkuAllClear = kShinkuAllClearRecord;
 Animation animPress, animPressFall;
 SDL_Surface* sprBlack = nullptr;
 
@@ -37,8 +48,7 @@ Animation animSpecialReady, animSpecialReadyVS;
 Animation timeComboAutoCounter, timeComboEXCounter, timeChainCounter, timeChainToCombo, timeAoiCounter, timeSwap;
 Animation dangerCounter;
 SDL_Surface *dangerBarFill, *dangerBarBack;
-// Complete from the start like the flashes: the headless arena takes its timing.
-Animation animDangerBreak = newAnimation(nullptr, 14, 90, 37, 1, 0, 0, 2);
+Animation animDangerBreak = kDangerBreakRecord;
 
 Animation animReady, animGo, animRound;
 Animation animRoundNumber[3];
@@ -87,6 +97,52 @@ Mix_Chunk* soundElemental[3];
 Mix_Chunk* soundChain[11];
 
 namespace {
+
+// Every shared asset, for putting the registry back as it stands at start-up.
+SDL_Surface** const kSurfaces[] = {
+    &sprPress, &sprCursor, &sprBlack, &sprBlocks[0], &sprBlocks[1], &sprBlocks[2], &sprBlocks[3], &sprBlocks[4],
+    &sprBlocks[5], &sprBlocks[6], &sprBlocks[7], &pauseMenu, &gameOverMenu, &puzzlePauseMenu, &puzzleFailMenu,
+    &storyPauseMenu, &skillPanel[0], &skillPanel[1], &skillPanel[2], &skillPanelVS[0], &skillPanelVS[1],
+    &skillPanelVS[2], &stanceType, &specialEmpty, &specialBar, &specialEmptyVS, &specialBarVS, &specialMaster,
+    &levelPanel[0], &levelPanel[1], &levelPanel[2], &specialKong, &specialFong, &specialKongVS, &specialFongVS,
+    &dangerBarFill, &dangerBarBack, &autoGaugeFill[0], &autoGaugeFill[1], &vsAtkBar, &vsDefBar, &vsInfinite,
+    &imgSliceFade, &imgUseCheese, &imgUseSuperCheese, &imagePuzzleBack, &imageVersusBack[0], &imageVersusBack[1],
+    &imagePuzzleTutorialBack, &imagePuzzleModeBack, &imagePracticeModeBack, &transitionBlocks, &backgroundBlocks,
+    &qlnLogo, &qlnYinYang,
+};
+Animation* const kAnimations[] = {
+    &animBlocks[0], &animBlocks[1], &animBlocks[2], &animBlocks[3], &animBlocks[4], &animBlocks[5],
+    &animBlocks[6], &animBlocks[7], &animBFall[0], &animBFall[1], &animBFall[2], &animBFall[3], &animBFall[4],
+    &animBFall[5], &animBFall[6], &animBFall[7], &animPressUp[0], &animPressUp[1], &animPressUp[2],
+    &animPressUp[3], &animPressUp[4], &animPressUp[5], &animPressUp[6], &animPressUp[7], &animFong, &animKong,
+    &animShinku, &animShinkuAllClear, &animPress, &animPressFall, &animPlayerSelect, &animStanceSelect, &animVS,
+    &animPause, &animSolved, &animFailed, &animCursor, &animSpecialReady, &animSpecialReadyVS,
+    &timeComboAutoCounter, &timeComboEXCounter, &timeChainCounter, &timeChainToCombo, &timeAoiCounter, &timeSwap,
+    &dangerCounter, &animDangerBreak, &animReady, &animGo, &animRound, &animRoundNumber[0], &animRoundNumber[1],
+    &animRoundNumber[2], &animYouWin, &animYouLose, &animDrawGame, &animGameOver, &animTimeOver,
+    &animClearBubble, &animLTab, &animRTab, &animLText, &animRText, &animAutoGauge[0], &animAutoGauge[1],
+    &combo_animation, &chain_animation, &timeChain_animation, &timeCombo_animation, &element2_animation,
+    &element3_animation, &element4_animation, &element_type_animation[0], &element_type_animation[1],
+    &element_type_animation[2], &element_type_animation[3], &element_type_animation[4],
+    &element_type_animation[5], &element_type_animation[6], &fullcombo_animation, &combo_total_animation,
+    &chain_total_animation, &timeChain_total_animation, &combo_total_small_animation,
+};
+Font** const kFonts[] = {
+    &my_score_font, &scoreFont, &scoreOutlineFont, &numbers_font, &numbers_font_outline, &numbers_total_font,
+    &numbers_totalsmall_font, &numbers_totalsmallest_font, &stageSmallFont, &puzzleFontBlack, &puzzleFontBlackPal,
+    &puzzleFontWhite,
+};
+FontUTF8** const kFontsUTF8[] = {&japaneseFont, &japaneseSmallFont};
+Mix_Chunk** const kChunks[] = {
+    &soundPressAscend, &soundMoveCursorGame, &soundSelBack, &soundSelOkBig, &soundFong, &soundKong, &soundPress,
+    &soundPlayerSelCursor, &soundPlayerSelTab, &soundMoveCursorMenu, &soundRotateBlocks, &soundTextAnimation,
+    &soundBlockBurst2, &soundCombo, &soundTimeCombo, &soundFullCombo, &soundCancel, &soundPoint, &soundPoints,
+    &soundPointFinish, &soundTransition, &soundTransitionEnter, &soundTransitionExit, &soundBlocksFall,
+    &soundPause, &soundStoryStageAppear, &soundStoryStageCancel, &soundStoryStageConfirm, &soundStoryStageSelect,
+    &soundStoryStageFailed, &soundSolved, &soundFailed, &soundElemental[0], &soundElemental[1],
+    &soundElemental[2], &soundChain[0], &soundChain[1], &soundChain[2], &soundChain[3], &soundChain[4],
+    &soundChain[5], &soundChain[6], &soundChain[7], &soundChain[8], &soundChain[9], &soundChain[10],
+};
 
 enum class Key { None, Magenta };
 enum class Load { Display, Palette };
@@ -312,4 +368,34 @@ void initGameSounds() {
   soundStoryStageConfirm = sound(PLIB_sounds_common_soundstorystageconfirm_sound_wav);
   soundStoryStageSelect = sound(PLIB_sounds_common_soundstorystageselect_sound_wav);
   soundStoryStageFailed = sound(PLIB_sounds_common_soundstorystagefailed_sound_wav);
+}
+
+void freeSharedAssets() {
+  for (SDL_Surface** s : kSurfaces) {
+    fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "shared picture");
+    *s = nullptr;
+  }
+  for (Animation* a : kAnimations) {
+    fun_DSDL_FreeSurface(a->image, __FILE__, __LINE__, "shared strip");
+    *a = Animation{};
+  }
+  animFong = kFongRecord;
+  animKong = kKongRecord;
+  animShinku = kShinkuRecord;
+  animShinkuAllClear = kShinkuAllClearRecord;
+  animDangerBreak = kDangerBreakRecord;
+  for (Font** f : kFonts) {
+    FreeFont(*f);
+    *f = nullptr;
+  }
+  for (FontUTF8** f : kFontsUTF8) {
+    FreeFont(*f);
+    *f = nullptr;
+  }
+  currentFontJPN = nullptr;
+  freeFontPalettes();
+  for (Mix_Chunk** c : kChunks) {
+    FreeSoundEffect(*c);
+    *c = nullptr;
+  }
 }

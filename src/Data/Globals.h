@@ -1,13 +1,13 @@
 // Pictures, animations, fonts and sounds that many screens share: loaded once per run
-// from the archive by the logo screen and used in place; nothing frees them.
+// from the archive by the logo screen and used in place; the game never frees them.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "BlockKind.h"
 #include "Drawing/Animation.h"
 #include "Drawing/Font.h"
-#include "Engine/PuzzleBoard.h"  // BLOCK_KINDS
 
 // Blocks, cursor and press.
 extern SDL_Surface* sprPress;
@@ -93,3 +93,8 @@ void initGameScreenSprites();
 void initGameEffectLayerSprites();
 void initStoryBlockFadeSprites();
 void initGameSounds();
+
+// Frees every shared asset and puts the registry back as it stands at start-up, font
+// palettes and the Japanese font choice included. The game never does; runs that start
+// the game's state over (tests, tools) do.
+void freeSharedAssets();

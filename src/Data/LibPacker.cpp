@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "Data/ExtractLib.h"
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Drawing/SurfaceLock.h"
 
 int g_DrawOffset = 0;
+int DSDL_LiveSurfaces = 0;
 
 namespace {
 
@@ -87,7 +88,7 @@ SDL_Surface* CreateBuffer(unsigned w, unsigned h) {
   if (first == nullptr) return nullptr;
   SDL_Surface* buffer = SDL_DisplayFormat(first);
   SDL_FreeSurface(first);
-  return buffer;
+  return countSurface(buffer);
 }
 
 SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h) {
@@ -98,7 +99,7 @@ SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h) {
   if (first == nullptr) return nullptr;
   SDL_Surface* buffer = SDL_ConvertSurface(first, video->format, 0);
   SDL_FreeSurface(first);
-  return buffer;
+  return countSurface(buffer);
 }
 
 void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel) {
@@ -179,6 +180,13 @@ int StepAlpha(SDL_Surface* s, int steps, int from, int to) {
   return AddAlpha(s, d, to);
 }
 
+SDL_Surface* countSurface(SDL_Surface* made) {
+  if (made != nullptr) DSDL_LiveSurfaces++;
+  return made;
+}
+
 void fun_DSDL_FreeSurface(SDL_Surface* s, const char*, unsigned, const char*) {
+  if (s == nullptr) return;
+  DSDL_LiveSurfaces--;
   SDL_FreeSurface(s);
 }

@@ -36,5 +36,13 @@ int AddAlpha(SDL_Surface* s, int delta);
 int AddAlpha(SDL_Surface* s, int delta, int limit);
 int StepAlpha(SDL_Surface* s, int steps, int from, int to);
 
-// The labels name the caller and change nothing.
+// Surfaces that the game's makers and loaders handed out (decoded pictures, CreateBuffer,
+// CreateBufferAlpha, the zoom buffers and the copies made of them) and
+// fun_DSDL_FreeSurface has not freed yet: whatever frees all it loaded leaves the count
+// as it found it.
+extern int DSDL_LiveSurfaces;
+// Counts a surface that a maker hands out (NULL counts nothing) and returns it.
+SDL_Surface* countSurface(SDL_Surface* made);
+
+// Frees a surface of the game's makers. The labels name the caller and change nothing.
 void fun_DSDL_FreeSurface(SDL_Surface* s, const char* file, unsigned line, const char* what);

@@ -174,14 +174,13 @@ FontUTF8* CreateFontUTF8Lib(unsigned char cellW, unsigned char cellH, unsigned c
 
 void FreeFont(Font* font) {
   if (font == nullptr) return;
-  if (font->font_image != nullptr) SDL_FreeSurface(font->font_image);
+  fun_DSDL_FreeSurface(font->font_image, __FILE__, __LINE__, "font->font_image");
   delete font;
 }
 
 void FreeFont(FontUTF8* font) {
   if (font == nullptr) return;
-  for (SDL_Surface* page : font->font_images)
-    if (page != nullptr) SDL_FreeSurface(page);
+  for (SDL_Surface* page : font->font_images) fun_DSDL_FreeSurface(page, __FILE__, __LINE__, "font page");
   delete font;
 }
 
@@ -506,6 +505,14 @@ void initFontPalettes() {
       p->colors[0] = SDL_Color{255, 0, 255, 0};
       for (int k = 0; k < 3; k++) p->colors[k + 1] = fixed[n][k];
     }
+  }
+}
+
+void freeFontPalettes() {
+  for (SDL_Palette*& p : fontPalettes) {
+    if (p != nullptr) std::free(p->colors);
+    std::free(p);
+    p = nullptr;
   }
 }
 

@@ -92,6 +92,8 @@ int ParseInTextImage(const char* text);
 int ParseInTextImage(const char* text, int i);
 
 void initFontPalettes();
+// Frees the palettes; the next initFontPalettes makes them anew.
+void freeFontPalettes();
 void SetFontPalette(Font* font, int n);
 void SetFontPalette(FontUTF8* font, int n);
 void SetFontAlpha(Font* font, unsigned char alpha);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Data/ExtractLib.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Drawing/PictureDecoder.h"
 
 int DLoadImageLib_number = 0;
@@ -11,8 +12,8 @@ namespace {
 
 // Converts a decoded picture to the display format and frees the decoded one.
 SDL_Surface* toDisplayFormat(SDL_Surface* decoded) {
-  SDL_Surface* converted = SDL_DisplayFormat(decoded);
-  SDL_FreeSurface(decoded);
+  SDL_Surface* converted = countSurface(SDL_DisplayFormat(decoded));
+  fun_DSDL_FreeSurface(decoded, __FILE__, __LINE__, "decoded");
   return converted;
 }
 
@@ -139,8 +140,8 @@ SDL_Surface* LoadImageAlpha(const char* path) {
     return nullptr;
   }
   SDL_Surface* video = SDL_GetVideoSurface();
-  SDL_Surface* converted = video != nullptr ? SDL_ConvertSurface(decoded, video->format, 0) : nullptr;
-  SDL_FreeSurface(decoded);
+  SDL_Surface* converted = video != nullptr ? countSurface(SDL_ConvertSurface(decoded, video->format, 0)) : nullptr;
+  fun_DSDL_FreeSurface(decoded, __FILE__, __LINE__, "decoded");
   if (converted == nullptr) std::printf("LoadImageAlpha >> ERROR! converting file: %s\n", path);
   return converted;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL/SDL_image.h>
 
+#include "Drawing/DrawingHelpers.h"
+
 namespace {
 
 SDL_Surface* refuseWithoutPalette(SDL_Surface* decoded) {
@@ -9,7 +11,7 @@ SDL_Surface* refuseWithoutPalette(SDL_Surface* decoded) {
     SDL_FreeSurface(decoded);
     return nullptr;
   }
-  return decoded;
+  return countSurface(decoded);
 }
 
 }  // namespace

@@ -4,5 +4,6 @@
 
 #include <SDL.h>
 
+// Each picture is counted among the live surfaces (DrawingHelpers.h).
 SDL_Surface* DecodePicture(SDL_RWops* rw, int freesrc);
 SDL_Surface* DecodePictureFile(const char* path);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Dmalloc.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Drawing/SurfaceLock.h"
 
 namespace {
@@ -20,7 +21,7 @@ SDL_Surface* createZoomSurface(int w, int h) {
   if (s == nullptr) return nullptr;
   SDL_SetAlpha(s, 0, 255);
   SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
-  return s;
+  return countSurface(s);
 }
 
 // Where output pixel (or row) k reads for a step of `step` in 16.16 fixed point: the
@@ -109,8 +110,8 @@ GFXBuffer* GFX_CreateBuffer(int srcW, int srcH, int dstW, int dstH) {
 
 void GFX_FreeBuffer(GFXBuffer* buffer) {
   if (buffer == nullptr) return;
-  SDL_FreeSurface(buffer->dst);
-  SDL_FreeSurface(buffer->src);
+  fun_DSDL_FreeSurface(buffer->dst, __FILE__, __LINE__, "buffer->dst");
+  fun_DSDL_FreeSurface(buffer->src, __FILE__, __LINE__, "buffer->src");
   delete buffer;
 }
 

@@ -65,6 +65,10 @@ int nextAlphaValue(bool running) {
   return alphaValue;
 }
 
+bool blocksAdvance(const PuzzleBoard* b, bool running) {
+  return running && b->specialFlags == 0 && b->allClearAnim == 0;
+}
+
 void stepWindVoidBlocks(const PuzzleBoard* b, bool advance, Animation* kong, Animation* fong) {
   if (!advance) return;
   if (b->level < LEVEL_MASTER) NextFrameArray(kong, b->player);
@@ -80,7 +84,7 @@ bool allClearBurstEnded(const Animation* burst, int slot) {
 void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
   for (int& n : b->blockCount) n = 0;
   if (firstBoard) alphaValue = nextAlphaValue(running);
-  bool advance = running && b->specialFlags == 0 && b->allClearAnim == 0;
+  const bool advance = blocksAdvance(b, running);
   stepWindVoidBlocks(b, advance, &animKong, &animFong);
   if (alphaValue == 0) return;
 

@@ -17,6 +17,9 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard);
 // What the first board's frame makes of alphaValue: fading in while running, out while
 // paused (unless it is -1).
 int nextAlphaValue(bool running);
+// The board's blocks move on in this frame: the arena runs and neither the wind and void
+// flash nor the all-clear holds the board still.
+bool blocksAdvance(const PuzzleBoard* b, bool running);
 // The wind and void blocks' counters move on while these kinds are special at the board's
 // level (the drawing steps copies to show the frame ahead).
 void stepWindVoidBlocks(const PuzzleBoard* b, bool advance, Animation* kong, Animation* fong);

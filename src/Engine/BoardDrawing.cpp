@@ -29,10 +29,6 @@ const Offset TURN_LEFT[4][5] = {
     {{-15, -7}, {-18, -6}, {-18, -4}, {-3, 1}, {-2, 0}},
 };
 
-// The six neighbours of a cell clockwise from the upper left, as row and column steps, for
-// an odd and an even column.
-const Offset NEIGHBOURS_ODD[6] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {0, -1}};
-const Offset NEIGHBOURS_EVEN[6] = {{0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, 0}, {1, -1}};
 // An all-clear shows neighbour i again once its half-frame count passes these.
 const int NEIGHBOUR_SHOWN_AFTER[6] = {7, 10, 13, 16, 19, 22};
 // The six flashes around the void block of an all-clear, from its position.
@@ -151,10 +147,11 @@ void drawAllClear(SDL_Surface* surface, const PuzzleBoard* b, const Spot& voidBl
   const int half = t / 2;
   drawShade(surface, b, t < 6 ? 20 * t + 20 : half <= 30 ? 120 : 120 - 20 * (half - 31));
   if (!voidBlock.found) return;
-  const Offset* steps = voidBlock.col % 2 == 0 ? NEIGHBOURS_EVEN : NEIGHBOURS_ODD;
+  Cell around[6];
+  sixNeighbours(voidBlock.row, voidBlock.col, around);
   for (int i = 0; i < 6; i++) {
     if (half <= NEIGHBOUR_SHOWN_AFTER[i]) break;
-    const int r = voidBlock.row + steps[i].x, c = voidBlock.col + steps[i].y;
+    const int r = around[i].row, c = around[i].col;
     if (r < 0 || r >= BOARD_ROWS || c < 0 || c >= BOARD_COLS || !validKind(b->kind[r][c])) continue;
     DrawImage(surface, sprBlocks[b->kind[r][c]], cellX(b, c), cellY(b, r, c));
   }
@@ -219,9 +216,8 @@ void drawPuzzle(SDL_Surface* surface, PuzzleBoard* b, bool drawCursor, bool runn
   // wind and void blocks' counters move before the blocks are drawn.
   const int alpha = firstBoard ? nextAlphaValue(running) : alphaValue;
   if (firstBoard) setBlockAlpha(alpha & 255);
-  const bool advance = running && b->specialFlags == 0 && b->allClearAnim == 0;
   Animation kong = animKong, fong = animFong;
-  stepWindVoidBlocks(b, advance, &kong, &fong);
+  stepWindVoidBlocks(b, blocksAdvance(b, running), &kong, &fong);
 
   drawMetallicPress(surface, b, b->x, b->y);
   if (alpha == 0) return;

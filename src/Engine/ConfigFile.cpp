@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 int CONFIG_Options[CONFIG_OPTION_COUNT];
 int PuzzleLANG = -1;

@@ -1,8 +1,9 @@
 #include "Engine/CustomSpriteEncrypt.h"
 
 #include "Data/Encryption/PuzzleKey.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Engine/CustomSprites.h"
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 #include <cstdio>
 #include <cstring>
@@ -93,7 +94,7 @@ int EncryptCustomSprite(const char* source, const char* target) {
   std::printf("bytes > %i\n", CUSTOM_SPRITE_IMAGE_BYTES);
   std::printf("%i %i %i\n", s.image[0], s.image[1], s.image[2]);
   SDL_Surface* picture = decodeCustomSpriteImage(s);
-  SDL_FreeSurface(picture);
+  fun_DSDL_FreeSurface(picture, __FILE__, __LINE__, "picture");
   if (picture == nullptr) {
     std::printf("EncryptCustomSprite >> ERROR! Image could not be loaded!\n");
     return 0;

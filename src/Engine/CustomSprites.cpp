@@ -1,12 +1,12 @@
 #include "Engine/CustomSprites.h"
 
 #include "Data/Encryption/PuzzleKey.h"
+#include "DebugLog.h"
 #include "Drawing/DrawingHelpers.h"
-#include "Drawing/PictureDecoder.h"
 #include "Drawing/Palette.h"
+#include "Drawing/PictureDecoder.h"
 #include "Drawing/SurfaceFlip.h"
 #include "QuillonKeys.h"
-#include "Screens/ScreenDebug.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,10 +37,8 @@ bool validPose(int player, int pose) {
 }
 
 void freeSurface(SDL_Surface*& s) {
-  if (s != nullptr) {
-    SDL_FreeSurface(s);
-    s = nullptr;
-  }
+  fun_DSDL_FreeSurface(s, __FILE__, __LINE__, "custom sprite");
+  s = nullptr;
 }
 
 void releasePose(int player, int pose) {
@@ -150,14 +148,14 @@ void LoadCustomSprites(int player, int pose) {
   // The flash works on the palette, so a pose must be an 8-bit palette image.
   if (image->format->BitsPerPixel != 8 || image->format->palette == nullptr) {
     std::printf("LoadCustomSprite >> ERROR! The pose picture is not an 8-bit palette image!\n");
-    SDL_FreeSurface(image);
+    freeSurface(image);
     CS_HasSprites[player][pose] = 0;
     return;
   }
-  SDL_Surface* flip = SDL_ConvertSurface(image, image->format, image->flags);
+  SDL_Surface* flip = countSurface(SDL_ConvertSurface(image, image->format, image->flags));
   if (flip == nullptr) {
     std::printf("%s", kLoadError);
-    SDL_FreeSurface(image);
+    freeSurface(image);
     CS_HasSprites[player][pose] = 0;
     return;
   }
@@ -185,7 +183,7 @@ void LoadCustomSprite() {
   if (image->w != CUSTOM_SPRITE_SIZE || image->h != CUSTOM_SPRITE_SIZE) {
     std::printf("LoadCustomSprite >> ERROR! The picture is %i x %i, not 48 x 48!\n", image->w,
                 image->h);
-    SDL_FreeSurface(image);
+    freeSurface(image);
     CS_HasSprite = 0;
     return;
   }

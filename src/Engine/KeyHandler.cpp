@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Engine/FileReplace.h"
 #include "Engine/KeyTable.h"
+#include "FileReplace.h"
 
 int WINJOYPlayerJoyID[2];
 int WINJOYButtonMap[2][6];

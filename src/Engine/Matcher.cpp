@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Engine/ComboTimer.h"
-#include "Engine/ClearGauge.h"
 #include "Data/Globals.h"
-#include "Screens/ScreenDebug.h"
+#include "DebugLog.h"
+#include "Engine/ClearGauge.h"
+#include "Engine/ComboTimer.h"
 #include "Sound/SoundEffects.h"
 
 namespace {
@@ -68,25 +68,6 @@ void countChainLink(PuzzleBoard* b) {
   } else {
     b->chainCount++;
     b->hiChain = std::max(b->hiChain, b->chainCount);
-  }
-}
-
-// The six neighbours of a cell, clockwise from the upper left as the all-clear shows them.
-void sixNeighbours(int row, int col, Cell out[6]) {
-  if (col % 2 != 0) {
-    out[0] = {row - 1, col - 1};
-    out[1] = {row - 1, col};
-    out[2] = {row - 1, col + 1};
-    out[3] = {row, col + 1};
-    out[4] = {row + 1, col};
-    out[5] = {row, col - 1};
-  } else {
-    out[0] = {row, col - 1};
-    out[1] = {row - 1, col};
-    out[2] = {row, col + 1};
-    out[3] = {row + 1, col + 1};
-    out[4] = {row + 1, col};
-    out[5] = {row + 1, col - 1};
   }
 }
 

@@ -14,6 +14,19 @@ void diamondCells(int row, int col, Cell out[4]) {
   out[DIAMOND_B] = {even ? row + 1 : row, col + 1};
 }
 
+namespace {
+
+// Row and column steps to the six neighbours of an odd and of an even column.
+const Cell NEIGHBOURS_ODD[6] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {0, -1}};
+const Cell NEIGHBOURS_EVEN[6] = {{0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, 0}, {1, -1}};
+
+}  // namespace
+
+void sixNeighbours(int row, int col, Cell out[6]) {
+  const Cell* steps = col % 2 == 0 ? NEIGHBOURS_EVEN : NEIGHBOURS_ODD;
+  for (int i = 0; i < 6; i++) out[i] = {row + steps[i].row, col + steps[i].col};
+}
+
 int cursorRowMin(const PuzzleBoard* b, int col) {
   return col % 2 == 0 ? b->rowBegin : b->rowBegin + 1;
 }

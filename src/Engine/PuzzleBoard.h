@@ -4,20 +4,7 @@
 
 #include <cstdint>
 
-// A cell's kind.
-typedef int32_t BlockKind;
-enum : int32_t {
-  KIND_EMPTY = -1,
-  KIND_FIRE = 0,
-  KIND_WATER = 1,
-  KIND_WOOD = 2,
-  KIND_METAL = 3,
-  KIND_EARTH = 4,
-  KIND_WIND = 5,  // the Fong block
-  KIND_VOID = 6,  // the Kong block
-  KIND_INERT = 7,
-};
-const int BLOCK_KINDS = 8;
+#include "BlockKind.h"
 
 // A cell's state. Values between the named ones belong to the range above them.
 enum : int32_t {
@@ -145,6 +132,9 @@ struct Cell {
 // sit half a block lower, so the middle column's pair depends on the parity.
 enum { DIAMOND_L = 0, DIAMOND_T = 1, DIAMOND_R = 2, DIAMOND_B = 3 };
 void diamondCells(int row, int col, Cell out[4]);
+// The six cells around (row, col), clockwise from the upper left; they may lie outside
+// the grid.
+void sixNeighbours(int row, int col, Cell out[6]);
 
 // The rows a cursor (and so a diamond) may stand on in a column.
 int cursorRowMin(const PuzzleBoard* b, int col);

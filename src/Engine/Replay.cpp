@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Data/ExtractLib.h"
+#include "DebugLog.h"
 #include "Dmalloc.h"
-#include "Screens/ScreenDebug.h"
 
 FILE* fileUserReplay[2] = {nullptr, nullptr};
 FILE* fileUserColumn[2] = {nullptr, nullptr};

@@ -1,8 +1,8 @@
 #include "Engine/SaveFile.h"
 
 #include "Data/Encryption/PuzzleKey.h"
-#include "Engine/FileReplace.h"
 #include "Engine/PlayerInfo.h"
+#include "FileReplace.h"
 #include "QuillonKeys.h"
 
 #include <cstddef>

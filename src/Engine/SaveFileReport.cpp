@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "DebugLog.h"
 #include "Engine/PlayerInfo.h"
-#include "Screens/ScreenDebug.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "DebugLog.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
-#include "Screens/ScreenDebug.h"
 
 uint8_t scoreSystemCount = 1;
 

@@ -6,8 +6,6 @@
 #include "Drawing/Font.h"
 #include "Drawing/FontPresets.h"
 
-ScreenDebug* DEBUGS = nullptr;
-
 namespace {
 
 // Every message advances the next one by the debug font's line height, whichever font

@@ -1,6 +1,7 @@
 #include "Screens/ScreenManager.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
@@ -62,10 +63,12 @@ ScreenManager::ScreenManager(SDL_Surface* video)
       loadingImage(nullptr),
       savingImage(nullptr),
       drawing(true),
-      scale(scaleOption()) {
+      scale(scaleOption()),
+      debugOverlay(nullptr) {
   stack = new FixedSizeStack(kStackCapacity);
   initKeys();
-  DEBUGS = new ScreenDebug(10, 100, false);
+  debugOverlay = new ScreenDebug(10, 100, false);
+  DEBUGS = debugOverlay;
   statsFont = CreateStatsFont();
   loadingImage = loadKeyedImage(PLIB_sprites_common_loading_picture_png);
   savingImage = loadKeyedImage(PLIB_sprites_common_saving_icon_png);
@@ -78,7 +81,19 @@ ScreenManager::ScreenManager(SDL_Surface* video)
   mouseCursor = loadKeyedImage(PLIB_sprites_common_mouse_cursor_png);
 }
 
-ScreenManager::~ScreenManager() { delete stack; }
+ScreenManager::~ScreenManager() {
+  delete effect;
+  delete stack;
+  if (DEBUGS == debugOverlay) DEBUGS = nullptr;
+  delete debugOverlay;
+  FreeFont(statsFont);
+  for (SDL_Surface** s : {&loadingImage, &savingImage, &mouseCursor, &buffer1, &buffer2}) {
+    fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "manager picture");
+    *s = nullptr;
+  }
+  temp_screen = nullptr;
+  if (globalScreenManager == this) globalScreenManager = nullptr;
+}
 
 void ScreenManager::reindex() {
   for (int i = 0; i < stack->size(); i++) static_cast<Screen*>(stack->get(i))->setScreenManager(this, i);
@@ -242,8 +257,8 @@ int ScreenManager::process() {
     postProcessScreens();
   }
 
-  DEBUGS->process();
-  if (drawing) DEBUGS->draw(target);
+  debugOverlay->process();
+  if (drawing) debugOverlay->draw(target);
   frameCount++;
   if (drawing) showFrame();
   return running;

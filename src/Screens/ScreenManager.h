@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 class Screen;
+class ScreenDebug;
 class ScreenEffect;
 class FixedSizeStack;
 struct Font;
@@ -12,6 +13,8 @@ struct Font;
 class ScreenManager {
  public:
   explicit ScreenManager(SDL_Surface* video);
+  // The game keeps its manager to the end; a run that deletes one (tests, tools) gets
+  // back everything the manager made. Its screens are removed before.
   ~ScreenManager();
 
   // Stack operations; screens call them from process(), draw(), postProcess() and
@@ -73,6 +76,9 @@ class ScreenManager {
   int scale;
 
  private:
+  // The overlay this manager made and runs, published as DEBUGS.
+  ScreenDebug* debugOverlay;
+
   void reindex();
   void endTakenScreen(Screen* s);
   bool holds(Screen* s);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 #include "QuillonKeys.h"
 
 namespace {

@@ -217,6 +217,19 @@ TEST(ExtractLib, OpensLazilyOnceAndRetriesAfterFailure) {
   EXPECT_EQ(CloseHeader(&lib), 0);
 }
 
+TEST(ExtractLib, AHandleWithoutANameFailsWithItsMessage) {
+  LibData lib = CreateLibData(nullptr, true);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(OpenHeader(&lib), -5);
+  SDL_RWops* rw = nullptr;
+  EXPECT_EQ(LibExtractRW(&rw, &lib, 0), -1);
+  EXPECT_EQ(LibExtractStrFP(&lib, "data/x"), -1);
+  std::string line = "LibData >> no se pudo abrir el archivo (no name)\n";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line + line);
+  EXPECT_EQ(lib.fp, nullptr);
+  EXPECT_EQ(lib.opened, 0);
+}
+
 TEST(ExtractLib, WrongCheckValueIsRefused) {
   std::vector<ArchiveEntry> entries = {{"data/x", {1, 2, 3}}};
   struct Case {

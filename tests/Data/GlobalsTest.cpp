@@ -3,10 +3,12 @@
 #include <SDL_mixer.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Drawing/FontPresets.h"
 #include "support/BuiltArchiveFixture.h"
 
@@ -158,6 +160,35 @@ TEST_F(BuiltArchiveTest, SharedAssetsLoadWithNoneMissing) {
   for (Mix_Chunk** c : chunks) {
     Mix_FreeChunk(*c);
     *c = nullptr;
+  }
+  Mix_CloseAudio();
+}
+
+// Every loaded picture goes again (the live count comes back), and the records that the
+// block step times its effects by are complete again, without pictures.
+TEST_F(BuiltArchiveTest, FreeingTheSharedAssetsPutsTheRegistryBackAsAtStartUp) {
+  ASSERT_EQ(Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048), 0) << Mix_GetError();
+  const int before = DSDL_LiveSurfaces;
+  const Animation fong = animFong, danger = animDangerBreak;
+  initSprBlocks();
+  initGameScreenSprites();
+  initGameSounds();
+  NextFrameArray(&animFong, 0);
+  ASSERT_GT(DSDL_LiveSurfaces, before);
+
+  freeSharedAssets();
+  EXPECT_EQ(DSDL_LiveSurfaces, before);
+  EXPECT_EQ(sprBlocks[0], nullptr);
+  EXPECT_EQ(animPause.image, nullptr);
+  EXPECT_EQ(puzzleFontWhite, nullptr);
+  EXPECT_EQ(currentFontJPN, nullptr);
+  EXPECT_EQ(fontPalettes[0], nullptr);
+  EXPECT_EQ(soundChain[10], nullptr);
+  for (const auto& [now, then] : {std::pair{animFong, fong}, std::pair{animDangerBreak, danger}}) {
+    EXPECT_EQ(now.image, nullptr);
+    EXPECT_EQ(now.frames, then.frames);
+    EXPECT_EQ(now.ticks, then.ticks);
+    EXPECT_EQ(now.counter[0], then.counter[0]);
   }
   Mix_CloseAudio();
 }

@@ -99,10 +99,7 @@ TEST(LibPacker, ManifestOrderIsTheArchiveTableOrder) {
   std::string error;
   ASSERT_TRUE(readLibManifest("manifest.tsv", paths, error)) << error;
   ASSERT_TRUE(writePlainLib(paths, "files", "plain.lib", error)) << error;
-  char k[3][TRANSP_KEY_BUFFER];
-  char* keys[3] = {k[0], k[1], k[2]};
-  for (int i = 0; i < 3; i++) GenerateKey(k[i], i);
-  ASSERT_EQ(encryptLib("plain.lib", "packed.eplib", testBytes, keys), 0);
+  ASSERT_EQ(encryptLibWithGameKeys("plain.lib", "packed.eplib", testBytes), 0);
 
   LibData lib = CreateLibData("packed.eplib", true);
   for (unsigned i : {0u, 2u}) {

@@ -11,6 +11,7 @@
 #include "Drawing/AnimationEX.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Drawing/ZoomBuffer.h"
 #include "support/ArchiveFixture.h"
 #include "support/VideoFixture.h"
 
@@ -161,6 +162,29 @@ TEST_F(ArchiveLoadersTest, FailedLoadsGiveNullAndOneLineAndLeakNothing) {
     EXPECT_EQ(out, c.line);
     EXPECT_EQ(Dmalloc_number - allocs, Dfree_number - frees);
   }
+}
+
+// A screen frees all it made when its live count is back where it was.
+TEST_F(ArchiveLoadersTest, EverySurfaceMadeCountsAsLiveUntilTheGamesFreeRoutine) {
+  const int before = DSDL_LiveSurfaces;
+  AnimationEX walk{};
+  std::vector<SDL_Surface*> made = {
+      LoadImageLib(&lib, kKeyed), LoadImagePaletteLib(&lib, kPalette8), LoadImageLibStr(&lib, "scenes/pic.bmp"),
+      LoadImagePaletteLibStr(&lib, "scenes/pic.bmp"), CreateBuffer(4, 4), CreateBufferAlpha(4, 4)};
+  ASSERT_EQ(LoadAEXLib(&lib, &walk, kWalkAex, kWalkStrip), 1);
+  GFXBuffer* zoom = GFX_CreateBuffer(4, 4, 8, 8);  // a source and a target
+  for (SDL_Surface* s : made) ASSERT_NE(s, nullptr);
+  EXPECT_EQ(DSDL_LiveSurfaces - before, 9);
+
+  EXPECT_EQ(quietly([&] { return LoadImageLib(&lib, kBroken); }), nullptr);
+  EXPECT_EQ(quietly([&] { return LoadImagePaletteLibStr(&lib, "scenes/none.bmp"); }), nullptr);
+  EXPECT_EQ(DSDL_LiveSurfaces - before, 9);
+
+  for (SDL_Surface* s : made) fun_DSDL_FreeSurface(s, __FILE__, __LINE__, "s");
+  FreeAEX(&walk);
+  GFX_FreeBuffer(zoom);
+  fun_DSDL_FreeSurface(nullptr, __FILE__, __LINE__, "nothing");
+  EXPECT_EQ(DSDL_LiveSurfaces, before);
 }
 
 TEST_F(ArchiveLoadersTest, AnEntryBeyondTheTableGivesNullWithTheLoadersLine) {

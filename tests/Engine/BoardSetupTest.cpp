@@ -148,3 +148,29 @@ TEST(BoardSetup, DiamondCellsFollowTheColumnParity) {
     EXPECT_EQ(odd[i].col, oddExpected[i][1]);
   }
 }
+
+TEST(BoardSetup, SixNeighboursGoClockwiseAndEachSeesTheOtherBack) {
+  Cell even[6], odd[6];
+  sixNeighbours(5, 2, even);
+  sixNeighbours(5, 3, odd);
+  // Clockwise from the upper left; even columns sit half a block lower.
+  const int evenExpected[6][2] = {{5, 1}, {4, 2}, {5, 3}, {6, 3}, {6, 2}, {6, 1}};
+  const int oddExpected[6][2] = {{4, 2}, {4, 3}, {4, 4}, {5, 4}, {6, 3}, {5, 2}};
+  for (int i = 0; i < 6; i++) {
+    EXPECT_EQ(even[i].row, evenExpected[i][0]) << i;
+    EXPECT_EQ(even[i].col, evenExpected[i][1]) << i;
+    EXPECT_EQ(odd[i].row, oddExpected[i][0]) << i;
+    EXPECT_EQ(odd[i].col, oddExpected[i][1]) << i;
+  }
+  for (int col = 2; col <= 3; col++) {
+    Cell around[6];
+    sixNeighbours(5, col, around);
+    for (const Cell& n : around) {
+      Cell back[6];
+      sixNeighbours(n.row, n.col, back);
+      int seen = 0;
+      for (const Cell& m : back) seen += m.row == 5 && m.col == col;
+      EXPECT_EQ(seen, 1) << "(" << n.row << ", " << n.col << ") around column " << col;
+    }
+  }
+}

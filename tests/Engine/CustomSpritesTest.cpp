@@ -5,8 +5,8 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Drawing/Palette.h"
 #include "Engine/CustomSpriteEncrypt.h"
-#include "Screens/ScreenDebug.h"
 #include "support/Digest.h"
+#include "support/RecordingLog.h"
 #include "support/VideoFixture.h"
 
 #include <gtest/gtest.h>
@@ -109,16 +109,11 @@ TEST_F(CustomSprites, NoFilesLoadNothingAndDrawNothing) {
   }
 }
 
-TEST_F(CustomSprites, EachMissingFileIsNamedInTheOverlaysLog) {
-  ScreenDebug* saved = DEBUGS;
-  DEBUGS = new ScreenDebug(10, 100, true);
+TEST_F(CustomSprites, EachMissingFileIsNamedInTheDebugLog) {
+  qln_test::RecordingLog* log = qln_test::recordDebugLog();
   startUp();
-  delete DEBUGS;
-  DEBUGS = saved;
 
-  std::ifstream in("debug_log.txt");
-  const std::string log((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(log,
+  EXPECT_EQ(log->text,
             "ECS >> Error opening file 'Quillon.esi1'\n"
             "ECS >> Error opening file 'Quillon.esi2'\n"
             "ECS >> Error opening file 'Quillon.esi3'\n"

@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -217,19 +223,97 @@ TEST_F(SaveFile, ErrorFileHoldsOnlyTheKnownMessages) {
   EXPECT_EQ(text("error.txt"), "");
 }
 
-TEST_F(SaveFile, ASaveCutOffAtAnyByteLeavesThePreviousSaveLoadable) {
-  playSomething("Bren", 1000);
-  ASSERT_EQ(savePlayersEncrypt(), 0);
-  const Bytes next = readBytes("Quillon.esav");
-  // A save dies after writing part of its temporary file: the rename never happens.
-  for (size_t cut = 0; cut <= next.size(); ++cut) {
-    writeBytes("Quillon.esav.tmp", Bytes(next.begin(), next.begin() + cut));
-    ASSERT_EQ(load(good), SAVE_LOADED) << cut;
-    ASSERT_STREQ(playerInfo->PlayerName, "Ayla") << cut;
+// While it lives, no file of this process may grow past `limit` bytes: the kernel takes
+// the bytes up to the limit and refuses the rest, wherever the writer is, the way a full
+// disk stops a write part way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(size_t limit) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit cut = old_;
+    cut.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &cut);
   }
-  // The next save goes through all the same.
-  playSomething("Bren", 1000);
-  EXPECT_EQ(savePlayersEncrypt(), 0);
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_;
+  void (*oldHandler_)(int);
+};
+
+int saveCutAt(size_t limit) {
+  FileSizeLimit cut(limit);
+  return savePlayersEncrypt();
+}
+
+// Saves in a child process that the kernel kills (SIGXFSZ) as it writes the byte past
+// `limit`, so no code of the writer runs after the cut, as in a crash or a power cut.
+// True when the save ran to its end.
+bool saveInChildKilledAt(size_t limit) {
+  std::fflush(nullptr);  // nothing buffered is written twice
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit size = {limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    _exit(savePlayersEncrypt() == 0 ? 0 : 1);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class SaveCut : public SaveFile {
+ protected:
+  void SetUp() override {
+    SaveFile::SetUp();
+    playSomething("Bren", 1000);
+    ASSERT_EQ(savePlayersEncrypt(), 0);
+    next = readBytes("Quillon.esav");
+    writeBytes("Quillon.esav", good);
+  }
+
+  // The save on disk, loaded into a cleared record, is the previous one.
+  void expectPreviousSave(size_t cut) {
+    newPlayer(0, "cleared");
+    ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED) << "cut at " << cut;
+    ASSERT_STREQ(playerInfo->PlayerName, "Ayla") << "cut at " << cut;
+    playSomething("Bren", 1000);
+  }
+
+  Bytes next;
+};
+
+TEST_F(SaveCut, ASaveCutAtAnyByteLeavesThePreviousSaveLoadable) {
+  // The file on disk is never put back: each cut save finds what the last one left.
+  for (size_t cut = 0; cut < next.size(); ++cut) {
+    ASSERT_EQ(saveCutAt(cut), -1) << cut;
+    ASSERT_NO_FATAL_FAILURE(expectPreviousSave(cut));
+  }
+  // With room for the whole file the save goes through and leaves no temporary.
+  EXPECT_EQ(saveCutAt(next.size()), 0);
+  EXPECT_EQ(readBytes("Quillon.esav"), next);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
+}
+
+TEST_F(SaveCut, ASaveKilledPartWayLeavesThePreviousSaveLoadable) {
+  for (size_t cut : {size_t(0), size_t(1), next.size() / 2, next.size() - 1}) {
+    ASSERT_FALSE(saveInChildKilledAt(cut)) << cut;
+    // What the dead save wrote is still there, under the temporary name only.
+    EXPECT_EQ(std::filesystem::file_size("Quillon.esav.tmp"), cut);
+    ASSERT_NO_FATAL_FAILURE(expectPreviousSave(cut));
+  }
+  EXPECT_TRUE(saveInChildKilledAt(next.size()));
   EXPECT_EQ(readBytes("Quillon.esav"), next);
   EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
 }

@@ -15,7 +15,6 @@
 #include "Data/EncryptLib.h"
 #include "Data/ExtractLib.h"
 #include "Data/LibPacker.h"
-#include "Data/TranspEncrypt/TranspEncrypt.h"
 #include "support/FileBytes.h"
 
 namespace qln_test {
@@ -38,12 +37,7 @@ inline int buildTestArchive(const std::vector<ArchiveEntry>& entries, const std:
     ADD_FAILURE() << error;
     return -1;
   }
-  char k0[TRANSP_KEY_BUFFER], k1[TRANSP_KEY_BUFFER], k2[TRANSP_KEY_BUFFER];
-  GenerateKey(k0, 0);
-  GenerateKey(k1, 1);
-  GenerateKey(k2, 2);
-  char* keys[3] = {k0, k1, k2};
-  return encryptLib("archive.plain", archivePath.c_str(), checkBytes, keys);
+  return encryptLibWithGameKeys("archive.plain", archivePath.c_str(), checkBytes);
 }
 
 // 64-bit FNV-1a, for golden digests of written files.

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "Data/ExtractLib.h"
-#include "Drawing/Font.h"
 #include "Engine/ConfigFile.h"
 #include "Screens/FixedSizeStack.h"
-#include "Screens/ScreenDebug.h"
 #include "Screens/ScreenEffect.h"
 #include "Screens/ScreenManager.h"
 #include "support/TestPaths.h"
@@ -21,40 +19,32 @@ namespace qln_test {
 
 class ManagerTest : public testing::Test {
  protected:
-  // scale is the window's, 1 to 4.
-  void startManager(int scale) {
+  // scale is the window's, 1 to 4; the archive is the built game's unless another path
+  // (one that need not exist) is given.
+  void startManager(int scale, const std::string& archive = buildPath("game/Quillon.eplib")) {
     CONFIG_Options[CONFIG_SCALE] = scale - 1;
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     video = SDL_SetVideoMode(320 * scale, 240 * scale, 16, 0);
     ASSERT_NE(video, nullptr) << SDL_GetError();
-    static const std::string archive = buildPath("game/Quillon.eplib");
-    QuillonEPLib = CreateLibData(archive.c_str(), true);
+    archivePath = archive;
+    QuillonEPLib = CreateLibData(archivePath.c_str(), true);
     mgr = new ScreenManager(video);
     globalScreenManager = mgr;
     PuzzleMouseEnabled = 1;
   }
 
+  // Removes the screens and deletes the manager, which frees what it made; the test's
+  // reset puts back the rest.
+  void stopManager() {
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    delete mgr;
+    mgr = nullptr;
+  }
+
   void SetUp() override { startManager(1); }
 
   void TearDown() override {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    delete mgr->effect;
-    for (SDL_Surface* s : {mgr->loadingImage, mgr->savingImage}) SDL_FreeSurface(s);
-    FreeFont(mgr->statsFont);
-    delete mgr;
-    globalScreenManager = nullptr;
-    delete DEBUGS;
-    DEBUGS = nullptr;
-    for (SDL_Surface** s : {&buffer1, &buffer2, &mouseCursor}) {
-      SDL_FreeSurface(*s);
-      *s = nullptr;
-    }
-    temp_screen = nullptr;
-    CloseHeader(&QuillonEPLib);
-    // Closed is not enough: the archive would open again on the next use.
-    QuillonEPLib = LibData{};
-    resetConfigOptions();
-    SDL_Quit();
+    if (mgr != nullptr) stopManager();
   }
 
   void pushKey(SDLKey sym, SDLMod mod = KMOD_NONE) {
@@ -82,6 +72,8 @@ class ManagerTest : public testing::Test {
 
   SDL_Surface* video = nullptr;
   ScreenManager* mgr = nullptr;
+  // The manager's archive; QuillonEPLib keeps a pointer to the path.
+  std::string archivePath;
 };
 
 }  // namespace qln_test

@@ -1,6 +1,6 @@
 // Test entry: every test runs with a fresh temporary folder as its working directory,
-// so tests that read or write the game's files never see each other's, and with the
-// drawing offset at rest.
+// so tests that read or write the game's files never see each other's, and ends with
+// the game's shared state put back, so the whole program runs in one process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,11 +8,11 @@
 #include <string>
 #include <system_error>
 
-#include "Drawing/DrawingHelpers.h"
+#include "support/SharedState.h"
 
 namespace {
 
-class TempFolderPerTest : public testing::EmptyTestEventListener {
+class FreshStatePerTest : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo&) override {
     original_ = std::filesystem::current_path();
@@ -23,11 +23,10 @@ class TempFolderPerTest : public testing::EmptyTestEventListener {
     }
     folder_ = pattern;
     std::filesystem::current_path(folder_);
-    // A match that ended mid-shake leaves its offset behind for every later blit.
-    g_DrawOffset = 0;
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
+    qln_test::resetSharedState();
     std::error_code ignored;
     std::filesystem::current_path(original_, ignored);
     std::filesystem::remove_all(folder_, ignored);
@@ -44,6 +43,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  testing::UnitTest::GetInstance()->listeners().Append(new TempFolderPerTest);
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);
   return RUN_ALL_TESTS();
 }

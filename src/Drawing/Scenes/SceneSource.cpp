@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "Data/ExtractLib.h"
-#include "Engine/FileReplace.h"
 #include "Engine/SourceLines.h"
+#include "FileReplace.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Data/Globals.h"
 #include "Drawing/DrawingHelpers.h"
-#include "Engine/SaveFileIcon.h"
+#include "Screens/SaveFileIcon.h"
 #include "Sound/SoundEffects.h"
 
 namespace {

@@ -17,16 +17,6 @@ namespace {
 
 class FileSelectionScreenTest : public qln_test::ManagerTest {
  protected:
-  void SetUp() override {
-    ManagerTest::SetUp();
-    newPlayer(0, nullptr);
-  }
-
-  void TearDown() override {
-    ManagerTest::TearDown();
-    newPlayer(0, nullptr);
-  }
-
   // A name entry on the stack, faded in and taking keys.
   FileSelectionScreen* open(bool rename = false) {
     auto* entry = new FileSelectionScreen();

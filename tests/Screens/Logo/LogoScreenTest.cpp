@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,20 +37,15 @@ class LogoScreenTest : public qln_test::ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    std::memcpy(keptLoaders, logoLoaders, sizeof keptLoaders);
     logoLoaders[0] = [] { recordLoad(0); };
     logoLoaders[1] = [] { recordLoad(1); };
     logoLoaders[2] = [] { recordLoad(2); };
     loads.clear();
-    images_loaded = false;
   }
 
   void TearDown() override {
     running = nullptr;
     ManagerTest::TearDown();
-    std::memcpy(logoLoaders, keptLoaders, sizeof keptLoaders);
-    images_loaded = false;
-    FrameRateControl_Init(&frameRateControl, 30);
   }
 
   // Pushes a logo screen and runs frames until it has gone; "s" is pressed and
@@ -99,8 +93,6 @@ class LogoScreenTest : public qln_test::ManagerTest {
     for (int i = 0; i < mgr->stack->size(); i++) run.stackAtEnd.push_back(mgr->getScreen(i)->name);
     return run;
   }
-
-  void (*keptLoaders[3])();
 };
 
 TEST_F(LogoScreenTest, FirstRunPlaysTheLogoThenThreeStillsEachHidingOneLoader) {

@@ -8,10 +8,10 @@
 
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyHandler.h"
-#include "FrameRateControl.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/OptionsScreenPC.h"
+#include "Screens/RecordingScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "support/ManagerFixture.h"
 
@@ -31,13 +31,6 @@ class LanguageScreenTest : public qln_test::ManagerTest {
     ManagerTest::SetUp();
     PuzzleLANG = 0;
     CONFIG_Options[CONFIG_LANGUAGE] = -1;
-  }
-
-  void TearDown() override {
-    ManagerTest::TearDown();
-    images_loaded = false;
-    FrameRateControl_Init(&frameRateControl, 30);
-    WINJOY_Init();
   }
 
   // Presses a key in one frame and releases it in the next.
@@ -165,6 +158,34 @@ TEST_F(LanguageScreenTest, AConfigurationThatCannotBeWrittenKeepsTheChoiceForThi
   const std::string message = "LanguageScreen >> ERROR! qln_config.txt cannot be written";
   ASSERT_NE(out.find(message), std::string::npos) << out;
   EXPECT_EQ(out.find(message, out.find(message) + 1), std::string::npos) << out;
+}
+
+// The choice is the screen's logic, not its drawing: it is finished in frames that
+// draw nothing, and only while the screen is on top.
+TEST_F(LanguageScreenTest, TheChoiceIsFinishedWithoutDrawingAndOnlyOnTop) {
+  PuzzleLANG = -1;
+  mgr->drawing = false;
+  auto* language = new LanguageScreen(false);
+  mgr->addScreen(language);
+  tap(SDLK_DOWN);
+  EXPECT_EQ(language->row, 1);
+
+  qln_test::CallLog calls;
+  mgr->addScreen(new qln_test::RecordingScreen("cover", &calls));
+  pushKey(SDLK_s);
+  runFrames(20);
+  EXPECT_EQ(language->confirmed, 0);  // the screen on top took the key
+  language->confirmed = 1;
+  language->finishChoice();
+  EXPECT_EQ(language->coverAlpha, 0);
+  EXPECT_EQ(PuzzleLANG, -1);
+  mgr->removeTopScreen();
+
+  runFrames(11);
+  EXPECT_EQ(PuzzleLANG, 0);
+  EXPECT_EQ(configuredLanguage(), 0);
+  ASSERT_EQ(mgr->stack->size(), 1);  // one logo screen, and the language screen gone
+  EXPECT_NE(dynamic_cast<LogoScreen*>(mgr->getTopScreen()), nullptr);
 }
 
 }  // namespace

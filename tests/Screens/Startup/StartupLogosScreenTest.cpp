@@ -34,12 +34,6 @@ class StartupLogosScreenTest : public qln_test::ManagerTest {
     ManagerTest::SetUp();
     pauses.clear();
     StartupLogosScreen::pause = recordPause;
-    newPlayer(0, nullptr);
-  }
-
-  void TearDown() override {
-    StartupLogosScreen::pause = SDL_Delay;
-    ManagerTest::TearDown();
   }
 
   // The main menu's Quit: the exit screen wiped in over the menu, which goes.

@@ -1,4 +1,4 @@
-#include "Engine/SaveFileIcon.h"
+#include "Screens/SaveFileIcon.h"
 
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"

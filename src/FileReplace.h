@@ -1,6 +1,7 @@
 // Writing a whole file so that an interrupted write never destroys the last good one:
-// the bytes go to "<path>.tmp" in the same folder, which is renamed over the file only
-// once it is complete.
+// the bytes go to "<path>.tmp" in the same folder, reach the disk, and only then is the
+// temporary renamed over the file; the folder is flushed after the rename, so a power
+// cut leaves either the old file or the complete new one under the name.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +18,8 @@ class ReplacingFile {
 
   // The temporary file to write to; NULL when it could not be created.
   FILE* stream() const { return fp_; }
-  // Closes the temporary file and renames it over the target. False, with the old file
-  // untouched, when anything failed.
+  // Flushes the temporary file to the disk, closes it and renames it over the target.
+  // False, with the old file untouched, when anything before the rename failed.
   bool commit();
 
  private:

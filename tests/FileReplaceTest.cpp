@@ -1,4 +1,4 @@
-#include "Engine/FileReplace.h"
+#include "FileReplace.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,15 @@ TEST(FileReplace, ReplacesTheWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(writeFileReplacing("f.txt", "second", 6));
   EXPECT_EQ(contents("f.txt"), "second");
   EXPECT_FALSE(std::filesystem::exists("f.txt.tmp"));
+
+  // In another folder, named relatively or absolutely, the file and its temporary sit there.
+  std::filesystem::create_directory("sub");
+  const std::string absolute = (std::filesystem::current_path() / "sub" / "g.txt").string();
+  for (const std::string& path : {std::string("sub/f.txt"), absolute}) {
+    ASSERT_TRUE(writeFileReplacing(path.c_str(), "in sub", 6)) << path;
+    EXPECT_EQ(contents(path.c_str()), "in sub");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), {}), 2);
 }
 
 TEST(FileReplace, AFailedWriteKeepsTheOldFile) {

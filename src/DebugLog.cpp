@@ -1,0 +1,5 @@
+#include "DebugLog.h"
+
+DebugLog* DEBUGS = nullptr;
+
+DebugLog::~DebugLog() {}

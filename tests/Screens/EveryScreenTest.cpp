@@ -1,0 +1,211 @@
+// Every screen of the game, walked the same way: 30 frames without input, with the
+// archive and without it, drawn and not drawn. Nothing may crash, every surface and
+// counted allocation a screen made must be gone once it is removed, and a run without
+// pictures must leave the same state as a drawn one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "Data/Globals.h"
+#include "Dmalloc.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Engine/BlockAnimation.h"
+#include "Engine/ConfigFile.h"
+#include "Engine/PlayerInfo.h"
+#include "Engine/SaveFile.h"
+#include "FrameRateControl.h"
+#include "Screens/Effects/BlockFade.h"
+#include "Screens/Effects/SliceFade2.h"
+#include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Logo/IntroScreen.h"
+#include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
+#include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/OptionsScreenPC.h"
+#include "Screens/Menu/SingleColorScreen.h"
+#include "Screens/Screen.h"
+#include "Screens/Startup/LanguageScreen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
+#include "Sound/MusicManager.h"
+#include "support/ManagerFixture.h"
+#include "support/SharedState.h"
+
+namespace {
+
+// One screen of the walk: how to make it, and the fields of its own that its frames may
+// change, written out so that two runs can be compared (none when left empty).
+struct ScreenEntry {
+  const char* name;
+  std::function<Screen*()> make;
+  std::function<std::string(Screen*)> fields;
+};
+
+// The fields of a screen of type S, written out by `show` as "a b c".
+template <typename S>
+std::function<std::string(Screen*)> fieldsOf(std::function<void(S*, std::ostream&)> show) {
+  return [show](Screen* s) {
+    std::ostringstream out;
+    show(static_cast<S*>(s), out);
+    return out.str();
+  };
+}
+
+// The flag a covering transition sets at its covered moment; no owner reads it here.
+bool covered = false;
+
+MenuBackgroundScreen* menuBackground() {
+  auto* s = new MenuBackgroundScreen;
+  s->tile.reset(CreateBuffer(16, 16));
+  return s;
+}
+
+// Every screen the game has. A new screen joins with one entry: its name, how to make
+// it as its callers do, and a fieldsOf hook that writes out its own fields (or nullptr).
+const ScreenEntry kEveryScreen[] = {
+    {"BlockFade", [] { return new BlockFade(&covered, true); },
+     fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
+    {"CreditsScreen", [] { return new CreditsScreen(); },
+     fieldsOf<CreditsScreen>([](CreditsScreen* s, std::ostream& o) { o << s->frame << ' ' << s->covered; })},
+    {"FileSelectionScreen", [] { return new FileSelectionScreen(); },
+     fieldsOf<FileSelectionScreen>([](FileSelectionScreen* s, std::ostream& o) {
+       o << s->active << ' ' << s->fadeStep << ' ' << s->pressed << ' ' << s->length;
+     })},
+    {"IntroScreen", [] { return new IntroScreen(); }, nullptr},
+    {"LanguageScreen", [] { return new LanguageScreen(false); },
+     fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) {
+       o << s->confirmed << ' ' << s->row << ' ' << s->coverAlpha << ' ' << s->cursor->counter[0];
+     })},
+    {"LogoScreen", [] { return new LogoScreen(10, 10); },
+     fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) {
+       o << s->startDelay << ' ' << s->logoFrame << ' ' << s->flashAlpha << ' ' << s->sloganAlpha << ' '
+         << s->clearPending << s->musicPending << s->stillsShown;
+       for (AnimationEX* a : {s->aexLogo1.get(), s->aexLogo2.get(), s->aexLogo3.get()})
+         o << ' ' << a->curFrame[0] << ' ' << a->ticksLeft[0] << ' ' << a->ended[0];
+     })},
+    {"MenuBackgroundScreen", menuBackground,
+     fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
+    {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
+    {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
+     fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
+       o << s->counter << ' ' << s->hold << ' ' << s->done << ' ' << covered;
+     })},
+    // The exit saves and ends the game within the walk; its pauses are left out.
+    {"StartupLogosScreen",
+     [] {
+       StartupLogosScreen::pause = [](Uint32) {};
+       return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200);
+     },
+     fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
+};
+
+constexpr int kQuietFrames = 30;
+
+// What one walk leaves behind.
+struct WalkState {
+  std::vector<std::string> stack;  // the screens' names, bottom first
+  std::string fields;              // the walked screen's own fields, while it stands
+  std::vector<unsigned char> record;
+  std::string globals;             // the language, options, frame rate, opacity and shake
+  int surfacesLeft = 0;     // surfaces made during the walk and not freed
+  int allocationsLeft = 0;  // counted allocations made during the walk and not freed
+};
+
+class EveryScreen : public qln_test::ManagerTest, public testing::WithParamInterface<ScreenEntry> {
+ protected:
+  void SetUp() override {}
+
+  // Starts the game over and walks the screen: the manager on the built archive or on
+  // none, the mixer open and the shared assets loaded (as every screen after the first
+  // logo finds them), a fresh player record, then the screen pushed and its frames.
+  WalkState walk(bool withArchive, bool drawing) {
+    qln_test::resetSharedState();
+    emptyFolder();
+    // The loaders' diagnostics, many without the archive, are not what the walk checks.
+    testing::internal::CaptureStdout();
+    WalkState state = walkStarted(withArchive, drawing);
+    std::fflush(stdout);
+    testing::internal::GetCapturedStdout();
+    return state;
+  }
+
+  WalkState walkStarted(bool withArchive, bool drawing) {
+    WalkState state;
+    covered = false;
+    startManager(1, withArchive ? qln_test::buildPath("game/Quillon.eplib") : "missing.eplib");
+    if (mgr == nullptr) return state;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    MusicManagerInitialize();
+    initSprBlocks();
+    initGameScreenSprites();
+    initGameSounds();
+    images_loaded = true;
+    newPlayer(0, nullptr);
+    mgr->drawing = drawing;
+
+    const int surfaces = DSDL_LiveSurfaces;
+    const int allocations = Dmalloc_number - Dfree_number;
+    Screen* screen = GetParam().make();
+    mgr->addScreen(screen);
+    runFrames(kQuietFrames);
+
+    for (int i = 0; i < mgr->stack->size(); i++) state.stack.push_back(mgr->getScreen(i)->name);
+    if (onStack(screen) && GetParam().fields) state.fields = GetParam().fields(screen);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(playerInfo);
+    state.record.assign(bytes, bytes + sizeof(PlayerInfo));
+    std::ostringstream globals;
+    globals << PuzzleLANG << ' ' << frameRateControl.fps << ' ' << alphaValue << ' ' << g_DrawOffset;
+    for (int option : CONFIG_Options) globals << ' ' << option;
+    state.globals = globals.str();
+
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    state.surfacesLeft = DSDL_LiveSurfaces - surfaces;
+    state.allocationsLeft = Dmalloc_number - Dfree_number - allocations;
+    stopManager();
+    return state;
+  }
+
+  bool onStack(Screen* s) {
+    for (int i = 0; i < mgr->stack->size(); i++)
+      if (mgr->getScreen(i) == s) return true;
+    return false;
+  }
+
+  // Each walk finds the game's folder as a first start does.
+  static void emptyFolder() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path()))
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
+};
+
+TEST_P(EveryScreen, QuietFramesWithAndWithoutTheArchiveAndDrawingLeaveNothingBehind) {
+  const WalkState drawn = walk(true, true);
+  ASSERT_FALSE(drawn.stack.empty()) << "the screen did not start";
+  EXPECT_EQ(drawn.surfacesLeft, 0) << "surfaces the screen did not free";
+  EXPECT_EQ(drawn.allocationsLeft, 0) << "allocations the screen did not free";
+
+  const WalkState undrawn = walk(true, false);
+  EXPECT_EQ(undrawn.stack, drawn.stack);
+  EXPECT_EQ(undrawn.fields, drawn.fields);
+  EXPECT_EQ(undrawn.record, drawn.record);
+  EXPECT_EQ(undrawn.globals, drawn.globals);
+  EXPECT_EQ(undrawn.surfacesLeft, 0);
+  EXPECT_EQ(undrawn.allocationsLeft, 0);
+
+  const WalkState missing = walk(false, true);
+  ASSERT_FALSE(missing.stack.empty()) << "the screen did not start without the archive";
+  EXPECT_EQ(missing.surfacesLeft, 0);
+  EXPECT_EQ(missing.allocationsLeft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, EveryScreen, testing::ValuesIn(kEveryScreen),
+                         [](const testing::TestParamInfo<ScreenEntry>& info) { return info.param.name; });
+
+}  // namespace
