@@ -66,6 +66,14 @@ class ManagerTest : public testing::Test {
     ASSERT_EQ(SDL_PushEvent(&e), 0);
   }
 
+  // Presses a key in one frame and releases it in the next.
+  void tapKey(SDLKey sym) {
+    pushKey(sym);
+    mgr->process();
+    pushKeyUp(sym);
+    mgr->process();
+  }
+
   void runFrames(int n) {
     for (int i = 0; i < n; i++) mgr->process();
   }

@@ -40,12 +40,6 @@ SDL_Surface* keyed(unsigned entry) {
   return s;
 }
 
-// The slot of `first`, or, when `first` is not in the key table, of `second`.
-int slotOf(int first, int second) {
-  const int slot = findKey(first);
-  return slot >= 0 ? slot : findKey(second);
-}
-
 }  // namespace
 
 FileSelectionScreen::FileSelectionScreen()
@@ -105,7 +99,7 @@ void FileSelectionScreen::handler() {
   if (active == 0 || leaving) return;
   moveCursor();
   if (button == BUTTON_NONE) {
-    const int slot = slotOf(SDLK_a, SDLK_BACKSPACE);
+    const int slot = findKeyOr(SDLK_a, SDLK_BACKSPACE);
     if (slot >= 0 && menuKeyActs(KeyArray[slot].state)) deleteLetter();
   }
   pressButton();
@@ -164,7 +158,7 @@ void FileSelectionScreen::move(int sym) {
 }
 
 void FileSelectionScreen::pressButton() {
-  const int slot = slotOf(SDLK_s, SDLK_RETURN);
+  const int slot = findKeyOr(SDLK_s, SDLK_RETURN);
   if (slot < 0) return;
   const int state = KeyArray[slot].state;
   if (state == -1) {

@@ -27,12 +27,6 @@ Animation loadCursor() {
   return a;
 }
 
-// The slot of `first`, or, only when `first` is not in the key table at all, of `second`.
-int slotOf(int first, int second) {
-  const int slot = findKey(first);
-  return slot >= 0 ? slot : findKey(second);
-}
-
 bool acts(int slot) { return slot >= 0 && menuKeyActs(KeyArray[slot].state); }
 
 }  // namespace
@@ -76,8 +70,8 @@ void LanguageScreen::handler(SDL_Event* event) {
 // With two choices every direction toggles; Left and Right in one frame cancel out.
 void LanguageScreen::handler() {
   if (confirmed != 0) return;
-  if (acts(slotOf(SDLK_LEFT, SDLK_DOWN))) row = (row + 1) % 2;
-  if (acts(slotOf(SDLK_RIGHT, SDLK_UP))) row = 1 - row;
+  if (acts(findKeyOr(SDLK_LEFT, SDLK_DOWN))) row = (row + 1) % 2;
+  if (acts(findKeyOr(SDLK_RIGHT, SDLK_UP))) row = 1 - row;
 }
 
 bool LanguageScreen::covering() {

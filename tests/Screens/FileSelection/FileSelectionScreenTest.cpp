@@ -27,13 +27,6 @@ class FileSelectionScreenTest : public qln_test::ManagerTest {
     return entry;
   }
 
-  // Presses a key in one frame and releases it in the next.
-  void tap(SDLKey sym) {
-    pushKey(sym);
-    mgr->process();
-    pushKeyUp(sym);
-    mgr->process();
-  }
 
   void typeName(FileSelectionScreen* entry, const char* text) {
     for (const char* c = text; *c != '\0'; c++) {
@@ -44,7 +37,7 @@ class FileSelectionScreenTest : public qln_test::ManagerTest {
         entry->column = static_cast<int>(at - FileSelectionScreen::kGrid[r]);
         entry->button = FileSelectionScreen::BUTTON_NONE;
       }
-      tap(SDLK_s);
+      tapKey(SDLK_s);
     }
   }
 
@@ -58,18 +51,18 @@ class FileSelectionScreenTest : public qln_test::ManagerTest {
 TEST_F(FileSelectionScreenTest, TypingWaitsForTheFadeAndStopsAtSixteenLetters) {
   auto* entry = new FileSelectionScreen();
   mgr->addScreen(entry);
-  tap(SDLK_s);  // still fading in
+  tapKey(SDLK_s);  // still fading in
   EXPECT_STREQ(entry->name, "");
   runFrames(8);
   ASSERT_EQ(entry->active, 1);
 
-  for (int i = 0; i < 17; i++) tap(SDLK_s);
+  for (int i = 0; i < 17; i++) tapKey(SDLK_s);
   EXPECT_STREQ(entry->name, "AAAAAAAAAAAAAAAA");
   EXPECT_EQ(entry->length, 16);
 
   // Deleting with "a", or Backspace, on the grid.
-  tap(SDLK_a);
-  tap(SDLK_BACKSPACE);
+  tapKey(SDLK_a);
+  tapKey(SDLK_BACKSPACE);
   EXPECT_EQ(entry->length, 14);
   typeName(entry, "z-9 ");
   EXPECT_STREQ(entry->name, "AAAAAAAAAAAAAAz-");  // full again: "9 " did not fit
@@ -78,17 +71,17 @@ TEST_F(FileSelectionScreenTest, TypingWaitsForTheFadeAndStopsAtSixteenLetters) {
 TEST_F(FileSelectionScreenTest, DelAndOkOnAnEmptyNameDoNothing) {
   auto* entry = open();
   selectButton(entry, FileSelectionScreen::BUTTON_DEL);
-  tap(SDLK_s);
+  tapKey(SDLK_s);
   EXPECT_STREQ(entry->name, "");
   selectButton(entry, FileSelectionScreen::BUTTON_OK);
-  tap(SDLK_RETURN);
+  tapKey(SDLK_RETURN);
   runFrames(40);
   EXPECT_EQ(mgr->stack->size(), 1);
   EXPECT_FALSE(entry->leaving);
   EXPECT_FALSE(std::filesystem::exists("Quillon.esav"));
   // Back at the first start: a name must be given.
   selectButton(entry, FileSelectionScreen::BUTTON_BACK);
-  tap(SDLK_s);
+  tapKey(SDLK_s);
   runFrames(40);
   EXPECT_EQ(mgr->getTopScreen(), entry);
 }
@@ -97,7 +90,7 @@ TEST_F(FileSelectionScreenTest, OkStoresTheNameSavesItAndOpensTheMainMenu) {
   auto* entry = open();
   typeName(entry, "Rin 7-");
   selectButton(entry, FileSelectionScreen::BUTTON_OK);
-  tap(SDLK_s);
+  tapKey(SDLK_s);
   ASSERT_EQ(mgr->stack->size(), 2);
   EXPECT_NE(dynamic_cast<SliceFade2*>(mgr->getTopScreen()), nullptr);
   runFrames(40);
@@ -118,13 +111,13 @@ TEST_F(FileSelectionScreenTest, RenamingStartsFromTheNameAndReturnsToTheOptions)
   EXPECT_STREQ(entry->name, "Quillon");
   // Del and typing go on from the end of the name.
   selectButton(entry, FileSelectionScreen::BUTTON_DEL);
-  tap(SDLK_s);
+  tapKey(SDLK_s);
   typeName(entry, "a");
   EXPECT_STREQ(entry->name, "Quilloa");
 
   // Back leaves the name as it was.
   selectButton(entry, FileSelectionScreen::BUTTON_BACK);
-  tap(SDLK_s);
+  tapKey(SDLK_s);
   runFrames(40);
   ASSERT_EQ(mgr->stack->size(), 1);
   EXPECT_NE(dynamic_cast<OptionsScreenPC*>(mgr->getTopScreen()), nullptr);
@@ -135,7 +128,7 @@ TEST_F(FileSelectionScreenTest, RenamingStartsFromTheNameAndReturnsToTheOptions)
   entry = open(true);
   typeName(entry, "Z");
   selectButton(entry, FileSelectionScreen::BUTTON_OK);
-  tap(SDLK_s);
+  tapKey(SDLK_s);
   runFrames(40);
   ASSERT_EQ(mgr->stack->size(), 1);
   EXPECT_NE(dynamic_cast<OptionsScreenPC*>(mgr->getTopScreen()), nullptr);
@@ -162,7 +155,7 @@ TEST_F(FileSelectionScreenTest, ArrowsWrapAroundTheGridAndTheButtonRow) {
   auto* entry = open();
   for (const auto& m : moves) {
     entry->column = m.column, entry->row = m.row, entry->button = m.button;
-    tap(m.key);
+    tapKey(m.key);
     EXPECT_EQ(entry->column, m.toColumn) << m.column << "," << m.row << " key " << m.key;
     EXPECT_EQ(entry->row, m.toRow) << m.column << "," << m.row << " key " << m.key;
     EXPECT_EQ(entry->button, m.toButton) << m.column << "," << m.row << " key " << m.key;

@@ -32,14 +32,6 @@ class LanguageScreenTest : public qln_test::ManagerTest {
     PuzzleLANG = 0;
     CONFIG_Options[CONFIG_LANGUAGE] = -1;
   }
-
-  // Presses a key in one frame and releases it in the next.
-  void tap(SDLKey sym) {
-    pushKey(sym);
-    mgr->process();
-    pushKeyUp(sym);
-    mgr->process();
-  }
 };
 
 TEST_F(LanguageScreenTest, AtTheFirstStartTheChoiceIsWrittenAndTheLogoFollowsOnceTheCoverIsBlack) {
@@ -58,7 +50,7 @@ TEST_F(LanguageScreenTest, AtTheFirstStartTheChoiceIsWrittenAndTheLogoFollowsOnc
     auto* language = new LanguageScreen(false);
     mgr->addScreen(language);
     EXPECT_NE(language->background, nullptr);
-    for (SDLKey k : c.moves) tap(k);
+    for (SDLKey k : c.moves) tapKey(k);
 
     pushKey(c.accept);
     for (int frame = 1; frame <= 10; frame++) {
@@ -119,7 +111,7 @@ TEST_F(LanguageScreenTest, FromTheOptionsTheFileIsRewrittenWithTheSavingIconAndT
     std::filesystem::remove("qln_config.txt");
     auto* language = new LanguageScreen(true);
     mgr->addScreen(language);
-    if (choose == 0) tap(SDLK_DOWN);
+    if (choose == 0) tapKey(SDLK_DOWN);
     pushKey(SDLK_s);
     mgr->process();
     pushKeyUp(SDLK_s);
@@ -167,7 +159,7 @@ TEST_F(LanguageScreenTest, TheChoiceIsFinishedWithoutDrawingAndOnlyOnTop) {
   mgr->drawing = false;
   auto* language = new LanguageScreen(false);
   mgr->addScreen(language);
-  tap(SDLK_DOWN);
+  tapKey(SDLK_DOWN);
   EXPECT_EQ(language->row, 1);
 
   qln_test::CallLog calls;
