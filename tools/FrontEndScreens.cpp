@@ -93,13 +93,14 @@ struct Tool {
     run(
         "logo", 2000,
         [&](int frame) {
+          if (dynamic_cast<LogoScreen*>(mgr->getTopScreen()) == nullptr) return false;  // gone
           if (!screen->stillsShown) return frame % 4 == 0;
           // Each still half way through its hold, and one frame of each fade.
           const bool keep = screen->waitFrames == 75 || (screen->stillIndex != lastStill && screen->stillFrame == 6);
           if (screen->waitFrames == 75) lastStill = screen->stillIndex;
           return keep;
         },
-        [&] { return mgr->getTopScreen() != screen; });
+        [&] { return dynamic_cast<LogoScreen*>(mgr->getTopScreen()) == nullptr; });
   }
 
   void nameEntry() {
@@ -140,10 +141,10 @@ struct Tool {
   }
 
   void credits() {
-    auto* screen = new CreditsScreen();
-    mgr->addScreen(screen);
+    mgr->addScreen(new CreditsScreen());
     run(
-        "credits", 20000, [](int frame) { return frame % 400 == 0; }, [&] { return mgr->getTopScreen() != screen; });
+        "credits", 20000, [](int frame) { return frame % 400 == 0; },
+        [&] { return dynamic_cast<CreditsScreen*>(mgr->getTopScreen()) == nullptr; });
   }
 };
 

@@ -67,6 +67,11 @@ class LogoScreenTest : public qln_test::ManagerTest {
       const bool wasAnimating = !logo->stillsShown;
       mgr->process();
       if (keyDown) pushKeyUp(SDLK_s);
+      // Once it has left, the screen is gone.
+      if (dynamic_cast<LogoScreen*>(mgr->getTopScreen()) == nullptr) {
+        run.endFrame = frame;
+        break;
+      }
       const AnimationEX* now = logo->aexLogo2.get();
       const bool steppedNow = now->curFrame[0] == stepped.curFrame[0] && now->ticksLeft[0] == stepped.ticksLeft[0] &&
                               now->ended[0] == stepped.ended[0];
@@ -74,10 +79,6 @@ class LogoScreenTest : public qln_test::ManagerTest {
       if (run.songFrame == 0 && next_song_path[0] != '\0') {
         run.songFrame = frame;
         EXPECT_STREQ(next_song_path, "Quillon.eos1");
-      }
-      if (mgr->getTopScreen() != logo) {
-        run.endFrame = frame;
-        break;
       }
       if (wasAnimating) {
         run.fortyUntilStills &= frameRateControl.fps == (logo->stillsShown ? 30 : 40);
