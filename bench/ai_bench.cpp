@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Engine/AIMatch.h"
 #include "Engine/BlockAnimation.h"
+#include "Screens/Game/AIMatch.h"
 
 namespace {
 

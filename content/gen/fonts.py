@@ -7,24 +7,21 @@ it from) and the generated Japanese code table (page and cell of every character
 Rows name their table (table=NAME, 8-bit text fonts) or their Japanese page (page=N).
 8-bit sheets keep index 0 magenta and draw with index 1 (body) and 2 (edge) only, so
 the game's palette swaps recolour them.
+
+The game moves its pen by a glyph's advance less one, so a glyph with its shadow must stay
+inside advance - 2 columns to leave one clear column before the next glyph. Each sheet
+takes one typeface, the largest whose glyphs fit those rooms; only the few letters that
+are a single stroke anyway (i, l, I, the 1, marks like ' and !) are cut to their stem
+where their advance is narrower still.
 """
 import re
 
 from PIL import Image, ImageDraw
 
 import qlncontent as q
-from pictures import ELEMENT_ORDER, element_symbol, safe, to_png
-
-MAGENTA = q.MAGENTA
-
-# misc-fixed face for each cell height, and the whole-number scale applied to it where
-# a cell is larger than any free face.
-FACE_FOR_CELL = {5: ('4x6', 1), 6: ('4x6', 1), 7: ('5x7', 1), 8: ('5x8', 1), 9: ('6x9', 1), 10: ('6x10', 1),
-                 11: ('6x10', 1), 12: ('6x12', 1), 14: ('7x14', 1), 16: ('8x16', 1), 18: ('9x18', 1),
-                 23: ('10x20', 1), 30: ('12x24', 1), 32: ('8x16', 2)}
-JAPANESE_FACE = {12: 'f12', 14: 'f12', 9: 'misaki'}
-# Smaller faces, largest first, for letters whose table advance leaves too little room.
-NARROWER_FACES = ['12x24', '10x20', '9x18', '8x16', '7x14', '6x12', '6x10', '6x9', '5x8', '5x7', '4x6']
+from blocks import COLOURS, KINDS, mark_colours
+from palette import MAGENTA, safe
+from symbols import draw as draw_symbol
 
 # body and edge colours of the true-colour sheets
 STYLES = {
@@ -37,7 +34,13 @@ STYLES = {
     'mono': ((255, 255, 255), None),
 }
 PALETTE_8BIT = [255, 0, 255, 16, 16, 24, 168, 168, 184, 232, 232, 240]
-
+# Faces a sheet may take, from the largest down.
+FACES = ['12x24', '10x20', '9x18B', '9x18', '9x15B', '9x15', '8x16', '8x13B', '8x13', '7x14B', '7x14', '7x13B', '7x13',
+         '6x13B', '6x13', '6x12', '6x10', '6x9', '5x8', '5x7', '4x6']
+JAPANESE_FACE = {12: 'b12', 14: 'b12', 9: 'misaki'}
+# Letters that are one stroke: where the table gives them less room than their face
+# draws, their stem alone still reads as the letter.
+STROKES = set("iIl1!|'.,:;`\u00ed\u00ec\u00ef\u00ee\u00cd\u00cc")
 # The puzzle font's codes 128 and up are marks: the eight block kinds, then buttons.
 MARK_BUTTONS = 'ABLRS+-*'
 
@@ -67,53 +70,111 @@ def read_japanese_pages(header):
     return pages
 
 
-def mark(code, cell):
-    """The mask of one of the puzzle font's marks."""
-    k = code - 128
-    img = Image.new('RGB', (cell, cell), (0, 0, 0))
-    d = ImageDraw.Draw(img)
-    if k < len(ELEMENT_ORDER):
-        element_symbol(d, (1, 1, cell - 2, cell - 2), ELEMENT_ORDER[k], (255, 255, 255))
-    else:
-        d.rectangle((1, 1, cell - 2, cell - 2), outline=(255, 255, 255))
-        d.text((cell // 2 - 3, cell // 2 - 5), MARK_BUTTONS[(k - 8) % len(MARK_BUTTONS)], fill=(255, 255, 255))
-    return img.convert('L').point(lambda v: 255 if v else 0).convert('1')
+def text_glyphs(tables, table):
+    """(glyph, character, room) of a table's letters: room is the width a glyph may ink."""
+    out = []
+    for glyph, (code, advance) in sorted(tables[table].items()):
+        if table.startswith('PUZZLE_FONT') and 128 <= code < 160:
+            continue
+        out.append((glyph, bytes([code]).decode('latin-1'), advance - 2))
+    return out
 
 
-def glyph_mask(ch, face, scale, cw, chh, trim=True, width=None):
-    """A cell-sized mask with the character centred vertically; with trim, its ink starts
-    at the cell's left edge and is cut to `width`, the room the table's advance gives."""
-    m = Image.new('1', (cw, chh), 0)
-    if ch.strip() == '':
+def may_cut(ch, room, edge):
+    """Whether a glyph wider than its room may lose columns: one-stroke letters keep their
+    stem, punctuation the table gives little room keeps its middle; other letters never."""
+    return room - edge >= 1 and (ch in STROKES or not ch.isalnum())
+
+
+def choose_face(glyphs, cell, edge):
+    """The largest face and scale whose letters and digits all fit their rooms with the
+    edge; None when none does."""
+    for name in FACES:
+        face = q.font(name)
+        for scale in (2, 1):
+            if face.height * scale > cell:
+                continue
+            fits = True
+            for _g, ch, room in glyphs:
+                m = face.ink(ch, scale) if face.has(ch) else None
+                if m is not None and m.size[0] + edge > room and not may_cut(ch, room, edge):
+                    fits = False
+                    break
+            if fits:
+                return face, scale
+    return None
+
+
+def sheet_face(row, glyphs):
+    """(face, scale, shadow) of a text sheet: the row's own face, or the larger of the best
+    face with a shadow to the lower right and the best with a shadow straight down (which
+    needs no column of its own)."""
+    cell = row.size('cell')[1]
+    if row.get('face'):
+        return q.font(row.get('face')), row.int('scale', 1), row.get('shadow', 'right')
+    if row.get('style', 'white') == 'mono':
+        return choose_face(glyphs, cell, 0) + ('none',)
+    # an outline sheet and the body drawn over it (shadow=right) share one geometry
+    fixed = 'right' if row.get('style') == 'outline' else row.get('shadow')
+    right = choose_face(glyphs, cell, 1) if fixed != 'down' else None
+    down = choose_face(glyphs, cell, 0) if fixed != 'right' else None
+    if right and (not down or right[0].height * right[1] >= down[0].height * down[1]):
+        return right + ('right',)
+    return (down or (q.font('4x6'), 1)) + ('down',)
+
+
+def glyph_mask(ch, face, scale, cell, width):
+    """A cell-sized mask with the character's ink at the left edge, centred on the face's
+    height, and cut to its densest `width` columns when wider."""
+    m = Image.new('1', (cell, cell), 0)
+    if ch.strip() == '' or not face.has(ch):
         return m
-    g = face.mask(ch)
-    box = g.getbbox()
-    if trim and box is not None:
-        g = g.crop((box[0], 0, g.size[0], g.size[1]))
-    if scale != 1:
-        g = g.resize((g.size[0] * scale, g.size[1] * scale), Image.NEAREST)
-    if width is not None and width < g.size[0]:
-        # keep the columns with the most ink: the stem of a narrow letter, not its serif
+    g = face.ink(ch, scale)
+    if g is None:
+        return m
+    if width < g.size[0]:
         px = g.load()
-        ink = [sum(1 for y in range(g.size[1]) if px[x, y]) for x in range(g.size[0])]
-        left = max(range(g.size[0] - width + 1), key=lambda x: (sum(ink[x:x + width]), -x))
+        dens = [sum(1 for y in range(g.size[1]) if px[x, y]) for x in range(g.size[0])]
+        left = max(range(g.size[0] - width + 1), key=lambda x: (sum(dens[x:x + width]), -x))
         g = g.crop((left, 0, left + width, g.size[1]))
-    m.paste(g, (0, (chh - g.size[1]) // 2))
+    # in the middle of its room, so wide advances leave even gaps on both sides
+    m.paste(g, ((width - g.size[0]) // 2, (cell - g.size[1]) // 2))
     return m
 
 
-def missing_mark(cw, chh):
-    m = Image.new('1', (cw, chh), 0)
-    ImageDraw.Draw(m).rectangle((1, 1, cw - 3, chh - 3), outline=1)
+def mark(code, cell, width):
+    """The mask of one of the puzzle font's marks, `width` columns wide."""
+    k = code - 128
+    img = Image.new('RGB', (cell, cell), MAGENTA)
+    size = min(width, cell - 2)
+    box = (0, (cell - size) // 2, size, (cell - size) // 2 + size)
+    if k < len(KINDS):
+        draw_symbol(img, box, KINDS[k], mark_colours(KINDS[k], COLOURS[KINDS[k]]))
+    else:
+        d = ImageDraw.Draw(img)
+        d.rounded_rectangle([box[0], box[1], box[2] - 1, box[3] - 1], radius=2, outline=(255, 255, 255))
+        letter = MARK_BUTTONS[(k - 8) % len(MARK_BUTTONS)]
+        face = q.font('5x7' if size < 14 else '8x13B')
+        g = face.ink(letter)
+        if g is not None:
+            img.paste((255, 255, 255), (box[0] + (size - g.size[0]) // 2, box[1] + (size - g.size[1]) // 2), g)
+    a = img.convert('RGB').load()
+    m = Image.new('1', (cell, cell), 0)
+    mp = m.load()
+    for y in range(cell):
+        for x in range(cell):
+            mp[x, y] = a[x, y] != MAGENTA
     return m
 
 
-def sheet(row, masks):
-    """Lays cell masks out on the row's sheet in its colours."""
+def sheet(row, masks, shadow='right'):
+    """Lays cell masks out on the row's sheet in its colours, the edge a shadow to the
+    lower right or straight down."""
     w, h = row.size('size')
     cw, chh = row.size('cell')
     per = row.int('perrow')
     style = row.get('style', 'white')
+    down = shadow == 'down'
     if row.get('pal') == '8':
         img = Image.new('P', (w, h), 0)
         img.putpalette(PALETTE_8BIT + [0] * (768 - len(PALETTE_8BIT)))
@@ -125,33 +186,27 @@ def sheet(row, masks):
     for i, m in masks.items():
         x, y = (i % per) * cw, (i // per) * chh
         if edge is not None:
-            img.paste(edge, (x, y), outline_of(m) if style == 'outline' else shadow_of(m))
+            img.paste(edge, (x, y), outline_of(m) if style == 'outline' else shadow_of(m, 0 if down else 1, 1))
         if body is not None:
             img.paste(body, (x, y), m)
     return img
 
 
 def outline_of(m):
-    """Pixels next to the glyph but not in it."""
-    w, h = m.size
-    src = m.load()
-    out = Image.new('1', (w, h), 0)
-    dst = out.load()
-    for y in range(h):
-        for x in range(w):
-            if src[x, y]:
-                continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                xx, yy = x + dx, y + dy
-                if 0 <= xx < w and 0 <= yy < h and src[xx, yy]:
-                    dst[x, y] = 1
-                    break
-    return out
+    """The edge an outline sheet draws under its body sheet: the glyph grown to the right
+    and down by one pixel (the body covers the glyph itself)."""
+    out = m.copy()
+    for dx, dy in ((1, 0), (0, 1), (1, 1)):
+        moved = Image.new('1', m.size, 0)
+        moved.paste(m, (dx, dy))
+        out = Image.composite(moved, out, moved)
+    return Image.composite(Image.new('1', m.size, 0), out, m)
 
-def shadow_of(m):
-    """The glyph moved one pixel right and down, where it does not cover itself."""
+
+def shadow_of(m, dx=1, dy=1):
+    """The glyph moved by (dx, dy), where it does not cover itself."""
     moved = Image.new('1', m.size, 0)
-    moved.paste(m, (1, 1))
+    moved.paste(m, (dx, dy))
     return Image.composite(Image.new('1', m.size, 0), moved, m)
 
 
@@ -159,39 +214,22 @@ def text_font_sheet(row, tables):
     cw, chh = row.size('cell')
     cells = row.int('cells')
     table = row.get('table')
-    name, scale = FACE_FOR_CELL[chh]
-    name, scale = row.get('face', name), row.int('scale', scale)
-    face = q.font(name)
+    glyphs = [g for g in text_glyphs(tables, table) if g[0] < cells]
+    # in a number font the x is the times sign, drawn as a mark of its room
+    numbers = all(ch.isdigit() or ch == 'x' or not ch.isalnum() for _g, ch, _r in glyphs)
+    times = [g for g in glyphs if numbers and g[1] == 'x']
+    face, scale, shadow = sheet_face(row, [g for g in glyphs if g not in times])
+    edge = 1 if shadow == 'right' else 0
     masks = {}
-    for glyph, (code, advance) in tables[table].items():
-        if glyph >= cells:
-            continue
-        if table.startswith('PUZZLE_FONT') and 128 <= code < 160:
-            masks[glyph] = mark(code, cw)
-            continue
-        ch = bytes([code]).decode('latin-1')
-        room = max(advance - 1, 1)
-        f, sc = fitting_face(ch, face, scale, room, chh)
-        masks[glyph] = glyph_mask(ch, f, sc, cw, chh, width=room)
-    return sheet(row, masks)
-
-
-def ink_width(face, ch):
-    box = face.mask(ch).getbbox()
-    return 0 if box is None else box[2] - box[0]
-
-
-def fitting_face(ch, face, scale, room, height):
-    """The row's face, or the largest smaller one whose letter fits the room its advance
-    gives; letters no face fits are cut to their stem."""
-    if ink_width(face, ch) * scale <= room:
-        return face, scale
-    for name in NARROWER_FACES:
-        smaller = q.font(name)
-        if smaller.height <= face.height and smaller.name != face.name \
-                and 0 < ink_width(smaller, ch) * scale <= room:
-            return smaller, scale
-    return face, scale
+    for glyph, ch, room in glyphs:
+        width = max(1, room - edge)
+        masks[glyph] = times_mark(cw, chh, width, face.height * scale) if (glyph, ch, room) in times \
+            else glyph_mask(ch, face, scale, cw, width)
+    if table.startswith('PUZZLE_FONT'):
+        for glyph, (code, advance) in tables[table].items():
+            if glyph < cells and 128 <= code < 160:
+                masks[glyph] = mark(code, cw, max(1, advance - 2 - edge))
+    return sheet(row, masks, shadow)
 
 
 def japanese_sheet(row, pages):
@@ -202,11 +240,32 @@ def japanese_sheet(row, pages):
     if page == 2:
         masks[1] = missing_mark(cw, chh)
     for glyph, ch in pages.get(page, {}).items():
-        masks[glyph] = glyph_mask(ch, face, 1, cw, chh, trim=False)
+        m = Image.new('1', (cw, chh), 0)
+        g = face.mask(ch)
+        m.paste(g, (0, (chh - g.size[1]) // 2))
+        masks[glyph] = m
     return sheet(row, masks)
 
 
+def times_mark(cw, chh, width, height):
+    """The times sign of a number font: two crossing strokes as wide as the room."""
+    m = Image.new('1', (cw, chh), 0)
+    size = max(2, min(width, height * 2 // 3))
+    top = (chh - size) // 2 + size // 4
+    d = ImageDraw.Draw(m)
+    d.line((0, top, size - 1, top + size - 1), fill=1)
+    d.line((0, top + size - 1, size - 1, top), fill=1)
+    return m
+
+
+def missing_mark(cw, chh):
+    m = Image.new('1', (cw, chh), 0)
+    ImageDraw.Draw(m).rectangle((1, 1, cw - 3, chh - 3), outline=1)
+    return m
+
+
 def make_all(rows, outdir, tables_file, japanese_header):
+    from pictures import to_png
     tables = read_tables(tables_file)
     pages = read_japanese_pages(japanese_header)
     for row in rows:

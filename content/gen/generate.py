@@ -14,6 +14,7 @@ import importlib
 import os
 import sys
 
+import looks
 import qlncontent as q
 
 GROUPS = {
@@ -24,9 +25,13 @@ GROUPS = {
 }
 HERE = os.path.dirname(os.path.abspath(__file__))
 # other inputs a group reads besides its rows
-EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')]}
+EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')],
+                'pictures': [os.path.join(HERE, '..', 'groups.tsv')]}
+# the drawing modules the pictures and the glyph sheets are made with
+DRAWING = ['palette.py', 'canvas.py', 'lettering.py', 'symbols.py', 'blocks.py', 'scenes.py', 'figures.py',
+           'pages.py', 'windows.py', 'logos.py', 'looks.py']
 # scripts a group's generator imports besides its own
-EXTRA_SCRIPTS = {'fonts': ['pictures.py']}
+EXTRA_SCRIPTS = {'pictures': DRAWING, 'fonts': DRAWING}
 
 
 def strip_geometry(aex):
@@ -55,38 +60,16 @@ def resolve(manifest):
                 raise SystemExit('%s:%d: strip of a missing .aex %s' % (manifest, r.line, r.get('aex')))
             r.params.update(strip_geometry(aex))
         if r.generator in ('picture', 'strip'):
-            problem = layout_problem(r)
+            problem = r.layout_problem()
             if problem:
                 raise SystemExit('%s:%d: %s: %s' % (manifest, r.line, r.path, problem))
+    looks.check_all(rows, manifest, q.read_twins())
     return rows
-
-
-def layout_problem(r):
-    """Why a picture row's size and frame layout cannot both hold, or None."""
-    try:
-        w, h = r.size('size')
-    except (KeyError, ValueError):
-        return 'size=WxH is missing or malformed'
-    if 'frame' not in r.params:
-        return None
-    fw, fh = r.size('frame')
-    n = r.int('frames', 1)
-    layout = r.get('layout', 'h')
-    if layout == 'v':
-        want = (fw, fh * n)
-    elif layout.startswith('grid'):
-        per = int(layout[4:])
-        want = (fw * per, fh * -(-n // per))
-    else:
-        want = (fw * n, fh)
-    if (w, h) != want:
-        return '%d frames %dx%d laid out %s need %dx%d, not %dx%d' % (n, fw, fh, layout, want[0], want[1], w, h)
-    return None
 
 
 def digest(group, rows, inputs):
     h = hashlib.sha256()
-    for name in ['generate.py', 'qlncontent.py', group + '.py'] + EXTRA_SCRIPTS.get(group, []):
+    for name in ['generate.py', 'qlncontent.py', 'looks.py', group + '.py'] + EXTRA_SCRIPTS.get(group, []):
         with open(os.path.join(HERE, name), 'rb') as f:
             h.update(f.read())
     for path in EXTRA_INPUTS.get(group, []) + inputs:

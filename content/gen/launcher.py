@@ -12,7 +12,7 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
-import pictures
+import blocks
 
 FONT_DIR = '/usr/share/fonts/truetype/dejavu'
 BACKGROUND = (236, 236, 236)   # the light panel behind the key maps and the gamepad
@@ -33,7 +33,7 @@ def square(img, x, y, size, gap):
     wood and metal below."""
     for kind, (col, row) in zip(('fire', 'water', 'wood', 'metal'), ((0, 0), (1, 0), (0, 1), (1, 1))):
         bx, by = x + col * (size + gap), y + row * (size + gap)
-        pictures.draw_block(img, (bx, by, bx + size, by + size), kind, 0, 1, False, '')
+        blocks.tile(img, (bx, by, bx + size, by + size), kind)
 
 
 def centred(d, box, text, fnt, colour):

@@ -2,6 +2,7 @@
 import gzip
 import hashlib
 import os
+import re
 import struct
 
 from PIL import Image, ImageDraw, ImageFont, PcfFontFile
@@ -29,6 +30,37 @@ class Row:
         w, h = self.params[name].split('x')
         return int(w), int(h)
 
+    def frame_boxes(self):
+        """The (x0, y0, x1, y1) box of every frame of a picture row, in frame order: the
+        whole picture, or its frames laid out h (side by side), v (stacked) or gridN (N a
+        row, row after row)."""
+        w, h = self.size('size')
+        if 'frame' not in self.params:
+            return [(0, 0, w, h)]
+        fw, fh = self.size('frame')
+        layout = self.get('layout', 'h')
+        per = int(layout[4:]) if layout.startswith('grid') else 1 if layout == 'v' else self.int('frames', 1)
+        return [((i % per) * fw, (i // per) * fh, (i % per + 1) * fw, (i // per + 1) * fh)
+                for i in range(self.int('frames', 1))]
+
+    def layout_problem(self):
+        """Why a picture row's size and frame layout cannot both hold, or None."""
+        try:
+            w, h = self.size('size')
+        except (KeyError, ValueError):
+            return 'size=WxH is missing or malformed'
+        if 'frame' not in self.params:
+            return None
+        layout = self.get('layout', 'h')
+        if layout not in ('h', 'v') and not re.fullmatch(r'grid[1-9]\d*', layout):
+            return 'layout=%s is not h, v or gridN' % layout
+        boxes = self.frame_boxes()
+        want = (max(b[2] for b in boxes), max(b[3] for b in boxes))
+        if (w, h) != want:
+            return '%d frames %s laid out %s need %dx%d, not %dx%d' % (
+                len(boxes), self.get('frame'), layout, want[0], want[1], w, h)
+        return None
+
     def seed(self):
         """A stable number per entry, for variation that does not change between builds."""
         return int(hashlib.sha1(self.path.encode()).hexdigest()[:8], 16)
@@ -49,9 +81,27 @@ def read_rows(path):
                 if '=' not in c:
                     raise SystemExit('%s:%d: parameter without "=": %s' % (path, n, c))
                 k, v = c.split('=', 1)
+                if k == 'text':
+                    # the description is about=, never drawn; words drawn on a picture are words=
+                    raise SystemExit('%s:%d: text= is about= (the description) or words= (what the picture reads)'
+                                     % (path, n))
                 params[k] = v
             rows.append(Row(cols[0], cols[1], params, n))
     return rows
+
+
+GROUPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'groups.tsv')
+
+
+def read_twins(path=GROUPS):
+    """{Japanese twin's path: English entry's path} from the jp- groups of groups.tsv."""
+    twins = {}
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            cols = line.rstrip('\n').split('\t')
+            if cols and cols[0].startswith('jp-') and len(cols) >= 4:
+                twins[cols[3]] = cols[2]
+    return twins
 
 
 def write_file(root, relpath, data):
@@ -163,6 +213,18 @@ class BitmapFont:
             im.paste(bm.convert('1'), (left, self._pcf.ascent - ascent))
         self._cache[ch] = im
         return im
+
+    def ink(self, ch, scale=1):
+        """The glyph's full-height mask cropped to its inked columns and scaled, or None
+        for a glyph without ink."""
+        m = self.mask(ch)
+        box = m.getbbox()
+        if box is None:
+            return None
+        m = m.crop((box[0], 0, box[2], m.size[1]))
+        if scale != 1:
+            m = m.resize((m.size[0] * scale, m.size[1] * scale), Image.NEAREST)
+        return m
 
     def text_width(self, text):
         return sum(self.mask(c).size[0] for c in text)

@@ -2,7 +2,9 @@
 
 Row parameters: voice (tick, blip, chime, fanfare, thud, buzz, burst, swish, up, down,
 drone), note (MIDI number of the main pitch), len (milliseconds), steps (notes in a
-rising figure).
+rising figure), role (reward, menu, play, ambient): how loud it is. Every effect is brought
+to its role's loudness (the root mean square of its sounding part), so rewards ring out
+over the menus' clicks and the transitions stay in the background.
 """
 import io
 import wave
@@ -95,8 +97,27 @@ def voice(row):
     return s
 
 
+# loudness of each role, as the root mean square of the sounding part, full scale 1
+LOUDNESS = {'reward': 0.30, 'play': 0.25, 'menu': 0.21, 'ambient': 0.15}
+
+
+def sounding_rms(s):
+    """The root mean square over the part of a sound that is not near silence."""
+    loud = np.abs(s) > 0.05 * max(1e-9, np.max(np.abs(s)))
+    return float(np.sqrt(np.mean(s[loud] ** 2))) if loud.any() else 0.0
+
+
+def levelled(s, role):
+    rms = sounding_rms(s)
+    if rms == 0.0:
+        return s
+    out = s * (LOUDNESS[role] / rms)
+    # peaks are held under full scale by a soft limit rather than cut
+    return np.tanh(out * 1.2) / np.tanh(1.2)
+
+
 def wav_bytes(samples):
-    pcm = np.clip(samples * 0.5 * 32767, -32768, 32767).astype('<i2').tobytes()
+    pcm = np.clip(samples * 32767, -32768, 32767).astype('<i2').tobytes()
     buf = io.BytesIO()
     with wave.open(buf, 'wb') as w:
         w.setnchannels(1)
@@ -107,5 +128,10 @@ def wav_bytes(samples):
 
 
 def make_all(rows, outdir):
+    made = {}
     for row in rows:
-        q.write_file(outdir, row.path, wav_bytes(voice(row)))
+        data = wav_bytes(levelled(voice(row), row.get('role', 'play')))
+        if data in made:
+            raise SystemExit('%s: the same sound as %s; give it its own voice' % (row.path, made[data]))
+        made[data] = row.path
+        q.write_file(outdir, row.path, data)

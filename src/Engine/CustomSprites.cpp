@@ -228,6 +228,12 @@ void DrawSprites(SDL_Surface* dst, int player, int x, int y) {
       DrawImage(dst, picture, x, y);
     }
   }
+}
+
+void AdvanceSprites(int player) {
+  if (player < 0 || player >= 2) {
+    return;
+  }
   if (CS_SPritesCurrentPaletteCounter[player] > 0) {
     --CS_SPritesCurrentPaletteCounter[player];
   }

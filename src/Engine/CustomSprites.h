@@ -85,5 +85,9 @@ void LoadCustomSprite();
 // Shows `pose` for `frames` draws, with a flash unless it is already shown and
 // forceFlash is false.
 void SetSprites(int player, int pose, int frames, bool forceFlash, bool flash);
-// Draws the player's current pose (when loaded) mirrored at (x, y) and counts its draws.
+// Draws the player's current pose (when loaded) mirrored at (x, y), with the flash step
+// it stands on; changes nothing.
 void DrawSprites(SDL_Surface* dst, int player, int x, int y);
+// Counts one draw of the player's pose: the flash moves on, and a pose whose draws have
+// run out gives way to the first. Called once per frame the pose is shown.
+void AdvanceSprites(int player);

@@ -6,12 +6,6 @@ namespace {
 
 const int FADE_STEP = 15;
 
-// Banner frames: nothing shown up to 60, the banner runs until 75 and is then held;
-// a win ends at 114 and a loss at 124 once the strip has run to its end.
-const int BANNER_SHOWN = 61;
-const int BANNER_HELD = 75;
-const int BANNER_WIN_END = 114;
-const int BANNER_LOSE_END = 124;
 const int WINNER_PRESS_STEP = 1200;
 
 // The counters fade out over 17 frames once the timer has ended.
@@ -20,6 +14,14 @@ void fade(const PuzzleBoard* b, uint8_t* alpha) {
 }
 
 }  // namespace
+
+// Nothing shows for 60 frames; the strip then runs for a while and holds until the end
+// count, where it runs on to its last frame.
+const BannerTiming WIN_BANNER = {61, 75, 114};
+const BannerTiming LOSE_BANNER = {61, 75, 124};
+const BannerTiming DRAW_GAME_BANNER = {61, 102, 142};
+const BannerTiming GAME_OVER_BANNER = {61, 80, 120};
+const BannerTiming TIME_OVER_BANNER = {16, 33, 73};
 
 EffectFeed effectFeedStep(PuzzleBoard* b, bool noFullComboPopup) {
   EffectFeed feed = {noFullComboPopup ? 0 : fullCombo(b), FEED_NONE, 0};
@@ -92,17 +94,25 @@ DangerDisplay dangerDisplayStep(PuzzleBoard* b, Animation* breakAnim, int slot,
   return DANGER_BREAKING;
 }
 
-bool winLoseBannerStep(PuzzleBoard* b, int32_t* bannerCounter, Animation* banner, int slot) {
-  if (b->result != RESULT_WIN && b->result != RESULT_LOSE) return false;
-  bool win = b->result == RESULT_WIN;
-  if (*bannerCounter == (win ? BANNER_WIN_END : BANNER_LOSE_END)) {
-    if (win) b->pressStep = WINNER_PRESS_STEP;
-    if (!AnimationEndedArray(banner, slot)) NextFrameArray(banner, slot);
-    if (!AnimationEndedArray(banner, slot)) return false;
-    *bannerCounter = 0;
+bool bannerStep(int32_t* counter, const BannerTiming& timing, Animation* strip, int slot) {
+  if (*counter == timing.endAt) {
+    if (!AnimationEndedArray(strip, slot)) NextFrameArray(strip, slot);
+    if (!AnimationEndedArray(strip, slot)) return false;
+    *counter = 0;
     return true;
   }
-  if (*bannerCounter >= BANNER_SHOWN && *bannerCounter < BANNER_HELD) NextFrameArray(banner, slot);
-  ++*bannerCounter;
+  if (*counter >= timing.shownFrom && *counter < timing.heldFrom) NextFrameArray(strip, slot);
+  ++*counter;
   return false;
+}
+
+bool winLoseBannerStep(PuzzleBoard* b, int32_t* bannerCounter, Animation* banner, int slot) {
+  if (b->result != RESULT_WIN && b->result != RESULT_LOSE) return false;
+  if (*bannerCounter == BANNER_FINISHED) return true;
+  bool win = b->result == RESULT_WIN;
+  const BannerTiming& timing = win ? WIN_BANNER : LOSE_BANNER;
+  if (win && *bannerCounter == timing.endAt) b->pressStep = WINNER_PRESS_STEP;
+  if (!bannerStep(bannerCounter, timing, banner, slot)) return false;
+  *bannerCounter = BANNER_FINISHED;
+  return true;
 }

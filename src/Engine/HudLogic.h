@@ -54,8 +54,23 @@ enum DangerDisplay {
 DangerDisplay dangerDisplayStep(PuzzleBoard* b, Animation* breakAnim, int slot,
                                 int32_t* dangerBreakAlpha);
 
-// The win or lose banner of a board whose round has ended (result win or lose): the
-// banner strip `banner` (slot `slot`) is moved on here, and the winner's press comes
-// down over its board. bannerCounter counts the banner's frames, kept per player. True
-// in the frame the banner has finished.
+// The frames of a result banner, counted per player from 0, one count a frame.
+struct BannerTiming {
+  int shownFrom;  // nothing shows before this count
+  int heldFrom;   // from shownFrom the strip moves on; from here it is held
+  int endAt;      // the count stops here while the strip runs on to its end
+};
+extern const BannerTiming WIN_BANNER, LOSE_BANNER, DRAW_GAME_BANNER, GAME_OVER_BANNER, TIME_OVER_BANNER;
+
+// One frame of a banner shown with strip `strip` (slot `slot` is moved on here). True in
+// the frame the strip reaches its last frame at the end count; the count is 0 again.
+bool bannerStep(int32_t* counter, const BannerTiming& timing, Animation* strip, int slot);
+
+// The count of a win or lose banner that has finished; it stays so until the next round.
+const int32_t BANNER_FINISHED = INT32_MIN;
+
+// The win or lose banner of a board whose round has ended (result win or lose): at its end
+// count the winner's press comes down over its board. A finished banner latches
+// (BANNER_FINISHED), so that each side of a two-board round reports its end on its own.
+// True from the frame it has finished on.
 bool winLoseBannerStep(PuzzleBoard* b, int32_t* bannerCounter, Animation* banner, int slot);

@@ -8,8 +8,11 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -314,6 +317,42 @@ TEST_F(ArchiveSounds, EverySoundDecodesAsAChunk) {
   }
 }
 
+// The root mean square of the part of a chunk that sounds (above a twentieth of its peak).
+double soundingLoudness(const Mix_Chunk* c) {
+  const Sint16* s = reinterpret_cast<const Sint16*>(c->abuf);
+  size_t n = c->alen / 2;
+  int peak = 1;
+  for (size_t i = 0; i < n; i++) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+  double sum = 0;
+  size_t counted = 0;
+  for (size_t i = 0; i < n; i++)
+    if (std::abs(static_cast<int>(s[i])) * 20 > peak) {
+      sum += static_cast<double>(s[i]) * s[i];
+      counted++;
+    }
+  return counted ? std::sqrt(sum / counted) : 0.0;
+}
+
+TEST_F(ArchiveSounds, RewardsAreAtLeastAsLoudAsMenusAndNoTwoEffectsAreTheSame) {
+  double quietestReward = 1e9, loudestMenu = 0;
+  std::string quietest, loudest;
+  std::map<std::string, std::string> byBytes;
+  for (const auto& r : manifest()) {
+    if (r.generator != "sound") continue;
+    SCOPED_TRACE(r.path);
+    std::string bytes = entryBytes(r);
+    auto [it, fresh] = byBytes.emplace(bytes, r.path);
+    EXPECT_TRUE(fresh) << "the same sound as " << it->second;
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    ASSERT_NE(c, nullptr) << Mix_GetError();
+    double loudness = soundingLoudness(c);
+    Mix_FreeChunk(c);
+    if (r.get("role") == "reward" && loudness < quietestReward) quietestReward = loudness, quietest = r.path;
+    if (r.get("role") == "menu" && loudness > loudestMenu) loudestMenu = loudness, loudest = r.path;
+  }
+  EXPECT_GE(quietestReward, loudestMenu) << quietest << " is quieter than " << loudest;
+}
+
 // The songs ship in their stored form and decode once restored.
 TEST_F(ArchiveSounds, EverySongBesideTheProgramIsStoredAndDecodesOnceRestored) {
   for (int n = 1; n <= 30; n++) {
@@ -328,6 +367,27 @@ TEST_F(ArchiveSounds, EverySongBesideTheProgramIsStoredAndDecodesOnceRestored) {
     ASSERT_NE(m, nullptr) << Mix_GetError();
     Mix_FreeMusic(m);
     SDL_FreeRW(rw);
+  }
+}
+
+// Each song is a loop of 45 seconds or more (its last Ogg page's sample position, at
+// 32000 samples a second) made of two or more different sections.
+TEST_F(ArchiveSounds, EverySongLoopsForAtLeast45SecondsInMoreThanOneSection) {
+  auto songs = readTable(std::string(QLN_SOURCE_DIR) + "/content/songs.tsv");
+  ASSERT_EQ(songs.size(), 30u);
+  for (int n = 1; n <= 30; n++) {
+    std::string path = std::string(QLN_BUILD_DIR) + "/game/Quillon.eos" + std::to_string(n);
+    SCOPED_TRACE(path);
+    SongBytes song;
+    ASSERT_TRUE(ReadSongFile(path.c_str(), song));
+    ASSERT_TRUE(RestoreSongBytes(song, path.c_str()));
+    std::string bytes(reinterpret_cast<const char*>(song.data()), song.size());
+    size_t last = bytes.rfind("OggS");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_LE(last + 14, bytes.size());
+    EXPECT_GE(u64(bytes, last + 6), 45u * 32000u);
+    const std::string& form = songs[n - 1].at(6);
+    EXPECT_GE(std::set<char>(form.begin(), form.end()).size(), 2u) << form;
   }
 }
 

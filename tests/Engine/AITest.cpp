@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Engine/AI.h"
-#include "Engine/AIMatch.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardFixture.h"
 #include "Engine/BoardInvariants.h"
 #include "Engine/Cursor.h"
+#include "Screens/Game/AIMatch.h"
 
 namespace {
 

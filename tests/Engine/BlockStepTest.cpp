@@ -5,7 +5,7 @@
 #include "Engine/BoardFixture.h"
 #include "Engine/Cursor.h"
 #include "Engine/FallingBlocks.h"
-#include "Engine/HeadlessArena.h"
+#include "Screens/Game/HeadlessArena.h"
 
 using qln_test::drawRows;
 using qln_test::inertBoard;

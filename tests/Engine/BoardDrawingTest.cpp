@@ -12,8 +12,8 @@
 #include "Engine/BoardDrawing.h"
 #include "Engine/BoardFixture.h"
 #include "Engine/Cursor.h"
-#include "Engine/HeadlessArena.h"
 #include "Engine/Matcher.h"
+#include "Screens/Game/HeadlessArena.h"
 #include "support/BuiltArchiveFixture.h"
 
 using qln_test::drawRows;

@@ -7,8 +7,8 @@
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardFixture.h"
 #include "Engine/Cursor.h"
-#include "Engine/HeadlessArena.h"
 #include "Engine/PuzzleBoard.h"
+#include "Screens/Game/HeadlessArena.h"
 
 using qln_test::inertBoard;
 

@@ -170,6 +170,7 @@ TEST_F(CustomSprites, ASwitchFlashesTowardWhiteOverFiveDraws) {
                               rgb(200, 10, 10)};
   for (int draw = 0; draw < 7; ++draw) {
     DrawSprites(screen, 0, 0, 0);
+    AdvanceSprites(0);
     EXPECT_EQ(pixel(47, 1), expected[draw]) << "draw " << draw;
     // The picture's own palette is put back after every draw.
     EXPECT_EQ(CS_SpriteImagesFlip[0][1]->format->palette->colors[1].r, 200);
@@ -179,7 +180,7 @@ TEST_F(CustomSprites, ASwitchFlashesTowardWhiteOverFiveDraws) {
 TEST_F(CustomSprites, TheSamePoseDoesNotRestartItsFlashUnlessForced) {
   SetSprites(0, 2, 30, false, true);
   EXPECT_EQ(CS_SPritesCurrentPaletteCounter[0], 5);
-  DrawSprites(screen, 0, 0, 0);
+  AdvanceSprites(0);
   SetSprites(0, 2, 30, false, true);
   EXPECT_EQ(CS_SPritesCurrentPaletteCounter[0], 4);
   SetSprites(0, 2, 30, true, true);
@@ -194,9 +195,13 @@ TEST_F(CustomSprites, APoseReturnsToTheFirstOnItsLastDraw) {
   SetSprites(0, 2, 30, false, false);
   for (int draw = 1; draw < 30; ++draw) {
     DrawSprites(screen, 0, 0, 0);
+    AdvanceSprites(0);
     ASSERT_EQ(CS_SpritesCurrent[0], 2) << draw;
   }
+  // Drawing alone counts nothing.
   DrawSprites(screen, 0, 0, 0);
+  EXPECT_EQ(CS_SpritesCurrent[0], 2);
+  AdvanceSprites(0);
   EXPECT_EQ(CS_SpritesCurrent[0], 0);
 }
 

@@ -3,8 +3,8 @@
 #include "Engine/ArenaRules.h"
 #include "Engine/BoardFixture.h"
 #include "Engine/DamageExchange.h"
-#include "Engine/HeadlessArena.h"
 #include "Engine/HudLogic.h"
+#include "Screens/Game/HeadlessArena.h"
 
 using qln_test::inertBoard;
 

@@ -105,6 +105,35 @@ TEST(TimeCounters, TheVoidTimerModeEndsOnceItsCounterHasFaded) {
   EXPECT_EQ(alpha, 0);
 }
 
+TEST(Banners, EachBannerFinishesAtItsEndCountOnceItsStripHasRun) {
+  // The game's strips at two draws a frame, from a reset counter (-1).
+  struct Case {
+    const BannerTiming* timing;
+    int stripFrames;
+    int frames;
+  } cases[] = {
+      // 41 steps from count 61 to 101 leave the strip at 40; 4 more at 142 reach 44.
+      {&DRAW_GAME_BANNER, 23, 142 + 4},
+      // 19 steps (61 to 79) leave 18; 12 more at 120 reach 30.
+      {&GAME_OVER_BANNER, 16, 120 + 12},
+      // 17 steps (16 to 32) leave 16; 14 more at 73 reach 30.
+      {&TIME_OVER_BANNER, 16, 73 + 14},
+  };
+  for (const Case& c : cases) {
+    Animation strip = newAnimation(nullptr, c.stripFrames, 8, 8, 1, 0, 0, 2);
+    int32_t counter = 0;
+    int frames = 0;
+    bool finished = false;
+    while (!finished && frames < 400) {
+      finished = bannerStep(&counter, *c.timing, &strip, 1);
+      frames++;
+    }
+    EXPECT_EQ(frames, c.frames) << c.timing->endAt;
+    EXPECT_EQ(counter, 0) << "ready to show again";
+    EXPECT_EQ(strip.counter[0], -1) << "the other slot is untouched";
+  }
+}
+
 TEST(Banners, TheWinnersPressComesDownOnceItsBannerHasRun) {
   struct Case {
     int result, frames;
@@ -132,7 +161,11 @@ TEST(Banners, TheWinnersPressComesDownOnceItsBannerHasRun) {
     }
     EXPECT_EQ(frames, c.frames) << c.result;
     EXPECT_EQ(b.pressStep, c.pressed ? 1200 : 0) << c.result;
-    EXPECT_EQ(counter, 0);
+    // Finished, it stays finished until the next round counts it from 0 again.
+    EXPECT_EQ(counter, BANNER_FINISHED);
+    b.pressStep = 0;
+    EXPECT_TRUE(winLoseBannerStep(&b, &counter, &strip, 0));
+    EXPECT_EQ(b.pressStep, 0);
   }
   PuzzleBoard playing;
   inertBoard(&playing, SKILL_BEGINNER, LEVEL_NORMAL);

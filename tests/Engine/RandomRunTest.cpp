@@ -7,7 +7,7 @@
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardInvariants.h"
 #include "Engine/Cursor.h"
-#include "Engine/HeadlessArena.h"
+#include "Screens/Game/HeadlessArena.h"
 
 using qln_test::brokenInvariant;
 

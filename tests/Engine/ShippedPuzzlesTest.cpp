@@ -11,8 +11,8 @@
 
 #include "Data/ExtractLib.h"
 #include "Engine/BlockAnimation.h"
-#include "Engine/HeadlessArena.h"
 #include "Engine/Replay.h"
+#include "Screens/Game/HeadlessArena.h"
 #include "support/TestPaths.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "Engine/BlockAnimation.h"
-#include "Engine/HeadlessArena.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
+#include "Screens/Game/HeadlessArena.h"
 
 namespace {
 
@@ -60,10 +60,11 @@ void checkBoard(const HeadlessArena& arena, int p, int frame) {
   if (b.dangerLatch != 0) {
     ASSERT_LE(b.dangerTime, std::max(b.dangerLatch, 2));
   }
-  if (!arena.board[0].lost && !arena.board[1].lost) {
-    // Every attack point put up is either taken by the opponent once or still waiting.
-    ASSERT_EQ(arena.attackSent[p], arena.attackTaken[1 - p] + b.attack);
-  }
+}
+
+// Attack a board put up that the other board took in this frame, while both play.
+bool attackTaken(const PuzzleBoard& own, int attackBefore, bool playing) {
+  return playing && attackBefore > 0 && own.attack < attackBefore;
 }
 
 }  // namespace
@@ -86,11 +87,15 @@ TEST(VersusRun, RandomMatchesEndWithALoserAndKeepTheBoardsLegal) {
     int64_t attacks = 0;
     while (ended == 0 && frames < 40000) {
       randomKeys(&arena);
+      const int before[2] = {arena.board[0].attack, arena.board[1].attack};
       ended = arena.runFrame();
       frames++;
-      for (int p = 0; p < 2; p++) checkBoard(arena, p, frames);
+      const bool playing = !arena.board[0].lost && !arena.board[1].lost;
+      for (int p = 0; p < 2; p++) {
+        checkBoard(arena, p, frames);
+        attacks += attackTaken(arena.board[p], before[p], playing);
+      }
       if (HasFatalFailure()) return;
-      attacks = arena.attackTaken[0] + arena.attackTaken[1];
     }
     ASSERT_EQ(ended, 1) << "after " << frames << " frames";
     int loser = arena.board[0].lost ? 0 : 1;

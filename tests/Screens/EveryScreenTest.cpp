@@ -23,15 +23,21 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Game/GameScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
+#include "Screens/Menu/TitleScreen.h"
+#include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
@@ -59,6 +65,17 @@ std::function<std::string(Screen*)> fieldsOf(std::function<void(S*, std::ostream
 // The flag a covering transition sets at its covered moment; no owner reads it here.
 bool covered = false;
 
+// The arena of a one-board match as its mode screen sets it up, playing on its own.
+GameScreen* arena() {
+  auto* s = new GameScreen();
+  s->SetCharacters(CHARACTER_VAZ, 36, 180, false);
+  s->InitPuzzle(1);
+  initPuzzleBoard(&s->board[0], 0, 96, 40, 1, 11, 0, 8, 3, 6, true, SKILL_BEGINNER, LEVEL_NORMAL, 2, true);
+  s->SetCursor(0, true);
+  s->autoPress = 1;
+  return s;
+}
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -76,6 +93,13 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<FileSelectionScreen>([](FileSelectionScreen* s, std::ostream& o) {
        o << s->active << ' ' << s->fadeStep << ' ' << s->pressed << ' ' << s->length;
      })},
+    {"GameScreen", arena, fieldsOf<GameScreen>([](GameScreen* s, std::ostream& o) {
+       const PuzzleBoard& b = s->board[0];
+       o << s->frame << ' ' << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.settled << ' '
+         << b.autoGauge << ' ' << b.pressHP << ' ' << s->character[0]->curAnim;
+       for (int r = 0; r < BOARD_ROWS; r++)
+         for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+     })},
     {"IntroScreen", [] { return new IntroScreen(); }, nullptr},
     {"LanguageScreen", [] { return new LanguageScreen(false); },
      fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) {
@@ -88,9 +112,12 @@ const ScreenEntry kEveryScreen[] = {
        for (AnimationEX* a : {s->aexLogo1.get(), s->aexLogo2.get(), s->aexLogo3.get()})
          o << ' ' << a->curFrame[0] << ' ' << a->ticksLeft[0] << ' ' << a->ended[0];
      })},
+    {"MainMenuScreen2", [] { return new MainMenuScreen2(); },
+     fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
     {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
@@ -103,6 +130,8 @@ const ScreenEntry kEveryScreen[] = {
        return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200);
      },
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
+    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
+    {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
 };
 
 constexpr int kQuietFrames = 30;

@@ -30,6 +30,8 @@
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StoryScenes.h"
+#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 
 namespace qln_test {
@@ -81,6 +83,17 @@ void resetReplays() {
   replayFrame = 0;
 }
 
+// The story's table and the state of its running stage and scene.
+void resetStory() {
+  for (StoryStage& stage : storyStages) stage = StoryStage{};
+  STAGE_iCurrent = -1;
+  sm_stage_clear = sm_specialStage = 0;
+  sm_clearedStage = twoPlayerWin = execTwoPlayerWin = false;
+  sc_storyCharDialog = StoryCharDialog{-1, -1, nullptr, -1, false, false, 0, 0};
+  sc_askOp = nullptr;
+  sc_askSelected = false;
+}
+
 void resetInput() {
   initKeys();
   keyElapsedTime = 0;
@@ -124,6 +137,7 @@ void resetSharedState() {
   zero(CONFIG_Options);
   PuzzleLANG = -1;
   resetInput();
+  resetStory();
 
   g_DrawOffset = 0;
   alphaValue = 0;

@@ -101,25 +101,50 @@ void SceneObject::SetAnimTransition(int anim, int next) {
 }
 
 void SceneObject::Draw(SDL_Surface* surface) {
-  const bool savedReversed = reversed;
-  if (autoReverse) reversed = curAnim != 6 && curAnim != 7;
-  if (curAnim != -1) {
-    AnimationEX* a = &anims[curAnim];
-    switch (mode) {
-      case MODE_LOOP:
-        RunAEXArray(surface, a, x, y, true, 0, reversed);
-        break;
-      case MODE_TRANSITION:
-        if (RunAEXArray(surface, a, x, y, true, 0, reversed) == 1) SetAnim(nextAnim, MODE_LOOP);
-        break;
-      case MODE_HOLD_LAST:
-      case MODE_HOLD_FIRST: {
-        bool ended = AEXEndedArray(a, 0);
-        if (!ended && RunAEXArray(surface, a, x, y, true, 0, reversed) == 1) ended = true;
-        if (ended) DrawFrameAEX(surface, a, mode == MODE_HOLD_LAST ? -100 : 0, x, y, reversed);
-        break;
+  Show(surface);
+  Advance();
+}
+
+bool SceneObject::drawnReversed() const {
+  // Character 8's own set plays its poses backwards, all but the last two.
+  return autoReverse ? curAnim != 6 && curAnim != 7 : reversed;
+}
+
+void SceneObject::Show(SDL_Surface* surface) {
+  if (curAnim == -1) return;
+  AnimationEX* a = &anims[curAnim];
+  if (a->count <= 0 || a->frameInfo == nullptr) return;
+  int frame = a->curFrame[0] == -1 ? 0 : a->curFrame[0];
+  if (a->ended[0] == 1) {
+    if (mode == MODE_HOLD_LAST || mode == MODE_HOLD_FIRST) {
+      frame = mode == MODE_HOLD_LAST ? -100 : 0;
+    } else {
+      switch (a->loopMode) {
+        case AEX_LOOP_STOP: return;
+        case AEX_LOOP_RESTART:
+        case AEX_LOOP_HOLD_FIRST: frame = 0; break;
+        case AEX_LOOP_HOLD_LAST: frame = a->count - 1; break;
+        default: break;
       }
     }
   }
-  if (autoReverse) reversed = savedReversed;
+  DrawFrameAEX(surface, a, frame, x, y, drawnReversed());
+}
+
+void SceneObject::Advance() {
+  if (curAnim == -1) return;
+  AnimationEX* a = &anims[curAnim];
+  // Nothing is drawn here: the strip only counts its draws.
+  switch (mode) {
+    case MODE_LOOP:
+      RunAEXArray(nullptr, a, x, y, true, 0);
+      break;
+    case MODE_TRANSITION:
+      if (RunAEXArray(nullptr, a, x, y, true, 0) == 1) SetAnim(nextAnim, MODE_LOOP);
+      break;
+    case MODE_HOLD_LAST:
+    case MODE_HOLD_FIRST:
+      if (!AEXEndedArray(a, 0)) RunAEXArray(nullptr, a, x, y, true, 0);
+      break;
+  }
 }

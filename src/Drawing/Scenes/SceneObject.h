@@ -40,9 +40,16 @@ class SceneObject {
   void SetAnim(int anim, modeType mode);
   // Plays anim once, then goes on with next.
   void SetAnimTransition(int anim, int next);
-  // Draws the current animation and moves it on.
+  // Draws the current animation and moves it on: Show, then Advance.
   void Draw(SDL_Surface* surface);
+  // Draws the frame the figure stands on, changing nothing.
+  void Show(SDL_Surface* surface);
+  // Moves the current animation on by one draw; a finished transition switches to its
+  // next slot. What a screen's draw shows with Show, its logic moves on with this.
+  void Advance();
 
  private:
   bool slotLoaded(int anim) const;
+  // Whether frames are taken from the end of the strip in this draw.
+  bool drawnReversed() const;
 };

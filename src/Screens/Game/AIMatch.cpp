@@ -1,4 +1,4 @@
-#include "Engine/AIMatch.h"
+#include "Screens/Game/AIMatch.h"
 
 AIMatch::AIMatch() : ai{AI(&arena.board[0], 0), AI(&arena.board[1], 1)} {}
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Engine/AI.h"
-#include "Engine/HeadlessArena.h"
+#include "Screens/Game/HeadlessArena.h"
 
 class AIMatch {
  public:

@@ -1,0 +1,377 @@
+"""Words on pictures, drawn with the free bitmap fonts of content/LICENSES.md.
+
+Glyphs are placed by their ink, not by their cells, so that every glyph keeps one clear
+column to the next one after its outline or shadow; Japanese text uses the efont and
+misaki faces, which also carry the Latin letters and digits of mixed lines.
+"""
+import math
+
+from PIL import Image
+
+import qlncontent as q
+from palette import safe
+
+# Latin faces from the smallest up, and the bold ones; Japanese faces likewise.
+LATIN = ('4x6', '5x7', '5x8', '6x10', '6x13', '7x14', '8x13', '8x16', '9x15', '9x18', '10x20', '12x24')
+LATIN_BOLD = ('4x6', '5x7', '5x8', '6x10', '6x13B', '7x14B', '8x13B', '9x15B', '9x18B')
+JAPANESE = ('misaki', 'b10', 'b12', 'b14', 'b16')
+
+
+def is_japanese(text):
+    return any(ord(c) >= 0x3000 for c in text)
+
+
+def faces_for(text, bold=False):
+    return JAPANESE if is_japanese(text) else LATIN_BOLD if bold else LATIN
+
+
+def drawable(text, face_names=None):
+    """True when every character of text has a glyph in one of the faces that draw it."""
+    names = face_names or faces_for(text)
+    return all(c == ' ' or all(q.font(n).has(c) for n in names) for c in text)
+
+
+EDGES = {'outline': (1, 1), 'shadow': (0, 1), 'plain': (0, 0)}
+
+
+def line_layout(text, face, scale=1, style='outline'):
+    """[(x, mask)] and the width of one line: each glyph one clear column beyond the edge
+    (outline or shadow) of the one before it."""
+    lead, trail = EDGES[style]
+    japanese = is_japanese(text)
+    placed, x, width = [], lead, 0
+    for ch in text:
+        if ch in ' \u3000':
+            x += (face.width if ch == ' ' else face.height) * scale
+            continue
+        m = face.ink(ch, scale)
+        if m is None:
+            continue
+        if japanese and ord(ch) >= 0x3000:
+            # full-width glyphs keep their cells' rhythm, centred in a cell
+            cell = face.height * scale
+            pad = max(0, (cell - m.size[0]) // 2)
+            placed.append((x + pad, m))
+            width = max(width, x + pad + m.size[0])
+            x += max(cell, pad + m.size[0] + 1) + lead + trail
+        else:
+            placed.append((x, m))
+            width = max(width, x + m.size[0])
+            x += m.size[0] + lead + trail + scale
+    return placed, width + trail
+
+
+def render(text, face, scale=1, style='outline'):
+    """A '1' mask of one line, as wide as its layout and one face high with its edge."""
+    lead, trail = EDGES[style]
+    placed, w = line_layout(text, face, scale, style)
+    h = face.height * scale + lead + trail
+    out = Image.new('1', (max(1, w), h), 0)
+    for x, m in placed:
+        out.paste(m, (x, lead), m)
+    return out
+
+
+def grow(mask, r=1):
+    """The mask grown by r pixels in the four directions (its outline and itself)."""
+    out = mask.copy()
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        for k in range(1, r + 1):
+            moved = Image.new('1', mask.size, 0)
+            moved.paste(mask, (dx * k, dy * k))
+            out = Image.composite(moved, out, moved)
+    return out
+
+
+def shifted(mask, dx=1, dy=1):
+    moved = Image.new('1', mask.size, 0)
+    moved.paste(mask, (dx, dy))
+    return moved
+
+
+def wrap(text, face, width, scale, style):
+    """Lines of text that fit width, breaking at spaces; None when a word cannot fit."""
+    words = text.split(' ')
+    lines, cur = [], ''
+    for w in words:
+        cand = (cur + ' ' + w).strip() if cur else w
+        if line_layout(cand, face, scale, style)[1] <= width:
+            cur = cand
+            continue
+        if not cur:
+            return None
+        lines.append(cur)
+        cur = w
+        if line_layout(cur, face, scale, style)[1] > width:
+            return None
+    if cur:
+        lines.append(cur)
+    return lines
+
+
+def fit(text, w, h, bold=False, max_scale=1, style='outline', lines=True, faces=None):
+    """(face, scale, lines) of the largest lettering that fits w x h, or None."""
+    lead, trail = EDGES[style]
+    best = None
+    for name in faces or faces_for(text, bold):
+        face = q.font(name)
+        for scale in range(1, max_scale + 1):
+            lh = face.height * scale + lead + trail
+            if lh > h:
+                break
+            if lines:
+                split = wrap(text, face, w, scale, style)
+            else:
+                split = [text] if line_layout(text, face, scale, style)[1] <= w else None
+            if split is None or len(split) * lh > h:
+                continue
+            size = face.height * scale
+            if best is None or (size, -scale, -len(split)) > (best[0], -best[2], -len(best[3])):
+                best = (size, face, scale, split)
+    return None if best is None else best[1:]
+
+
+def draw(img, box, text, ink, outline=None, style='outline', bold=False, max_scale=1, align='centre',
+         lines=True, faces=None):
+    """Draws text as large as it fits in box (x0, y0, x1, y1): outlined, with a shadow to the
+    lower right, or plain. Returns the box it covered, or None when nothing fits."""
+    x0, y0, x1, y1 = box
+    if outline is None:
+        style = 'plain'
+    # a box too small for the edge keeps the words and drops the edge
+    for tried in (style, 'shadow', 'plain')[(style, 'shadow', 'plain').index(style):]:
+        found = fit(text, x1 - x0, y1 - y0, bold, max_scale, tried, lines, faces)
+        if found is not None:
+            style = tried
+            break
+    if found is None:
+        return None
+    face, scale, split = found
+    lead, trail = EDGES[style]
+    lh = face.height * scale + lead + trail
+    y = y0 + (y1 - y0 - lh * len(split)) // 2
+    covered = None
+    for line in split:
+        m = render(line, face, scale, style)
+        x = x0 if align == 'left' else x1 - m.size[0] if align == 'right' else x0 + (x1 - x0 - m.size[0]) // 2
+        if style != 'plain':
+            ring = grow(m) if style == 'outline' else shifted(m)
+            img.paste(safe(outline), (x, y), ring)
+        img.paste(safe(ink), (x, y), m)
+        part = (x, y, x + m.size[0], y + m.size[1])
+        covered = part if covered is None else (min(covered[0], part[0]), min(covered[1], part[1]),
+                                                 max(covered[2], part[2]), max(covered[3], part[3]))
+        y += lh
+    return covered
+
+
+# ---- the words look ------------------------------------------------------------------
+
+def plate(img, box, style, colours, keyed, state=None, tint=None):
+    """The ground of a label: returns the box left for its words."""
+    from PIL import ImageDraw
+    from palette import MAGENTA, lighten, shade
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    fill = tint or colours['panel']
+    edge = colours['edge']
+    if style in ('none', 'scene', None):
+        if not keyed:
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(colours['ground'] if style == 'scene' else fill))
+        return box
+    if keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+    r = max(1, min(4, min(w, h) // 3))
+    if style in ('tag', 'name', 'panel', 'card', 'screen'):
+        if style == 'screen':
+            fill, edge = (150, 176, 96), (60, 70, 40)
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=r if keyed else 0, fill=safe(fill), outline=safe(edge))
+        if h >= 8 and w >= 8:
+            d.line([x0 + r, y0 + 1, x1 - 1 - r, y0 + 1], fill=safe(lighten(fill, 0.3)))
+        return (x0 + 2, y0 + 1, x1 - 2, y1 - 1)
+    if style in ('tab', 'name_tab'):
+        s = max(1, min(h // 2, 6, w // 10))
+        pts = [(x0, y1 - 1), (x0 + s, y0), (x1 - 1 - s, y0), (x1 - 1, y1 - 1)] if style == 'tab' else \
+            [(x0, y1 - 1), (x0, y0 + s), (x0 + s, y0), (x1 - 1 - s, y0), (x1 - 1, y0 + s), (x1 - 1, y1 - 1)]
+        d.polygon(pts, fill=safe(fill), outline=safe(edge))
+        return (x0 + s, y0 + 1, x1 - s, y1)
+    if style in ('button', 'round_button'):
+        pressed = state == 'pressed'
+        face = shade(fill, 0.8) if pressed else lighten(fill, 0.15 if state == 'hover' else 0.0)
+        if style == 'round_button':
+            d.ellipse([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(face, 0.6)))
+            d.ellipse([x0, y0, x1 - 1, y1 - 2 + (1 if pressed else 0)], fill=safe(face), outline=safe(edge))
+            return (x0 + 1, y0 + (1 if pressed else 0), x1 - 1, y1 - 1)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(face, 0.55)))
+        d.rectangle([x0, y0 + (1 if pressed else 0), x1 - 1, y1 - 2 + (1 if pressed else 0)], fill=safe(face),
+                    outline=safe(edge))
+        if not pressed and h > 8:
+            d.line([x0 + 1, y0 + 1, x1 - 2, y0 + 1], fill=safe(lighten(face, 0.35)))
+        return (x0 + 1, y0 + (1 if pressed else 0), x1 - 1, y1 - 1)
+    if style == 'bar':
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(fill, 0.7)))
+        d.line([x0, y1 - 1, x1 - 1, y1 - 1], fill=safe(edge))
+        return (x0 + 4, y0, x1 - 4, y1)
+    if style == 'rank':
+        d.ellipse([x0, y0, x1 - 1, y1 - 1], fill=safe(colours['accent']), outline=safe(shade(colours['accent'], 0.4)))
+        return box
+    if style == 'stamp':
+        d.ellipse([x0 + 1, y0 + 1, x1 - 2, y1 - 2], outline=safe((200, 30, 30)), width=2)
+        return (x0 + 4, y0 + 4, x1 - 4, y1 - 4)
+    if style == 'banner':
+        d.polygon([(x0, y0 + h // 4), (x1 - 1, y0 + h // 4), (x1 - 1 - h // 6, y0 + h // 2), (x1 - 1, y1 - 1 - h // 4),
+                   (x0, y1 - 1 - h // 4), (x0 + h // 6, y0 + h // 2)], fill=safe(fill), outline=safe(edge))
+        return (x0 + h // 4, y0 + h // 4, x1 - h // 4, y1 - h // 4)
+    if style == 'stripe':
+        d.rectangle([x0, y0 + 2, x1 - 1, y1 - 3], fill=safe(fill))
+        d.line([x0, y0 + 2, x1 - 1, y0 + 2], fill=safe(colours['accent']))
+        d.line([x0, y1 - 3, x1 - 1, y1 - 3], fill=safe(colours['accent']))
+        return (x0, y0 + 3, x1, y1 - 3)
+    raise ValueError('unknown plate ' + style)
+
+
+def hugging(box, text, band, bold):
+    """The part of box at its top left that a label of text, at most band pixels high,
+    needs: for pictures larger than what the screen shows of them."""
+    x0, y0, x1, y1 = box
+    found = fit(text, x1 - x0 - 6, band - 2, bold, 1, 'outline', False)
+    if found is None:
+        return (x0, y0, x1, min(y1, y0 + band))
+    face, scale, split = found
+    w = line_layout(split[0], face, scale, 'outline')[1]
+    return (x0, y0, min(x1, x0 + w + 8), min(y1, y0 + band))
+
+
+def words_of(ctx):
+    """The text of each frame (or band) of a words picture."""
+    labels = ctx.get('labels')
+    if labels:
+        return labels.split(',')
+    words = ctx.get('words')
+    if not words and ctx.get('who'):
+        import figures
+        ch = figures.who(ctx.get('who'))
+        if ch is not None:
+            words = ch.japanese if ctx.japanese else ch.name
+    return [words]
+
+
+def _ink_colours(ctx, style):
+    from palette import lighten, shade
+    c = ctx.colours
+    if ctx.get('colour') == 'white':
+        return (250, 250, 250), (250, 250, 250)
+    if style in ('none', 'scene') and ctx.keyed:
+        return lighten(c['accent'], 0.15), shade(c['ground'], 0.5)
+    if style == 'rank':
+        return (255, 255, 255), shade(c['accent'], 0.35)
+    if style == 'screen':
+        return (40, 52, 30), None
+    if style == 'stamp':
+        return (200, 30, 30), None
+    return c['ink'], c['outline']
+
+
+def words_look(ctx):
+    import canvas
+    import figures
+    from palette import lighten, shade
+    texts = words_of(ctx)
+    style = ctx.get('plate', 'none')
+    motion = ctx.get('motion', 'none')
+    bold = ctx.get('bold') == '1' or style in ('none', 'rank', 'scene')
+    boxes = ctx.boxes
+    if len(texts) > 1 and ctx.n == 1:
+        # several words on one unframed picture: one band each, top to bottom
+        x0, y0, x1, y1 = boxes[0]
+        k = len(texts)
+        boxes = [(x0, y0 + (y1 - y0) * i // k, x1, y0 + (y1 - y0) * (i + 1) // k) for i in range(k)]
+    tint = None
+    if style in ('name', 'name_tab') and ctx.get('who'):
+        ch = figures.who(ctx.get('who'))
+        if ch is not None:
+            tint = shade(ch.clothes, 0.75)
+    if ctx.get('region'):
+        x, y, rw, rh = (int(v) for v in ctx.get('region').split(','))
+        import scenes
+        scenes.paint(ctx.img, (0, 0, ctx.w, ctx.h), 'night', mood='dim', seed=ctx.seed())
+        boxes = [(x, y, x + rw, y + rh)]
+    n = len(boxes)
+    for i, box in enumerate(boxes):
+        text = texts[i % len(texts)]
+        state = ctx.get('state')
+        if motion == 'press' and n > 1:
+            state = ('normal', 'hover', 'pressed')[min(i, 2)] if n >= 3 else ('normal', 'hover')[i]
+        if ctx.get('style') == 'hover':
+            state = 'hover'
+        if ctx.get('anchor') == 'topleft':
+            box = hugging(box, text, int(ctx.get('band', 14)), bold)
+        inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tint)
+        if not text:
+            # a speaker nobody sees: the tab alone
+            continue
+        ink, outline = _ink_colours(ctx, style)
+        if state == 'hover':
+            ink = lighten(ctx.colours['accent'], 0.2)
+        if ctx.get('cells'):
+            cw = int(ctx.get('cells'))
+            for k, ch in enumerate(text):
+                draw(ctx.img, (inner[0] + k * cw, inner[1], inner[0] + (k + 1) * cw, inner[3]), ch, ink, outline)
+            continue
+        if motion == 'dim':
+            # two rows: the word as it reads, then greyed out
+            mid = (inner[1] + inner[3]) // 2
+            draw(ctx.img, (inner[0], inner[1], inner[2], mid), text, ink, None, style='plain', lines=False)
+            draw(ctx.img, (inner[0], mid, inner[2], inner[3]), text, (120, 120, 128), None, style='plain', lines=False)
+            continue
+        scale, dx, dy, angle, light = canvas.pose(motion, i, n)
+        if motion == 'letters':
+            text = text[:max(1, -(-len(text) * (i + 1) // n))]
+            scale, light = 1.0, 0.0
+        if motion == 'flip':
+            scale = 1.0
+        if scale == 1.0 and not dx and not dy and not light and motion != 'flip':
+            if draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,
+                    align=ctx.get('align', 'centre'), style='outline' if outline else 'plain') is None:
+                # a label never shows cut-off letters: shorter words, or a larger picture
+                raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
+            continue
+        # drawn full size on a scratch picture, then moved into the frame
+        bw, bh = inner[2] - inner[0], inner[3] - inner[1]
+        part = canvas.scratch(bw, bh)
+        # a banner reads best on one line, when it fits on one
+        one_line = style == 'none' and fit(text, bw, bh, bold, 8, 'outline', False) is not None
+        draw(part, (0, 0, bw, bh), text, ink, outline, bold=bold, max_scale=8, align=ctx.get('align', 'centre'),
+             style='outline' if outline else 'plain', lines=not one_line)
+        if motion == 'flip':
+            # a tab turning over: it narrows to a line and opens again
+            sx = abs(math.cos(math.pi * i / max(1, n - 1)))
+            part = part.resize((max(1, int(bw * max(0.1, sx))), bh))
+        canvas.place(ctx.img, inner, canvas.lit(part, light), scale, dx, dy, angle)
+
+
+def menu_look(ctx):
+    """A menu window: its lines where the screen's cursor points, its name above them
+    when there is room."""
+    from PIL import ImageDraw
+    from palette import MAGENTA, lighten
+    c = ctx.colours
+    d = ImageDraw.Draw(ctx.img)
+    x0, y0, x1, y1 = 0, 0, ctx.w, ctx.h
+    entries = ctx.row.get('entries').split(';')
+    ex, ey, step = (int(v) for v in ctx.row.get('entry_at', '6,6,11').split(','))
+    if ctx.keyed:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=4, fill=safe(c['panel']), outline=safe(c['edge']))
+    else:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['panel']), outline=safe(c['edge']))
+        d.line([x0 + 1, y0 + 1, x1 - 2, y0 + 1], fill=safe(lighten(c['panel'], 0.3)))
+    if ey >= 14 and ctx.get('words'):
+        draw(ctx.img, (x0 + 2, y0 + 1, x1 - 2, y0 + ey - 1), ctx.get('words'), c['accent'], c['outline'], bold=True)
+    japanese = any(is_japanese(e) for e in entries)
+    names = JAPANESE if japanese else LATIN
+    for k, e in enumerate(entries):
+        top = y0 + ey + k * step - 1
+        draw(ctx.img, (x0 + ex, top, x1 - 3, top + step), e, c['ink'], c['outline'], style='shadow', align='left',
+             lines=False, faces=names)

@@ -1,0 +1,196 @@
+"""The maker's logo, its animation and stills, and the game's own lettering.
+
+The maker is ILVO WORKS, the studio of this game's world; its logo is its lettering with
+a quill-star mark and the slogan under it. The animated logo builds the final still up
+step by step, so its last frame and the still are the same picture.
+"""
+import math
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+import canvas
+import lettering
+import symbols
+from palette import MAGENTA, mix, paste_keyed, safe, shade
+
+MAKER = 'ILVO WORKS'
+GAME = 'QUILLON'
+SLOGAN = 'games with a warm heart'
+BLUE, GOLD = (90, 170, 255), (255, 214, 90)
+# where the screen puts the pieces (the logo screen's positions)
+LETTERING_AT = (22, 72)
+SLOGAN_AT = (67, 173)
+MARK_BOX = (196, 44, 300, 148)
+
+
+def big_words(img, box, text, top, bottom, outline, max_scale=6, shine=None):
+    """Lettering as large as box allows, filled with a gradient from top to bottom colour,
+    outlined and with a drop shadow; shine (0..1) runs a light band across it."""
+    x0, y0, x1, y1 = box
+    found = lettering.fit(text, x1 - x0 - 2, y1 - y0 - 2, bold=True, max_scale=max_scale, style='outline', lines=False)
+    if found is None:
+        return
+    face, scale, _lines = found
+    r = max(1, scale // 2)
+    inner = lettering.render(text, face, scale, 'outline')
+    m = Image.new('1', (inner.size[0] + 2 * r, inner.size[1] + 2 * r), 0)
+    m.paste(inner, (r, r))
+    x = x0 + (x1 - x0 - m.size[0]) // 2
+    y = y0 + (y1 - y0 - m.size[1]) // 2
+    ring = lettering.grow(m, r)
+    img.paste(safe(shade(outline, 0.6)), (x + r, y + r), ring)
+    img.paste(safe(outline), (x, y), ring)
+    w, h = m.size
+    grad = np.zeros((h, w, 3), np.uint8)
+    for row in range(h):
+        grad[row, :, :] = mix(top, bottom, row / max(1, h - 1))
+    if shine is not None:
+        cx = int(-w * 0.3 + shine * w * 1.6)
+        for row in range(h):
+            a, b = max(0, cx - row // 2 - 3), min(w, cx - row // 2 + 3)
+            if a < b:
+                grad[row, a:b, :] = (255, 255, 250)
+    img.paste(Image.fromarray(grad, 'RGB'), (x, y), m)
+
+
+def maker_mark(img, box, t=1.0, turn=0.0):
+    """The maker's mark: a quill crossing a ring, with a star at its tip; t grows it in."""
+    x0, y0, x1, y1 = box
+    s = min(x1 - x0, y1 - y0) * max(0.05, t)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    d = ImageDraw.Draw(img)
+    r = s * 0.44
+    d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=safe(BLUE), width=max(1, int(s * 0.06)))
+    a = math.radians(-50 + turn)
+    tip = (cx + math.cos(a) * r * 1.05, cy + math.sin(a) * r * 1.05)
+    tail = (cx - math.cos(a) * r * 0.9, cy - math.sin(a) * r * 0.9)
+    nx, ny = -math.sin(a) * s * 0.12, math.cos(a) * s * 0.12
+    d.polygon([tip, (cx + nx, cy + ny), tail, (cx - nx * 0.4, cy - ny * 0.4)], fill=safe((240, 244, 255)),
+              outline=safe(shade(BLUE, 0.6)))
+    e = s * 0.16
+    symbols.draw(img, (int(tip[0] - e), int(tip[1] - e), int(tip[0] + e), int(tip[1] + e)), 'sparkle',
+                 symbols.symbol_colours(GOLD))
+
+
+def background(img, box):
+    """The logo's ground: deep blue, lighter where the logo stands."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    yy, xx = np.mgrid[0:h, 0:w]
+    dist = np.sqrt(((xx - w * 0.5) / w) ** 2 + ((yy - h * 0.45) / h) ** 2)
+    t = np.clip(dist * 1.6, 0, 1)[..., None]
+    inner, outer = np.array((34, 44, 86), float), np.array((4, 6, 16), float)
+    a = inner + (outer - inner) * t
+    img.paste(Image.fromarray(a.astype(np.uint8), 'RGB'), (x0, y0))
+
+
+def maker_lettering(img, box, shine=None):
+    """The maker's name: its first word large, the second under it."""
+    x0, y0, x1, y1 = box
+    first, second = MAKER.split(' ', 1)
+    split = y0 + (y1 - y0) * 3 // 5
+    big_words(img, (x0, y0, x1, split + 1), first, (255, 255, 255), BLUE, (10, 20, 50), shine=shine)
+    big_words(img, (x0, split - 1, x1, y1), second, (220, 236, 255), BLUE, (10, 20, 50), max_scale=2, shine=shine)
+
+
+def slogan(img, box, words=SLOGAN):
+    lettering.draw(img, box, words, (220, 228, 250), (10, 16, 40), style='shadow')
+
+
+def slogan_picture(words=SLOGAN):
+    """The slogan on the part of the ground it is drawn over, so the opaque picture fades in
+    without a seam."""
+    full = Image.new('RGB', (320, 240))
+    background(full, (0, 0, 320, 240))
+    part = full.crop((SLOGAN_AT[0], SLOGAN_AT[1], SLOGAN_AT[0] + 186, SLOGAN_AT[1] + 16))
+    slogan(part, (0, 0, 186, 16), words)
+    return part
+
+
+def lettering_picture():
+    part = canvas.scratch(128, 40)
+    maker_lettering(part, (0, 0, 128, 40))
+    return part
+
+
+def final_still(img):
+    """The logo as it stays on the screen: ground, mark, lettering and slogan, each drawn
+    the way the logo screen puts its pieces together."""
+    background(img, (0, 0, 320, 240))
+    maker_mark(img, MARK_BOX)
+    paste_keyed(img, lettering_picture(), LETTERING_AT)
+    img.paste(slogan_picture(), SLOGAN_AT)
+
+
+def logo_look(ctx):
+    shape = ctx.get('shape')
+    img = ctx.img
+    n = ctx.n
+    if shape == 'final':
+        final_still(img)
+        return
+    if shape == 'back':
+        background(img, (0, 0, ctx.w, ctx.h))
+        return
+    if shape == 'maker':
+        if not ctx.keyed:
+            background(img, (0, 0, ctx.w, ctx.h))
+        maker_lettering(img, (0, 0, ctx.w, ctx.h))
+        return
+    if shape == 'slogan':
+        img.paste(slogan_picture(ctx.get('words', SLOGAN)), (0, 0))
+        return
+    if shape == 'signature':
+        background(img, (0, 0, ctx.w, ctx.h))
+        big_words(img, (40, 70, 280, 130), ctx.get('words', 'Quillon'), (255, 255, 255), GOLD, (40, 20, 0), 4)
+        lettering.draw(img, (40, 140, 280, 170), 'made by ' + MAKER.title(), (220, 228, 250), (10, 16, 40))
+        return
+    if shape == 'startup':
+        background(img, (0, 0, ctx.w, ctx.h))
+        maker_mark(img, (110, 40, 210, 140))
+        lettering.draw(img, (20, 160, 300, 190), MAKER, (220, 228, 250), (10, 16, 40), bold=True, max_scale=2)
+        return
+    for i, box in enumerate(ctx.boxes):
+        x0, y0, x1, y1 = box
+        t = canvas.ease((i + 1) / n)
+        if shape == 'emblem_in':
+            # the mark grows in and turns into place
+            maker_mark(img, box, t, (1 - t) * 90)
+        elif shape == 'maker_in':
+            # the lettering is uncovered from left to right, a light at its edge
+            part = canvas.scratch(x1 - x0, y1 - y0)
+            maker_lettering(part, (0, 0, x1 - x0, y1 - y0))
+            cut = int((x1 - x0) * t)
+            a = np.asarray(part).copy()
+            a[:, cut:] = MAGENTA
+            if cut < x1 - x0:
+                a[:, max(0, cut - 2):cut] = (255, 255, 255)
+            paste_keyed(img, Image.fromarray(a, 'RGB'), (x0, y0))
+        elif shape in ('sweep', 'sweep_back'):
+            # a band of light crosses the middle of the screen, and back
+            u = t if shape == 'sweep' else 1 - t
+            d = ImageDraw.Draw(img)
+            cx = x0 + int((x1 - x0) * u)
+            for k, col in ((24, (40, 80, 160)), (12, (120, 180, 255)), (4, (250, 250, 255))):
+                d.polygon([(cx - k, y0 + 30), (cx + k, y0 + 30), (cx + k - 20, y1 - 30), (cx - k - 20, y1 - 30)],
+                          fill=safe(col))
+        elif shape == 'settle':
+            # the mark arrives and the lettering shines: the last frame is the final still
+            mark = (MARK_BOX[0] + x0, MARK_BOX[1] + y0, MARK_BOX[2] + x0, MARK_BOX[3] + y0)
+            maker_mark(img, mark, t)
+        elif shape == 'title_grow':
+            # the game's lettering drops in letter by letter, then shines
+            shown = GAME[:max(1, int(math.ceil(len(GAME) * min(1.0, (i + 1) / (n * 0.6)))))]
+            shine = None if len(shown) < len(GAME) else (i - n * 0.6) / max(1, n * 0.4)
+            big_words(img, box, shown.ljust(len(GAME)), (255, 250, 220), GOLD, (60, 24, 0), 8, shine)
+        elif shape == 'title_line':
+            lettering.draw(img, box, ctx.get('words', GAME + ': TILEDUEL'), (255, 250, 230), (60, 24, 0), bold=True,
+                           max_scale=2)
+        elif shape == 'game':
+            if not ctx.keyed:
+                background(img, box)
+            words = ctx.get('words', GAME)
+            h = y1 - y0
+            symbols.emblem(img, (x0 + 1, y0 + 1, x0 + h - 1, y1 - 1))
+            big_words(img, (x0 + h, y0, x1, y1), words, (255, 250, 220), GOLD, (60, 24, 0), 4)

@@ -1,0 +1,473 @@
+"""What every picture of the archive shows: its look, chosen by this table from the entry's
+path, and the look's parameters.
+
+A rule is (pattern, look, parameters): the first rule whose regular expression is found in
+the path gives the row its look; named groups of the pattern become parameters too. A
+manifest row overrides its rule with its own look= column and any parameter column
+(words=, symbol=, place=, who=, motion= ...), so one entry's look is refined by editing
+one row. A row that no rule matches and that names no look stops the build with its
+manifest line; a look that needs words stops it when the row gives none. Nothing here or
+in the drawing ever reads a row's about= description.
+
+Looks: words (a label, a button's letter, a rank's letter), menu (a window with its
+lines), symbol (an element, an item, an arrow, a cursor, a pointer), block (the board's
+blocks), scene (a backdrop of its place), frame (a full-screen scene with see-through
+holes), window (an empty panel where a screen draws), figure, portrait, face (a small
+head), page (a text page), picture (a scene with its characters), fill (a plain colour),
+shadow, gauge (a meter's parts), logo (the maker's or the game's lettering).
+"""
+import re
+
+LOOK_NAMES = ('words', 'menu', 'symbol', 'block', 'scene', 'frame', 'window', 'figure', 'portrait', 'face', 'page',
+              'picture', 'fill', 'shadow', 'gauge', 'logo')
+# looks that read their words from the row
+NEEDS_WORDS = {'words'}
+# columns of a row that describe the entry itself rather than its look
+GEOMETRY = ('size', 'frames', 'frame', 'layout', 'pal', 'key', 'aex', 'about', 'entries', 'entry_at', 'holes')
+
+K = r'(?P<kind>fire|water|wood|metal|earth|wind|void|inert|time)'
+
+RULES = [
+    # ---- the board and the match ---------------------------------------------------
+    (r'idle_block_' + K, 'block', {'motion': 'idle'}),
+    (r'block_burst_strip_' + K, 'block', {'motion': 'burst'}),
+    (r'block_lift_land_strip_' + K, 'block', {'motion': 'fall'}),
+    (r'press_rise_strip_' + K, 'block', {'motion': 'rise'}),
+    (r'wind_block_strip', 'block', {'kind': 'wind', 'motion': 'glow'}),
+    (r'void_block_strip', 'block', {'kind': 'void', 'motion': 'glow'}),
+    (r'block_column_strip', 'block', {'kind': 'column', 'motion': 'column'}),
+    (r'board_cursor_sprcursor', 'symbol', {'symbol': 'board_cursor'}),
+    (r'press_body_sprpress', 'symbol', {'symbol': 'press_plate'}),
+    (r'press_head_rising', 'symbol', {'symbol': 'press_head', 'motion': 'rise'}),
+    (r'press_head_receding', 'symbol', {'symbol': 'press_head', 'motion': 'recede'}),
+    (r'dark_board_overlay', 'fill', {'colour': 'black'}),
+    (r'special_mark_(?P<kind>wind|void)', 'symbol', {'ground': 'key'}),
+    (r'element_kind_mark_(?P<index>\d)', 'symbol', {'motion': 'pulse'}),
+    (r'special_ready_sparkle', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
+    (r'special_clear_flash', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
+    (r'all_clear_burst', 'symbol', {'symbol': 'ring', 'motion': 'grow'}),
+    (r'special_gauge_bar|vs_attack_bar|vs_defence_bar|auto_gauge_fill|danger_bar_fill|special_gauge_empty'
+     r'|special_gauge_master|danger_bar_back|auto_gauge_player|racer_bar|stars_bar|level_6_bar|target_gauge'
+     r'|samurai_gauge', 'gauge', {}),
+    (r'/burst/9_', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
+    (r'_banner_anim|banner_strip_anim|danger_break_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
+    (r'_label_\w*animation|_total_label_|time_chain_to_combo', 'words', {'motion': 'grow', 'plate': 'none'}),
+    (r'round_number_\d', 'words', {'motion': 'grow', 'plate': 'none'}),
+    (r'counter_\w+', 'words', {'motion': 'pulse', 'plate': 'none'}),
+    (r'time_swap', 'symbol', {'symbol': 'hourglass', 'motion': 'turn'}),
+    (r'stance_strip', 'words', {'motion': 'slide', 'plate': 'tab'}),
+    (r'result_banner_mask', 'fill', {'colour': 'mask'}),
+    (r'result_winner_lettering', 'words', {'plate': 'none', 'bold': '1'}),
+    (r'result_drifting_leaf', 'symbol', {'symbol': 'leaf', 'motion': 'spin'}),
+    (r'result_screen_scrolling_background_tile', 'scene', {'place': 'pattern'}),
+    (r'result_(?P<mood>winner|loser)_portrait_character_(?P<who>\d)', 'portrait', {}),
+    (r'face_icon_of_character_(?P<who>\d)', 'face', {}),
+    (r'sprites/(?P<who>vaz|keph|ilvo|rariveri|zazuro|zadova)/icon', 'face', {}),
+    (r'sprites/(?P<who>pocket)/icon', 'face', {}),
+    (r'name_plate_of_character_(?P<who>\d)|result_name_tag_character_(?P<who2>\d)|namescore/(?P<who3>[a-z]+)'
+     r'|nametag/complete_(?P<who4>[a-z0-9]+)|character_select_name_tag_of_character_(?P<who5>\d)', 'words',
+     {'plate': 'name'}),
+    (r'(level|skill)_panel_|vs_skill_panel', 'words', {'plate': 'tag', 'anchor': 'topleft', 'band': '14'}),
+    (r'stance_type|vs_infinite_sign', 'words', {'plate': 'tag'}),
+    (r'demonstration_label', 'words', {'plate': 'tag'}),
+    (r'logo_lettering_qlnlogo', 'logo', {'shape': 'game'}),
+    (r'logo_emblem_qlnyinyang', 'symbol', {'symbol': 'emblem'}),
+    (r'menu_cursor_animcursor', 'symbol', {'symbol': 'cursor', 'motion': 'pulse'}),
+    (r'mouse_cursor', 'symbol', {'symbol': 'pointer'}),
+    (r'saving_icon', 'symbol', {'symbol': 'disk', 'motion': 'none'}),
+    (r'loading_picture', 'words', {'plate': 'panel'}),
+    (r'(left|right)_tab_anim', 'window', {'style': 'tab', 'motion': 'slide'}),
+    (r'(left|right)_tab_text', 'words', {'plate': 'none', 'motion': 'slide'}),
+    (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|tutorial_lesson_menu_panel|sprites/menu/(arcade|extra)\.png',
+     'menu', {}),
+    (r'board_back_|screen_back[12]|stage[a-h]_back|practice/back[12]', 'scene', {'mood': 'board'}),
+    (r'one_board_frame_picture|tutorial_screen_picture|one_board_story_frame_picture|two_board_overlay'
+     r'|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
+    (r'backgrounds/pieces/background2', 'scene', {'place': 'wall'}),
+    (r'handheld_console_picture', 'symbol', {'symbol': 'console', 'ground': 'key'}),
+    (r'slicefade', 'symbol', {'symbol': 'slices'}),
+
+    # ---- logos, intro and title --------------------------------------------------
+    (r'maker_logo_part_1_animation_a', 'logo', {'shape': 'emblem_in'}),
+    (r'maker_logo_part_1_animation_b', 'logo', {'shape': 'maker_in'}),
+    (r'maker_logo_part_2_animation_3', 'logo', {'shape': 'sweep'}),
+    (r'maker_logo_part_2_animation_4', 'logo', {'shape': 'sweep_back'}),
+    (r'maker_logo_part_2_animation_5', 'logo', {'shape': 'settle'}),
+    (r'ilvoworks/logo_part2_finalframe', 'logo', {'shape': 'final'}),
+    (r'ilvoworks/logo_part2_logo', 'logo', {'shape': 'maker'}),
+    (r'ilvoworks/logo_part2_TM_background', 'logo', {'shape': 'back'}),
+    (r'ilvoworks/slogan', 'logo', {'shape': 'slogan'}),
+    (r'notice_picture_of_this_edition', 'page', {'art': 'notice'}),
+    (r'signature_screen', 'logo', {'shape': 'signature'}),
+    (r'start_up_', 'logo', {'shape': 'startup'}),
+    (r'select_gamelogo_ilvoworks', 'logo', {'shape': 'maker'}),
+    (r'select_gamelogo_vaz|character_select_game_logo|intro/quillon_logo|sprites/menu/logo\.png'
+     r'|story_storymode_logo', 'logo', {'shape': 'game'}),
+    (r'title/quillon_animation', 'logo', {'shape': 'title_grow'}),
+    (r'title/chronel_animation', 'symbol', {'symbol': 'element_row', 'motion': 'appear'}),
+    (r'title/yin_yang_animation', 'symbol', {'symbol': 'emblem', 'motion': 'spin'}),
+    (r'title/text_tm', 'words', {'plate': 'none'}),
+    (r'title/text_quillon', 'logo', {'shape': 'title_line'}),
+    (r'title_notice_line', 'words', {'plate': 'none'}),
+    (r'press/start2', 'words', {'plate': 'none', 'bold': '1'}),
+    (r'backgrounds/title/background', 'scene', {'place': 'title'}),
+    (r'intro/intro_(?P<who>ruzi|beni|dot|drleft|kurobeni|viza|vovivo)\.png', 'portrait', {}),
+    (r'intro/intro_(?P<who>keph|ilvo)\.png', 'portrait', {'ground': 'scene'}),
+    (r'intro_characters_back|intro_rariveri_back', 'scene', {'place': 'dawn', 'motion': 'scroll'}),
+    (r'intro_zazuro_background', 'scene', {'place': 'forest'}),
+    (r'sunrise_move', 'scene', {'place': 'dawn'}),
+    (r'intro/intro_text\d', 'words', {'plate': 'none', 'align': 'left'}),
+    (r'intro_tree_(?P<mood>dark|lit)', 'symbol', {'symbol': 'tree'}),
+    (r'intro_console_frame_picture', 'window', {'style': 'console'}),
+    (r'intro_console_strip', 'symbol', {'symbol': 'console', 'motion': 'bob'}),
+    (r'intro_flash_strip', 'fill', {'colour': 'white', 'motion': 'fade'}),
+    (r'intro_sky_loop', 'scene', {'place': 'sky', 'motion': 'scroll'}),
+    (r'intro_cut_in_strip_(?P<index>\d)', 'face', {'style': 'cut_in'}),
+    (r'intro_heroine_run', 'figure', {'who': 'vaz', 'pose': 'run'}),
+    (r'intro_heroine_slide', 'figure', {'who': 'vaz', 'pose': 'fall'}),
+    (r'intro_heroine', 'figure', {'who': 'vaz', 'pose': 'walk'}),
+    (r'intro_scene_2_main', 'figure', {'who': 'vaz', 'pose': 'wave'}),
+    (r'intro_scene_2_second', 'figure', {'who': 'ilvo', 'pose': 'walk'}),
+    (r'intro_scene_2_end_1', 'figure', {'who': 'vaz', 'pose': 'jump'}),
+    (r'intro_scene_2_end_2', 'figure', {'who': 'ilvo', 'pose': 'cheer'}),
+    (r'intro_scene_6_main', 'figure', {'who': 'vaz', 'pose': 'run'}),
+    (r'intro_scene_6_second', 'figure', {'who': 'keph', 'pose': 'run'}),
+    (r'intro_scene_6_third', 'figure', {'who': 'zazuro', 'pose': 'run'}),
+    (r'intro_cast_pair', 'figure', {'who': 'beni', 'pose': 'wave'}),
+    (r'intro_cast_one', 'figure', {'who': 'dot', 'pose': 'jump'}),
+
+    # ---- front end -------------------------------------------------------------------
+    (r'language_choice_picture', 'page', {'art': 'language'}),
+    (r'figures/char(?P<who>\d)(?P<alt>_alt)?/slot(?P<slot>\d+)', 'figure', {}),
+    (r'main_menu_emblem', 'symbol', {'symbol': 'emblem', 'motion': 'spin'}),
+    (r'menu/arrow_rotate_(?P<direction>left|right)', 'symbol', {'symbol': 'turn', 'motion': 'spin'}),
+    (r'menu/arrowL', 'symbol', {'symbol': 'arrow', 'direction': 'left', 'motion': 'bob'}),
+    (r'menu/arrow_', 'symbol', {'symbol': 'arrow', 'motion': 'bob'}),
+    (r'menu/(1p|2p|cpu)_(top|bottom)', 'words', {'plate': 'tag', 'motion': 'press'}),
+    (r'menu/\w+_tabs_', 'words', {'plate': 'tab'}),
+    (r'menu/text_|japanese_form_of_sprites_menu_text', 'words', {'plate': 'bar', 'align': 'left'}),
+    (r'menutab/|japanese_form_of_sprites_menutab', 'words', {'plate': 'tab'}),
+    (r'menu/scrollbar', 'gauge', {'part': 'scrollbar'}),
+    (r'backgrounds/menu/background_cycle', 'scene', {'place': 'pattern'}),
+    (r'backgrounds/menu/slidebar', 'window', {'style': 'slidebar'}),
+    (r'backgrounds/playerselect/background', 'scene', {'place': 'arena', 'mood': 'dim'}),
+    (r'character_select_portrait_of_character_(?P<who>\d)(?P<second>_2)?', 'portrait', {}),
+    (r'portrait/(?P<who>\w+)\.png', 'portrait', {}),
+    (r'character_select_computer_face|playersel/face_(?!rotation)', 'face', {'who': 'computer'}),
+    (r'face_rotation', 'face', {'who': 'computer', 'motion': 'spin'}),
+    (r'character_select_computer_level_word|playersel/tag_|tutorial/tag_', 'words', {'plate': 'tag'}),
+    (r'character_select_grid_picture', 'window', {'style': 'grid'}),
+    (r'character_select_hidden_slot_frame', 'symbol', {'symbol': 'question', 'ground': 'panel'}),
+    (r'playersel/computer_level', 'words', {'plate': 'panel'}),
+    (r'playersel/star\.png', 'symbol', {'symbol': 'star', 'ground': 'panel', 'motion': 'stack'}),
+    (r'playerselect/(?P<words>[12]P)', 'words', {'plate': 'tag'}),
+    (r'player/select_level_select_info|skill/select_\w+_specs', 'words', {'plate': 'panel'}),
+    (r'player/select_\w+_select\.png|skill/select_\w+_tab|player/select_level_select_tab', 'words', {'plate': 'tab'}),
+    (r'skill/select_arrows', 'symbol', {'symbol': 'arrow', 'direction': 'pair', 'motion': 'bob'}),
+    (r'enteryourname/button_', 'words', {'plate': 'button', 'motion': 'press'}),
+    (r'enteryourname/letter_cursor', 'symbol', {'symbol': 'brackets', 'motion': 'pulse'}),
+    (r'enteryourname/placement_shadow', 'shadow', {}),
+    (r'enteryourname/window|japanese_form_of_sprites_enteryourname', 'window', {'style': 'name_entry'}),
+    (r'options_panel_shade', 'shadow', {}),
+    (r'options_panel|handheld_options_panel|handheld_short_options_panel', 'window', {'style': 'options'}),
+    (r'options_player_(?P<player>[12])_title', 'words', {'plate': 'tag'}),
+    (r'options_player_(?P<player>[12])_picture', 'symbol', {'symbol': 'keyboard'}),
+    (r'options_\w*key\w*_picture', 'symbol', {'symbol': 'keyboard'}),
+    (r'options_gamepad_button_picture|options_button_mark', 'words', {'plate': 'button'}),
+    (r'handheld_button_map_picture', 'words', {'plate': 'button'}),
+    (r'gamepad_picture', 'symbol', {'symbol': 'gamepad', 'ground': 'key'}),
+    (r'handheld_colour_set_up_page|handheld_clock_set_up_page|delete_progress_message', 'page', {}),
+    (r'handheld_colour_mark', 'symbol', {'ground': 'panel'}),
+    (r'sprites/about/screen', 'page', {}),
+    (r'qln/pc_ordersprite', 'page', {}),
+
+    # ---- tutorial and puzzle mode ----------------------------------------------------
+    (r'totorial/arrow', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'motion': 'bob'}),
+    (r'tutorial/exit', 'words', {'plate': 'tag'}),
+    (r'tutorial/text_window', 'window', {'style': 'dialog'}),
+    (r'tutorial/vaz_(?P<motion>blink|quick_talk|smile|talk)', 'face', {'who': 'vaz', 'style': 'strip'}),
+    (r'puzzle/help_bubble', 'window', {'style': 'bubble'}),
+    (r'puzzle/window2', 'window', {'style': 'dialog'}),
+    (r'puzzle/select_stage\.png', 'window', {'style': 'list'}),
+    (r'puzzle/select_stage_tab_(?P<direction>l|r)', 'symbol', {'symbol': 'arrow', 'motion': 'press', 'ground': 'panel'}),
+    (r'puzzle/stage_box', 'words', {'plate': 'tag', 'motion': 'press'}),
+    (r'puzzle/stage_(letters|numbers)_small', 'words', {'plate': 'none'}),
+    (r'stage/letters|story_stage_letters', 'words', {'plate': 'tag'}),
+    (r'puzzle/stage_selector', 'symbol', {'symbol': 'brackets', 'motion': 'pulse', 'ground': 'key'}),
+    (r'puzzle/(stage_small|time|total)\.png|puzzlemode/selectapuzzle', 'words', {'plate': 'tag'}),
+
+    # ---- story mode ------------------------------------------------------------------
+    (r'story/portraits/(?P<who>[a-z]+)_(?P<mood>calm|happy|angry)', 'portrait', {}),
+    (r'scene_script_portraits', 'portrait', {'who': 'unknown'}),
+    # the tabs the Japanese game shows in their place carry the Japanese name
+    (r'story_tab_(?P<who>pocket)_jpn\.png|story_tab_(?P<who2>razevorev)\.png', 'words',
+     {'plate': 'name_tab', 'language': 'japanese'}),
+    (r'story_tab_(?P<who>(?!normal|special|replay|skip)[a-z0-9_]+)\.png', 'words', {'plate': 'name_tab'}),
+    (r'story_tab_(normal|special)2', 'window', {'style': 'objective'}),
+    (r'story_tab_(replay|skip)2', 'words', {'plate': 'tab'}),
+    (r'stage_clear_bubble', 'symbol', {'symbol': 'star', 'motion': 'grow', 'ground': 'bubble'}),
+    (r'use_(super)?cheese_pc', 'words', {'plate': 'panel'}),
+    (r'story_map\.png', 'scene', {'place': 'map'}),
+    (r'story_map_alter', 'scene', {'place': 'path_cell'}),
+    (r'story_map_sparkle', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
+    (r'map_position_animation', 'symbol', {'symbol': 'ring', 'motion': 'grow'}),
+    (r'map_position_dot', 'symbol', {'symbol': 'dot'}),
+    (r'map_beeper', 'symbol', {'symbol': 'beeper', 'motion': 'bob'}),
+    (r'storymap_(?P<kind>earth|wood)\b', 'symbol', {'motion': 'none'}),
+    (r'storymap_flame', 'symbol', {'kind': 'fire', 'motion': 'flicker'}),
+    (r'storymap_metal', 'symbol', {'kind': 'metal', 'motion': 'shine'}),
+    (r'storymap_water', 'symbol', {'kind': 'water', 'motion': 'bob'}),
+    (r'storymap_vaz_(?P<pose>lose|win)', 'figure', {'who': 'vaz', 'style': 'map'}),
+    (r'story_vaz_car_(?P<direction>back|front|left|right)', 'figure', {'who': 'vaz', 'pose': 'car', 'style': 'map'}),
+    (r'story_vaz_walk_(?P<direction>back|front|left|right)', 'figure', {'who': 'vaz', 'pose': 'walk', 'style': 'map'}),
+    (r'story_vaz_(?P<pose>enterstage|idle_front|wait)', 'figure', {'who': 'vaz', 'style': 'map'}),
+    (r'vaz_stageclear_rank(?P<rank>a|b|upper)', 'figure', {'who': 'vaz', 'pose': 'cheer', 'style': 'large'}),
+    (r'story_rank_(?P<rank>a|b|c|upper)_4', 'words', {'plate': 'rank', 'motion': 'grow'}),
+    (r'story_rank_animation', 'words', {'plate': 'none', 'motion': 'letters'}),
+    (r'rankup_27', 'words', {'plate': 'none', 'motion': 'grow'}),
+    (r'stage_clear_label_stage|story_stage_logo', 'words', {'plate': 'tag'}),
+    (r'stage_clear_line', 'gauge', {'part': 'line'}),
+    (r'stage_clear_logo_(big|small)', 'words', {'plate': 'stripe'}),
+    (r'stage_clear_window', 'window', {'style': 'result'}),
+    (r'story_stageclear_part1', 'block', {'kind': 'cover', 'motion': 'cover'}),
+    (r'story_stageclear_part2', 'words', {'plate': 'banner', 'motion': 'grow'}),
+    (r'story_stageclear_part3', 'figure', {'who': 'vaz', 'pose': 'cheer', 'style': 'large'}),
+    (r'statusbar_element_' + K, 'symbol', {'ground': 'panel'}),
+    (r'statusbar_secret_stages', 'words', {'plate': 'tag'}),
+    (r'statusbar_special', 'symbol', {'symbol': 'star', 'ground': 'panel'}),
+    (r'story_background\.png', 'frame', {'place': 'meadow', 'holes': '20,36,280,136'}),
+    (r'story_bubble_window', 'window', {'style': 'pieces'}),
+    (r'story_bubble_arrows', 'symbol', {'symbol': 'bubble_pointer'}),
+    (r'story_cutscene_picture', 'frame', {'place': 'night', 'holes': '80,52,160,120'}),
+    (r'story_cutscene_stage(?P<world>[a-h])_minipic', 'scene', {}),
+    (r'story_cutscene_stage(?P<world>[a-h])_sepia', 'scene', {'mood': 'sepia'}),
+    (r'story_dialogwindow|ruzi_textwindow', 'window', {'style': 'dialog'}),
+    (r'story_formatbar_(top|bottom)', 'fill', {'colour': 'black'}),
+    (r'story_help_window', 'window', {'style': 'help', 'motion': 'open'}),
+    (r'story_stage_select2', 'window', {'style': 'plate'}),
+    (r'story_trasitionline', 'symbol', {'symbol': 'stripe', 'motion': 'sweep'}),
+    (r'dialog_marker', 'symbol', {'symbol': 'cursor', 'direction': 'down', 'motion': 'bob'}),
+    (r'story/shop_item_(?P<symbol>beeper|glasses)_icon', 'symbol', {'ground': 'key'}),
+    (r'story/shop_item_cheese_icon', 'symbol', {'symbol': 'cheese', 'ground': 'key'}),
+    (r'story/shop_item_cheeseplus_icon', 'symbol', {'symbol': 'cheese', 'ground': 'key', 'style': 'plus'}),
+    (r'cutscene4_background_color', 'picture', {'place': 'meadow', 'who': 'vaz,ilvo'}),
+    (r'cutscene4_background_gray', 'picture', {'place': 'meadow', 'mood': 'grey', 'who': 'vaz'}),
+    (r'cutscene4_sprites(?P<index>\d)', 'figure', {'style': 'cast'}),
+    (r'cutscene5_background1', 'scene', {'place': 'sky'}),
+    (r'cutscene5_background2', 'scene', {'place': 'canyon', 'mood': 'grey'}),
+    (r'cutscene5_background3', 'scene', {'place': 'meadow'}),
+    (r'cutscene5_(?P<who>ilvo|vaz)\.png', 'figure', {'pose': 'stand'}),
+    (r'cutscene5_ilvopaint', 'symbol', {'symbol': 'brush', 'motion': 'bob'}),
+    (r'cutscene5_mountain', 'symbol', {'symbol': 'mountain', 'ground': 'key'}),
+    (r'cutscene6_background1', 'scene', {'place': 'festival'}),
+    (r'cutscene6_background2', 'scene', {'place': 'sky', 'mood': 'keyed'}),
+    (r'cutscene6_balloons', 'symbol', {'symbol': 'balloons'}),
+    (r'cutscene6_foreground', 'picture', {'place': 'festival', 'who': 'vaz,ilvo,keph'}),
+
+    # ---- endings -----------------------------------------------------------------------
+    (r'slides_ending_01|first_ending_dialogue_slide_(?P<index>\d+)', 'picture', {'style': 'ending'}),
+    (r'ending1_screen01|first_ending_credit_page_(?P<index>\d+)', 'picture', {'style': 'credits'}),
+    (r'ending2_frame', 'window', {'style': 'picture_frame'}),
+    (r'ending2_screen01|second_ending_captioned_picture_(?P<index>\d+)', 'picture', {'style': 'making'}),
+    (r'ending/the_end1', 'words', {'plate': 'scene'}),
+    (r'ending/the_final2', 'words', {'plate': 'scene'}),
+    (r'ending_rising_sprite', 'symbol', {'symbol': 'sparkle', 'motion': 'rise'}),
+    (r'ending_fading_sprite', 'symbol', {'symbol': 'star', 'motion': 'fade'}),
+    (r'ending_large_figure', 'figure', {'who': 'vaz', 'pose': 'wave'}),
+    (r'ending_festival_figure_(?P<index>\d)', 'figure', {'style': 'festival'}),
+
+    # ---- extras: making-of, museum, shop, statistics -------------------------------------
+    (r'making_of_slide_(?P<index>\d+)_(?P<language>english|japanese)', 'page', {'art': 'making'}),
+    (r'museum_biography_(?P<index>\d+)_slide_(?P<language>english|japanese)', 'page', {'art': 'biography'}),
+    (r'museum_history_(?P<index>\d+)_slide_(?P<language>english|japanese)', 'page', {'art': 'history'}),
+    (r'museum_gallery_(?P<index>\d+)_picture', 'picture', {'style': 'gallery'}),
+    (r'makingofmenu/shadow|makingofslide/shadow|museum_\w*shadow|stats_window_shadow|minigamemenu_shadow', 'shadow', {}),
+    (r'textbox_placement|museum_\w*_placement|stats_window_placement|minigamemenu_placement', 'window',
+     {'style': 'placement'}),
+    (r'makingofmenu/(cleared|tounlock|unlocked)', 'words', {'plate': 'panel'}),
+    (r'makingofmenu/instructions', 'words', {'plate': 'panel'}),
+    (r'makingofmenu/new|making/of_slide_new', 'words', {'plate': 'tag'}),
+    (r'makingofslide/tab_(?P<direction>l|r)', 'words', {'plate': 'tab', 'motion': 'press'}),
+    (r'museum_tab_|shop_tab_(items|museum)|shop_(items|museum)_tag', 'words', {'plate': 'tab'}),
+    (r'list_page_(mark_up|up_mark)', 'symbol', {'symbol': 'arrow', 'direction': 'up', 'ground': 'panel'}),
+    (r'list_page_(mark_down|down_mark)', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'panel'}),
+    (r'shop_tab_arrow_(?P<direction>left|right)', 'symbol', {'symbol': 'arrow', 'motion': 'blink'}),
+    (r'stats_arrow_(?P<direction>left|right)', 'symbol', {'symbol': 'arrow', 'motion': 'blink'}),
+    (r'stats_miniarrows', 'symbol', {'symbol': 'arrow', 'direction': 'pair', 'motion': 'blink'}),
+    (r'stats_(?P<direction>l|r)_tab', 'symbol', {'symbol': 'arrow', 'motion': 'press', 'ground': 'tab'}),
+    (r'stats_(mode|skill)_flip', 'words', {'plate': 'tab', 'motion': 'flip'}),
+    (r'stats_top_bar_elements', 'symbol', {'ground': 'panel'}),
+    (r'stats_top_bar_medals', 'symbol', {'symbol': 'medal', 'ground': 'panel', 'style': 'row'}),
+    (r'stats_top_bar_puzzle_none', 'symbol', {'symbol': 'lock', 'ground': 'panel'}),
+    (r'stats_top_bar_puzzle_stages', 'words', {'plate': 'none'}),
+    (r'stats_top_bar\.png', 'window', {'style': 'bar'}),
+    (r'stats_top_map_' + K, 'symbol', {'ground': 'key'}),
+    (r'stats_top_map_percentage_(long|short)', 'gauge', {'part': 'fill'}),
+    (r'stats_top_map_percentage_marker', 'gauge', {'part': 'marker'}),
+    (r'stats_top_map\.png', 'scene', {'place': 'map_small'}),
+    (r'stats_window_(board|general)', 'window', {'style': 'panel'}),
+    (r'shop_icon_collect_item_\d+_slide_pack', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
+     r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_(super_)?cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
+    (r'shop_icon_museum_biography', 'symbol', {'symbol': 'book', 'ground': 'panel'}),
+    (r'shop_icon_museum_gallery', 'symbol', {'symbol': 'framed', 'ground': 'panel'}),
+    (r'shop_icon_museum_history', 'symbol', {'symbol': 'scroll', 'ground': 'panel'}),
+    (r'shop_item_(?P<item>badge|beeper|brief|car|card|dupli|glasses|saifu|tripli|wallet)\.png', 'symbol', {'ground': 'panel'}),
+    (r'shop_soldout', 'symbol', {'symbol': 'stamp', 'ground': 'panel'}),
+    (r'shop_menu_background', 'scene', {'place': 'room'}),
+    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card'}),
+    (r'shop_window', 'window', {'style': 'shop'}),
+    (r'shopkeeper', 'figure', {'who': 'shopkeeper', 'pose': 'wave'}),
+
+    # ---- the minigames' handheld menu and shared pictures ----------------------------
+    (r'minigame_(?P<game>\d)_grid_thumbnail|minigame_(?P<game2>\d)_preview', 'picture', {'style': 'minigame'}),
+    (r'minigamemenu_unknowngame', 'symbol', {'symbol': 'question', 'ground': 'panel'}),
+    (r'minigamemenu_clearbox', 'symbol', {'style': 'states'}),
+    (r'minigamemenu_(easy|normal|hard)\.png', 'words', {'plate': 'none', 'motion': 'dim'}),
+    (r'minigamemenu_gameselector', 'symbol', {'symbol': 'brackets', 'ground': 'key'}),
+    (r'minigame_menu_difficulty_cursor', 'symbol', {'symbol': 'cursor', 'motion': 'bob', 'ground': 'key'}),
+    (r'minigamemenu_gamesel_box', 'window', {'style': 'panel'}),
+    (r'minigamemenu_gamesel_\w+|minigamemenu_viewrecords|unused_minigame_menu_option', 'words',
+     {'plate': 'button', 'anchor': 'topleft', 'band': '14'}),
+    (r'minigamemenu_gametitlebar|minigamemenu_levelselector', 'window', {'style': 'bar'}),
+    (r'minigamemenu_handheldscreen|minigame_white80x60|minigamemenu_minigame_fade', 'fill', {'colour': 'screen'}),
+    (r'minigame_menu_tv_noise', 'fill', {'colour': 'noise'}),
+    (r'minigamemenu_points|minigamemenu_rank\.png|minigamemenu_selectagame|minigamemenu_title_unknown', 'words',
+     {'plate': 'tag'}),
+    (r'minigamemenu_rankletters', 'words', {'plate': 'none'}),
+    (r'minigame_\d_title_picture', 'words', {'plate': 'none', 'bold': '1'}),
+    (r'minigame_(go|ready)_\d+|mini_game_finish', 'words', {'plate': 'none', 'motion': 'grow'}),
+    (r'minigame_howtoplay\.png', 'window', {'style': 'howto'}),
+    (r'minigame_(?P<game>\d)_how_to_play_page_(?P<index>\d)|minigame_howtoplay_racer_(?P<index2>\d)', 'page',
+     {'art': 'howto'}),
+    (r'minigame_howtoplay_tab', 'words', {'plate': 'tab'}),
+    (r'minigame_quitscreen', 'words', {'plate': 'screen'}),
+    (r'minigame_results_rankup', 'symbol', {'symbol': 'arrow', 'direction': 'up', 'ground': 'panel'}),
+    (r'minigame_results_', 'words', {'plate': 'tag'}),
+    (r'minigame_retryquit_selector', 'symbol', {'symbol': 'cursor', 'ground': 'panel'}),
+
+    # Didero Zoviza, the racer
+    (r'racer_background', 'scene', {'place': 'road', 'motion': 'scroll'}),
+    (r'racer_arrow', 'symbol', {'symbol': 'exclaim', 'ground': 'key'}),
+    (r'racer_car_explode', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
+    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'car_back', 'motion': 'bob'}),
+    (r'racer_passing(car|truck)', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_finishline', 'symbol', {'symbol': 'finish', 'motion': 'near'}),
+    (r'racer_flag', 'symbol', {'symbol': 'finish', 'motion': 'wave'}),
+    (r'racer_kmleft', 'words', {'plate': 'none'}),
+    (r'racer_minicar', 'symbol', {'symbol': 'car', 'ground': 'key', 'align': 'left'}),
+
+    # Diviroz roller
+    (r'diviroz_background', 'scene', {'place': 'field'}),
+    (r'diviroz_button_press', 'words', {'plate': 'button'}),
+    (r'diviroz_buttons', 'words', {'plate': 'button'}),
+    (r'diviroz_crash', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
+    (r'diviroz_' + K + r'_10', 'symbol', {'symbol': 'roller', 'motion': 'form'}),
+    (r'diviroz_' + K + r'block', 'symbol', {'symbol': 'obstacle', 'motion': 'crumble'}),
+    (r'diviroz_grasstile', 'scene', {'place': 'grass_tile'}),
+    (r'diviroz_groundtile', 'scene', {'place': 'ground_tile'}),
+    (r'diviroz_(ready|rotate)', 'symbol', {'symbol': 'roller', 'motion': 'spin'}),
+    (r'diviroz_win', 'symbol', {'symbol': 'star', 'motion': 'spin'}),
+
+    # Samurai Kaseru
+    (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',
+     'figure', {'who': 'samurai'}),
+    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy'}),
+    (r'samurai_duel_strip_(duel_banner|start_cue)', 'words', {'plate': 'none', 'motion': 'grow'}),
+    (r'samurai_background', 'scene', {'place': 'dojo'}),
+    (r'samurai_foreground', 'scene', {'place': 'grass_strip'}),
+    (r'samurai_grass', 'symbol', {'symbol': 'grass', 'motion': 'wave'}),
+    (r'samurai_omigoto', 'words', {'plate': 'none', 'motion': 'letters'}),
+    (r'samurai_sun_stamp', 'words', {'plate': 'stamp'}),
+    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'rise'}),
+    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'motion': 'wave'}),
+
+    # Don't Question Mark
+    (r'questionmark_background', 'scene', {'place': 'stage'}),
+    (r'questionmark_button_(?P<letter>[abxy])_(?P<state>pressed|unpressed)', 'words', {'plate': 'round_button'}),
+    (r'questionmark_button_shine', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
+    (r'questionmark_flash', 'symbol', {'symbol': 'burst'}),
+    (r'questionmark_table', 'symbol', {'symbol': 'table'}),
+    (r'question_mark_batsu', 'symbol', {'symbol': 'cross'}),
+    (r'question_mark_game_figure_strip_(?P<pose>pressing|standing|failing)', 'figure', {'who': 'dot'}),
+
+    # Rera to the Sky
+    (r'rera_background_loop|rera_background_part2', 'scene', {'place': 'heights'}),
+    (r'rera_background_part1', 'scene', {'place': 'sky'}),
+    (r'rera_background_part3|rera_background_start', 'scene', {'place': 'field'}),
+    (r'rera_bed_patch|rera_tree_background|rera_megapillow_background', 'scene', {'place': 'garden'}),
+    (r'rera_to_the_sky_normal_success|rera_fall_|rera_miss', 'figure', {'who': 'rera', 'pose': 'fall'}),
+    (r'rera_bounce_bed', 'symbol', {'symbol': 'bed', 'motion': 'bounce'}),
+    (r'rera_cannon', 'symbol', {'symbol': 'cannon', 'motion': 'recoil'}),
+    (r'rera_crash', 'scene', {'place': 'field', 'motion': 'shake'}),
+    (r'rera_foreground_(left|right)', 'symbol', {'symbol': 'cloud', 'style': 'layer'}),
+    (r'rera_launch', 'symbol', {'symbol': 'spring', 'motion': 'launch'}),
+    (r'rera_megapillow', 'symbol', {'symbol': 'pillow', 'motion': 'bounce'}),
+    (r'rera_meteorite', 'symbol', {'symbol': 'rock', 'motion': 'fall'}),
+    (r'rera_sky_open', 'scene', {'place': 'heights', 'motion': 'open'}),
+    (r'rera_spring', 'symbol', {'symbol': 'spring', 'motion': 'squash'}),
+    (r'rera_target_distance', 'words', {'plate': 'none'}),
+    (r'rera_target_lock', 'words', {'plate': 'button'}),
+    (r'rera_target_pointer_10', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
+    (r'rera_target_pointer', 'symbol', {'symbol': 'cursor', 'direction': 'down'}),
+    (r'rera_target\.png', 'symbol', {'symbol': 'target'}),
+
+    # Ruzi's Treasure
+    (r'ruzi_animations', 'figure', {'who': 'ruzi', 'style': 'map'}),
+    (r'ruzi_arrow', 'symbol', {'symbol': 'cursor', 'ground': 'panel'}),
+    (r'ruzi_obj_1chest', 'symbol', {'symbol': 'chest', 'style': 'pair'}),
+    (r'treasure_room_object_(?P<index>\d+)', 'symbol', {'style': 'pair'}),
+    (r'ruzi_stage0(?P<index>\d)', 'scene', {'place': 'cave'}),
+    (r'ruzi_statusbar', 'window', {'style': 'bar'}),
+]
+
+
+class LookError(Exception):
+    pass
+
+
+def rule_for(path):
+    for pattern, look, params in RULES:
+        m = re.search(pattern, path)
+        if m:
+            found = dict(params)
+            # groups named who2, index2 ... stand for who, index in the pattern's other branches
+            found.update({k.rstrip('0123456789'): v for k, v in m.groupdict().items() if v is not None})
+            return look, found
+    return None, {}
+
+
+def resolve(row, english=None):
+    """The look of a picture row and its parameters: the table's rule, then the row's own
+    columns over it. A Japanese twin (english is its English entry's row) takes its English
+    twin's look and parameters, then its own columns, and keeps the English path for its
+    colours. Raises LookError naming what is missing."""
+    if english is not None:
+        look, params = resolve(english)
+        params = dict(params, look=look, twin_of=english.path, language='japanese')
+        params.pop('words', None)
+        params.pop('labels', None)
+    else:
+        look, params = rule_for(row.path)
+    params.update({k: v for k, v in row.params.items() if k not in GEOMETRY})
+    look = params.pop('look', look)
+    if look is None:
+        raise LookError('no look: name one with look= or add a rule for the path')
+    if look not in LOOK_NAMES:
+        raise LookError('unknown look %s' % look)
+    if look in NEEDS_WORDS and not (params.get('words') or params.get('labels') or params.get('who')):
+        raise LookError('look %s needs words= (or labels=)' % look)
+    return look, params
+
+
+def check_all(rows, where, twins=None):
+    """Stops the build at the first picture row without a look, with its manifest line."""
+    by_path = {r.path: r for r in rows}
+    for r in rows:
+        if r.generator not in ('picture', 'strip'):
+            continue
+        try:
+            resolve(r, by_path.get((twins or {}).get(r.path)))
+        except LookError as e:
+            raise SystemExit('%s:%d: %s: %s' % (where, r.line, r.path, e))

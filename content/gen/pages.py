@@ -1,0 +1,267 @@
+"""Text pages and illustrated pictures: the slides of the making-of and the museum, the
+minigames' instructions, the story's pictures and the endings' slides.
+
+A page is a sheet with its heading in words, a small picture and the lines where its text
+goes; a picture is a scene with the characters it is about.
+"""
+import random
+
+from PIL import ImageDraw
+
+import figures
+import lettering
+import scenes
+import symbols
+from palette import lighten, mix, safe, shade
+
+
+def picture(img, box, place, who=(), seed=0, mood='open', things=(), poses=None):
+    """A scene of place with the characters who standing in it and things (symbols) about."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    scenes.paint(img, box, place, mood=mood, seed=seed)
+    rnd = random.Random(seed)
+    n = len(who)
+    for k, key in enumerate(who):
+        ch = figures.who(key)
+        if ch is None:
+            continue
+        fw = min(h * 0.7, w / max(1, n) * 0.9)
+        cx = x0 + w * (k + 1) / (n + 1)
+        fb = (int(cx - fw / 2), int(y1 - fw - h * 0.04), int(cx + fw / 2), int(y1 - h * 0.04))
+        pose = (poses or ['stand', 'wave', 'cheer', 'stand'])[k % len(poses or ['stand', 'wave', 'cheer', 'stand'])]
+        figures.figure(img, fb, ch, pose, t=0.5, k=rnd.randint(0, 3), facing=1 if cx < x0 + w / 2 else -1)
+    for k, name in enumerate(things):
+        s = max(8, min(w, h) // 5)
+        x = x0 + int(w * rnd.uniform(0.1, 0.8))
+        y = y0 + int(h * rnd.uniform(0.1, 0.4))
+        symbols.draw(img, (x, y, x + s, y + s), name, symbols.symbol_colours((250, 220, 90)))
+
+
+def page(img, box, heading, colours, art=None, seed=0, lines=None):
+    """A text page: a light sheet, its heading, a picture beside the text lines. art is a
+    function (img, box) that draws the picture, or None."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    d = ImageDraw.Draw(img)
+    paper = mix(colours['panel'], (248, 244, 232), 0.85)
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(paper), outline=safe(shade(colours['panel'], 0.7)))
+    band = max(14, h // 6)
+    d.rectangle([x0 + 3, y0 + 3, x1 - 4, y0 + band], fill=safe(colours['panel']))
+    lettering.draw(img, (x0 + 6, y0 + 3, x1 - 6, y0 + band + 1), heading, colours['ink'], colours['outline'],
+                   bold=True, max_scale=2)
+    top = y0 + band + 5
+    pic_w = 0
+    if art is not None and h - band > 30:
+        pic_w = min(w * 2 // 5, (h - band - 10) * 4 // 3)
+        pb = (x1 - 6 - pic_w, top, x1 - 6, min(y1 - 5, top + pic_w * 3 // 4))
+        d.rectangle([pb[0] - 1, pb[1] - 1, pb[2], pb[3]], outline=safe(shade(colours['panel'], 0.6)))
+        art(img, pb)
+    rnd = random.Random(seed)
+    ink = shade(paper, 0.62)
+    y = top + 2
+    right = x1 - 10 - (pic_w + 6 if pic_w else 0)
+    n = 0
+    while y + 3 < y1 - 5 and (lines is None or n < lines):
+        end = right - rnd.randint(0, max(1, (right - x0) // 4))
+        if n % 4 == 3:
+            end = x0 + 10 + (right - x0 - 10) // 2
+        x = x0 + 8
+        while x < end:
+            # words of the text still to come, as grey strokes of word length
+            wl = rnd.randint(5, 16)
+            d.rectangle([x, y, min(end, x + wl), y + 2], fill=safe(ink))
+            x += wl + 4
+        y += 8 if h < 120 else 10
+        n += 1
+
+
+def how_to(img, box, colours, heading, controls, place, who, seed=0):
+    """A minigame's instructions: its heading, the scene of the game and the keys it uses."""
+    x0, y0, x1, y1 = box
+    w = x1 - x0
+    d = ImageDraw.Draw(img)
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(colours['panel']), outline=safe(colours['edge']))
+    band = 16
+    lettering.draw(img, (x0 + 4, y0 + 1, x1 - 4, y0 + band), heading, colours['ink'], colours['outline'], bold=True)
+    pw = w // 2 - 6
+    picture(img, (x0 + 4, y0 + band + 2, x0 + 4 + pw, y1 - 4), place, who, seed)
+    d.rectangle([x0 + 3, y0 + band + 1, x0 + 4 + pw, y1 - 4], outline=safe(colours['edge']))
+    # the keys, each a cap with its symbol
+    cx = x0 + pw + 12
+    y = y0 + band + 4
+    for name, direction in controls:
+        if y + 18 > y1:
+            break
+        symbols.draw(img, (cx, y, cx + 18, y + 16), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
+        symbols.draw(img, (cx + 4, y + 3, cx + 14, y + 11), name, symbols.symbol_colours(colours['accent']), direction)
+        d.rectangle([cx + 24, y + 6, x1 - 8 - (y * 7 % 20), y + 8], fill=safe(lighten(colours['panel'], 0.35)))
+        y += 19
+
+
+# ---- the looks ----------------------------------------------------------------------------
+
+# Headings of the text pages, English and Japanese; the pages' texts come with their screens.
+MAKING_TOPICS = [('First sketches', 'さいしょのスケッチ', 'blocks'), ('The blocks', 'ブロック', 'blocks'),
+                 ('Colours for everyone', 'みんなの色', 'blocks'), ('The cursor', 'カーソル', 'cursor'),
+                 ('Chains', 'チェーン', 'blocks'), ('The press', 'プレス', 'press'),
+                 ('Characters', 'キャラクター', 'cast'), ('Worlds', '世界', 'world'), ('Music', '音楽', 'note'),
+                 ('Testing', 'テスト', 'check')]
+HISTORY_TOPICS = [('The studio opens', 'スタジオのはじまり'), ('The first blocks', 'さいしょのブロック'),
+                  ('Eight elements', '八つの元素'), ('The heroine', 'ヒロイン'), ('The press', 'プレス'),
+                  ('Story mode', 'ストーリーモード'), ('The minigames', 'ミニゲーム'), ('Music', '音楽'),
+                  ('Testing', 'テスト'), ('The release', 'かんせい')]
+BIOGRAPHIES = ['vaz', 'ilvo', 'keph', 'zazuro', 'rariveri', 'pocket', 'zadova', 'char2', 'beni', 'kurobeni', 'dot',
+               'drleft', 'viza', 'vovivo', 'rera']
+MINIGAMES = [('Didero Zoviza', 'road', ('vaz',), 'car_back'), ('Diviroz Roller', 'field', (), 'roller'),
+             ('Samurai Kaseru', 'dojo', ('samurai',), 'sword'), ("Don't ? Mark", 'stage', ('dot',), 'question'),
+             ('Rera to the Sky', 'heights', ('rera',), 'cloud'), ("Ruzi's Treasure", 'cave', ('ruzi',), 'chest')]
+MINIGAME_KEYS = [(('arrow', 'left'), ('arrow', 'right')), (('fire', 'right'), ('water', 'right'), ('wood', 'right')),
+                 (('sword', 'right'),), (('question', 'right'), ('check', 'right')), (('arrow', 'up'), ('target', 'right')),
+                 (('arrow', 'up'), ('arrow', 'down'), ('chest', 'right'))]
+WORLD_ORDER = 'abcdefgh'
+
+
+def _art(kind, index, colours, seed):
+    """The small picture of a text page."""
+    import blocks
+    import figures as fig
+    from palette import WORLDS
+
+    def art(img, box):
+        x0, y0, x1, y1 = box
+        if kind == 'blocks':
+            d = ImageDraw.Draw(img)
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colours['back'], 0.6)))
+            for k in range(6):
+                bx = x0 + 6 + (k % 3) * 17
+                by = y0 + 8 + (k // 3) * 17
+                if bx + 16 <= x1 and by + 16 <= y1:
+                    blocks.tile(img, (bx, by, bx + 16, by + 16), blocks.KINDS[(index + k) % 8])
+        elif kind == 'cast':
+            picture(img, box, 'meadow', ('vaz', 'ilvo'), seed)
+        elif kind == 'world':
+            picture(img, box, WORLDS[WORLD_ORDER[index % 8]][0], (), seed)
+        elif kind == 'portrait':
+            d = ImageDraw.Draw(img)
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(lighten(colours['panel'], 0.2)))
+            fig.portrait(img, box, fig.character(BIOGRAPHIES[index % len(BIOGRAPHIES)]), 'happy')
+        else:
+            d = ImageDraw.Draw(img)
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colours['back'], 0.7)))
+            symbols.draw(img, (x0 + 6, y0 + 6, x1 - 6, y1 - 6), kind if kind in symbols.SYMBOLS else 'star',
+                         symbols.symbol_colours(colours['accent']))
+    return art
+
+
+def page_look(ctx):
+    c = ctx.colours
+    art = ctx.get('art')
+    index = int(ctx.get('index') or 0)
+    jp = ctx.japanese or ctx.get('language') == 'japanese'
+    box = (0, 0, ctx.w, ctx.h)
+    if art == 'language':
+        language_picture(ctx)
+        return
+    if art == 'making':
+        en, ja, kind = MAKING_TOPICS[index % len(MAKING_TOPICS)]
+        page(ctx.img, box, ja if jp else en, c, _art(kind, index, c, ctx.seed()), ctx.seed())
+    elif art == 'biography':
+        ch = figures.character(BIOGRAPHIES[index % len(BIOGRAPHIES)])
+        page(ctx.img, box, ch.japanese if jp else ch.name, c, _art('portrait', index, c, ctx.seed()), ctx.seed())
+    elif art == 'history':
+        en, ja = HISTORY_TOPICS[index % len(HISTORY_TOPICS)]
+        page(ctx.img, box, ja if jp else en, c, _art('blocks' if index % 2 else 'scroll', index, c, ctx.seed()),
+             ctx.seed())
+    elif art == 'howto':
+        game = int(ctx.get('game') or (0 if 'racer' in ctx.row.path else 0))
+        title, place, who, thing = MINIGAMES[game]
+        if jp:
+            title = {0: 'ディデロ・ゾヴィザ'}.get(game, title)
+        if index == 2:
+            # the second page: what the game asks of the player
+            page(ctx.img, box, title, c, lambda img, b: picture(img, b, place, who, ctx.seed(), things=(thing,)),
+                 ctx.seed())
+        else:
+            how_to(ctx.img, box, c, title, MINIGAME_KEYS[game], place, who, ctx.seed())
+    elif art == 'notice':
+        notice_picture(ctx)
+    else:
+        heading = ctx.get('words') or ''
+        page(ctx.img, box, heading, c, _art(ctx.get('symbol', 'star'), index, c, ctx.seed()), ctx.seed())
+
+
+def notice_picture(ctx):
+    """The notice shown after the maker's logo: rest now and then, in both languages."""
+    import logos
+    img = ctx.img
+    logos.background(img, (0, 0, ctx.w, ctx.h))
+    lettering.draw(img, (20, 40, 300, 70), 'NOTICE', logos.GOLD, (40, 20, 0), bold=True, max_scale=3)
+    lettering.draw(img, (30, 84, 290, 130), 'Please rest your eyes for a while after each hour of play.',
+                   (230, 234, 250), (10, 16, 40), style='shadow')
+    lettering.draw(img, (30, 140, 290, 180), '一時間あそんだら、少し目を休めましょう。', (230, 234, 250), (10, 16, 40),
+                   style='shadow')
+    symbols.draw(img, (146, 190, 174, 218), 'clock', symbols.symbol_colours((240, 200, 90)))
+
+
+# the choices of the language screen and the rows its cursor points at
+LANGUAGE_ROWS = (('日本語', 106), ('English', 146))
+CURSOR_X = 86
+
+
+def language_picture(ctx):
+    """The first picture a new player sees: the two languages at the rows of the cursor."""
+    img = ctx.img
+    c = ctx.colours
+    scenes.paint(img, (0, 0, ctx.w, ctx.h), 'title', mood='dim', seed=3)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([60, 30, 260, 210], radius=8, fill=safe(shade(c['panel'], 0.9)), outline=safe(c['edge']))
+    lettering.draw(img, (70, 38, 250, 58), 'Language', c['accent'], c['outline'], bold=True, max_scale=2)
+    lettering.draw(img, (70, 60, 250, 80), '言語をえらんでください', c['ink'], c['outline'], style='shadow')
+    for text, y in LANGUAGE_ROWS:
+        # the cursor's 9-pixel arrow sits at y .. y + 8; the word is centred on it
+        d.rounded_rectangle([CURSOR_X - 6, y - 6, 244, y + 14], radius=4, fill=safe(lighten(c['panel'], 0.12)),
+                            outline=safe(lighten(c['panel'], 0.35)))
+        lettering.draw(img, (CURSOR_X + 14, y - 6, 240, y + 15), text, (255, 255, 255), c['outline'], bold=True,
+                       max_scale=2, align='left')
+    lettering.draw(img, (64, 186, 256, 206), '← → : choose / えらぶ   Enter : OK', c['ink'], None, style='plain')
+
+
+def picture_look(ctx):
+    from palette import WORLDS
+    style = ctx.get('style')
+    index = int(ctx.get('index') or 1)
+    box = (0, 0, ctx.w, ctx.h)
+    seed = ctx.seed()
+    cast = ['vaz', 'ilvo', 'keph', 'zazuro', 'rariveri', 'pocket', 'zadova', 'char2', 'beni', 'dot', 'rera', 'viza']
+    if style == 'ending':
+        place = WORLDS[WORLD_ORDER[(index - 1) // 4 % 8]][0]
+        picture(ctx.img, box, place, ('vaz', cast[index % len(cast)]), seed, poses=['wave', 'stand'])
+    elif style == 'credits':
+        if ctx.h < 40:
+            # the closing dedication's strip: a row of the eight elements
+            import blocks
+            scenes.paint(ctx.img, box, 'night', seed=seed)
+            for k, kind in enumerate(blocks.KINDS):
+                x = 16 + k * 17
+                symbols.draw(ctx.img, (x, 2, x + 12, 14), kind, blocks.mark_colours(kind, blocks.COLOURS[kind]))
+            return
+        who = tuple(cast[:6]) if index == 15 else (cast[index % len(cast)],)
+        picture(ctx.img, box, 'festival' if index in (0, 15) else WORLDS[WORLD_ORDER[index % 8]][0], who, seed)
+    elif style == 'making':
+        things = ['note', 'disk', 'keyboard', 'star', 'check', 'book']
+        picture(ctx.img, box, 'studio', ('drleft', 'aiba') if index % 2 else ('vaz',), seed,
+                things=(things[index % len(things)],))
+    elif style == 'gallery':
+        place = WORLDS[WORLD_ORDER[index % 8]][0]
+        picture(ctx.img, box, place, (cast[index % len(cast)], cast[(index + 5) % len(cast)]), seed,
+                poses=['cheer', 'wave'])
+    elif style == 'minigame':
+        game = int(ctx.get('game'))
+        title, place, who, thing = MINIGAMES[game]
+        picture(ctx.img, box, place, who, seed, things=(thing,))
+    else:
+        picture(ctx.img, box, ctx.get('place', 'meadow'), tuple(ctx.get('who', '').split(',')) if ctx.get('who') else (),
+                seed, mood='dim' if ctx.get('mood') == 'grey' else 'open')
+        if ctx.get('mood') == 'grey':
+            scenes.tone(ctx.img, box, (0, 0, 0))

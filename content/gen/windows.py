@@ -1,0 +1,213 @@
+"""Windows, frames and gauges: the panels where screens draw their text and numbers, and
+the parts of the meters that fill up in a match.
+"""
+import canvas
+import lettering
+import symbols
+from PIL import ImageDraw
+
+from palette import MAGENTA, lighten, mix, safe, shade
+
+# see-through parts of the full-screen placements: where the screen's own list or slide shows
+PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_placement': [(20, 52, 280, 148)],
+                   'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
+                   'stats_window_placement': [(16, 48, 288, 176)], 'minigamemenu_placement': [(192, 52, 96, 76)],
+                   'slidebar': [(0, 40, 320, 160)]}
+
+
+def panel(d, box, c, radius=4, keyed=True, fill=None, edge=None):
+    x0, y0, x1, y1 = box
+    fill, edge = fill or c['panel'], edge or c['edge']
+    if keyed:
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=radius, fill=safe(fill), outline=safe(edge))
+    else:
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(fill), outline=safe(edge))
+    if y1 - y0 > 8:
+        d.line([x0 + radius, y0 + 1, x1 - 1 - radius, y0 + 1], fill=safe(lighten(fill, 0.25)))
+
+
+def window_look(ctx):
+    c = ctx.colours
+    d = ImageDraw.Draw(ctx.img)
+    style = ctx.get('style', 'panel')
+    path = ctx.row.path
+    W, H = ctx.w, ctx.h
+    if ctx.keyed:
+        d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
+    if style == 'placement':
+        key = next((k for k in PLACEMENT_HOLES if k in path), 'textbox_placement')
+        panel(d, (4, 4, W - 4, H - 4), c, 8)
+        lettering_band(ctx, (12, 10, W - 12, 40))
+        for x, y, w, h in PLACEMENT_HOLES[key]:
+            d.rectangle([x - 2, y - 2, x + w + 1, y + h + 1], outline=safe(c['edge']))
+            d.rectangle([x, y, x + w - 1, y + h - 1], fill=MAGENTA)
+        return
+    if style == 'slidebar':
+        d.rectangle([0, 0, W - 1, 36], fill=safe(shade(c['panel'], 0.8)))
+        d.rectangle([0, H - 37, W - 1, H - 1], fill=safe(shade(c['panel'], 0.8)))
+        d.line([0, 36, W - 1, 36], fill=safe(c['accent']))
+        d.line([0, H - 37, W - 1, H - 37], fill=safe(c['accent']))
+        return
+    if style == 'tab':
+        # a tab sliding out from its side of the screen
+        left = 'left_tab' in path
+        for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+            t = canvas.ease((i + 1) / ctx.n)
+            w = max(4, int((x1 - x0) * t))
+            bx = (x0, y0, x0 + w, y1) if left else (x1 - w, y0, x1, y1)
+            d.rounded_rectangle([bx[0], bx[1], bx[2] - 1, bx[3] - 1], radius=3, fill=safe(c['panel']),
+                                outline=safe(c['edge']))
+        return
+    if style == 'help':
+        # the help window opening: a line that grows into the window
+        for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+            t = canvas.ease((i + 1) / ctx.n)
+            h = max(3, int((y1 - y0) * t))
+            cy = (y0 + y1) // 2
+            panel(d, (x0, cy - h // 2, x1, cy - h // 2 + h), c, 4)
+            if i == ctx.n - 1:
+                symbols.draw(ctx.img, (x0 + 8, y0 + 8, x0 + 56, y0 + 56), 'question', symbols.symbol_colours(c['accent']))
+        return
+    if style == 'pieces':
+        # a speech bubble cut into 8-pixel pieces: corners, edges and middle
+        bubble = (250, 250, 246)
+        d.rounded_rectangle([0, 0, W - 1, H - 1], radius=6, fill=safe(bubble), outline=safe(shade(c['edge'], 0.5)))
+        return
+    if style == 'bubble':
+        d.rounded_rectangle([0, 0, W - 1, H - 12], radius=10, fill=safe((250, 250, 246)), outline=safe(c['edge']))
+        d.polygon([(W // 5, H - 13), (W // 5 - 6, H - 1), (W // 5 + 10, H - 13)], fill=safe((250, 250, 246)),
+                  outline=safe(c['edge']))
+        d.line([W // 5 + 1, H - 13, W // 5 + 9, H - 13], fill=safe((250, 250, 246)))
+        symbols.draw(ctx.img, (6, 6, 6 + min(40, H - 24), 6 + min(40, H - 24)), 'question',
+                     symbols.symbol_colours(c['accent']))
+        return
+    if style == 'picture_frame':
+        d.rectangle([0, 0, W - 1, H - 1], fill=safe((150, 110, 50)))
+        d.rectangle([3, 3, W - 4, H - 4], outline=safe((230, 190, 90)))
+        d.rectangle([5, 5, W - 6, H - 6], fill=safe((40, 30, 20)))
+        return
+    if style == 'grid':
+        # the character selection's grid of seven slots
+        d.rectangle([0, 0, W - 1, H - 1], fill=safe(c['panel']), outline=safe(c['edge']))
+        for row in range(2):
+            for col in range(3 if row == 0 else 4):
+                x = 4 + col * 32 - (0 if row == 1 else -16)
+                d.rectangle([x, 4 + row * 30, x + 27, 4 + row * 30 + 26], outline=safe(lighten(c['panel'], 0.3)))
+        return
+    if style == 'console':
+        # the intro's handheld: its body round a see-through screen
+        d.rounded_rectangle([0, 0, W - 1, H - 1], radius=18, fill=safe((200, 60, 60)), outline=safe((90, 20, 20)))
+        d.rectangle([20, 16, W - 21, 16 + 112], fill=safe((60, 20, 20)))
+        d.rectangle([24, 20, W - 25, 20 + 104], fill=MAGENTA)
+        d.rectangle([30, 150, 54, 158], fill=safe((40, 20, 20)))
+        d.rectangle([38, 142, 46, 166], fill=safe((40, 20, 20)))
+        for x, y in ((W - 60, 156), (W - 40, 146)):
+            d.ellipse([x, y, x + 14, y + 14], fill=safe((250, 210, 60)))
+        return
+    if style == 'name_entry':
+        panel(d, (16, 24, W - 16, H - 24), c, 8)
+        lettering_band(ctx, (24, 30, W - 24, 52))
+        d.rectangle([32, 60, W - 33, 80], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
+        d.rectangle([32, 90, W - 33, H - 60], fill=safe(shade(c['panel'], 0.8)))
+        return
+    if style == 'options':
+        panel(d, (0, 0, W, H), c, 6, ctx.keyed)
+        lettering_band(ctx, (4, 2, W - 4, 16))
+        for y in range(20, H - 6, 12):
+            d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
+        return
+    if style == 'howto':
+        panel(d, (0, 0, W, H), c, 6)
+        d.rectangle([2, 2, W - 3, 14], fill=safe(shade(c['panel'], 0.7)))
+        symbols.draw(ctx.img, (4, 3, 14, 13), 'question', symbols.symbol_colours(c['accent']))
+        return
+    if style == 'shop':
+        panel(d, (0, 0, W, H), c, 0, False)
+        d.rectangle([10, 10, 29, 29], outline=safe(c['edge']))
+        d.rectangle([6, 38, W - 7, 118], fill=safe(shade(c['panel'], 0.8)))
+        d.line([6, 120, W - 7, 120], fill=safe(c['edge']))
+        return
+    if style == 'objective':
+        panel(d, (0, 0, W, H), c, 6)
+        star = 'star' if 'special' in path else 'flag'
+        symbols.draw(ctx.img, (4, 4, 4 + min(24, W - 8), 4 + min(24, W - 8)), star,
+                     symbols.symbol_colours((255, 220, 80) if star == 'star' else (230, 70, 60)))
+        return
+    if style == 'result':
+        panel(d, (0, 0, W, H), c, 6)
+        d.line([6, 20, W - 7, 20], fill=safe(c['accent']))
+        return
+    # plain panels: dialogue boxes, lists, bars, plates
+    panel(d, (0, 0, W, H), c, 6 if style == 'dialog' else 3, ctx.keyed)
+    if style == 'dialog':
+        d.rectangle([4, 4, W - 5, H - 5], outline=safe(lighten(c['panel'], 0.2)))
+    elif style == 'list':
+        for y in range(14, H - 4, 12):
+            d.line([6, y, W - 7, y], fill=safe(lighten(c['panel'], 0.15)))
+    elif style == 'bar':
+        d.line([0, H - 2, W - 1, H - 2], fill=safe(c['accent']))
+
+
+def lettering_band(ctx, box):
+    """A window's title, when its row gives one."""
+    if ctx.get('words'):
+        c = ctx.colours
+        lettering.draw(ctx.img, box, ctx.get('words'), c['accent'], c['outline'], bold=True, max_scale=2)
+
+
+GAUGE_COLOURS = {'special': (120, 230, 240), 'attack': (235, 80, 50), 'defence': (60, 130, 235),
+                 'auto': (110, 210, 90), 'danger': (250, 120, 40), 'racer': (250, 160, 40), 'stars': (250, 220, 70),
+                 'level': (240, 80, 200), 'target': (250, 100, 80), 'samurai': (230, 60, 50)}
+
+
+def gauge_kind(path):
+    for word, kind in (('vs_attack', 'attack'), ('vs_defence', 'defence'), ('auto_gauge', 'auto'),
+                       ('danger', 'danger'), ('racer', 'racer'), ('stars', 'stars'), ('level_6', 'level'),
+                       ('target', 'target'), ('samurai', 'samurai'), ('special', 'special')):
+        if word in path:
+            return kind
+    return 'special'
+
+
+def gauge_look(ctx):
+    c = ctx.colours
+    d = ImageDraw.Draw(ctx.img)
+    path = ctx.row.path
+    part = ctx.get('part') or ('fill' if 'fill' in path else 'back' if 'back' in path else
+                               'empty' if 'empty' in path or 'master' in path else 'bar')
+    main = GAUGE_COLOURS[gauge_kind(path)]
+    if 'samurai_gauge' in path:
+        # frame, fill and lit fill side by side, the fill in rows 11 to 57
+        d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
+        d.rounded_rectangle([2, 6, 27, 62], radius=4, outline=safe((240, 220, 180)), width=2)
+        d.rectangle([33, 11, 56, 57], fill=safe(main))
+        d.rectangle([63, 11, 86, 57], fill=safe(lighten(main, 0.5)))
+        return
+    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        w, h = x1 - x0, y1 - y0
+        if ctx.keyed:
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+        if part == 'fill':
+            for x in range(w):
+                d.line([x0 + x, y0, x0 + x, y1 - 1], fill=safe(mix(shade(main, 0.7), lighten(main, 0.3), x / max(1, w))))
+            d.line([x0, y0, x1 - 1, y0], fill=safe(lighten(main, 0.6)))
+        elif part == 'back':
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(main, 0.25)), outline=safe(shade(main, 0.5)))
+        elif part in ('empty', 'bar'):
+            d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=min(3, h // 3), fill=safe(shade(c['ground'], 1.2)),
+                                outline=safe(lighten(main, 0.2) if part == 'bar' else c['edge']))
+            if ctx.n > 1:
+                # the gauge's light runs along it
+                t = canvas.phase(i, ctx.n)
+                gx = x0 + 2 + int((w - 6) * t)
+                d.rectangle([gx, y0 + 2, gx + 2, y1 - 3], fill=safe(lighten(main, 0.5)))
+            if 'master' in path:
+                symbols.draw(ctx.img, (x0 + 2, y0 + 2, x0 + h - 2, y1 - 2), 'star', symbols.symbol_colours((255, 220, 70)))
+        elif part == 'marker':
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['accent']))
+        elif part == 'line':
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
+            d.line([x0, (y0 + y1) // 2, x1 - 1, (y0 + y1) // 2], fill=safe(c['accent']), width=2)
+        elif part == 'scrollbar':
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
+            d.rectangle([x0 + 1, y0 + h // 3, x1 - 2, y0 + h // 2], fill=safe(c['accent']))

@@ -1,0 +1,54 @@
+// The front-end screens that the battle screens leave through, as they stand until
+// their own issues: each keeps how it was built and leaves the way the real one does.
+#include <gtest/gtest.h>
+
+#include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/TitleScreen.h"
+#include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "support/ManagerFixture.h"
+
+namespace {
+
+class FrontEndStandIns : public qln_test::ManagerTest {};
+
+TEST_F(FrontEndStandIns, EachLeavesByItsKeyForTheScreenTheRealOneLeadsTo) {
+  auto* title = new TitleScreen(20, 180);
+  EXPECT_EQ(title->fadeFrames, 20);
+  EXPECT_EQ(title->unused, 180);
+  mgr->addScreen(title);
+  runFrames(2);
+  EXPECT_EQ(mgr->getTopScreen(), title);
+
+  // The title's start key: the main menu, 10 frames of background first.
+  pushKey(SDLK_RETURN);
+  runFrames(1);
+  auto* menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_EQ(menu->entryDelay, 10);
+
+  // The menu's cancel: the title again, built as every creator builds it.
+  const int titles = TitleScreen::built;
+  pushKey(SDLK_a);
+  runFrames(1);
+  auto* again = dynamic_cast<TitleScreen*>(mgr->getTopScreen());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(TitleScreen::built, titles + 1);
+  EXPECT_EQ(again->fadeFrames, 20);
+
+  // The character selection's cancel: a menu with its entry delay left at -1.
+  mgr->removeTopScreen();
+  auto* select = new PlayerSelectScreen(14, true, true, false);
+  EXPECT_EQ(select->mode, 14);
+  EXPECT_TRUE(select->twoPlayers && select->stanceSelect && !select->vsCPU);
+  mgr->addScreen(select);
+  pushKey(SDLK_a);
+  pushKey(SDLK_a);
+  runFrames(1);
+  menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(mgr->stack->size(), 1) << "two cancels in one frame leave once";
+  EXPECT_EQ(menu->entryDelay, -1);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Plays a match on the battle arena with computer players and writes a frame with the
+// whole head-up display as PNG pictures, to look at the arena as the match screens show
+// it: PREFIX-one-board.png (Endless on one board) and PREFIX-two-board.png (Versus).
+// The head-up display is laid out here as the one-board and two-board screens lay it.
+// usage: qln_arena_screenshot ARCHIVE PREFIX [en|ja [FRAMES [SEED]]]
+#include <SDL/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Data/ExtractLib.h"
+#include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/ImageLoaders.h"
+#include "Engine/ConfigFile.h"
+#include "PLIB.h"
+#include "PngFile.h"
+#include "Screens/Game/AIMatch.h"
+
+namespace {
+
+SDL_Surface* picture(int entry, bool keyed) {
+  SDL_Surface* s = LoadImageLib(&QuillonEPLib, entry);
+  if (keyed) setTransparentColor(s, true, 255, 0, 255);
+  return s;
+}
+
+// Plays until `frames` have run and then on, for as many again at most, until the frame
+// is worth a look; a round that ends starts again.
+template <typename Start, typename Interesting>
+void play(AIMatch* match, int frames, Start start, Interesting interesting) {
+  start();
+  for (int f = 0; f < 2 * frames; f++) {
+    if (f >= frames && interesting()) return;
+    if (match->step() != 0) start();
+  }
+}
+
+// Endless on one board, laid out as the one-board screen draws it.
+void oneBoard(SDL_Surface* s, int frames) {
+  AIMatch match;
+  HeadlessArena& arena = match.arena;
+  // Character 8's name plate speaks the player's language.
+  arena.SetCharacters(CHARACTER_8, 36, 180, false);
+  imagePuzzleBack = picture(PLIB_sprites_battle_board_back_one_board_endless_and_time_battle_png, false);
+  arena.SetPuzzleBack(imagePuzzleBack);
+  SDL_Surface* frame = picture(PLIB_sprites_battle_one_board_frame_picture_endless_and_time_png, true);
+  play(
+      &match, frames,
+      [&] {
+        arena.start(1);
+        arena.autoPress = 1;
+        arena.setUpBoard(0, SKILL_BEGINNER, LEVEL_NORMAL, 2);
+        arena.board[0].speedLevel = 1;
+        match.ai[0].reset();
+        match.ai[0].SetDifficulty(4);
+      },
+      [&] { return arena.board[0].comboTimer > 0 && arena.effects.head != nullptr; });
+
+  arena.draw(s);
+  DrawImage(s, frame, 0, 0);
+  arena.DrawElapsedTime(s, 160, 12);
+  arena.DrawTimeCombo(s, 0);
+  arena.DrawTimeChain(s, 0, false);
+  arena.DrawCharacter(s, 0);
+  arena.DrawScore(s, 0, 309, 73);
+  arena.DrawSkillPanel(s, 0, 244, 93);
+  arena.DrawSpecialBar(s, 0, 256, 132);
+  arena.DrawLevel(s, 0, 278, 177);
+  arena.DrawSpeed(s, arena.board[0].speedLevel, 310, 200);
+  arena.DrawFace(s, 0, 296, 48);
+  arena.DrawNameScore(s, 0, 240, 48);
+  arena.DrawAutoGauge(s, 0, 99, 40);
+  arena.DrawHiScore(s, 12000, 310, 25);
+  arena.effects.draw(s);
+  fun_DSDL_FreeSurface(frame, __FILE__, __LINE__, "frame picture");
+}
+
+// Versus of an Expert against a Beginner, laid out as the two-board screen draws it.
+void twoBoards(SDL_Surface* s, int frames) {
+  AIMatch match;
+  HeadlessArena& arena = match.arena;
+  arena.SetCharacters(CHARACTER_KEPH, 98, 7, false, CHARACTER_ILVO, 175, 7, true);
+  SDL_Surface* backs[2] = {picture(PLIB_backgrounds_twoplayer_screen_back1_png, false),
+                           picture(PLIB_backgrounds_twoplayer_screen_back2_png, false)};
+  arena.SetPuzzleBack(backs[0], backs[1]);
+  SDL_Surface* overlay = picture(PLIB_sprites_battle_two_board_overlay_world_0_two_player_png, true);
+  const int difficulty[2] = {4, 3};
+  play(
+      &match, frames,
+      [&] {
+        match.start(SKILL_EXPERT, LEVEL_NORMAL, difficulty);
+        arena.setUpBoard(1, SKILL_BEGINNER, LEVEL_HARD, 0);
+        // As in a second round.
+        arena.board[0].roundWins = 1;
+      },
+      [&] { return arena.board[0].dangerLatch != 0 || arena.board[1].dangerLatch != 0; });
+  // Without a big hit in the match so far, the second board shows the bar of one.
+  if (arena.board[0].dangerLatch == 0 && arena.board[1].dangerLatch == 0)
+    arena.board[1].dangerLatch = arena.board[1].dangerTime = 90;
+
+  arena.draw(s);
+  DrawImage(s, overlay, 0, 0);
+  arena.DrawElapsedTime(s, 160, 12);
+  const struct {
+    int score, skill, stance, special, faces, gaugeX, gaugeY;
+  } sides[2] = {{74, 16, 14, 16, 80, -1, -1}, {275, 246, 242, 245, 224, 217, 53}};
+  for (int p = 0; p < 2; p++) {
+    arena.DrawScoreSmall(s, p, sides[p].score, 16);
+    arena.DrawCharacter(s, p);
+    arena.DrawSkillPanelVS(s, p, sides[p].skill, 24);
+    arena.DrawStanceType(s, p, sides[p].stance, 49);
+    arena.DrawSpecialBarVS(s, p, sides[p].special, 32);
+    arena.DrawWinFaces(s, p, sides[p].faces, 16);
+    arena.DrawAutoGauge(s, p, sides[p].gaugeX, sides[p].gaugeY);
+    arena.DrawTimeCombo(s, p);
+    arena.DrawTimeChain(s, p, true);
+    arena.DrawDangerBar(s, p);
+    arena.DrawVSAttack(s, p);
+  }
+  arena.effects.draw(s);
+  fun_DSDL_FreeSurface(overlay, __FILE__, __LINE__, "overlay");
+  for (SDL_Surface* back : backs) fun_DSDL_FreeSurface(back, __FILE__, __LINE__, "board back");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc > 6 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0)) {
+    std::fprintf(stderr, "usage: qln_arena_screenshot ARCHIVE PREFIX [en|ja [FRAMES [SEED]]]\n");
+    return 2;
+  }
+  PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
+  const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
+  const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
+  // No window is needed for a picture.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(320, 240, 16, 0) == nullptr) {
+    std::fprintf(stderr, "qln_arena_screenshot: %s\n", SDL_GetError());
+    return 1;
+  }
+  QuillonEPLib = CreateLibData(argv[1], true);
+  initSprBlocks();
+  initGameScreenSprites();
+
+  const std::string prefix = argv[2];
+  SDL_Surface* shot = CreateBuffer(320, 240);
+  const struct {
+    const char* name;
+    void (*draw)(SDL_Surface*, int);
+  } layouts[2] = {{"-one-board.png", oneBoard}, {"-two-board.png", twoBoards}};
+  for (const auto& layout : layouts) {
+    srand(seed);
+    SDL_FillRect(shot, nullptr, 0);
+    layout.draw(shot, frames);
+    const std::string path = prefix + layout.name;
+    if (!writePng(shot, path.c_str())) {
+      std::fprintf(stderr, "qln_arena_screenshot: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
