@@ -98,21 +98,6 @@ class MatchScreensTest : public ManagerTest {
     return "?";
   }
 
-  void pushKeyUp(SDLKey sym) {
-    SDL_Event e = {};
-    e.type = SDL_KEYUP;
-    e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    ASSERT_EQ(SDL_PushEvent(&e), 0);
-  }
-
-  // A key pressed and released within one frame.
-  void tapKey(SDLKey sym) {
-    pushKey(sym);
-    pushKeyUp(sym);
-  }
-
   PuzzleScreen* puzzleScreen = nullptr;
 };
 
