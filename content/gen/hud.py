@@ -191,19 +191,23 @@ def danger_housing(d, x0, y0):
 
 
 def danger_counter(ctx):
-    """The danger counter, drawn at (board x - 4, board y - 16): the word above the bar, the
-    bar's housing round (28, 37), and nothing below it, where the board shows."""
+    """The danger counter, drawn at (board x - 4, board y - 16): the bar's housing round
+    (28, 37) with the word on a plate right above it, and nothing below, where the board
+    shows; the plate rises out of the housing."""
     img = ctx.img
     d = _d(img)
     words = ctx.get('words', 'DANGER')
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
-        danger_housing(d, x0 + 28, y0 + 37)
-        word = canvas.scratch(x1 - x0 - 16, 28)
-        lettering.draw(word, (0, 0, word.size[0], word.size[1]), words, DANGER_INK, shade(DANGER, 0.3), bold=True,
-                       max_scale=2, lines=False)
-        # the word grows onto the bar and flashes once
+        pw, ph = 66, 15
+        part = canvas.scratch(pw, ph)
+        lettering.plate(part, (0, 0, pw, ph + 3), 'tab', {'panel': DANGER, 'edge': DANGER_INK}, True, tint=DANGER)
+        lettering.draw(part, (3, 1, pw - 3, ph), words, DANGER_INK, shade(DANGER, 0.3), bold=True, lines=False)
         t = canvas.ease((i + 1) / ctx.n)
-        canvas.place(img, (x0 + 8, y0 + 5, x1 - 8, y0 + 33), canvas.lit(word, 0.6 * (1 - t)), 0.5 + 0.5 * t)
+        shown = max(1, int(ph * t))
+        part = canvas.lit(part.crop((0, 0, pw, shown)), 0.6 * (1 - t))
+        px, py = x0 + 70 - pw // 2, y0 + 34 - shown
+        canvas.place(img, (px, py, px + pw, py + shown), part)
+        danger_housing(d, x0 + 28, y0 + 37)
 
 
 def danger_break(ctx):
@@ -265,8 +269,10 @@ def counter(ctx):
     tint = TINTS[ctx.get('tint', 'gold')]
     words = ctx.get('words')
     body_w = int(ctx.get('body', 76))
+    # the rows the tag takes: those of the digits beside it
+    top, bottom = (int(v) for v in ctx.get('rows', '3,26').split(','))
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
-        h = min(y1 - y0, 26) - 3
+        h = bottom - top - 1
         part = canvas.scratch(body_w + h // 2 + 2, h + 1)
         pointer_tag(part, words, tint, ctx.get('symbol'))
         slide = int(ctx.get('slide', ctx.n))
@@ -277,7 +283,7 @@ def counter(ctx):
         sub = canvas.scratch(x1 - x0, h + 1)
         if dx + part.size[0] > 0:
             sub.paste(canvas.lit(part, light), (dx, 0))
-        canvas.place(img, (x0, y0 + 2, x1, y0 + 3 + h), sub)
+        canvas.place(img, (x0, y0 + top, x1, y0 + bottom), sub)
 
 
 def pointer_tag(img, words, tint, symbol=None):

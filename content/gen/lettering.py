@@ -299,10 +299,10 @@ def words_look(ctx):
         scenes.paint(ctx.img, (0, 0, ctx.w, ctx.h), 'night', mood='dim', seed=ctx.seed())
         boxes = [(x, y, x + rw, y + rh)]
     if ctx.get('inside'):
-        # a plate on part of its picture: the rest stays see-through for what the screen
-        # draws beside it
+        # the words on part of each frame: the rest stays see-through for what the screen
+        # draws beside or over them
         x, y, rw, rh = (int(v) for v in ctx.get('inside').split(','))
-        boxes = [(x, y, x + rw, y + rh)]
+        boxes = [(b[0] + x, b[1] + y, b[0] + x + rw, b[1] + y + rh) for b in boxes]
     n = len(boxes)
     for i, box in enumerate(boxes):
         text = texts[i % len(texts)]
