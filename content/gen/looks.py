@@ -75,8 +75,8 @@ RULES = [
     (r'result_drifting_leaf', 'symbol', {'symbol': 'leaf', 'motion': 'spin'}),
     (r'result_screen_scrolling_background_tile', 'scene', {'place': 'pattern'}),
     (r'result_(?P<mood>winner|loser)_portrait_character_(?P<who>\d)', 'portrait', {}),
-    (r'face_icon_of_character_(?P<who>\d)', 'face', {}),
-    (r'sprites/(?P<who>vaz|keph|ilvo|rariveri|zazuro|zadova)/icon', 'face', {}),
+    (r'face_icon_of_character_(?P<who>\d)', 'face', {'align': 'bottom'}),
+    (r'sprites/(?P<who>vaz|keph|ilvo|rariveri|zazuro|zadova)/icon', 'face', {'align': 'bottom'}),
     (r'sprites/(?P<who>pocket)/icon', 'face', {}),
     (r'name_plate_of_character_(?P<who>\d)|result_name_tag_character_(?P<who2>\d)|namescore/(?P<who3>[a-z]+)'
      r'|nametag/complete_(?P<who4>[a-z0-9]+)|character_select_name_tag_of_character_(?P<who5>\d)', 'words',
