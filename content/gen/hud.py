@@ -22,10 +22,10 @@ def _d(img):
     return ImageDraw.Draw(img)
 
 
-def caption(img, box, text, colours, align='left', ink=None):
-    """A small caption of the head-up display."""
-    lettering.draw(img, box, text, ink or colours['edge'], colours['outline'], style='shadow', align=align,
-                   lines=False, faces=('4x6', '5x7'))
+def caption(img, box, text, colours):
+    """A small caption of the head-up display, beside what it names."""
+    lettering.draw(img, box, text, colours['edge'], colours['outline'], style='shadow', align='left', lines=False,
+                   faces=('4x6', '5x7'))
 
 
 def well(d, box, colours, radius=2):
@@ -130,8 +130,8 @@ def bar_fill(img, box, main, cap=None, mirror=False):
 
 
 def special_frame(img, box, colours, vs, master=False):
-    """The special gauge: its caption, the slot the bar is drawn into and, on the right, the
-    place of the wind and void marks; for the Master level, a locked gauge."""
+    """The special gauge: its caption and the slot the bar is drawn into, with room on the
+    right for the wind and void marks; for the Master level, a locked gauge."""
     d = _d(img)
     x0, y0, x1, y1 = box
     body = shade(colours['ground'], 0.75)
@@ -149,12 +149,12 @@ def special_frame(img, box, colours, vs, master=False):
         for x in range(slot[0] + 1, slot[2], 3):
             d.line([x, slot[3] - 1, x + 2, slot[1] + 1], fill=safe(shade(colours['edge'], 0.5)))
         symbols.draw(img, (x0 + 42, y0 + 3, x0 + 55, y0 + 17), 'lock', symbols.symbol_colours((200, 170, 80)))
-        return
 
 
 def special_bar(img, box, vs):
     x0, y0, x1, y1 = box
-    # the bar shows gauge / 33 (30 pixels at most) and its cap column 30; 32 and 31 in versus
+    # the bar shows gauge / 33 pixels (30 at most), then its cap, column 30; in versus
+    # gauge / 31 (32 at most) and column 31
     width, cap = (31, 31) if vs else (30, 30)
     bar_fill(img, (x0, y0, x0 + width, y1), SPECIAL, x0 + cap)
 
@@ -240,7 +240,8 @@ def danger_break(ctx):
 
 def auto_gauge(ctx):
     """The auto gauge's frame over its fill: its rim and the letters, the slot see-through
-    where the fill is drawn under it; the frames from 2 on show the full gauge flashing."""
+    where the fill is drawn under it; the frames after the first show the full gauge
+    flashing, which the arena runs once the gauge is full."""
     img = ctx.img
     d = _d(img)
     right = 'player_2' in ctx.row.path
@@ -325,6 +326,24 @@ def swap(ctx):
         canvas.place(img, (x0, y0, x1, y1), part)
 
 
+def hourglass_turn(ctx):
+    """The hourglass of the time counter turned over as the chain becomes a combo: it
+    narrows to a line and opens upside down, its sand on top, where it stays."""
+    from PIL import Image
+    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        w, h = x1 - x0, y1 - y0
+        glass = canvas.scratch(w, h)
+        # as tall as the picture, not in its largest square
+        symbols.SYMBOLS['hourglass'](symbols.Pen(glass, (1, 1, w - 1, h - 1), square=False),
+                                     symbols.symbol_colours((240, 200, 90)))
+        t = i / max(1, ctx.n - 1)
+        if t > 0.5:
+            glass = glass.transpose(Image.FLIP_TOP_BOTTOM)
+        sy = abs(1 - 2 * t)
+        glass = glass.resize((w, max(1, int(round(h * max(0.1, sy))))), Image.NEAREST)
+        canvas.place(ctx.img, (x0, y0, x1, y1), glass)
+
+
 def infinity_sign(ctx):
     """The infinite attack or defence: a sign as wide as two digits."""
     d = _d(ctx.img)
@@ -367,7 +386,7 @@ PARTS = {'special_frame': special_frames, 'special_master': lambda ctx: special_
          'mark': lambda ctx: mark_lamp(ctx.img, ctx.boxes[0], ctx.get('kind'), ctx.h),
          'danger_counter': danger_counter, 'danger_break': danger_break, 'danger_fill': danger_fill,
          'danger_back': danger_back, 'auto_frame': auto_gauge, 'auto_fill': auto_fill, 'counter': counter,
-         'swap': swap, 'infinity': infinity_sign}
+         'swap': swap, 'hourglass': hourglass_turn, 'infinity': infinity_sign}
 LAYOUTS = {'one_board': one_board, 'two_board': two_board}
 
 

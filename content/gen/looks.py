@@ -68,7 +68,7 @@ RULES = [
     (r'_total_label_', 'words', {'motion': 'total', 'plate': 'none'}),
     (r'_label_\w*animation', 'words', {'motion': 'flash', 'plate': 'none'}),
     (r'round_number_\d', 'words', {'motion': 'grow', 'plate': 'none'}),
-    (r'time_swap', 'symbol', {'symbol': 'hourglass', 'motion': 'turn'}),
+    (r'time_swap', 'gauge', {'part': 'hourglass'}),
     (r'stance_strip', 'words', {'motion': 'slide', 'plate': 'tab'}),
     (r'result_banner_mask', 'fill', {'colour': 'mask'}),
     (r'result_winner_lettering', 'words', {'plate': 'none', 'bold': '1'}),
