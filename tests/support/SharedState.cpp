@@ -30,6 +30,7 @@
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
@@ -119,6 +120,11 @@ void resetSharedState() {
   StopMusic();
   freeSharedAssets();
   images_loaded = false;
+  // The seams that tests fill with their own.
+  logoLoaders[0] = initSprBlocks;
+  logoLoaders[1] = initGameScreenSprites;
+  logoLoaders[2] = initGameSounds;
+  StartupLogosScreen::pause = SDL_Delay;
   while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
 
   resetCustomSprites();
