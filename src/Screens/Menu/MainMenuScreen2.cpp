@@ -14,14 +14,20 @@
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
 #include "Screens/Effects/BlockFade.h"
+#include "Screens/Effects/SliceFade.h"
 #include "Screens/Effects/SliceFade2.h"
+#include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuLayout.h"
+#include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryProgress.h"
@@ -296,6 +302,7 @@ void MainMenuScreen2::HandleOkKey() {
   PlaySoundEffect(soundSelOkBig, 0);
   switch (selected) {
     case TAB_STORY:
+    case TAB_PUZZLE:
       if (beginLeaving()) addScreen(new BlockFade(&goTab));
       break;
     case TAB_ARCADE:
@@ -306,6 +313,16 @@ void MainMenuScreen2::HandleOkKey() {
     case TAB_EXTRA:
       ShowSubmenu(0);
       submenuArcade = 0;
+      break;
+    case TAB_OPTION:
+      if (beginLeaving()) addScreen(new SliceFade2(&goOptions, false, 15));
+      break;
+    case TAB_QUIT:
+      // The exit screen wipes in over the menu, which the wipe removes once it is over;
+      // the exit saves and ends the game.
+      if (!beginLeaving() || manager == nullptr) break;
+      manager->addScreen(new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200));
+      manager->setEffect(new SliceFade(1, 0, 1, 15));
       break;
     default:
       break;
@@ -356,6 +373,9 @@ void MainMenuScreen2::postProcess() {
   } else if (goTitle) {
     goTitle = false;
     manager->addScreenBelow(new TitleScreen(20, 180));
+  } else if (goOptions) {
+    goOptions = false;
+    manager->addScreenBelow(new OptionsScreenPC());
   } else {
     return;
   }
@@ -367,6 +387,14 @@ void MainMenuScreen2::launchTab() {
     case TAB_STORY:
       manager->addScreenBelow(new StoryModeScreen());
       break;
+    case TAB_PUZZLE: {
+      // Puzzle Mode, played with Vaz; the arena shows its boards once the picture opens.
+      auto* game = new GameScreen();
+      game->hideBoardsCountdown = 14;
+      manager->addScreenBelow(game);
+      manager->addScreenBelow(new PuzzleScreen(game, CHARACTER_VAZ));
+      break;
+    }
     default:
       break;
   }
@@ -392,6 +420,7 @@ void MainMenuScreen2::launchSubmenuRow() {
       manager->addScreenBelow(new StatsScreen());
       break;
     default:
+      manager->addScreenBelow(new CreditsScreen());
       break;
   }
 }

@@ -3,6 +3,7 @@
 // and every destination of the launch table reached through its real transition.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -15,12 +16,17 @@
 #include "Engine/SaveFile.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
+#include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "support/ManagerFixture.h"
@@ -99,6 +105,11 @@ class MainMenuTest : public qln_test::ManagerTest {
                     : dynamic_cast<MakingOfScreen*>(s)     ? "making-of"
                     : dynamic_cast<MuseumScreen*>(s)       ? "museum"
                     : dynamic_cast<StatsScreen*>(s)        ? "statistics"
+                    : dynamic_cast<CreditsScreen*>(s)      ? "credits"
+                    : dynamic_cast<OptionsScreenPC*>(s)    ? "options"
+                    : dynamic_cast<GameScreen*>(s)         ? "arena"
+                    : dynamic_cast<PuzzleScreen*>(s)       ? "puzzle"
+                    : dynamic_cast<StartupLogosScreen*>(s) ? "exit"
                                                            : typeid(*s).name());
     }
     return out;
@@ -413,10 +424,13 @@ TEST_F(MainMenuTest, EveryEntryOfTheLaunchTableIsBuiltUnderItsTransition) {
   };
   const std::vector<Case> cases = {
       {"story", Menu::TAB_STORY, {SDLK_s}, {"menu", "BlockFade"}, {"story"}},
+      {"puzzle", Menu::TAB_PUZZLE, {SDLK_RETURN}, {"menu", "BlockFade"}, {"arena", "puzzle"}},
+      {"options", Menu::TAB_OPTION, {SDLK_s}, {"menu", "SliceFade2"}, {"options"}},
       {"minigames", Menu::TAB_EXTRA, {SDLK_s, SDLK_s}, {"menu", "SliceFade2"}, {"minigames"}},
       {"making-of", Menu::TAB_EXTRA, {SDLK_s, SDLK_DOWN, SDLK_s}, {"menu", "SliceFade2"}, {"making-of"}},
       {"museum", Menu::TAB_EXTRA, {SDLK_s, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_s}, {"menu", "SliceFade2"}, {"museum"}},
       {"statistics", Menu::TAB_EXTRA, {SDLK_s, SDLK_UP, SDLK_UP, SDLK_s}, {"menu", "SliceFade2"}, {"statistics"}},
+      {"credits", Menu::TAB_EXTRA, {SDLK_s, SDLK_UP, SDLK_s}, {"menu", "SliceFade2"}, {"credits"}},
       {"title", Menu::TAB_QUIT, {SDLK_a}, {"menu", "SliceFade2"}, {"title"}},
   };
   for (int id : {405, 205, 305}) clearStage(id);
@@ -433,8 +447,36 @@ TEST_F(MainMenuTest, EveryEntryOfTheLaunchTableIsBuiltUnderItsTransition) {
     press(SDLK_s);
     runUntilSettled();
     EXPECT_EQ(stackTypes(), c.built);
+    if (auto* puzzle = dynamic_cast<PuzzleScreen*>(mgr->getTopScreen())) {
+      // Played with Vaz, on an arena that shows its boards once the picture has opened.
+      EXPECT_EQ(puzzle->character, CHARACTER_VAZ);
+      EXPECT_EQ(puzzle->gameScreen, mgr->getScreen(0));
+      EXPECT_LE(puzzle->gameScreen->hideBoardsCountdown, 14);
+    }
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
   }
+}
+
+TEST_F(MainMenuTest, QuitEndsTheGameThroughTheExitScreenWithOneSave) {
+  StartupLogosScreen::pause = [](Uint32) {};
+  std::filesystem::remove("Quillon.esav");
+  openAt(Menu::TAB_QUIT);
+  press(SDLK_s);
+  EXPECT_EQ(stackTypes(), (Types{"menu", "exit"}));
+  ASSERT_NE(mgr->effect, nullptr);
+  int saves = 0, frames = 0;
+  bool ended = false;
+  while (!ended && frames < 200) {
+    // Keys during the exit change nothing.
+    pushKey(frames % 2 ? SDLK_a : SDLK_s);
+    ended = mgr->process() == 0;
+    frames++;
+    if (std::filesystem::remove("Quillon.esav")) saves++;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(saves, 1);
+  // The wipe took the menu away from under the exit screen.
+  EXPECT_EQ(stackTypes(), Types{"exit"});
 }
 
 TEST_F(MainMenuTest, TheArcadeRowsAndChoicesBuildTheirCharacterSelections) {
