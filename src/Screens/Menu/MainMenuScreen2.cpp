@@ -117,7 +117,7 @@ void drawWithAlpha(SDL_Surface* target, SDL_Surface* picture, int alpha, int x, 
     DrawImageCrop(target, picture, x, y);
 }
 
-bool isDirectionState(int slot) { return slot >= 0 && menuKeyActs(KeyArray[slot].state); }
+bool slotActs(int slot) { return slot >= 0 && menuKeyActs(KeyArray[slot].state); }
 
 }  // namespace
 
@@ -216,7 +216,7 @@ void MainMenuScreen2::process() {
 bool MainMenuScreen2::directionActs(int first, int second) {
   int slot = findKey(first);
   if (slot < 0 || KeyArray[slot].state == -1) slot = findKey(second);
-  if (!isDirectionState(slot)) return false;
+  if (!slotActs(slot)) return false;
   wait_time = kIdleFrames;
   return true;
 }
