@@ -48,6 +48,11 @@ int findKey(int sym) {
   return -1;
 }
 
+int keyState(int sym) {
+  const int slot = sym < 0 ? -1 : findKey(sym);
+  return slot < 0 ? 0 : KeyArray[slot].state;
+}
+
 int FreePos() {
   for (int i = 0; i < KEY_TABLE_SLOTS; i++) {
     if (KeyArray[i].state == 0) return i;

@@ -29,6 +29,8 @@ void HandleKey(SDL_Event* event);
 int findKey(int sym);
 // The first slot whose state is 0, or the last slot when none is free.
 int FreePos();
+// The state of sym's slot, or 0 when the key is not in the table.
+int keyState(int sym);
 
 // A key goes down: a key already in the table starts over at state 1.
 void pressKey(int sym);
