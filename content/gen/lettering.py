@@ -231,6 +231,28 @@ def plate(img, box, style, colours, keyed, state=None, tint=None):
     raise ValueError('unknown plate ' + style)
 
 
+def _rect(spec, box):
+    x, y, w, h = (int(v) for v in spec.split(','))
+    return (box[0] + x, box[1] + y, box[0] + x + w, box[1] + y + h)
+
+
+def plate_parts(ctx, box, inner):
+    """The parts of a plate where its screen draws into it: a dark inset (inset=) for
+    numbers, and a see-through strip (window=) with a rim, for what shows from below.
+    Returns the box left for the words (text_box=, else the whole inside)."""
+    from PIL import ImageDraw
+    from palette import MAGENTA, shade
+    d = ImageDraw.Draw(ctx.img)
+    c = ctx.colours
+    if ctx.get('inset'):
+        x0, y0, x1, y1 = _rect(ctx.get('inset'), box)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.45)), outline=safe(shade(c['edge'], 0.7)))
+    if ctx.get('window'):
+        x0, y0, x1, y1 = _rect(ctx.get('window'), box)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA if ctx.keyed else safe(c['ground']))
+    return _rect(ctx.get('text_box'), box) if ctx.get('text_box') else inner
+
+
 def hugging(box, text, band, bold):
     """The part of box at its top left that a label of text, at most band pixels high,
     needs: for pictures larger than what the screen shows of them."""
@@ -281,6 +303,8 @@ def words_look(ctx):
     style = ctx.get('plate', 'none')
     motion = ctx.get('motion', 'none')
     bold = ctx.get('bold') == '1' or style in ('none', 'rank', 'scene')
+    # faces= picks the typefaces, for words whose letters the small faces blur
+    faces = ctx.get('faces').split(',') if ctx.get('faces') else None
     boxes = ctx.boxes
     if len(texts) > 1 and ctx.n == 1:
         # several words on one unframed picture: one band each, top to bottom
@@ -297,6 +321,11 @@ def words_look(ctx):
         import scenes
         scenes.paint(ctx.img, (0, 0, ctx.w, ctx.h), 'night', mood='dim', seed=ctx.seed())
         boxes = [(x, y, x + rw, y + rh)]
+    if ctx.get('span'):
+        # a plate narrower than its picture: the rest stays clear for what the screen
+        # draws beside it
+        span = int(ctx.get('span'))
+        boxes = [(x0, y0, min(x1, x0 + span), y1) for x0, y0, x1, y1 in boxes]
     n = len(boxes)
     for i, box in enumerate(boxes):
         text = texts[i % len(texts)]
@@ -308,10 +337,14 @@ def words_look(ctx):
         if ctx.get('anchor') == 'topleft':
             box = hugging(box, text, int(ctx.get('band', 14)), bold)
         inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tint)
+        inner = plate_parts(ctx, box, inner)
         if not text:
             # a speaker nobody sees: the tab alone
             continue
         ink, outline = _ink_colours(ctx, style)
+        if ctx.get('outline') == 'none':
+            # light letters on a dark plate read without an edge, and take less room
+            outline = None
         if state == 'hover':
             ink = lighten(ctx.colours['accent'], 0.2)
         if ctx.get('cells'):
@@ -333,7 +366,7 @@ def words_look(ctx):
             scale = 1.0
         if scale == 1.0 and not dx and not dy and not light and motion != 'flip':
             if draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,
-                    align=ctx.get('align', 'centre'), style='outline' if outline else 'plain') is None:
+                    align=ctx.get('align', 'centre'), style='outline' if outline else 'plain', faces=faces) is None:
                 # a label never shows cut-off letters: shorter words, or a larger picture
                 raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
             continue
@@ -341,9 +374,10 @@ def words_look(ctx):
         bw, bh = inner[2] - inner[0], inner[3] - inner[1]
         part = canvas.scratch(bw, bh)
         # a banner reads best on one line, when it fits on one
-        one_line = style == 'none' and fit(text, bw, bh, bold, 8, 'outline', False) is not None
+        one_line = style == 'none' and ctx.get('lines') != 'wrap' and fit(text, bw, bh, bold, 8, 'outline', False,
+                                                                           faces) is not None
         draw(part, (0, 0, bw, bh), text, ink, outline, bold=bold, max_scale=8, align=ctx.get('align', 'centre'),
-             style='outline' if outline else 'plain', lines=not one_line)
+             style='outline' if outline else 'plain', lines=not one_line, faces=faces)
         if motion == 'flip':
             # a tab turning over: it narrows to a line and opens again
             sx = abs(math.cos(math.pi * i / max(1, n - 1)))

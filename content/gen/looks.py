@@ -27,6 +27,11 @@ GEOMETRY = ('size', 'frames', 'frame', 'layout', 'pal', 'key', 'aex', 'about', '
 
 K = r'(?P<kind>fire|water|wood|metal|earth|wind|void|inert|time)'
 
+# The names the one-board frames print beside the numbers of their head-up display: the
+# clock, the best score, the score, the level and the speed (x,y,w,h:words; ...).
+ONE_BOARD_LABELS = '94,9,42,14:TIME;238,22,38,12:BEST;240,74,44,12:SCORE;240,178,36,11:LEVEL;240,199,44,12:SPEED'
+STORY_LABELS = '240,74,44,12:SCORE'
+
 RULES = [
     # ---- the board and the match ---------------------------------------------------
     (r'idle_block_' + K, 'block', {'motion': 'idle'}),
@@ -81,8 +86,9 @@ RULES = [
     (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|tutorial_lesson_menu_panel|sprites/menu/(arcade|extra)\.png',
      'menu', {}),
     (r'board_back_|screen_back[12]|stage[a-h]_back|practice/back[12]', 'scene', {'mood': 'board'}),
-    (r'one_board_frame_picture|tutorial_screen_picture|one_board_story_frame_picture|two_board_overlay'
-     r'|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
+    (r'one_board_frame_picture', 'frame', {'hud': ONE_BOARD_LABELS}),
+    (r'one_board_story_frame_picture', 'frame', {'hud': STORY_LABELS, 'ticker': '204,28,114,9'}),
+    (r'tutorial_screen_picture|two_board_overlay|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
     (r'backgrounds/pieces/background2', 'scene', {'place': 'wall'}),
     (r'handheld_console_picture', 'symbol', {'symbol': 'console', 'ground': 'key'}),
     (r'slicefade', 'symbol', {'symbol': 'slices'}),
