@@ -48,6 +48,11 @@ int findKey(int sym) {
   return -1;
 }
 
+int findKeyOr(int first, int second) {
+  const int slot = findKey(first);
+  return slot >= 0 ? slot : findKey(second);
+}
+
 int keyState(int sym) {
   const int slot = sym < 0 ? -1 : findKey(sym);
   return slot < 0 ? 0 : KeyArray[slot].state;
@@ -59,6 +64,8 @@ int FreePos() {
   }
   return KEY_TABLE_SLOTS - 1;
 }
+
+bool menuKeyActs(int state) { return state == 1 || state == 2 || (state > 10 && state % 5 == 0); }
 
 void pressKey(int sym) {
   int slot = findKey(sym);
