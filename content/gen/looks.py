@@ -27,11 +27,6 @@ GEOMETRY = ('size', 'frames', 'frame', 'layout', 'pal', 'key', 'aex', 'about', '
 
 K = r'(?P<kind>fire|water|wood|metal|earth|wind|void|inert|time)'
 
-# The names the one-board frames print beside the numbers of their head-up display: the
-# clock, the best score, the score, the level and the speed (x,y,w,h:words; ...).
-ONE_BOARD_LABELS = '94,9,42,14:TIME;238,22,38,12:BEST;240,74,44,12:SCORE;240,178,36,11:LEVEL;240,199,44,12:SPEED'
-STORY_LABELS = '240,74,44,12:SCORE'
-
 RULES = [
     # ---- the board and the match ---------------------------------------------------
     (r'idle_block_' + K, 'block', {'motion': 'idle'}),
@@ -46,34 +41,48 @@ RULES = [
     (r'press_head_rising', 'symbol', {'symbol': 'press_head', 'motion': 'rise'}),
     (r'press_head_receding', 'symbol', {'symbol': 'press_head', 'motion': 'recede'}),
     (r'dark_board_overlay', 'fill', {'colour': 'black'}),
-    (r'special_mark_(?P<kind>wind|void)', 'symbol', {'ground': 'key'}),
+    (r'special_mark_(?P<kind>wind|void)', 'gauge', {'part': 'mark'}),
     (r'element_kind_mark_(?P<index>\d)', 'symbol', {'motion': 'pulse'}),
     (r'special_ready_sparkle', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
     (r'special_clear_flash', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
     (r'all_clear_burst', 'symbol', {'symbol': 'ring', 'motion': 'grow'}),
-    (r'special_gauge_bar|vs_attack_bar|vs_defence_bar|auto_gauge_fill|danger_bar_fill|special_gauge_empty'
-     r'|special_gauge_master|danger_bar_back|auto_gauge_player|racer_bar|stars_bar|level_6_bar|target_gauge'
-     r'|samurai_gauge', 'gauge', {}),
+    # the head-up display's meters, as the arena draws them into and over each other
+    (r'special_gauge_empty', 'gauge', {'part': 'special_frame'}),
+    (r'special_gauge_master', 'gauge', {'part': 'special_master'}),
+    (r'special_gauge_bar', 'gauge', {'part': 'special_bar'}),
+    (r'danger_bar_fill', 'gauge', {'part': 'danger_fill'}),
+    (r'danger_bar_back', 'gauge', {'part': 'danger_back'}),
+    (r'auto_gauge_fill', 'gauge', {'part': 'auto_fill'}),
+    (r'auto_gauge_player', 'gauge', {'part': 'auto_frame'}),
+    (r'danger_counter', 'gauge', {'part': 'danger_counter'}),
+    (r'danger_break_anim', 'gauge', {'part': 'danger_break'}),
+    (r'time_(combo_\w+|chain)_counter|time_counter_timeaoi', 'gauge', {'part': 'counter'}),
+    (r'time_chain_to_combo', 'gauge', {'part': 'swap'}),
+    (r'vs_infinite_sign', 'gauge', {'part': 'infinity'}),
+    (r'vs_attack_bar|vs_defence_bar', 'words', {'plate': 'tag', 'edge': 'shadow'}),
+    (r'racer_bar|stars_bar|level_6_bar|target_gauge|samurai_gauge', 'gauge', {}),
     (r'/burst/9_', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
-    (r'_banner_anim|banner_strip_anim|danger_break_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
-    (r'_label_\w*animation|_total_label_|time_chain_to_combo', 'words', {'motion': 'grow', 'plate': 'none'}),
+    (r'result_winner_banner_strip', 'words', {'plate': 'none', 'winner': 'ribbon'}),
+    (r'_banner_anim|banner_strip_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
+    # a pop-up's label slides in whole; the totals grow in and shrink away
+    (r'small_combo_total_label', 'words', {'motion': 'flash', 'plate': 'none'}),
+    (r'_total_label_', 'words', {'motion': 'total', 'plate': 'none'}),
+    (r'_label_\w*animation', 'words', {'motion': 'flash', 'plate': 'none'}),
     (r'round_number_\d', 'words', {'motion': 'grow', 'plate': 'none'}),
-    (r'counter_\w+', 'words', {'motion': 'pulse', 'plate': 'none'}),
-    (r'time_swap', 'symbol', {'symbol': 'hourglass', 'motion': 'turn'}),
+    (r'time_swap', 'gauge', {'part': 'hourglass'}),
     (r'stance_strip', 'words', {'motion': 'slide', 'plate': 'tab'}),
-    (r'result_banner_mask', 'fill', {'colour': 'mask'}),
-    (r'result_winner_lettering', 'words', {'plate': 'none', 'bold': '1'}),
+    (r'result_banner_mask', 'words', {'plate': 'none', 'winner': 'mask'}),
+    (r'result_winner_lettering', 'words', {'plate': 'none', 'winner': 'letters'}),
     (r'result_drifting_leaf', 'symbol', {'symbol': 'leaf', 'motion': 'spin'}),
     (r'result_screen_scrolling_background_tile', 'scene', {'place': 'pattern'}),
     (r'result_(?P<mood>winner|loser)_portrait_character_(?P<who>\d)', 'portrait', {}),
-    (r'face_icon_of_character_(?P<who>\d)', 'face', {}),
-    (r'sprites/(?P<who>vaz|keph|ilvo|rariveri|zazuro|zadova)/icon', 'face', {}),
+    (r'face_icon_of_character_(?P<who>\d)', 'face', {'align': 'bottom'}),
+    (r'sprites/(?P<who>vaz|keph|ilvo|rariveri|zazuro|zadova)/icon', 'face', {'align': 'bottom'}),
     (r'sprites/(?P<who>pocket)/icon', 'face', {}),
     (r'name_plate_of_character_(?P<who>\d)|result_name_tag_character_(?P<who2>\d)|namescore/(?P<who3>[a-z]+)'
      r'|nametag/complete_(?P<who4>[a-z0-9]+)|character_select_name_tag_of_character_(?P<who5>\d)', 'words',
      {'plate': 'name'}),
-    (r'(level|skill)_panel_|vs_skill_panel', 'words', {'plate': 'tag', 'anchor': 'topleft', 'band': '14'}),
-    (r'stance_type|vs_infinite_sign', 'words', {'plate': 'tag'}),
+    (r'(level|skill)_panel_|vs_skill_panel|stance_type', 'words', {'plate': 'tag', 'edge': 'shadow'}),
     (r'demonstration_label', 'words', {'plate': 'tag'}),
     (r'logo_lettering_qlnlogo', 'logo', {'shape': 'game'}),
     (r'logo_emblem_qlnyinyang', 'symbol', {'symbol': 'emblem'}),
@@ -81,14 +90,18 @@ RULES = [
     (r'mouse_cursor', 'symbol', {'symbol': 'pointer'}),
     (r'saving_icon', 'symbol', {'symbol': 'disk', 'motion': 'none'}),
     (r'loading_picture', 'words', {'plate': 'panel'}),
-    (r'(left|right)_tab_anim', 'window', {'style': 'tab', 'motion': 'slide'}),
-    (r'(left|right)_tab_text', 'words', {'plate': 'none', 'motion': 'slide'}),
+    # the Expert's chain-cancel and drop marks at the board's top corners, pressed when used,
+    # and their words above them while the timer runs
+    (r'left_tab_anim', 'symbol', {'symbol': 'turn', 'ground': 'tab', 'motion': 'press'}),
+    (r'right_tab_anim', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'tab', 'motion': 'press'}),
+    (r'(left|right)_tab_text', 'words', {'plate': 'none', 'motion': 'flash', 'inside': '0,0,26,8'}),
     (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|tutorial_lesson_menu_panel|sprites/menu/(arcade|extra)\.png',
      'menu', {}),
     (r'board_back_|screen_back[12]|stage[a-h]_back|practice/back[12]', 'scene', {'mood': 'board'}),
-    (r'one_board_frame_picture', 'frame', {'hud': ONE_BOARD_LABELS}),
-    (r'one_board_story_frame_picture', 'frame', {'hud': STORY_LABELS, 'ticker': '204,28,114,9'}),
-    (r'tutorial_screen_picture|two_board_overlay|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
+    # the light strip under the stage plate's slot, where the story's stage title runs
+    (r'one_board_story_frame_picture', 'frame', {'ticker': '204,28,114,9'}),
+    (r'one_board_frame_picture|tutorial_screen_picture|two_board_overlay'
+     r'|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
     (r'backgrounds/pieces/background2', 'scene', {'place': 'wall'}),
     (r'handheld_console_picture', 'symbol', {'symbol': 'console', 'ground': 'key'}),
     (r'slicefade', 'symbol', {'symbol': 'slices'}),
@@ -213,7 +226,7 @@ RULES = [
     (r'story_tab_(normal|special)2', 'window', {'style': 'objective'}),
     (r'story_tab_(replay|skip)2', 'words', {'plate': 'tab'}),
     (r'stage_clear_bubble', 'symbol', {'symbol': 'star', 'motion': 'grow', 'ground': 'bubble'}),
-    (r'use_(super)?cheese_pc', 'words', {'plate': 'panel'}),
+    (r'use_(super)?cheese_pc', 'words', {'plate': 'panel', 'anchor': 'topleft', 'band': '18'}),
     (r'story_map\.png', 'scene', {'place': 'map'}),
     (r'story_map_alter', 'scene', {'place': 'path_cell'}),
     (r'story_map_sparkle', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
