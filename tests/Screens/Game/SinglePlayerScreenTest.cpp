@@ -71,27 +71,11 @@ class SinglePlayer : public qln_test::ManagerTest {
     arena->board[0].settled = true;
   }
 
-  void releaseKey(SDLKey sym) {
-    SDL_Event e = {};
-    e.type = SDL_KEYUP;
-    e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    ASSERT_EQ(SDL_PushEvent(&e), 0);
-  }
-
-  // A key pressed in one frame (state 1) and released in the next.
-  void pressOnce(SDLKey sym) {
+  // A press and release within the next frame (state 2), as the computer opponent's key
+  // reaches the table.
+  void flickKey(SDLKey sym) {
     pushKey(sym);
-    runFrames(1);
-    releaseKey(sym);
-    runFrames(1);
-  }
-
-  // A press within one frame, as the computer opponent's key reaches the table.
-  void tapKey(SDLKey sym) {
-    pushKey(sym);
-    releaseKey(sym);
+    pushKeyUp(sym);
   }
 
   template <typename T>
@@ -142,7 +126,7 @@ TEST_F(SinglePlayer, HeldKeysActAtOnceAndRepeatAtTheirStates) {
         if (s == c.sound) acted.push_back(keyState(c.key));
     }
     EXPECT_EQ(acted, c.states);
-    releaseKey(c.key);
+    pushKeyUp(c.key);
     runFrames(2);
   }
 }
@@ -181,7 +165,7 @@ TEST_F(SinglePlayer, OfTwoOppositeKeysOnlyTheFirstActs) {
     const bool turning = c.action == KEYTYPE_TURN_LEFT || c.action == KEYTYPE_TURN_RIGHT;
     EXPECT_EQ(s <= -10001 && s >= -10044, turning && c.action == KEYTYPE_TURN_LEFT) << s;
     EXPECT_EQ(s <= -20001 && s >= -20044, turning && c.action == KEYTYPE_TURN_RIGHT) << s;
-    for (SDLKey k : c.keys) releaseKey(k);
+    for (SDLKey k : c.keys) pushKeyUp(k);
     runFrames(2);
   }
   // A letter counts only while its arrow is not in the table.
@@ -200,7 +184,7 @@ TEST_F(SinglePlayer, EnterPausesOnlyOnceTheRoundIsPlayed) {
     pushKey(SDLK_RETURN);
     runFrames(1);
     ASSERT_EQ(mgr->getTopScreen(), screen) << "paused in phase " << screen->phase;
-    releaseKey(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
     runFrames(1);
   }
   ASSERT_EQ(screen->phase, 2);
@@ -237,7 +221,7 @@ TEST_F(SinglePlayer, PausingKeepsTheScoreAsTheModesBestBeforeTheMenuOpens) {
     EXPECT_EQ(playerInfo->HiScoreTimeAttack[i], c.timeBattle);
     EXPECT_EQ(playerInfo->HiScorePractice[i], c.practice);
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    releaseKey(SDLK_RETURN);
+    pushKeyUp(SDLK_RETURN);
     runFrames(1);
   }
 }
@@ -330,11 +314,11 @@ TEST_F(SinglePlayer, TheModesSetUpTheArenaAndTheirSongs) {
 TEST_F(SinglePlayer, LeftShiftSwitchesToTheCustomSpriteWhenThePlayerHasOne) {
   startMatch(PRACTICE);
   inertPlay();
-  pressOnce(SDLK_LSHIFT);
+  tapKey(SDLK_LSHIFT);
   EXPECT_EQ(arena->customSprite[0], 0) << "no custom sprite loaded";
   CS_HasSprite = 1;
   for (int expected : {1, 0}) {
-    pressOnce(SDLK_LSHIFT);
+    tapKey(SDLK_LSHIFT);
     EXPECT_EQ(arena->customSprite[0], expected);
   }
 }
@@ -364,7 +348,7 @@ TEST_F(SinglePlayer, TheDemonstrationLeavesForTheTitleOnAKeyOrAtTheEndOfItsRepla
     ASSERT_EQ(mgr->stack->size(), 1);
     EXPECT_NE(top<TitleScreen>(), nullptr);
     mgr->removeTopScreen();
-    releaseKey(SDLK_x);
+    pushKeyUp(SDLK_x);
     runFrames(1);
   }
 }
@@ -411,13 +395,13 @@ TEST_F(StoryMatch, LeftShiftOpensTheHelpWindowUntilTheStageIsCleared) {
   EXPECT_EQ(StoryHelpScreen::built, windows + 1);
   EXPECT_EQ(screen->helpShown, 1);
   EXPECT_EQ(arena->paused, 1);
-  releaseKey(SDLK_LSHIFT);
-  tapKey(SDLK_s);
+  pushKeyUp(SDLK_LSHIFT);
+  flickKey(SDLK_s);
   runFrames(2);
   ASSERT_EQ(mgr->getTopScreen(), screen);
   EXPECT_EQ(screen->helpShown, 0) << "cleared once the match plays on";
   sm_clearedStage = true;
-  pressOnce(SDLK_LSHIFT);
+  tapKey(SDLK_LSHIFT);
   EXPECT_EQ(mgr->getTopScreen(), screen);
   EXPECT_EQ(arena->customSprite[0], 0);
 }
@@ -557,7 +541,7 @@ TEST_F(SinglePlayer, TheComputerPlaysAWholeEndlessGameThroughThePolledKeys) {
   while (top<GameOverScreen>() == nullptr && frames < maxFrames) {
     if (screen->phase == 2) {
       const int key = ai.ProcessState();
-      if (key >= 0 && key < 8) tapKey(keys[key]);
+      if (key >= 0 && key < 8) flickKey(keys[key]);
       turns += key == 4 || key == 5;
     }
     runFrames(1);
