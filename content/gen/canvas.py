@@ -18,6 +18,10 @@ class Ctx:
         self.w, self.h = row.size('size')
         self.keyed = row.get('key', 'none') == 'magenta'
         self.boxes = row.frame_boxes()
+        if params.get('shown') and len(self.boxes) == 1:
+            # the part of a larger picture that its screen draws; the rest stays as it is
+            x, y, w, h = (int(v) for v in params['shown'].split(','))
+            self.boxes = [(x, y, x + w, y + h)]
         self.n = len(self.boxes)
         self.family = params.get('family') or family_of(params.get('twin_of', row.path))
         self.colours = colours(self.family)
