@@ -164,9 +164,10 @@ RULES = [
     (r'player/select_level_select_info|skill/select_\w+_specs', 'words', {'plate': 'panel'}),
     (r'player/select_\w+_select\.png|skill/select_\w+_tab|player/select_level_select_tab', 'words', {'plate': 'tab'}),
     (r'skill/select_arrows', 'symbol', {'symbol': 'arrow', 'direction': 'pair', 'motion': 'bob'}),
-    (r'enteryourname/button_', 'words', {'plate': 'button', 'motion': 'press'}),
+    (r'enteryourname/button_(?P<button>back|del|ok)', 'window', {'style': 'name_button'}),
     (r'enteryourname/letter_cursor', 'symbol', {'symbol': 'brackets', 'motion': 'pulse'}),
-    (r'enteryourname/placement_shadow', 'shadow', {}),
+    # the name entry's window (windows.NAME_WINDOW): 288 x 160 at 16,24, corners of 8
+    (r'enteryourname/placement_shadow', 'shadow', {'region': '16,24,288,160', 'cut': '8'}),
     (r'enteryourname/window|japanese_form_of_sprites_enteryourname', 'window', {'style': 'name_entry'}),
     (r'options_panel_shade', 'shadow', {}),
     (r'options_panel|handheld_options_panel|handheld_short_options_panel', 'window', {'style': 'options'}),
@@ -178,8 +179,8 @@ RULES = [
     (r'gamepad_picture', 'symbol', {'symbol': 'gamepad', 'ground': 'key'}),
     (r'handheld_colour_set_up_page|handheld_clock_set_up_page|delete_progress_message', 'page', {}),
     (r'handheld_colour_mark', 'symbol', {'ground': 'panel'}),
-    (r'sprites/about/screen', 'page', {}),
-    (r'qln/pc_ordersprite', 'page', {}),
+    (r'sprites/about/screen', 'page', {'art': 'about'}),
+    (r'qln/pc_ordersprite', 'page', {'art': 'closing'}),
 
     # ---- tutorial and puzzle mode ----------------------------------------------------
     (r'totorial/arrow', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'motion': 'bob'}),

@@ -455,8 +455,11 @@ def fill_look(ctx):
 
 
 def shadow_look(ctx):
-    """The shadow a window casts, see-through round it."""
+    """The shadow a window casts, see-through round it. With cut, the shadow is drawn over
+    its window and leaves the window itself see-through, so only the cast part darkens."""
     d = ImageDraw.Draw(ctx.img)
     d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
     x, y, w, h = (int(v) for v in ctx.get('region', '20,48,284,180').split(','))
     d.rounded_rectangle([x + 4, y + 4, x + w + 4, y + h + 4], radius=6, fill=(0, 0, 0))
+    if ctx.get('cut'):
+        d.rounded_rectangle([x, y, x + w - 1, y + h - 1], radius=int(ctx.get('cut')), fill=MAGENTA)
