@@ -441,9 +441,6 @@ def fill_look(ctx):
         elif colour == 'white':
             v = 255 - int(200 * canvas.phase(i, ctx.n)) if ctx.get('motion') == 'fade' else 250
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(v, v, min(254, v)))
-        elif colour == 'mask':
-            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
-            d.rounded_rectangle([x0 + 2, y0 + 2, x1 - 3, y1 - 3], radius=6, fill=(230, 230, 230))
         elif colour == 'screen':
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(164, 188, 112))
             for y in range(y0, y1, 3):

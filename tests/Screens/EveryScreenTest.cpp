@@ -23,7 +23,11 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
@@ -76,6 +80,13 @@ GameScreen* arena() {
   return s;
 }
 
+// The pause over the arena of a one-board match, as the one-board screen pushes it.
+PauseScreen* pauseOverArena() {
+  GameScreen* match = arena();
+  globalScreenManager->addScreen(match);
+  return new PauseScreen(match);
+}
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -93,6 +104,8 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<FileSelectionScreen>([](FileSelectionScreen* s, std::ostream& o) {
        o << s->active << ' ' << s->fadeStep << ' ' << s->pressed << ' ' << s->length;
      })},
+    {"GameOverScreen", [] { return new GameOverScreen(1); },
+     fieldsOf<GameOverScreen>([](GameOverScreen* s, std::ostream& o) { o << s->fade << ' ' << s->selection; })},
     {"GameScreen", arena, fieldsOf<GameScreen>([](GameScreen* s, std::ostream& o) {
        const PuzzleBoard& b = s->board[0];
        o << s->frame << ' ' << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.settled << ' '
@@ -117,7 +130,12 @@ const ScreenEntry kEveryScreen[] = {
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
     {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"PauseScreen", pauseOverArena,
+     fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
+       o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
+     })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
+    {"PuzzleScreen", [] { return new PuzzleScreen(nullptr, 4); }, nullptr},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
@@ -132,6 +150,11 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, false); },
+     fieldsOf<YouWinScreen>([](YouWinScreen* s, std::ostream& o) {
+       o << s->stage << ' ' << s->bgX << ' ' << s->bgY << ' ' << s->maskX << ' ' << s->alphaA << ' ' << s->alphaB
+         << ' ' << s->portraitY << ' ' << s->bannerY << ' ' << s->animWinner->counter[0];
+     })},
 };
 
 constexpr int kQuietFrames = 30;
