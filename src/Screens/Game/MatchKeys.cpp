@@ -14,11 +14,8 @@ namespace {
 const int RELEASED = -1;
 const int ABSENT = 0;
 
-int stateOf(int sym) {
-  if (sym < 0) return ABSENT;
-  const int slot = findKey(sym);
-  return slot < 0 ? ABSENT : KeyArray[slot].state;
-}
+// A key a side does not have is never down.
+int stateOf(int sym) { return sym < 0 ? ABSENT : keyState(sym); }
 
 // A key, or its second key while the first is not in the table.
 int stateOf(int sym, int alt) { return findKey(sym) >= 0 ? stateOf(sym) : stateOf(alt); }
@@ -54,5 +51,3 @@ int readSideActions(const SideKeys& k, KeyType out[SIDE_ACTIONS_MAX]) {
   }
   return n;
 }
-
-int matchKeyState(int sym) { return stateOf(sym); }

@@ -29,6 +29,3 @@ const int SIDE_ACTIONS_MAX = 5;
 // press and again every 10 frames held; moves on the press and every 4 frames from the
 // 6th held state on; drop and chain cancel only on the press. Returns the count.
 int readSideActions(const SideKeys& keys, KeyType out[SIDE_ACTIONS_MAX]);
-
-// The key's state in the table, 0 when it is not there.
-int matchKeyState(int sym);
