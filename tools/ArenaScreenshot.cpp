@@ -1,7 +1,8 @@
-// Plays a match on the battle arena with computer players and writes a frame with the
-// whole head-up display as PNG pictures, to look at the arena as the match screens show
-// it: PREFIX-one-board.png (Endless on one board) and PREFIX-two-board.png (Versus).
-// The head-up display is laid out here as the one-board and two-board screens lay it.
+// Plays a match on the battle arena with a computer player and writes a frame with the
+// whole head-up display as a PNG picture, to look at the arena as the one-board screen
+// shows it: PREFIX-one-board.png (Endless on one board), the head-up display laid out as
+// the one-board screen lays it. The two-board screens take their own pictures
+// (qln_two_board_shots).
 // usage: qln_arena_screenshot ARCHIVE PREFIX [en|ja [FRAMES [SEED]]]
 #include <SDL/SDL.h>
 
@@ -78,53 +79,6 @@ void oneBoard(SDL_Surface* s, int frames) {
   fun_DSDL_FreeSurface(frame, __FILE__, __LINE__, "frame picture");
 }
 
-// Versus of an Expert against a Beginner, laid out as the two-board screen draws it.
-void twoBoards(SDL_Surface* s, int frames) {
-  AIMatch match;
-  HeadlessArena& arena = match.arena;
-  arena.SetCharacters(CHARACTER_KEPH, 98, 7, false, CHARACTER_ILVO, 175, 7, true);
-  SDL_Surface* backs[2] = {picture(PLIB_backgrounds_twoplayer_screen_back1_png, false),
-                           picture(PLIB_backgrounds_twoplayer_screen_back2_png, false)};
-  arena.SetPuzzleBack(backs[0], backs[1]);
-  SDL_Surface* overlay = picture(PLIB_sprites_battle_two_board_overlay_world_0_two_player_png, true);
-  const int difficulty[2] = {4, 3};
-  play(
-      &match, frames,
-      [&] {
-        match.start(SKILL_EXPERT, LEVEL_NORMAL, difficulty);
-        arena.setUpBoard(1, SKILL_BEGINNER, LEVEL_HARD, 0);
-        // As in a second round.
-        arena.board[0].roundWins = 1;
-      },
-      [&] { return arena.board[0].dangerLatch != 0 || arena.board[1].dangerLatch != 0; });
-  // Without a big hit in the match so far, the second board shows the bar of one.
-  if (arena.board[0].dangerLatch == 0 && arena.board[1].dangerLatch == 0)
-    arena.board[1].dangerLatch = arena.board[1].dangerTime = 90;
-
-  arena.draw(s);
-  DrawImage(s, overlay, 0, 0);
-  arena.DrawElapsedTime(s, 160, 12);
-  const struct {
-    int score, skill, stance, special, faces, gaugeX, gaugeY;
-  } sides[2] = {{74, 16, 14, 16, 80, -1, -1}, {275, 246, 242, 245, 224, 217, 53}};
-  for (int p = 0; p < 2; p++) {
-    arena.DrawScoreSmall(s, p, sides[p].score, 16);
-    arena.DrawCharacter(s, p);
-    arena.DrawSkillPanelVS(s, p, sides[p].skill, 24);
-    arena.DrawStanceType(s, p, sides[p].stance, 49);
-    arena.DrawSpecialBarVS(s, p, sides[p].special, 32);
-    arena.DrawWinFaces(s, p, sides[p].faces, 16);
-    arena.DrawAutoGauge(s, p, sides[p].gaugeX, sides[p].gaugeY);
-    arena.DrawTimeCombo(s, p);
-    arena.DrawTimeChain(s, p, true);
-    arena.DrawDangerBar(s, p);
-    arena.DrawVSAttack(s, p);
-  }
-  arena.effects.draw(s);
-  fun_DSDL_FreeSurface(overlay, __FILE__, __LINE__, "overlay");
-  for (SDL_Surface* back : backs) fun_DSDL_FreeSurface(back, __FILE__, __LINE__, "board back");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,20 +101,14 @@ int main(int argc, char** argv) {
 
   const std::string prefix = argv[2];
   SDL_Surface* shot = CreateBuffer(320, 240);
-  const struct {
-    const char* name;
-    void (*draw)(SDL_Surface*, int);
-  } layouts[2] = {{"-one-board.png", oneBoard}, {"-two-board.png", twoBoards}};
-  for (const auto& layout : layouts) {
-    srand(seed);
-    SDL_FillRect(shot, nullptr, 0);
-    layout.draw(shot, frames);
-    const std::string path = prefix + layout.name;
-    if (!writePng(shot, path.c_str())) {
-      std::fprintf(stderr, "qln_arena_screenshot: cannot write %s\n", path.c_str());
-      return 1;
-    }
-    std::printf("%s\n", path.c_str());
+  srand(seed);
+  SDL_FillRect(shot, nullptr, 0);
+  oneBoard(shot, frames);
+  const std::string path = prefix + "-one-board.png";
+  if (!writePng(shot, path.c_str())) {
+    std::fprintf(stderr, "qln_arena_screenshot: cannot write %s\n", path.c_str());
+    return 1;
   }
+  std::printf("%s\n", path.c_str());
   return 0;
 }
