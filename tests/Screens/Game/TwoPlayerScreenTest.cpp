@@ -224,6 +224,37 @@ TEST_F(TwoPlayerTest, ADemonstrationEndsOnAKeyAtFrame1800OrAtItsFirstRoundsEndAn
 }
 
 // ---------------------------------------------------------------------------------------
+// The intro's battles
+
+TEST_F(TwoPlayerTest, TheIntroPlaysAtOnceItsReplaysDriveBothBoardsAndItsSecondBattleBuildsBothSidesAgain) {
+  start(VERSUS, false, false);
+  two->setIntro();
+  EXPECT_EQ(two->phase, TWO_PHASE_PLAY);
+  EXPECT_FALSE(arena->frameFrozen);
+  EXPECT_TRUE(arena->board[0].cursorEnabled && arena->board[1].cursorEnabled);
+
+  for (int part : {0, 1}) {
+    two->runIntroReps(part);
+    EXPECT_TRUE(arena->replaying[0] && arena->replaying[1]) << "part " << part;
+  }
+  arena->replaying[0] = arena->replaying[1] = 0;
+  two->runIntroReps(2);
+  EXPECT_FALSE(arena->replaying[0] || arena->replaying[1]) << "other parts play nothing";
+
+  runFrames(5);
+  const SceneObject* figure = arena->character[0].get();
+  two->setIntro2();
+  EXPECT_EQ(arena->board[0].skill, SKILL_EXPERT);
+  EXPECT_EQ(arena->board[1].skill, SKILL_ADVANCED);
+  EXPECT_EQ(arena->board[1].level, LEVEL_MASTER);
+  EXPECT_EQ(arena->frame, 0u);
+  EXPECT_EQ(two->phase, TWO_PHASE_PLAY);
+  EXPECT_EQ(two->character[0], CHARACTER_VAZ) << "the screen keeps the characters it was built with";
+  EXPECT_NE(arena->character[0].get(), figure) << "new figures";
+  EXPECT_NE(arena->character[0], nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
 // The story's battles
 
 int endCalls = 0;
