@@ -388,16 +388,22 @@ def words_look(ctx):
         x0, y0, x1, y1 = boxes[0]
         k = len(texts)
         boxes = [(x0, y0 + (y1 - y0) * i // k, x1, y0 + (y1 - y0) * (i + 1) // k) for i in range(k)]
-    tint = None
+    from palette import TINTS
+    tints = [TINTS[t] for t in ctx.get('tints', ctx.get('tint', '')).split(',') if t]
     if style in ('name', 'name_tab') and ctx.get('who'):
         ch = figures.who(ctx.get('who'))
         if ch is not None:
-            tint = shade(ch.clothes, 0.75)
+            tints = [shade(ch.clothes, 0.75)]
     if ctx.get('region'):
         x, y, rw, rh = (int(v) for v in ctx.get('region').split(','))
         import scenes
         scenes.paint(ctx.img, (0, 0, ctx.w, ctx.h), 'night', mood='dim', seed=ctx.seed())
         boxes = [(x, y, x + rw, y + rh)]
+    if ctx.get('inside'):
+        # the words on part of each frame: the rest stays see-through for what the screen
+        # draws beside or over them
+        x, y, rw, rh = (int(v) for v in ctx.get('inside').split(','))
+        boxes = [(b[0] + x, b[1] + y, b[0] + x + rw, b[1] + y + rh) for b in boxes]
     n = len(boxes)
     for i, box in enumerate(boxes):
         text = texts[i % len(texts)]
@@ -408,7 +414,7 @@ def words_look(ctx):
             state = 'hover'
         if ctx.get('anchor') == 'topleft':
             box = hugging(box, text, int(ctx.get('band', 14)), bold)
-        inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tint)
+        inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tints[i % len(tints)] if tints else None)
         if not text:
             # a speaker nobody sees: the tab alone
             continue
@@ -426,6 +432,9 @@ def words_look(ctx):
             draw(ctx.img, (inner[0], inner[1], inner[2], mid), text, ink, None, style='plain', lines=False)
             draw(ctx.img, (inner[0], mid, inner[2], inner[3]), text, (120, 120, 128), None, style='plain', lines=False)
             continue
+        edge = ctx.get('edge', 'outline' if outline else 'plain')
+        # plates of one set name a face of their own, so that their words are of one size
+        faces = tuple(ctx.get('faces').split(',')) if ctx.get('faces') else None
         scale, dx, dy, angle, light = canvas.pose(motion, i, n)
         if motion == 'letters':
             text = text[:max(1, -(-len(text) * (i + 1) // n))]
@@ -434,17 +443,16 @@ def words_look(ctx):
             scale = 1.0
         if scale == 1.0 and not dx and not dy and not light and motion != 'flip':
             if draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,
-                    align=ctx.get('align', 'centre'), style='outline' if outline else 'plain') is None:
+                    align=ctx.get('align', 'centre'), style=edge, faces=faces) is None:
                 # a label never shows cut-off letters: shorter words, or a larger picture
                 raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
             continue
         # drawn full size on a scratch picture, then moved into the frame
         bw, bh = inner[2] - inner[0], inner[3] - inner[1]
         part = canvas.scratch(bw, bh)
-        # a banner reads best on one line, when it fits on one
-        one_line = style == 'none' and fit(text, bw, bh, bold, 8, 'outline', False) is not None
+        # laid out as the picture at rest lays it, so that a growing banner keeps its lines
         draw(part, (0, 0, bw, bh), text, ink, outline, bold=bold, max_scale=8, align=ctx.get('align', 'centre'),
-             style='outline' if outline else 'plain', lines=not one_line)
+             style=edge, faces=faces)
         if motion == 'flip':
             # a tab turning over: it narrows to a line and opens again
             sx = abs(math.cos(math.pi * i / max(1, n - 1)))

@@ -417,13 +417,18 @@ def frame_look(ctx):
     holes = ctx.row.get('holes') or ctx.get('holes') or (
         TWO_BOARD_HOLES if ('background_2p' in ctx.row.path) else ONE_BOARD_HOLES)
     rects = [tuple(int(v) for v in hole.split(',')) for hole in holes.split(';')]
-    paint(ctx.img, (0, 0, ctx.w, ctx.h), place, 'dim' if len(rects) > 2 else 'open', seed=ctx.seed())
+    # the places the match screens keep for their head-up display
+    places = ctx.get('hud')
+    paint(ctx.img, (0, 0, ctx.w, ctx.h), place, 'dim' if places or len(rects) > 2 else 'open', seed=ctx.seed())
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
-    if len(rects) == 2 and rects[0][0] == 96:
+    if places is None and len(rects) == 2 and rects[0][0] == 96:
         # the one-board screens' head-up display column on the right
         d.rounded_rectangle([236, 40, 316, 230], radius=4, fill=safe(shade(c['ground'], 0.9)), outline=safe(c['edge']))
     framed_holes(ctx.img, rects, c)
+    if places:
+        import hud
+        hud.LAYOUTS[places](ctx.img, c)
     if ctx.get('words'):
         import lettering
         lettering.draw(ctx.img, (240, 6, 316, 34), ctx.get('words'), c['accent'], c['outline'], bold=True)

@@ -809,10 +809,7 @@ def symbol_look(ctx):
                      mark_colours(word) if word != 'time' else symbol_colours((240, 200, 90)))
             continue
         inset = 0 if min(w, h) < 12 else max(1, min(w, h) // 10)
-        style = ctx.get('style')
-        # two halves side by side: the thing and the same thing taken (pair), or a mark unlit
-        # and lit (off_on)
-        pair = style in ('pair', 'off_on')
+        pair = ctx.get('style') == 'pair'
         frames = [(box, i, ctx.n)] if not pair else [((x0, y0, x0 + w // 2, y1), 0, 1), ((x0 + w // 2, y0, x1, y1), 1, 1)]
         for fb, fi, fn in frames:
             fw, fh = fb[2] - fb[0], fb[3] - fb[1]
@@ -826,12 +823,10 @@ def symbol_look(ctx):
                 draw(part, (0, 0, fw, fh), name, col, dirn, inset)
                 if ctx.get('style') == 'plus':
                     draw(part, (fw // 2, 0, fw, fh // 2), 'sparkle', symbol_colours((255, 255, 255)))
-            if style == 'pair' and fi == 1:
+            if pair and fi == 1:
                 # the cleared half: the object taken, a faint outline and a tick
                 part = canvas.lit(part, -0.6)
                 draw(part, (fw // 3, fh // 3, fw, fh), 'check', symbol_colours((90, 220, 100)))
-            if style == 'off_on':
-                part = canvas.lit(part, 0.25 if fi == 1 else -0.6)
             scale, dx, dy, angle, light = canvas.pose(motion, fi, fn)
             if motion == 'bob' and direction in ('left', 'right'):
                 dx, dy = (dy if direction == 'left' else -dy), 0.0

@@ -214,12 +214,10 @@ def gauge_kind(path):
     return 'special'
 
 
-def sockets(text):
-    """The rectangles x,y,w,h;... of a wells= parameter."""
-    return [tuple(int(v) for v in part.split(',')) for part in text.split(';')] if text else []
-
-
 def gauge_look(ctx):
+    import hud
+    if hud.gauge_part(ctx, ctx.get('part')):
+        return
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     path = ctx.row.path
@@ -253,20 +251,6 @@ def gauge_look(ctx):
                 d.rectangle([gx, y0 + 2, gx + 2, y1 - 3], fill=safe(lighten(main, 0.5)))
             if 'master' in path:
                 symbols.draw(ctx.img, (x0 + 2, y0 + 2, x0 + h - 2, y1 - 2), 'star', symbols.symbol_colours((255, 220, 70)))
-            for sx, sy, sw, sh in sockets(ctx.get('wells')):
-                # where the screen draws the filling bar and the lit marks into the empty gauge
-                d.rectangle([sx, sy, sx + sw - 1, sy + sh - 1], fill=safe(shade(c['ground'], 0.5)),
-                            outline=safe(shade(c['edge'], 0.7)))
-        elif part == 'counter':
-            # a counter's plate: its name on the left, a dark well on the right where the
-            # screen writes the number
-            well = int(ctx.get('well_at', w // 2))
-            d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=2, fill=safe(shade(main, 0.55)),
-                                outline=safe(lighten(main, 0.25)))
-            d.rectangle([x0 + well, y0 + 1, x1 - 2, y1 - 2], fill=safe(shade(c['ground'], 0.5)))
-            if lettering.draw(ctx.img, (x0 + 1, y0 + 1, x0 + well, y1 - 1), ctx.get('words'), (250, 250, 250),
-                              shade(main, 0.3), bold=True, style='outline') is None:
-                raise SystemExit('%s: the words %r do not fit' % (path, ctx.get('words')))
         elif part == 'marker':
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['accent']))
         elif part == 'line':
