@@ -90,6 +90,12 @@ class ManagerTest : public testing::Test {
     mgr->process();
   }
 
+  // The screen on top as an S, or NULL when it is another.
+  template <typename S>
+  S* top() {
+    return dynamic_cast<S*>(mgr->getTopScreen());
+  }
+
   void runFrames(int n) {
     for (int i = 0; i < n; i++) mgr->process();
   }

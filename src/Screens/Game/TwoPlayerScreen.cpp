@@ -259,8 +259,8 @@ void TwoPlayerScreen::handler() {
   }
   GameScreen* g = gameScreen;
   if (!cpu[0]) {
-    readSide(0);
-    if (keyState(PLAYER1_KEYS.pause) == 1) {
+    readBoardKeys(g, 0, PLAYER1_BOARD_KEYS);
+    if (keyState(SDLK_RETURN) == 1) {
       if (!g->frameFrozen) {
         openPause();
         // The story's pause menu takes over at once.
@@ -271,15 +271,9 @@ void TwoPlayerScreen::handler() {
     }
   }
   if (!cpu[1]) {
-    readSide(1);
-    if (keyState(PLAYER2_KEYS.pause) == 1 && !g->frameFrozen) openPause();
+    readBoardKeys(g, 1, PLAYER2_BOARD_KEYS);
+    if (keyState(SDLK_RCTRL) == 1 && !g->frameFrozen) openPause();
   }
-}
-
-void TwoPlayerScreen::readSide(int side) {
-  KeyType actions[SIDE_ACTIONS_MAX];
-  const int n = readSideActions(side == 0 ? PLAYER1_KEYS : PLAYER2_KEYS, actions);
-  for (int i = 0; i < n; i++) gameScreen->handleKey(actions[i], side);
 }
 
 void TwoPlayerScreen::openPause() {

@@ -102,7 +102,6 @@ class TwoPlayerScreen : public Screen {
   uint8_t cpu[2];  // the side is played by its AI
 
  private:
-  void readSide(int side);
   void openPause();
   bool onTop();
   // The story's final battle, which hands over to its stage without a result screen.

@@ -65,11 +65,6 @@ class TwoPlayerTest : public qln_test::ManagerTest {
     return runUntil([&] { return inPhase(TWO_PHASE_PLAY); });
   }
 
-  template <typename S>
-  S* top() {
-    return dynamic_cast<S*>(mgr->getTopScreen());
-  }
-
   GameScreen* arena = nullptr;
   TwoPlayerScreen* two = nullptr;
 };
