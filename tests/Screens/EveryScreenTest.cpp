@@ -23,6 +23,7 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
@@ -71,6 +72,13 @@ GameScreen* arena() {
   return s;
 }
 
+// Puzzle Mode over the arena the main menu makes for it; the arena goes on first.
+PuzzleScreen* puzzleMode() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new PuzzleScreen(arena, CHARACTER_VAZ);
+}
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -98,6 +106,13 @@ const ScreenEntry kEveryScreen[] = {
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
+    {"PuzzleScreen", puzzleMode, fieldsOf<PuzzleScreen>([](PuzzleScreen* s, std::ostream& o) {
+       const PuzzleBoard& b = s->gameScreen->board[0];
+       o << s->phase << ' ' << s->movesLeft << ' ' << s->stageTime << ' ' << s->bubbleTick << ' ' << s->gridAlpha
+         << ' ' << s->panelAlpha << ' ' << int(s->timerRunning) << ' ' << b.settled << ' ' << b.cursorEnabled;
+       for (int r = 0; r < BOARD_ROWS; r++)
+         for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+     })},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
