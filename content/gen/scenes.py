@@ -423,10 +423,18 @@ def frame_look(ctx):
     if len(rects) == 2 and rects[0][0] == 96:
         # the one-board screens' head-up display column on the right
         d.rounded_rectangle([236, 40, 316, 230], radius=4, fill=safe(shade(c['ground'], 0.9)), outline=safe(c['edge']))
+    for panel in (ctx.get('panels') or '').split(';'):
+        if panel:
+            # a screen's own head-up display column, where it draws its numbers
+            x, y, pw, ph = (int(v) for v in panel.split(','))
+            d.rounded_rectangle([x, y, x + pw - 1, y + ph - 1], radius=4, fill=safe(shade(c['ground'], 0.9)),
+                                outline=safe(c['edge']))
     framed_holes(ctx.img, rects, c)
+    import lettering
     if ctx.get('words'):
-        import lettering
         lettering.draw(ctx.img, (240, 6, 316, 34), ctx.get('words'), c['accent'], c['outline'], bold=True)
+    if ctx.get('texts'):
+        lettering.placed(ctx.img, ctx.get('texts'), c)
 
 
 def fill_look(ctx):
