@@ -117,7 +117,8 @@ PuzzleScreen::PuzzleScreen(GameScreen* gameScreen, int character)
       nextTabAnim(0),
       prevTabAnim(0),
       gridAlpha(255),
-      panelAlpha(255) {
+      panelAlpha(255),
+      acceptHeld(0) {
   std::snprintf(name, sizeof name, "%s", "Screens/Game/PuzzleScreen");
   pollHandler = true;
   gameScreen->paused = 0;
@@ -250,6 +251,7 @@ void PuzzleScreen::ResetPuzzle(bool start) {
 
 void PuzzleScreen::backToGrid() {
   selectMode = 1;
+  acceptHeld = 1;
   timerRunning = 0;
   stageTime = 0;
   gameScreen->frameFrozen = 1;
@@ -286,7 +288,8 @@ void PuzzleScreen::handler() {
 }
 
 void PuzzleScreen::gridKeys() {
-  if (fires(SDLK_s, 32, 20)) {
+  if (acceptHeld && !keyDown(keyState(SDLK_s))) acceptHeld = 0;
+  if (!acceptHeld && fires(SDLK_s, 32, 20)) {
     const int progress = playerInfo->PuzzleClearedStage;
     if (puzzleRefused(progress, selLetter, selIndex)) {
       PlaySoundEffect(soundCancel, 0);
@@ -594,9 +597,7 @@ bool PuzzleScreen::advanceSolved() {
 
 bool PuzzleScreen::advanceFailed() { return NextFrameHolding(&animFailed, 14, 16, &failedHold); }
 
-void PuzzleScreen::openPause() {
-  gameScreen->paused = !gameScreen->paused;
-}
+void PuzzleScreen::openPause() {}
 
 void PuzzleScreen::showGameOver() {}
 

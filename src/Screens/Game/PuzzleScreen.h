@@ -113,6 +113,8 @@ class PuzzleScreen : public Screen {
   int32_t cursorAnim, nextTabAnim, prevTabAnim;
   // The alpha of the grid's pictures and of the play panel's (and of the clock's texts).
   int32_t gridAlpha, panelAlpha;
+  // The S that chose the way back to the grid is still down: it chooses no puzzle.
+  uint8_t acceptHeld;
 
  private:
   void loadPictures();
