@@ -15,6 +15,16 @@ PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_place
                    'slidebar': [(0, 40, 320, 160)]}
 
 
+# the name entry: the characters the player picks from, row by row, and its buttons, where
+# the screen draws the typed name, its cursor and the buttons' other looks over them
+NAME_GRID = ('ABCDEFGHIJKLMNOP', 'QRSTUVWXYZabcdef', 'ghijklmnopqrstuv', 'wxyz0123456789- ')
+NAME_WINDOW = (16, 24, 304, 184)  # its shadow (looks.py) is cast from this box
+NAME_GRID_AT, NAME_CELL, NAME_ROW_STEP = (30, 82), 16, 18
+NAME_FIELD = (32, 58, 288, 79)  # the name stands centred on x 160 from y 62
+NAME_BUTTONS = (('back', 'Back', 237), ('del', 'Del', 258), ('ok', 'OK', 279))
+NAME_BUTTON_Y, NAME_BUTTON_W, NAME_BUTTON_H = 159, 19, 11
+
+
 def panel(d, box, c, radius=4, keyed=True, fill=None, edge=None):
     x0, y0, x1, y1 = box
     fill, edge = fill or c['panel'], edge or c['edge']
@@ -116,10 +126,12 @@ def window_look(ctx):
             d.ellipse([x, y, x + 14, y + 14], fill=safe((250, 210, 60)))
         return
     if style == 'name_entry':
-        panel(d, (16, 24, W - 16, H - 24), c, 8)
-        lettering_band(ctx, (24, 30, W - 24, 52))
-        d.rectangle([32, 60, W - 33, 80], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
-        d.rectangle([32, 90, W - 33, H - 60], fill=safe(shade(c['panel'], 0.8)))
+        name_entry(ctx, d, c)
+        return
+    if style == 'name_button':
+        words = {button: words for button, words, _x in NAME_BUTTONS}[ctx.get('button')]
+        for box, state in zip(ctx.boxes, ('normal', 'hover', 'pressed')):
+            name_button(ctx.img, box, words, c, state)
         return
     if style == 'options':
         panel(d, (0, 0, W, H), c, 6, ctx.keyed)
@@ -176,6 +188,39 @@ def window_look(ctx):
         lettering.placed(ctx.img, ctx.get('texts'), c)
 
 
+def name_button(img, box, words, c, state):
+    """A button of the name entry in its normal, highlighted or pressed look."""
+    inner = lettering.plate(img, box, 'button', c, False, state)
+    ink = lighten(c['accent'], 0.2) if state == 'hover' else c['ink']
+    lettering.draw(img, inner, words, ink, c['outline'])
+
+
+def name_entry(ctx, d, c):
+    """The name entry's window: its title, the field of the name, the characters in the
+    cells of the screen's cursor and the buttons as they look unselected."""
+    panel(d, NAME_WINDOW, c, 8)
+    lettering_band(ctx, (NAME_WINDOW[0] + 8, 28, NAME_WINDOW[2] - 8, 55))
+    # light, so that the name in the game's black lettering reads on it
+    x0, y0, x1, y1 = NAME_FIELD
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe((238, 240, 248)), outline=safe(c['edge']))
+    gx, gy = NAME_GRID_AT
+    rows = len(NAME_GRID)
+    d.rectangle([gx - 4, gy - 3, gx + len(NAME_GRID[0]) * NAME_CELL + 3, gy + (rows - 1) * NAME_ROW_STEP + NAME_CELL + 2],
+                fill=safe(shade(c['panel'], 0.75)))
+    for r, line in enumerate(NAME_GRID):
+        for col, ch in enumerate(line):
+            x, y = gx + col * NAME_CELL, gy + r * NAME_ROW_STEP
+            if ch == ' ':
+                # the space: an open box under the cell's middle
+                d.line([x + 3, y + 12, x + 12, y + 12], fill=safe(c['ink']))
+                d.line([x + 3, y + 9, x + 3, y + 12], fill=safe(c['ink']))
+                d.line([x + 12, y + 9, x + 12, y + 12], fill=safe(c['ink']))
+            else:
+                lettering.draw(ctx.img, (x, y, x + NAME_CELL, y + NAME_CELL), ch, c['ink'], c['outline'])
+    for _button, words, x in NAME_BUTTONS:
+        name_button(ctx.img, (x, NAME_BUTTON_Y, x + NAME_BUTTON_W, NAME_BUTTON_Y + NAME_BUTTON_H), words, c, 'normal')
+
+
 def lettering_band(ctx, box):
     """A window's title, when its row gives one."""
     if ctx.get('words'):
@@ -198,6 +243,9 @@ def gauge_kind(path):
 
 
 def gauge_look(ctx):
+    import hud
+    if hud.gauge_part(ctx, ctx.get('part')):
+        return
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     path = ctx.row.path

@@ -48,12 +48,29 @@ int findKey(int sym) {
   return -1;
 }
 
+int keyState(int sym) {
+  const int slot = findKey(sym);
+  return slot >= 0 ? KeyArray[slot].state : 0;
+}
+
+int findKeyOr(int first, int second) {
+  const int slot = findKey(first);
+  return slot >= 0 ? slot : findKey(second);
+}
+
+int keyStateOr(int first, int second) {
+  const int slot = findKeyOr(first, second);
+  return slot >= 0 ? KeyArray[slot].state : 0;
+}
+
 int FreePos() {
   for (int i = 0; i < KEY_TABLE_SLOTS; i++) {
     if (KeyArray[i].state == 0) return i;
   }
   return KEY_TABLE_SLOTS - 1;
 }
+
+bool menuKeyActs(int state) { return state == 1 || state == 2 || (state > 10 && state % 5 == 0); }
 
 void pressKey(int sym) {
   int slot = findKey(sym);

@@ -22,16 +22,24 @@
 #include "FrameRateControl.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
+#include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/YouWinScreen.h"
+#include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
@@ -79,6 +87,13 @@ PuzzleScreen* puzzleMode() {
   return new PuzzleScreen(arena, CHARACTER_VAZ);
 }
 
+// The pause over the arena of a one-board match, as the one-board screen pushes it.
+PauseScreen* pauseOverArena() {
+  GameScreen* match = arena();
+  globalScreenManager->addScreen(match);
+  return new PauseScreen(match);
+}
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -90,6 +105,14 @@ MenuBackgroundScreen* menuBackground() {
 const ScreenEntry kEveryScreen[] = {
     {"BlockFade", [] { return new BlockFade(&covered, true); },
      fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
+    {"CreditsScreen", [] { return new CreditsScreen(); },
+     fieldsOf<CreditsScreen>([](CreditsScreen* s, std::ostream& o) { o << s->frame << ' ' << s->covered; })},
+    {"FileSelectionScreen", [] { return new FileSelectionScreen(); },
+     fieldsOf<FileSelectionScreen>([](FileSelectionScreen* s, std::ostream& o) {
+       o << s->active << ' ' << s->fadeStep << ' ' << s->pressed << ' ' << s->length;
+     })},
+    {"GameOverScreen", [] { return new GameOverScreen(1); },
+     fieldsOf<GameOverScreen>([](GameOverScreen* s, std::ostream& o) { o << s->fade << ' ' << s->selection; })},
     {"GameScreen", arena, fieldsOf<GameScreen>([](GameScreen* s, std::ostream& o) {
        const PuzzleBoard& b = s->board[0];
        o << s->frame << ' ' << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.settled << ' '
@@ -97,14 +120,27 @@ const ScreenEntry kEveryScreen[] = {
        for (int r = 0; r < BOARD_ROWS; r++)
          for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
      })},
+    {"IntroScreen", [] { return new IntroScreen(); }, nullptr},
     {"LanguageScreen", [] { return new LanguageScreen(false); },
-     fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) { o << s->confirmed << ' ' << s->row; })},
+     fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) {
+       o << s->confirmed << ' ' << s->row << ' ' << s->coverAlpha << ' ' << s->cursor->counter[0];
+     })},
     {"LogoScreen", [] { return new LogoScreen(10, 10); },
-     fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) { o << s->fadeFrames << ' ' << s->holdFrames; })},
+     fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) {
+       o << s->startDelay << ' ' << s->logoFrame << ' ' << s->flashAlpha << ' ' << s->sloganAlpha << ' '
+         << s->clearPending << s->musicPending << s->stillsShown;
+       for (AnimationEX* a : {s->aexLogo1.get(), s->aexLogo2.get(), s->aexLogo3.get()})
+         o << ' ' << a->curFrame[0] << ' ' << a->ticksLeft[0] << ' ' << a->ended[0];
+     })},
     {"MainMenuScreen2", [] { return new MainMenuScreen2(); },
      fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
+    {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"PauseScreen", pauseOverArena,
+     fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
+       o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
+     })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
     {"PuzzleScreen", puzzleMode, fieldsOf<PuzzleScreen>([](PuzzleScreen* s, std::ostream& o) {
        const PuzzleBoard& b = s->gameScreen->board[0];
@@ -118,8 +154,20 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
        o << s->counter << ' ' << s->hold << ' ' << s->done << ' ' << covered;
      })},
+    // The exit saves and ends the game within the walk; its pauses are left out.
+    {"StartupLogosScreen",
+     [] {
+       StartupLogosScreen::pause = [](Uint32) {};
+       return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200);
+     },
+     fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, false); },
+     fieldsOf<YouWinScreen>([](YouWinScreen* s, std::ostream& o) {
+       o << s->stage << ' ' << s->bgX << ' ' << s->bgY << ' ' << s->maskX << ' ' << s->alphaA << ' ' << s->alphaB
+         << ' ' << s->portraitY << ' ' << s->bannerY << ' ' << s->animWinner->counter[0];
+     })},
 };
 
 constexpr int kQuietFrames = 30;

@@ -57,6 +57,23 @@ class ManagerTest : public testing::Test {
     ASSERT_EQ(SDL_PushEvent(&e), 0);
   }
 
+  void pushKeyUp(SDLKey sym) {
+    SDL_Event e = {};
+    e.type = SDL_KEYUP;
+    e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+  }
+
+  // Presses a key in one frame and releases it in the next.
+  void tapKey(SDLKey sym) {
+    pushKey(sym);
+    mgr->process();
+    pushKeyUp(sym);
+    mgr->process();
+  }
+
   void runFrames(int n) {
     for (int i = 0; i < n; i++) mgr->process();
   }

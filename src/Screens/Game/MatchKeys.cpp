@@ -5,12 +5,6 @@
 #include "Engine/KeyTable.h"
 #include "Screens/Game/GameScreen.h"
 
-int keyState(int sym, int alternative) {
-  int slot = findKey(sym);
-  if (slot < 0 && alternative != -1) slot = findKey(alternative);
-  return slot < 0 ? 0 : KeyArray[slot].state;
-}
-
 bool keyDown(int state) { return state != 0 && state != -1; }
 
 bool keyFires(int state, int after, int every) {
@@ -34,8 +28,8 @@ void pair(GameScreen* arena, int player, int first, KeyType firstKey, int second
 }  // namespace
 
 void playerOneMoves(GameScreen* arena, int player) {
-  pair(arena, player, keyState(SDLK_UP, SDLK_u), KEYTYPE_UP, keyState(SDLK_DOWN, SDLK_j), KEYTYPE_DOWN);
-  pair(arena, player, keyState(SDLK_LEFT, SDLK_h), KEYTYPE_LEFT, keyState(SDLK_RIGHT, SDLK_k), KEYTYPE_RIGHT);
+  pair(arena, player, keyStateOr(SDLK_UP, SDLK_u), KEYTYPE_UP, keyStateOr(SDLK_DOWN, SDLK_j), KEYTYPE_DOWN);
+  pair(arena, player, keyStateOr(SDLK_LEFT, SDLK_h), KEYTYPE_LEFT, keyStateOr(SDLK_RIGHT, SDLK_k), KEYTYPE_RIGHT);
   const int drop = keyState(SDLK_w), cancel = keyState(SDLK_q);
   if (drop == 1 || drop == 2) arena->handleKey(KEYTYPE_DROP_PANEL, player);
   if (cancel == 1 || cancel == 2) arena->handleKey(KEYTYPE_CHAIN_CANCEL, player);

@@ -5,9 +5,6 @@
 
 class GameScreen;
 
-// The state of `sym` in the key table, or of `alternative` when `sym` is not there; 0
-// when neither is (-1 for no alternative).
-int keyState(int sym, int alternative = -1);
 // The key is in the table and not being released.
 bool keyDown(int state);
 // Pressed in this frame (state 1 or 2), or held at a state above `after` that is a

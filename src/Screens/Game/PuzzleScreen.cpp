@@ -11,10 +11,13 @@
 #include "Engine/Cursor.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
+#include "Engine/PuzzlePlay.h"
 #include "Engine/Replay.h"
 #include "PLIB.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchKeys.h"
+#include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleProgress.h"
 #include "Screens/SaveFileIcon.h"
 #include "Screens/ScreenManager.h"
@@ -48,8 +51,6 @@ enum {
   HELP_CLOSED_AGAIN = 113,
 };
 
-// Every cell of the play rows 1 to 10 holds an inert block.
-const int SOLVED_INERT_BLOCKS = 80;
 const int FADE_STEP = 25;
 const int BUBBLE_TICKS = 21;
 const int CURSOR_ANIM_FRAMES = 8, TAB_ANIM_FRAMES = 6;
@@ -304,7 +305,7 @@ void PuzzleScreen::gridKeys() {
     }
   }
 
-  const int up = keyState(SDLK_UP, SDLK_u), down = keyState(SDLK_DOWN, SDLK_j);
+  const int up = keyStateOr(SDLK_UP, SDLK_u), down = keyStateOr(SDLK_DOWN, SDLK_j);
   if (keyDown(up)) {
     if (keyFires(up, 12, 10)) {
       selIndex = (selIndex + 6) % 9;
@@ -314,7 +315,7 @@ void PuzzleScreen::gridKeys() {
     selIndex = (selIndex + 3) % 9;
     cursorAnim = 1;
   }
-  const int left = keyState(SDLK_LEFT, SDLK_h), right = keyState(SDLK_RIGHT, SDLK_k);
+  const int left = keyStateOr(SDLK_LEFT, SDLK_h), right = keyStateOr(SDLK_RIGHT, SDLK_k);
   if (keyDown(left)) {
     if (keyFires(left, 12, 10)) {
       selIndex = (selIndex + 8) % 9;
@@ -387,8 +388,8 @@ void PuzzleScreen::judge() {
   }
   const PuzzleBoard* b = &gameScreen->board[0];
   // Only a board at rest is judged: the last turn's chain runs to its end first.
-  if (!b->settled || !cursorCanFire(b)) return;
-  const bool solved = b->blockCount[KIND_INERT] == SOLVED_INERT_BLOCKS;
+  if (!puzzleJudgeable(b)) return;
+  const bool solved = puzzleSolved(b);
   if (movesLeft == 0 && !solved) {
     timerRunning = 0;
     gameScreen->SetCharLose(0);
@@ -597,9 +598,20 @@ bool PuzzleScreen::advanceSolved() {
 
 bool PuzzleScreen::advanceFailed() { return NextFrameHolding(&animFailed, 14, 16, &failedHold); }
 
-void PuzzleScreen::openPause() {}
+void PuzzleScreen::openPause() {
+  gameScreen->paused = !gameScreen->paused;
+  auto* pause = new PauseScreen(gameScreen);
+  pause->puzzleMenu = 1;
+  pause->puzzleScreen = this;
+  addScreen(pause);
+}
 
-void PuzzleScreen::showGameOver() {}
+void PuzzleScreen::showGameOver() {
+  auto* over = new GameOverScreen(4);
+  over->puzzleFlag = 1;
+  over->puzzleScreen = this;
+  addScreen(over);
+}
 
 void PuzzleScreen::advancePhase() {
   if (phase < PHASE_READY) {

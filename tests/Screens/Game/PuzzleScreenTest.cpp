@@ -13,7 +13,9 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Engine/SourceCompiler.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleProgress.h"
 #include "support/ArchiveFixture.h"
 #include "support/FileBytes.h"
@@ -84,11 +86,7 @@ class PuzzleScreenTest : public qln_test::ManagerTest {
   // A key pressed and let go within one frame.
   void tap(SDLKey sym) {
     pushKey(sym);
-    SDL_Event e = {};
-    e.type = SDL_KEYUP;
-    e.key.type = SDL_KEYUP;
-    e.key.keysym.sym = sym;
-    ASSERT_EQ(SDL_PushEvent(&e), 0);
+    pushKeyUp(sym);
     runFrames(1);
   }
 
@@ -176,7 +174,7 @@ TEST_F(PuzzleScreenTest, OnlyATurnTheBoardMakesCostsAMove) {
   EXPECT_EQ(puzzle->movesLeft, 1);
 }
 
-TEST_F(PuzzleScreenTest, AFailedPuzzleHoldsTheBoardAndARetryKeepsTheClock) {
+TEST_F(PuzzleScreenTest, AFailedPuzzleHandsOverToItsMenuAndARetryKeepsTheClock) {
   start(3);
   choose(0, 2);
   play();
@@ -188,12 +186,55 @@ TEST_F(PuzzleScreenTest, AFailedPuzzleHoldsTheBoardAndARetryKeepsTheClock) {
   EXPECT_GT(time, 0);
   ASSERT_TRUE(runUntilPhase(6));
   EXPECT_TRUE(arena->paused);
+  auto* over = dynamic_cast<GameOverScreen*>(mgr->getTopScreen());
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(over->mode, 4);
+  EXPECT_EQ(over->puzzleScreen, puzzle);
+  EXPECT_TRUE(over->puzzleFlag);
 
-  puzzle->ResetPuzzle(true);
+  // Try again: the same puzzle from its ready banner, on the same clock.
+  tap(SDLK_s);
+  EXPECT_EQ(mgr->getTopScreen(), puzzle);
   EXPECT_EQ(puzzle->stageTime, time);
   EXPECT_EQ(puzzle->movesLeft, 1);
-  ASSERT_TRUE(runUntilPhase(2));
+  play();
   EXPECT_TRUE(puzzle->timerRunning);
+  EXPECT_GT(puzzle->stageTime, time);
+
+  // Failed again, back to the grid: its clock starts over, and the S that chose the grid
+  // picks no puzzle from it.
+  tap(SDLK_s);
+  ASSERT_TRUE(runUntilPhase(6));
+  over = dynamic_cast<GameOverScreen*>(mgr->getTopScreen());
+  ASSERT_NE(over, nullptr);
+  over->selection = 1;
+  pushKey(SDLK_s);
+  runFrames(5);
+  EXPECT_EQ(mgr->getTopScreen(), puzzle);
+  EXPECT_TRUE(puzzle->selectMode);
+  EXPECT_EQ(puzzle->stageTime, 0);
+  EXPECT_TRUE(arena->frameFrozen);
+  pushKeyUp(SDLK_s);
+  runFrames(1);
+  tap(SDLK_s);
+  EXPECT_FALSE(puzzle->selectMode) << "a fresh S chooses";
+}
+
+TEST_F(PuzzleScreenTest, EnterPausesPlayWithThePuzzleMenuButNotTheReadyBanner) {
+  start(0);
+  tapKey(SDLK_RETURN);
+  EXPECT_EQ(mgr->getTopScreen(), puzzle) << "no pause while the board is held";
+  play();
+  pushKey(SDLK_RETURN);
+  runFrames(1);
+  auto* pause = dynamic_cast<PauseScreen*>(mgr->getTopScreen());
+  ASSERT_NE(pause, nullptr);
+  EXPECT_TRUE(pause->puzzleMenu);
+  EXPECT_EQ(pause->puzzleScreen, puzzle);
+  EXPECT_TRUE(arena->paused);
+  const uint32_t hours = playerInfo->PuzzleHours;
+  runFrames(10);
+  EXPECT_EQ(playerInfo->PuzzleHours, hours) << "the clock stands while the pause is on top";
 }
 
 TEST_F(PuzzleScreenTest, TheGridRefusesLockedAndMissingCellsWithTheCancelSound) {
