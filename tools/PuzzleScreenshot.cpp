@@ -42,14 +42,7 @@ void frames(ScreenManager* mgr, int n) {
   for (int i = 0; i < n; i++) mgr->process();
 }
 
-bool shoot(SDL_Surface* video, const std::string& path) {
-  if (!writePng(video, path.c_str())) {
-    std::fprintf(stderr, "qln_puzzle_screenshot: cannot write %s\n", path.c_str());
-    return false;
-  }
-  std::printf("%s\n", path.c_str());
-  return true;
-}
+bool shoot(SDL_Surface* video, const std::string& path) { return shootPng(video, path, "qln_puzzle_screenshot"); }
 
 }  // namespace
 

@@ -70,6 +70,14 @@ SDL_Surface* picture(int entry, bool magenta) {
 // of `every`.
 bool fires(int sym, int after, int every) { return keyFires(keyState(sym), after, every); }
 
+// The grid cursor's step from two opposite keys: the first wins while it is held; each
+// fires when pressed and again while held at every 10th state above 12 (the second at
+// every `secondEvery`th).
+int gridStep(int first, int firstStep, int second, int secondStep, int secondEvery) {
+  if (keyDown(first)) return keyFires(first, 12, 10) ? firstStep : 0;
+  return keyFires(second, 12, secondEvery) ? secondStep : 0;
+}
+
 int stepUp(int alpha) { return std::min(alpha + FADE_STEP, 255); }
 
 void drawWithAlpha(SDL_Surface* target, SDL_Surface* s, int alpha, int x, int y) {
@@ -306,23 +314,10 @@ void PuzzleScreen::gridKeys() {
   }
 
   const int up = keyStateOr(SDLK_UP, SDLK_u), down = keyStateOr(SDLK_DOWN, SDLK_j);
-  if (keyDown(up)) {
-    if (keyFires(up, 12, 10)) {
-      selIndex = (selIndex + 6) % 9;
-      cursorAnim = 1;
-    }
-  } else if (keyFires(down, 12, 10)) {
-    selIndex = (selIndex + 3) % 9;
-    cursorAnim = 1;
-  }
   const int left = keyStateOr(SDLK_LEFT, SDLK_h), right = keyStateOr(SDLK_RIGHT, SDLK_k);
-  if (keyDown(left)) {
-    if (keyFires(left, 12, 10)) {
-      selIndex = (selIndex + 8) % 9;
-      cursorAnim = 1;
-    }
-  } else if (keyFires(right, 12, 12)) {
-    selIndex = (selIndex + 1) % 9;
+  for (int step : {gridStep(up, 6, down, 3, 10), gridStep(left, 8, right, 1, 12)}) {
+    if (step == 0) continue;
+    selIndex = (selIndex + step) % 9;
     cursorAnim = 1;
   }
 
@@ -391,20 +386,22 @@ void PuzzleScreen::judge() {
   if (!puzzleJudgeable(b)) return;
   const bool solved = puzzleSolved(b);
   if (movesLeft == 0 && !solved) {
-    timerRunning = 0;
-    gameScreen->SetCharLose(0);
-    PlaySoundEffect(soundFailed, 0);
-    failedHold = 0;
-    AnimationReset(&animFailed, 0);
-    phase = PHASE_FAILED_HOLD;
+    endPuzzle(false);
   } else if (solved) {
-    timerRunning = 0;
-    gameScreen->SetCharWin(0);
-    PlaySoundEffect(soundSolved, 0);
-    solvedHold = 0;
-    AnimationReset(&animSolved, 0);
-    phase = PHASE_SOLVED_HOLD;
+    endPuzzle(true);
   }
+}
+
+void PuzzleScreen::endPuzzle(bool solved) {
+  timerRunning = 0;
+  if (solved)
+    gameScreen->SetCharWin(0);
+  else
+    gameScreen->SetCharLose(0);
+  PlaySoundEffect(solved ? soundSolved : soundFailed, 0);
+  *(solved ? &solvedHold : &failedHold) = 0;
+  AnimationReset(solved ? &animSolved : &animFailed, 0);
+  phase = solved ? PHASE_SOLVED_HOLD : PHASE_FAILED_HOLD;
 }
 
 void PuzzleScreen::postProcess() {

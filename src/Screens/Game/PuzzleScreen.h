@@ -123,6 +123,8 @@ class PuzzleScreen : public Screen {
   void playKeys();
   void toggleHelp();
   void judge();
+  // The clock stops, the figure cheers or falls, and the board is held for the banner.
+  void endPuzzle(bool solved);
   // The logic of each draw step, in the order the steps draw.
   void advanceFades();
   void advanceHelpWindow();
