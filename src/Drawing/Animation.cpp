@@ -88,14 +88,6 @@ void NextFrameArray(Animation* anim, int slot) {
 
 void NextFrame(Animation* anim) { NextFrameArray(anim, 0); }
 
-bool NextFrameHolding(Animation* anim, int holdAt, int holdFor, int* held) {
-  if (anim->counter[0] == holdAt && *held < holdFor)
-    ++*held;
-  else
-    NextFrameArray(anim, 0);
-  return AnimationEndedArray(anim, 0);
-}
-
 bool AnimationEndedArray(Animation* anim, int slot) {
   return anim->counter[slot] >= (anim->frames - 1) * drawsPerFrame(anim);
 }

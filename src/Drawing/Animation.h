@@ -45,10 +45,6 @@ int RunAnimation(SDL_Surface* dst, Animation* anim, int x, int y);
 void NextFrameArray(Animation* anim, int slot);
 void NextFrame(Animation* anim);
 
-// Advances slot 0, except that it stands once at counter `holdAt` for `holdFor` frames,
-// counted in *held (banners that pause at their full size). True once the strip ended.
-bool NextFrameHolding(Animation* anim, int holdAt, int holdFor, int* held);
-
 // True from the first draw of the last frame on.
 bool AnimationEndedArray(Animation* anim, int slot);
 bool AnimationEnded(Animation* anim);

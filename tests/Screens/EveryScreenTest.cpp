@@ -27,6 +27,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -94,6 +95,32 @@ PauseScreen* pauseOverArena() {
   return new PauseScreen(match);
 }
 
+// A one-board match: the arena pushed first, then its mode screen as the walk pushes it;
+// in a story stage with a title wider than its ticker's box.
+SinglePlayerScreen* onePlayer(bool story) {
+  auto* match = new GameScreen();
+  globalScreenManager->addScreen(match);
+  auto* s = new SinglePlayerScreen(match, SKILL_BEGINNER, LEVEL_NORMAL, CHARACTER_VAZ, !story, story);
+  if (story) {
+    storyStages[0].title = "A stage title that runs past the ticker";
+    STAGE_iCurrent = 0;
+    sm_stage_clear = 101;
+    match->timeLimit = 0;
+    s->practice = 1;
+    s->timeBattle = 0;
+    match->story = 1;
+    match->hideBoardsCountdown = 14;
+  }
+  return s;
+}
+
+const auto onePlayerFields = fieldsOf<SinglePlayerScreen>([](SinglePlayerScreen* s, std::ostream& o) {
+  const PuzzleBoard& b = s->gameScreen->board[0];
+  o << s->phase << ' ' << int(s->paused) << ' ' << s->tickerCounter << ' ' << int(s->helpShown) << ' '
+    << s->gameScreen->frame << ' ' << s->gameScreen->shownScore[0] << ' ' << b.score << ' ' << b.cursorRow << ' '
+    << b.cursorCol << ' ' << s->gameScreen->levelUpNotice << ' ' << s->gameScreen->cursorHidden;
+});
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -149,6 +176,8 @@ const ScreenEntry kEveryScreen[] = {
        for (int r = 0; r < BOARD_ROWS; r++)
          for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
      })},
+    {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
+    {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {

@@ -2,35 +2,60 @@
 
 #include <SDL/SDL.h>
 
+#include "Engine/Cursor.h"
 #include "Engine/KeyTable.h"
 #include "Screens/Game/GameScreen.h"
 
-bool keyDown(int state) { return state != 0 && state != -1; }
-
-bool keyFires(int state, int after, int every) {
-  return state == 1 || state == 2 || (state > after && state % every == 0);
-}
+const BoardKeys PLAYER1_BOARD_KEYS = {SDLK_s,  SDLK_a, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT,
+                                      SDLK_u,  SDLK_j, SDLK_h,  SDLK_k,    SDLK_w,    SDLK_q};
 
 namespace {
 
-// A held direction moves again after 8 frames and then every 4.
-bool moveFires(int state) { return keyFires(state, 5, 4); }
+const int KEY_ABSENT = 0;  // the state of a key that is not in the table
+const int KEY_RELEASED = -1;
 
-// Of two opposite directions the first wins while it is held.
-void pair(GameScreen* arena, int player, int first, KeyType firstKey, int second, KeyType secondKey) {
-  if (keyDown(first)) {
-    if (moveFires(first)) arena->handleKey(firstKey, player);
-  } else if (moveFires(second)) {
-    arena->handleKey(secondKey, player);
+// The arrow's state while it is in the table, else its letter's.
+int stateOf(int arrow, int alternative) {
+  const int slot = alternative < 0 ? findKey(arrow) : findKeyOr(arrow, alternative);
+  return slot < 0 ? KEY_ABSENT : KeyArray[slot].state;
+}
+
+bool pressed(int state) { return state == 1 || state == 2; }
+
+// The first of two opposite keys that is held is the only one looked at.
+void either(GameScreen* arena, int player, int first, int second, KeyType a, KeyType b, bool (*acts)(int)) {
+  if (keyHeld(first)) {
+    if (acts(first)) arena->handleKey(a, player);
+  } else if (acts(second)) {
+    arena->handleKey(b, player);
   }
 }
 
 }  // namespace
 
-void playerOneMoves(GameScreen* arena, int player) {
-  pair(arena, player, keyStateOr(SDLK_UP, SDLK_u), KEYTYPE_UP, keyStateOr(SDLK_DOWN, SDLK_j), KEYTYPE_DOWN);
-  pair(arena, player, keyStateOr(SDLK_LEFT, SDLK_h), KEYTYPE_LEFT, keyStateOr(SDLK_RIGHT, SDLK_k), KEYTYPE_RIGHT);
-  const int drop = keyState(SDLK_w), cancel = keyState(SDLK_q);
-  if (drop == 1 || drop == 2) arena->handleKey(KEYTYPE_DROP_PANEL, player);
-  if (cancel == 1 || cancel == 2) arena->handleKey(KEYTYPE_CHAIN_CANCEL, player);
+bool keyHeld(int state) { return state != KEY_ABSENT && state != KEY_RELEASED; }
+
+bool flipKeyActs(int state) { return pressed(state) || (state >= 8 && state % 10 == 0); }
+
+bool moveKeyActs(int state) { return pressed(state) || (state > 5 && state % 4 == 0); }
+
+int turnKey(const BoardKeys& keys) {
+  const int right = keyState(keys.flipRight);
+  if (keyHeld(right)) return flipKeyActs(right) ? KEYTYPE_TURN_RIGHT : -1;
+  return flipKeyActs(keyState(keys.flipLeft)) ? KEYTYPE_TURN_LEFT : -1;
+}
+
+void readBoardKeys(GameScreen* arena, int player, const BoardKeys& keys) {
+  const int turn = turnKey(keys);
+  if (turn >= 0) arena->handleKey(KeyType(turn), player);
+  readMoveKeys(arena, player, keys);
+}
+
+void readMoveKeys(GameScreen* arena, int player, const BoardKeys& keys) {
+  either(arena, player, stateOf(keys.up, keys.upAlt), stateOf(keys.down, keys.downAlt), KEYTYPE_UP, KEYTYPE_DOWN,
+         moveKeyActs);
+  either(arena, player, stateOf(keys.left, keys.leftAlt), stateOf(keys.right, keys.rightAlt), KEYTYPE_LEFT,
+         KEYTYPE_RIGHT, moveKeyActs);
+  if (pressed(keyState(keys.drop))) arena->handleKey(KEYTYPE_DROP_PANEL, player);
+  if (pressed(keyState(keys.chainCancel))) arena->handleKey(KEYTYPE_CHAIN_CANCEL, player);
 }

@@ -1,16 +1,33 @@
-// How the match screens read player 1's keys from the key table: a letter stands in for
-// an arrow the table does not hold, a key fires when pressed and then again at a steady
-// rate while it is held, and of two opposite keys the first one held wins.
+// A player's board keys as the match screens read them from the key table each frame:
+// the two turns, the four cursor moves, the drop and the chain cancel, with their repeat
+// while held. Of two opposite keys held together only one acts: right before left for
+// the turns, up before down and left before right for the moves.
 #pragma once
 
 class GameScreen;
 
-// The key is in the table and not being released.
-bool keyDown(int state);
-// Pressed in this frame (state 1 or 2), or held at a state above `after` that is a
-// multiple of `every`.
-bool keyFires(int state, int after, int every);
+struct BoardKeys {
+  int flipRight, flipLeft;
+  int up, down, left, right;
+  // Read in place of the arrow only while the arrow is not in the key table; -1 none.
+  int upAlt, downAlt, leftAlt, rightAlt;
+  int drop, chainCancel;
+};
 
-// Player 1's cursor moves (arrows, or U, J, H, K), drop panel (W) and chain cancel (Q)
-// on the player's board, as every match screen reads them. None costs a turn.
-void playerOneMoves(GameScreen* arena, int player);
+// Player 1: S and A turn, the arrows (or U, J, H, K) move, W drops, Q cancels the chain.
+extern const BoardKeys PLAYER1_BOARD_KEYS;
+
+// A turn acts when pressed and again every 10 states while held (10, 20, 30 ...).
+bool flipKeyActs(int state);
+// A move acts when pressed and again every 4 states from state 8 (8, 12, 16 ...).
+bool moveKeyActs(int state);
+
+// A key state of the table: the key is there and not being let go.
+bool keyHeld(int state);
+
+// The turn the keys ask for in this frame: KEYTYPE_TURN_RIGHT, KEYTYPE_TURN_LEFT or -1.
+int turnKey(const BoardKeys& keys);
+// This frame's cursor moves, drop and chain cancel of the keys on the player's board.
+void readMoveKeys(GameScreen* arena, int player, const BoardKeys& keys);
+// This frame's actions of the keys on the player's board: the turn, then the rest.
+void readBoardKeys(GameScreen* arena, int player, const BoardKeys& keys);

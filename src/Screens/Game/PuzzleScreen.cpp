@@ -9,6 +9,7 @@
 #include "Drawing/FontPresets.h"
 #include "Drawing/ImageLoaders.h"
 #include "Engine/Cursor.h"
+#include "Engine/HudLogic.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/PuzzlePlay.h"
@@ -66,15 +67,19 @@ SDL_Surface* picture(int entry, bool magenta) {
   return s;
 }
 
-// Fires when pressed, and again while held at a state above `after` that is a multiple
-// of `every`.
+// The grid's and the help key's rule: a key fires when pressed (state 1 or 2), and again
+// while held at each state above `after` that is a multiple of `every`.
+bool keyFires(int state, int after, int every) {
+  return state == 1 || state == 2 || (state > after && state % every == 0);
+}
+
 bool fires(int sym, int after, int every) { return keyFires(keyState(sym), after, every); }
 
 // The grid cursor's step from two opposite keys: the first wins while it is held; each
 // fires when pressed and again while held at every 10th state above 12 (the second at
 // every `secondEvery`th).
 int gridStep(int first, int firstStep, int second, int secondStep, int secondEvery) {
-  if (keyDown(first)) return keyFires(first, 12, 10) ? firstStep : 0;
+  if (keyHeld(first)) return keyFires(first, 12, 10) ? firstStep : 0;
   return keyFires(second, 12, secondEvery) ? secondStep : 0;
 }
 
@@ -91,7 +96,7 @@ void drawCell(SDL_Surface* target, SDL_Surface* strip, int n, int w, int h, int 
 }
 
 void showBanner(SDL_Surface* target, Animation shown, int32_t held, int holdAt, int holdFor, int x, int y) {
-  NextFrameHolding(&shown, holdAt, holdFor, &held);
+  holdStripStep(&shown, holdAt, holdFor, &held);
   RunAnimationArray(target, &shown, x, y, false, 0);
 }
 
@@ -297,7 +302,7 @@ void PuzzleScreen::handler() {
 }
 
 void PuzzleScreen::gridKeys() {
-  if (acceptHeld && !keyDown(keyState(SDLK_s))) acceptHeld = 0;
+  if (acceptHeld && !keyHeld(keyState(SDLK_s))) acceptHeld = 0;
   if (!acceptHeld && fires(SDLK_s, 32, 20)) {
     const int progress = playerInfo->PuzzleClearedStage;
     if (puzzleRefused(progress, selLetter, selIndex)) {
@@ -349,14 +354,10 @@ void PuzzleScreen::playKeys() {
   // The help window holds the match: nothing else is read until it has closed.
   if (helpState != HELP_CLOSED) return;
 
-  // A turn costs a move only when the board turned.
-  const int right = keyState(SDLK_s), left = keyState(SDLK_a);
-  if (keyDown(right)) {
-    if (keyFires(right, 9, 10) && movesLeft > 0 && gameScreen->handleKey(KEYTYPE_TURN_RIGHT, 0)) movesLeft--;
-  } else if (keyFires(left, 9, 10) && movesLeft > 0 && gameScreen->handleKey(KEYTYPE_TURN_LEFT, 0)) {
-    movesLeft--;
-  }
-  playerOneMoves(gameScreen, 0);
+  // A turn costs a move only when the board turned; the other keys cost none.
+  const int turn = turnKey(PLAYER1_BOARD_KEYS);
+  if (turn >= 0 && movesLeft > 0 && gameScreen->handleKey(KeyType(turn), 0)) movesLeft--;
+  readMoveKeys(gameScreen, 0, PLAYER1_BOARD_KEYS);
 
   if (keyState(SDLK_RETURN) == 1 && !gameScreen->frameFrozen) openPause();
 }
@@ -583,7 +584,7 @@ void PuzzleScreen::advanceHelpWindow() {
 
 bool PuzzleScreen::advanceSolved() {
   const int32_t before = solvedHold;
-  const bool ended = NextFrameHolding(&animSolved, 20, 28, &solvedHold);
+  const bool ended = holdStripStep(&animSolved, 20, 28, &solvedHold);
   // The solved puzzle goes into the record before it is written, so that leaving the game
   // from here on keeps it.
   if (before == 8 && solvedHold == 9) {
@@ -593,7 +594,7 @@ bool PuzzleScreen::advanceSolved() {
   return ended;
 }
 
-bool PuzzleScreen::advanceFailed() { return NextFrameHolding(&animFailed, 14, 16, &failedHold); }
+bool PuzzleScreen::advanceFailed() { return holdStripStep(&animFailed, 14, 16, &failedHold); }
 
 void PuzzleScreen::openPause() {
   gameScreen->paused = !gameScreen->paused;
