@@ -58,6 +58,11 @@ int findKeyOr(int first, int second) {
   return slot >= 0 ? slot : findKey(second);
 }
 
+int keyStateOr(int first, int second) {
+  const int slot = findKeyOr(first, second);
+  return slot >= 0 ? KeyArray[slot].state : 0;
+}
+
 int FreePos() {
   for (int i = 0; i < KEY_TABLE_SLOTS; i++) {
     if (KeyArray[i].state == 0) return i;

@@ -32,6 +32,8 @@ int keyState(int sym);
 // The slot of `first`, or, only when `first` is not in the table at all, of `second`
 // (a menu key with its alternative: "s" or Enter, Left or Down).
 int findKeyOr(int first, int second);
+// The state of that slot, or 0 when neither key is in the table.
+int keyStateOr(int first, int second);
 // The first slot whose state is 0, or the last slot when none is free.
 int FreePos();
 

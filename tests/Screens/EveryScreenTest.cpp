@@ -81,6 +81,13 @@ GameScreen* arena() {
   return s;
 }
 
+// Puzzle Mode over the arena the main menu makes for it; the arena goes on first.
+PuzzleScreen* puzzleMode() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new PuzzleScreen(arena, CHARACTER_VAZ);
+}
+
 // The pause over the arena of a one-board match, as the one-board screen pushes it.
 PauseScreen* pauseOverArena() {
   GameScreen* match = arena();
@@ -181,7 +188,13 @@ const ScreenEntry kEveryScreen[] = {
        o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
      })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
-    {"PuzzleScreen", [] { return new PuzzleScreen(nullptr, 4); }, nullptr},
+    {"PuzzleScreen", puzzleMode, fieldsOf<PuzzleScreen>([](PuzzleScreen* s, std::ostream& o) {
+       const PuzzleBoard& b = s->gameScreen->board[0];
+       o << s->phase << ' ' << s->movesLeft << ' ' << s->stageTime << ' ' << s->bubbleTick << ' ' << s->gridAlpha
+         << ' ' << s->panelAlpha << ' ' << int(s->timerRunning) << ' ' << b.settled << ' ' << b.cursorEnabled;
+       for (int r = 0; r < BOARD_ROWS; r++)
+         for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+     })},
     {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
     {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
