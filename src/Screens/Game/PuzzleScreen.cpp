@@ -434,6 +434,7 @@ void PuzzleScreen::draw(SDL_Surface* s) {
 
 void PuzzleScreen::afterDraw() {
   gameScreen->AdvanceCharacter(0);
+  effects->advanceTotals();
   bubbleTick = (bubbleTick + 1) % BUBBLE_TICKS;
   advanceFades();
   advanceHelpWindow();
