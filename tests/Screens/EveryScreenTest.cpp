@@ -116,7 +116,11 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
-    {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"OptionsScreenPC", [] { return new OptionsScreenPC(); },
+     fieldsOf<OptionsScreenPC>([](OptionsScreenPC* s, std::ostream& o) {
+       o << s->item << ' ' << s->joyPlayer << ' ' << s->eraseWindow << ' ' << s->eraseAlpha << ' ' << s->captureState
+         << ' ' << s->gamepadAlpha << ' ' << s->hintCounter << ' ' << s->frameCounter << ' ' << animCursor.counter[0];
+     })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
