@@ -26,9 +26,12 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/OptionsDCScreen.h"
+#include "Screens/Menu/OptionsScreen.h"
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
@@ -87,6 +90,8 @@ MenuBackgroundScreen* menuBackground() {
 const ScreenEntry kEveryScreen[] = {
     {"BlockFade", [] { return new BlockFade(&covered, true); },
      fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
+    {"ConfigScreen", [] { return new ConfigScreen(); },
+     fieldsOf<ConfigScreen>([](ConfigScreen* s, std::ostream& o) { o << s->setupStep << ' ' << s->fadeAlpha; })},
     {"CreditsScreen", [] { return new CreditsScreen(); },
      fieldsOf<CreditsScreen>([](CreditsScreen* s, std::ostream& o) { o << s->frame << ' ' << s->covered; })},
     {"FileSelectionScreen", [] { return new FileSelectionScreen(); },
@@ -116,6 +121,13 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
+    {"OptionsDCScreen", [] { return new OptionsDCScreen(1); },
+     fieldsOf<OptionsDCScreen>([](OptionsDCScreen* s, std::ostream& o) { o << s->item << ' ' << animCursor.counter[0]; })},
+    {"OptionsScreen", [] { return new OptionsScreen(); },
+     fieldsOf<OptionsScreen>([](OptionsScreen* s, std::ostream& o) {
+       o << s->item << ' ' << s->clock << ' ' << s->colourCorrection << ' ' << s->eraseAlpha << ' '
+         << animCursor.counter[0];
+     })},
     {"OptionsScreenPC", [] { return new OptionsScreenPC(); },
      fieldsOf<OptionsScreenPC>([](OptionsScreenPC* s, std::ostream& o) {
        o << s->item << ' ' << s->joyPlayer << ' ' << s->eraseWindow << ' ' << s->eraseAlpha << ' ' << s->captureState
