@@ -61,12 +61,20 @@ def window(d, box, fill=PAPER, radius=6):
     d.rounded_rectangle([x0 + 1, y0 + 1, x1 - 2, y1 - 2], radius=max(1, radius - 1), outline=safe(lighten(fill, 0.6)))
 
 
-def title_band(img, box, words, scale=2):
+def title_band(img, box, words, scale=2, second=None):
+    """A window's title on its band; with a second name, the English title and the
+    Japanese one side by side about the middle."""
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
     d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=4, fill=safe(BAND))
     d.line([x0 + 4, y0 + 1, x1 - 5, y0 + 1], fill=safe(lighten(BAND, 0.3)))
-    lettering.draw(img, (x0 + 4, y0 + 1, x1 - 4, y1 - 1), words, TITLE, NIGHT, bold=True, max_scale=scale)
+    if second is None:
+        lettering.draw(img, (x0 + 4, y0 + 1, x1 - 4, y1 - 1), words, TITLE, NIGHT, bold=True, max_scale=scale)
+        return
+    mid = (x0 + x1) // 2
+    lettering.draw(img, (x0 + 4, y0 + 1, mid + 20, y1 - 1), words, TITLE, NIGHT, bold=True, align='right', lines=False)
+    lettering.draw(img, (mid + 26, y0 + 1, x1 - 4, y1 - 1), second, TITLE, NIGHT, align='left', lines=False,
+                   faces=('misaki',))
 
 
 def menu_panel(ctx):
@@ -216,7 +224,7 @@ def setup_window(ctx):
     d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
     w, h = ctx.w, ctx.h
     window(d, (0, 0, w, h))
-    title_band(img, (4, 3, w - 4, 19), ctx.get('words', 'JOYSTICK SET-UP'), 1)
+    title_band(img, (4, 3, w - 4, 19), 'JOYSTICK SET-UP', 1, 'ゲームパッドのせってい')
     x0, y0, x1, y1 = PROMPT_CARD
     d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=4, fill=safe(CARD), outline=safe(mix(PAPER, EDGE, 0.4)))
     d.line([176, 24, 176, 140], fill=safe(mix(PAPER, EDGE, 0.3)))
@@ -306,7 +314,7 @@ def progress_message(ctx):
     w, h = ctx.w, ctx.h
     d.rectangle([0, 0, w - 1, h - 1], fill=safe(BAND))
     window(d, (0, 0, w, h), radius=0)
-    title_band(img, (3, 3, w - 3, 17), 'PROGRESS  きろく', 1)
+    title_band(img, (3, 3, w - 3, 17), 'PROGRESS', 1, 'きろく')
     lettering.draw(img, (8, 20, w - 8, 52), 'Nothing is deleted here. To start over, close the game and delete '
                    'Quillon.esav in its folder.', INK, None, faces=('6x10',))
     # Japanese lines break where the words allow, not at spaces
