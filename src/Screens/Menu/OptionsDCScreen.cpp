@@ -55,14 +55,5 @@ void OptionsDCScreen::draw(SDL_Surface* target) {
 void OptionsDCScreen::afterDraw() { OptionsMenu::advanceCursor(0); }
 
 void OptionsDCScreen::postProcess() {
-  if (backCovered) {
-    backCovered = false;
-    OptionsMenu::leaveForMainMenu(this);
-  } else if (renameCovered) {
-    renameCovered = false;
-    OptionsMenu::openRename(this);
-  } else if (languageCovered) {
-    languageCovered = false;
-    OptionsMenu::leaveForLanguage(this);
-  }
+  OptionsMenu::takeCoveredWay(this, &backCovered, &renameCovered, &languageCovered);
 }

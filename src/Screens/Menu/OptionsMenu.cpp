@@ -72,22 +72,24 @@ void drawMessage(SDL_Surface* target, SDL_Surface* image, int alpha) {
   DrawImage(target, image, kMessageX, kMessageY);
 }
 
-void leaveForMainMenu(Screen* menu) {
-  auto* mainMenu = new MainMenuScreen2();
-  menu->manager->addScreenBelow(mainMenu);
-  mainMenu->entryDelay = kMainMenuEntryDelay;
-  menu->removeScreen();
-}
-
-void openRename(Screen* menu) {
-  auto* entry = new FileSelectionScreen();
-  entry->rename = true;
-  menu->manager->addScreenBelow(entry);
-}
-
-void leaveForLanguage(Screen* menu) {
-  menu->manager->addScreenBelow(new LanguageScreen(true));
-  menu->removeScreen();
+void takeCoveredWay(Screen* menu, bool* backCovered, bool* renameCovered, bool* languageCovered) {
+  ScreenManager* manager = menu->manager;
+  if (*backCovered) {
+    *backCovered = false;
+    auto* mainMenu = new MainMenuScreen2();
+    manager->addScreenBelow(mainMenu);
+    mainMenu->entryDelay = kMainMenuEntryDelay;
+    menu->removeScreen();
+  } else if (*renameCovered) {
+    *renameCovered = false;
+    auto* entry = new FileSelectionScreen();
+    entry->rename = true;
+    manager->addScreenBelow(entry);
+  } else if (languageCovered != nullptr && *languageCovered) {
+    *languageCovered = false;
+    manager->addScreenBelow(new LanguageScreen(true));
+    menu->removeScreen();
+  }
 }
 
 }  // namespace OptionsMenu

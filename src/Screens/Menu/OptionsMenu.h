@@ -44,11 +44,10 @@ void drawCursor(SDL_Surface* target, int x, int y, int slot);
 void advanceCursor(int slot);
 void drawMessage(SDL_Surface* target, SDL_Surface* image, int alpha);
 
-// Run from the menu's postProcess() once a transition has covered the picture: each
-// inserts the next screen and, but for the name entry, removes the menu.
-void leaveForMainMenu(Screen* menu);
-// The name entry in its rename mode comes back to the menu, which stays underneath.
-void openRename(Screen* menu);
-void leaveForLanguage(Screen* menu);
+// Run from the menu's postProcess(): the way out whose transition has covered the
+// picture, one a frame and in this order: back to the main menu, the name entry in its
+// rename mode (which comes back to the menu, so the menu stays underneath), the language
+// choice (for menus that have it; languageCovered may be null). Each clears its flag.
+void takeCoveredWay(Screen* menu, bool* backCovered, bool* renameCovered, bool* languageCovered);
 
 }  // namespace OptionsMenu

@@ -169,14 +169,10 @@ void OptionsScreen::afterDraw() {
 
 void OptionsScreen::postProcess() {
   if (backCovered) {
-    backCovered = false;
     CONFIG_Options[CONFIG_OVERCLOCK] = clock;
     if (usbJoy != -1) CONFIG_Options[CONFIG_USBJOY] = usbJoy;
     CONFIG_Options[CONFIG_COLORCORRECTION] = colourCorrection;
     createConfigFile(CONFIG_Options);
-    OptionsMenu::leaveForMainMenu(this);
-  } else if (renameCovered) {
-    renameCovered = false;
-    OptionsMenu::openRename(this);
   }
+  OptionsMenu::takeCoveredWay(this, &backCovered, &renameCovered, nullptr);
 }

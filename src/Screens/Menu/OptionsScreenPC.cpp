@@ -312,16 +312,7 @@ void OptionsScreenPC::stepFades() {
 }
 
 void OptionsScreenPC::postProcess() {
-  if (backCovered) {
-    backCovered = false;
-    // The language screen has stored a new language already; this keeps the file whole.
-    createConfigFile(CONFIG_Options);
-    OptionsMenu::leaveForMainMenu(this);
-  } else if (renameCovered) {
-    renameCovered = false;
-    OptionsMenu::openRename(this);
-  } else if (languageCovered) {
-    languageCovered = false;
-    OptionsMenu::leaveForLanguage(this);
-  }
+  // The language screen has stored a new language already; this keeps the file whole.
+  if (backCovered) createConfigFile(CONFIG_Options);
+  OptionsMenu::takeCoveredWay(this, &backCovered, &renameCovered, &languageCovered);
 }
