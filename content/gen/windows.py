@@ -219,6 +219,9 @@ def gauge_kind(path):
 
 
 def gauge_look(ctx):
+    import hud
+    if hud.gauge_part(ctx, ctx.get('part')):
+        return
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     path = ctx.row.path

@@ -48,6 +48,11 @@ int findKey(int sym) {
   return -1;
 }
 
+int keyState(int sym) {
+  const int slot = findKey(sym);
+  return slot >= 0 ? KeyArray[slot].state : 0;
+}
+
 int findKeyOr(int first, int second) {
   const int slot = findKey(first);
   return slot >= 0 ? slot : findKey(second);

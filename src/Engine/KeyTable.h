@@ -27,6 +27,8 @@ void HandleKey(SDL_Event* event);
 // The slot of sym among the slots in use, or -1; findKey(-1) gives the first slot that
 // holds any key.
 int findKey(int sym);
+// The state of key sym, or 0 when the table does not hold it.
+int keyState(int sym);
 // The slot of `first`, or, only when `first` is not in the table at all, of `second`
 // (a menu key with its alternative: "s" or Enter, Left or Down).
 int findKeyOr(int first, int second);

@@ -23,7 +23,12 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/ConfigScreen.h"
@@ -79,6 +84,39 @@ GameScreen* arena() {
   return s;
 }
 
+// The pause over the arena of a one-board match, as the one-board screen pushes it.
+PauseScreen* pauseOverArena() {
+  GameScreen* match = arena();
+  globalScreenManager->addScreen(match);
+  return new PauseScreen(match);
+}
+
+// A one-board match: the arena pushed first, then its mode screen as the walk pushes it;
+// in a story stage with a title wider than its ticker's box.
+SinglePlayerScreen* onePlayer(bool story) {
+  auto* match = new GameScreen();
+  globalScreenManager->addScreen(match);
+  auto* s = new SinglePlayerScreen(match, SKILL_BEGINNER, LEVEL_NORMAL, CHARACTER_VAZ, !story, story);
+  if (story) {
+    storyStages[0].title = "A stage title that runs past the ticker";
+    STAGE_iCurrent = 0;
+    sm_stage_clear = 101;
+    match->timeLimit = 0;
+    s->practice = 1;
+    s->timeBattle = 0;
+    match->story = 1;
+    match->hideBoardsCountdown = 14;
+  }
+  return s;
+}
+
+const auto onePlayerFields = fieldsOf<SinglePlayerScreen>([](SinglePlayerScreen* s, std::ostream& o) {
+  const PuzzleBoard& b = s->gameScreen->board[0];
+  o << s->phase << ' ' << int(s->paused) << ' ' << s->tickerCounter << ' ' << int(s->helpShown) << ' '
+    << s->gameScreen->frame << ' ' << s->gameScreen->shownScore[0] << ' ' << b.score << ' ' << b.cursorRow << ' '
+    << b.cursorCol << ' ' << s->gameScreen->levelUpNotice << ' ' << s->gameScreen->cursorHidden;
+});
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -98,6 +136,8 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<FileSelectionScreen>([](FileSelectionScreen* s, std::ostream& o) {
        o << s->active << ' ' << s->fadeStep << ' ' << s->pressed << ' ' << s->length;
      })},
+    {"GameOverScreen", [] { return new GameOverScreen(1); },
+     fieldsOf<GameOverScreen>([](GameOverScreen* s, std::ostream& o) { o << s->fade << ' ' << s->selection; })},
     {"GameScreen", arena, fieldsOf<GameScreen>([](GameScreen* s, std::ostream& o) {
        const PuzzleBoard& b = s->board[0];
        o << s->frame << ' ' << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.settled << ' '
@@ -133,7 +173,14 @@ const ScreenEntry kEveryScreen[] = {
        o << s->item << ' ' << s->joyPlayer << ' ' << s->eraseWindow << ' ' << s->eraseAlpha << ' ' << s->captureState
          << ' ' << s->gamepadAlpha << ' ' << s->hintCounter << ' ' << s->frameCounter << ' ' << animCursor.counter[0];
      })},
+    {"PauseScreen", pauseOverArena,
+     fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
+       o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
+     })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
+    {"PuzzleScreen", [] { return new PuzzleScreen(nullptr, 4); }, nullptr},
+    {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
+    {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
@@ -148,6 +195,11 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, false); },
+     fieldsOf<YouWinScreen>([](YouWinScreen* s, std::ostream& o) {
+       o << s->stage << ' ' << s->bgX << ' ' << s->bgY << ' ' << s->maskX << ' ' << s->alphaA << ' ' << s->alphaB
+         << ' ' << s->portraitY << ' ' << s->bannerY << ' ' << s->animWinner->counter[0];
+     })},
 };
 
 constexpr int kQuietFrames = 30;
