@@ -731,12 +731,14 @@ def symbol_look(ctx):
         name = 'states'
     if name is None and ctx.get('grades'):
         name = 'grades'
-    if name is None and 'handheld_colour_mark' in ctx.row.path:
-        name = 'check' if ctx.row.path.endswith('1.png') else 'cross'
     if name is None and 'stats_top_bar_elements' in ctx.row.path:
         name = 'labels'
     if name is None:
         raise SystemExit('%s: symbol look without a symbol' % ctx.row.path)
+    import options
+    if name in options.SYMBOLS:
+        options.SYMBOLS[name](ctx)
+        return
     main = COLOURS.get(kind or '', None) if kind != 'time' else (240, 200, 90)
     if ctx.get('game'):
         main = {'ruzi_s_treasure': (200, 160, 50), 'diviroz_roller': (80, 170, 80), 'didero_zoviza': (220, 80, 50),

@@ -3,6 +3,7 @@ the parts of the meters that fill up in a match.
 """
 import canvas
 import lettering
+import options
 import symbols
 from PIL import ImageDraw
 
@@ -42,6 +43,9 @@ def window_look(ctx):
     style = ctx.get('style', 'panel')
     path = ctx.row.path
     W, H = ctx.w, ctx.h
+    if style in options.WINDOWS:
+        options.WINDOWS[style](ctx)
+        return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
     if style == 'placement':

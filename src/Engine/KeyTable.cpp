@@ -70,7 +70,15 @@ int FreePos() {
   return KEY_TABLE_SLOTS - 1;
 }
 
-bool menuKeyActs(int state) { return state == 1 || state == 2 || (state > 10 && state % 5 == 0); }
+namespace {
+
+// Acts on the press and, from the first repeat on, on every state that is a multiple of `every`.
+bool repeats(int state, int every) { return state == 1 || state == 2 || (state > 10 && state % every == 0); }
+
+}  // namespace
+
+bool menuKeyActs(int state) { return repeats(state, 5); }
+bool optionsKeyActs(int state) { return repeats(state, 8); }
 
 void pressKey(int sym) {
   int slot = findKey(sym);

@@ -40,6 +40,9 @@ int FreePos();
 // The menus' key rule: a key acts when it is pressed (state 1 or 2) and, while it is
 // held, again at states 15, 20, 25 and every further 5.
 bool menuKeyActs(int state);
+// The options menus' Up and Down: pressed, and while held again at 16, 24, 32 and every
+// further 8.
+bool optionsKeyActs(int state);
 
 // A key goes down: a key already in the table starts over at state 1.
 void pressKey(int sym);

@@ -32,9 +32,12 @@
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/OptionsDCScreen.h"
+#include "Screens/Menu/OptionsScreen.h"
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
@@ -151,6 +154,8 @@ MenuBackgroundScreen* menuBackground() {
 const ScreenEntry kEveryScreen[] = {
     {"BlockFade", [] { return new BlockFade(&covered, true); },
      fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
+    {"ConfigScreen", [] { return new ConfigScreen(); },
+     fieldsOf<ConfigScreen>([](ConfigScreen* s, std::ostream& o) { o << s->setupStep << ' ' << s->fadeAlpha; })},
     {"CreditsScreen", [] { return new CreditsScreen(); },
      fieldsOf<CreditsScreen>([](CreditsScreen* s, std::ostream& o) { o << s->frame << ' ' << s->covered; })},
     {"FileSelectionScreen", [] { return new FileSelectionScreen(); },
@@ -182,7 +187,18 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
-    {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"OptionsDCScreen", [] { return new OptionsDCScreen(1); },
+     fieldsOf<OptionsDCScreen>([](OptionsDCScreen* s, std::ostream& o) { o << s->item << ' ' << animCursor.counter[0]; })},
+    {"OptionsScreen", [] { return new OptionsScreen(); },
+     fieldsOf<OptionsScreen>([](OptionsScreen* s, std::ostream& o) {
+       o << s->item << ' ' << s->clock << ' ' << s->colourCorrection << ' ' << s->eraseAlpha << ' '
+         << animCursor.counter[0];
+     })},
+    {"OptionsScreenPC", [] { return new OptionsScreenPC(); },
+     fieldsOf<OptionsScreenPC>([](OptionsScreenPC* s, std::ostream& o) {
+       o << s->item << ' ' << s->joyPlayer << ' ' << s->eraseWindow << ' ' << s->eraseAlpha << ' ' << s->captureState
+         << ' ' << s->gamepadAlpha << ' ' << s->hintCounter << ' ' << s->frameCounter << ' ' << animCursor.counter[0];
+     })},
     {"PauseScreen", pauseOverArena,
      fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
        o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];

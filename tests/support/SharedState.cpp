@@ -102,6 +102,7 @@ void resetInput() {
   zero(WINJOYButtonMapPCKey);
   zero(WINJOYButtonMapPCDir);
   zero(WINJOYAxisState);
+  zero(USBJButtonMap);
 }
 
 }  // namespace
