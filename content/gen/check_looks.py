@@ -49,6 +49,9 @@ def shown_words(rows, twins, by_path):
         for key in ('words', 'labels'):
             if params.get(key):
                 texts += [(r.path, t) for t in params[key].split(',' if key == 'labels' else '\0')]
+        texts += [(r.path, t) for t in lettering.placed_words(params.get('texts'))]
+        if params.get('lines'):
+            texts += [(r.path, t) for t in params['lines'].split('|')]
         if r.get('entries'):
             texts += [(r.path, t) for t in r.get('entries').split(';')]
     for key, ch in figures.CHARACTERS.items():

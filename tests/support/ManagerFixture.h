@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Data/ExtractLib.h"
@@ -13,6 +14,7 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenEffect.h"
 #include "Screens/ScreenManager.h"
@@ -98,6 +100,23 @@ class ManagerTest : public testing::Test {
 
   void runFrames(int n) {
     for (int i = 0; i < n; i++) mgr->process();
+  }
+
+  // Runs n frames and gives the entry delay that the first main menu to come in during
+  // them was given by its creator, which the menu then counts down under its
+  // transition; -2 when none came in.
+  int runFramesNotingMenuDelay(int n) {
+    std::set<Screen*> before;
+    for (int i = 0; i < mgr->stack->size(); i++) before.insert(mgr->getScreen(i));
+    int delay = -2;
+    for (int f = 0; f < n; f++) {
+      mgr->process();
+      for (int i = 0; i < mgr->stack->size() && delay == -2; i++) {
+        auto* menu = dynamic_cast<MainMenuScreen2*>(mgr->getScreen(i));
+        if (menu != nullptr && before.count(menu) == 0) delay = menu->entryDelay;
+      }
+    }
+    return delay;
   }
 
   SDL_Surface* video = nullptr;

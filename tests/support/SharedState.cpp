@@ -103,6 +103,7 @@ void resetInput() {
   zero(WINJOYButtonMapPCKey);
   zero(WINJOYButtonMapPCDir);
   zero(WINJOYAxisState);
+  zero(USBJButtonMap);
 }
 
 }  // namespace

@@ -93,18 +93,10 @@ TEST_F(FileSelectionScreenTest, OkStoresTheNameSavesItAndOpensTheMainMenu) {
   tapKey(SDLK_s);
   ASSERT_EQ(mgr->stack->size(), 2);
   EXPECT_NE(dynamic_cast<SliceFade2*>(mgr->getTopScreen()), nullptr);
-  // The menu comes in under the transition with its entry delay, which it counts down
-  // there.
-  MainMenuScreen2* menu = nullptr;
-  for (int frame = 0; frame < 40 && menu == nullptr; frame++) {
-    mgr->process();
-    menu = dynamic_cast<MainMenuScreen2*>(mgr->getScreen(0));
-  }
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->entryDelay, 14);
-  runFrames(40);
+  EXPECT_EQ(runFramesNotingMenuDelay(40), 14);
   ASSERT_EQ(mgr->stack->size(), 1);
-  EXPECT_EQ(mgr->getTopScreen(), menu);
+  auto* menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
+  ASSERT_NE(menu, nullptr);
 
   newPlayer(0, nullptr);
   ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);

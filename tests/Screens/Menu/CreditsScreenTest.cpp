@@ -58,18 +58,9 @@ TEST_F(CreditsScreenTest, TheTextScrollsOutOfSightAndTheMainMenuFollows) {
   }
   mgr->process();
   EXPECT_NE(dynamic_cast<SliceFade2*>(mgr->getTopScreen()), nullptr);
-  // The menu comes in under the transition with its entry delay, which it counts down
-  // there.
-  MainMenuScreen2* menu = nullptr;
-  for (int frame = 0; frame < 40 && menu == nullptr; frame++) {
-    mgr->process();
-    menu = dynamic_cast<MainMenuScreen2*>(mgr->getScreen(0));
-  }
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->entryDelay, 14);
-  runFrames(40);
+  EXPECT_EQ(runFramesNotingMenuDelay(40), 14);
   ASSERT_EQ(mgr->stack->size(), 1);
-  EXPECT_EQ(mgr->getTopScreen(), menu);
+  EXPECT_NE(dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen()), nullptr);
 }
 
 // Nothing of what stood on the screen before stays beside the text's band.

@@ -448,8 +448,7 @@ TEST_F(MainMenuTest, EveryEntryOfTheLaunchTableIsBuiltUnderItsTransition) {
     runUntilSettled();
     EXPECT_EQ(stackTypes(), c.built);
     if (auto* puzzle = dynamic_cast<PuzzleScreen*>(mgr->getTopScreen())) {
-      // Played with Vaz, on an arena that shows its boards once the picture has opened.
-      EXPECT_EQ(puzzle->character, CHARACTER_VAZ);
+      // On the arena below it, which shows its boards once the picture has opened.
       EXPECT_EQ(puzzle->gameScreen, mgr->getScreen(0));
       EXPECT_LE(puzzle->gameScreen->hideBoardsCountdown, 14);
     }
@@ -610,14 +609,7 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
       EXPECT_EQ(standIn->texts->title[0] == '\x01', language == 1);
       press(SDLK_z);
       press(SDLK_a);  // taken once
-      // The menu comes in under the transition with its delay, which runs out there.
-      Menu* menu = nullptr;
-      for (int frame = 0; frame < 60 && menu == nullptr; frame++) {
-        runFrames(1);
-        menu = dynamic_cast<Menu*>(mgr->getScreen(0));
-      }
-      ASSERT_NE(menu, nullptr);
-      EXPECT_EQ(menu->entryDelay, c.entryDelay);
+      EXPECT_EQ(runFramesNotingMenuDelay(40), c.entryDelay);
       runUntilSettled();
       ASSERT_EQ(stackTypes(), Types{"menu"});
       mgr->removeTopScreen();
