@@ -29,7 +29,7 @@
 namespace {
 
 // The text of each lesson that its picture shows (counted from 1).
-const int SHOT_TEXT[9] = {4, 4, 5, 4, 5, 4, 4, 4, 5};
+const int SHOT_TEXT[9] = {7, 7, 5, 6, 5, 4, 5, 6, 7};
 const int MAX_FRAMES = 20000;
 
 // Sits between the arena and the tutorial screen and notes what the arena's frame did.

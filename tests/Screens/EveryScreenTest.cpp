@@ -33,6 +33,8 @@
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStages.h"
+#include "Screens/Tutorial/MenuLayer.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
@@ -71,6 +73,13 @@ GameScreen* arena() {
   return s;
 }
 
+// The tutorial from the main menu: its arena goes in below it, as the menu builds them.
+TutorialDemoScreen* tutorial() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new TutorialDemoScreen(arena, -1);
+}
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -105,6 +114,10 @@ const ScreenEntry kEveryScreen[] = {
      })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"TutorialDemoScreen", tutorial, fieldsOf<TutorialDemoScreen>([](TutorialDemoScreen* s, std::ostream& o) {
+       o << s->mode << ' ' << s->menu->selected << ' ' << int(s->coveredMenu) << ' ' << s->speedTagAlpha << ' '
+         << s->gameScreen->paused << ' ' << s->gameScreen->frame;
+     })},
 };
 
 constexpr int kQuietFrames = 30;

@@ -31,6 +31,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStages.h"
+#include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
 
 namespace qln_test {
@@ -93,6 +94,19 @@ void resetStory() {
   sc_askSelected = false;
 }
 
+// The tutorial interpreter's pictures, its run and the displays its scripts switch.
+void resetTutorial() {
+  Tutorial_UnloadResources();
+  Tutorial_Unload();
+  tutorial_resetVars();
+  allow_autotime = 0;
+  dialog_position_x = dialog_position_y = 0;
+  tutorial_ShowSpeed = -1;
+  tutorial_drawSpecial = tutorial_drawSkill = tutorial_ShowLevel = 0;
+  tutorial_nextBlink = -1;
+  tutorial_VazTalkStep = -1;
+}
+
 void resetInput() {
   initKeys();
   keyElapsedTime = 0;
@@ -120,6 +134,7 @@ void resetSharedState() {
   images_loaded = false;
   while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
 
+  resetTutorial();
   resetCustomSprites();
   resetReplays();
   resetReaders();

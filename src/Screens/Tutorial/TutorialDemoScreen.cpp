@@ -38,9 +38,10 @@ SDL_Surface* loadKeyed(int entry) {
 // Menus act on a fresh press and, while the key is held, every 10 frames from state 6.
 bool menuRepeat(int state) { return state == 1 || state == 2 || (state >= 6 && state % 10 == 0); }
 
+// The key's state, 0 while the key table does not hold it.
 int heldState(SDLKey key) {
   const int slot = findKey(key);
-  return slot < 0 ? -1 : KeyArray[slot].state;
+  return slot < 0 ? 0 : KeyArray[slot].state;
 }
 
 bool isEnter(const SDL_Event* event) {
@@ -226,12 +227,11 @@ void TutorialDemoScreen::handler() {
 
 void TutorialDemoScreen::moveHighlight() {
   const int up = heldState(SDLK_UP);
-  if (up != -1) {
+  if (up != 0) {
     if (!menuRepeat(up)) return;
     menu->GoToPreviousEntry();
   } else {
-    const int down = heldState(SDLK_DOWN);
-    if (down == -1 || !menuRepeat(down)) return;
+    if (!menuRepeat(heldState(SDLK_DOWN))) return;
     menu->GoToNextEntry();
   }
   PlaySoundEffect(soundRotateBlocks, 0);
