@@ -1,6 +1,7 @@
 // Plays a match on the battle arena with computer players and writes a frame with the
 // whole head-up display as PNG pictures, to look at the arena as the match screens show
-// it: PREFIX-one-board.png (Endless on one board) and PREFIX-two-board.png (Versus).
+// it: PREFIX-one-board.png (Endless on one board), PREFIX-two-board.png (Versus) and
+// PREFIX-banners.png, six such frames with the banners of a match over them.
 // The head-up display is laid out here as the one-board and two-board screens lay it.
 // usage: qln_arena_screenshot ARCHIVE PREFIX [en|ja [FRAMES [SEED]]]
 #include <SDL/SDL.h>
@@ -38,8 +39,11 @@ void play(AIMatch* match, int frames, Start start, Interesting interesting) {
   }
 }
 
+// What a frame shows over the head-up display; nothing when null.
+using Banner = void (*)(HeadlessArena&, SDL_Surface*);
+
 // Endless on one board, laid out as the one-board screen draws it.
-void oneBoard(SDL_Surface* s, int frames) {
+void oneBoard(SDL_Surface* s, int frames, Banner banner = nullptr) {
   AIMatch match;
   HeadlessArena& arena = match.arena;
   // Character 8's name plate speaks the player's language.
@@ -75,11 +79,12 @@ void oneBoard(SDL_Surface* s, int frames) {
   arena.DrawAutoGauge(s, 0, 99, 40);
   arena.DrawHiScore(s, 12000, 310, 25);
   arena.effects.draw(s);
+  if (banner != nullptr) banner(arena, s);
   fun_DSDL_FreeSurface(frame, __FILE__, __LINE__, "frame picture");
 }
 
 // Versus of an Expert against a Beginner, laid out as the two-board screen draws it.
-void twoBoards(SDL_Surface* s, int frames) {
+void twoBoards(SDL_Surface* s, int frames, Banner banner = nullptr) {
   AIMatch match;
   HeadlessArena& arena = match.arena;
   arena.SetCharacters(CHARACTER_KEPH, 98, 7, false, CHARACTER_ILVO, 175, 7, true);
@@ -97,9 +102,13 @@ void twoBoards(SDL_Surface* s, int frames) {
         arena.board[0].roundWins = 1;
       },
       [&] { return arena.board[0].dangerLatch != 0 || arena.board[1].dangerLatch != 0; });
-  // Without a big hit in the match so far, the second board shows the bar of one.
-  if (arena.board[0].dangerLatch == 0 && arena.board[1].dangerLatch == 0)
-    arena.board[1].dangerLatch = arena.board[1].dangerTime = 90;
+  // Without a big hit in the match so far, the second board shows the bar of one, a third
+  // of it gone, its counter's picture come in.
+  if (arena.board[0].dangerLatch == 0 && arena.board[1].dangerLatch == 0) {
+    arena.board[1].dangerLatch = 90;
+    arena.board[1].dangerTime = 60;
+    for (int k = 0; k < 12; k++) arena.AdvanceDangerBar(1);
+  }
 
   arena.draw(s);
   DrawImage(s, overlay, 0, 0);
@@ -121,9 +130,67 @@ void twoBoards(SDL_Surface* s, int frames) {
     arena.DrawVSAttack(s, p);
   }
   arena.effects.draw(s);
+  if (banner != nullptr) banner(arena, s);
   fun_DSDL_FreeSurface(overlay, __FILE__, __LINE__, "overlay");
   for (SDL_Surface* back : backs) fun_DSDL_FreeSurface(back, __FILE__, __LINE__, "board back");
 }
+
+// Each banner is moved on to where it stands still and drawn at its screen's place.
+void ready(HeadlessArena& a, SDL_Surface* s) {
+  for (int k = 0; k < 18; k++) a.AdvanceReadyAnimation();
+  a.DrawReadyAnimation(s, 97, 103);
+}
+
+void go(HeadlessArena& a, SDL_Surface* s) {
+  AnimationReset(&animGo);
+  for (int k = 0; k < 16; k++) a.AdvanceGoAnimation();
+  a.DrawGoAnimation(s, 72, 35);
+}
+
+void gameOver(HeadlessArena& a, SDL_Surface* s) {
+  a.board[0].result = RESULT_GAME_OVER;
+  for (int k = 0; k < 100; k++) a.AdvanceGameOver(0);
+  a.DrawGameOver(s, 0, -1, -1);
+}
+
+void round(HeadlessArena& a, SDL_Surface* s) {
+  for (int k = 0; k < 30; k++) a.AdvanceRoundAnimation(1);
+  a.DrawRoundAnimation(s, 82, 103, 1);
+}
+
+void winLose(HeadlessArena& a, SDL_Surface* s) {
+  a.board[0].result = RESULT_WIN;
+  a.board[1].result = RESULT_LOSE;
+  for (int p = 0; p < 2; p++) {
+    for (int k = 0; k < 90; k++) a.AdvanceWinLose(p);
+    a.DrawWinLose(s, p, -1, -1);
+  }
+}
+
+void timeOver(HeadlessArena& a, SDL_Surface* s) {
+  for (int k = 0; k < 50; k++) a.AdvanceTimeOver();
+  a.DrawTimeOver(s, 110, 90);
+}
+
+// Six frames side by side, three a row.
+void banners(SDL_Surface* sheet, int frames) {
+  const struct {
+    void (*layout)(SDL_Surface*, int, Banner);
+    Banner banner;
+  } shots[6] = {{oneBoard, ready}, {oneBoard, go}, {oneBoard, gameOver},
+                {twoBoards, round}, {twoBoards, winLose}, {twoBoards, timeOver}};
+  SDL_Surface* shot = CreateBuffer(320, 240);
+  for (int i = 0; i < 6; i++) {
+    SDL_FillRect(shot, nullptr, 0);
+    shots[i].layout(shot, frames, shots[i].banner);
+    SDL_Rect at = {Sint16(320 * (i % 3)), Sint16(240 * (i / 3)), 320, 240};
+    SDL_BlitSurface(shot, nullptr, sheet, &at);
+  }
+  fun_DSDL_FreeSurface(shot, __FILE__, __LINE__, "banner frame");
+}
+
+void oneBoardShot(SDL_Surface* s, int frames) { oneBoard(s, frames); }
+void twoBoardShot(SDL_Surface* s, int frames) { twoBoards(s, frames); }
 
 }  // namespace
 
@@ -147,16 +214,19 @@ int main(int argc, char** argv) {
 
   const std::string prefix = argv[2];
   SDL_Surface* shot = CreateBuffer(320, 240);
+  SDL_Surface* sheet = CreateBuffer(960, 480);
   const struct {
     const char* name;
     void (*draw)(SDL_Surface*, int);
-  } layouts[2] = {{"-one-board.png", oneBoard}, {"-two-board.png", twoBoards}};
+    SDL_Surface* on;
+  } layouts[3] = {{"-one-board.png", oneBoardShot, shot}, {"-two-board.png", twoBoardShot, shot},
+                  {"-banners.png", banners, sheet}};
   for (const auto& layout : layouts) {
     srand(seed);
-    SDL_FillRect(shot, nullptr, 0);
-    layout.draw(shot, frames);
+    SDL_FillRect(layout.on, nullptr, 0);
+    layout.draw(layout.on, frames);
     const std::string path = prefix + layout.name;
-    if (!writePng(shot, path.c_str())) {
+    if (!writePng(layout.on, path.c_str())) {
       std::fprintf(stderr, "qln_arena_screenshot: cannot write %s\n", path.c_str());
       return 1;
     }

@@ -18,7 +18,7 @@
 #include "Drawing/Owned.h"
 #include "Engine/ConfigFile.h"
 #include "PLIB.h"
-#include "PngFile.h"
+#include "FrameStrip.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/MiniRects.h"
 #include "Screens/Effects/ScreenEffectFades.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kW = 320, kH = 240, kGap = 4, kPerRow = 8;
+constexpr int kW = FrameStrip::kW, kH = FrameStrip::kH;
 
 // Shows one picture, and another once its covering transition has set its flag: the
 // owner of a transition as far as the picture goes.
@@ -53,32 +53,6 @@ class PictureScreen : public Screen {
   SDL_Surface* after;
 };
 
-// The shown frames, laid out kPerRow to a row on a dark ground.
-class Strip {
- public:
-  void add(SDL_Surface* frame) {
-    SDL_Surface* copy = CreateBuffer(kW, kH);
-    DrawImage(copy, frame, 0, 0);
-    frames.emplace_back(copy);
-  }
-  bool write(const std::string& path) {
-    const int n = static_cast<int>(frames.size());
-    const int columns = n < kPerRow ? n : kPerRow;
-    const int rows = (n + kPerRow - 1) / kPerRow;
-    OwnedSurface sheet(CreateBuffer(columns * (kW + kGap) + kGap, rows * (kH + kGap) + kGap));
-    if (sheet == nullptr) return false;
-    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 40, 40, 48));
-    for (int i = 0; i < n; i++)
-      DrawImage(sheet.get(), frames[i].get(), kGap + (i % kPerRow) * (kW + kGap), kGap + (i / kPerRow) * (kH + kGap));
-    const bool ok = writePng(sheet.get(), path.c_str());
-    std::printf("%s: %d frames%s\n", path.c_str(), n, ok ? "" : " NOT WRITTEN");
-    return ok;
-  }
-
- private:
-  std::vector<OwnedSurface> frames;
-};
-
 struct Tool {
   ScreenManager* mgr;
   SDL_Surface* video;
@@ -93,7 +67,7 @@ struct Tool {
 
   // Frames until `done`, each one added to the strip.
   void run(const char* name, const std::function<bool()>& done, int every = 1) {
-    Strip strip;
+    FrameStrip strip;
     for (int frame = 1; frame <= 300 && !done(); frame++) {
       mgr->process();
       if ((frame - 1) % every == 0) strip.add(video);

@@ -86,6 +86,20 @@ def pose(motion, i, n):
     if motion == 'slide':
         g = ease(min(1.0, (i + 1) / max(1.0, n * 0.75)))
         return 1.0, -(1 - g), 0.0, 0.0, 0.0
+    if motion == 'flash':
+        # a pop-up's label: whole from its first frame (it slides in as it is), a flash as it
+        # stops, then back to its own colours
+        return 1.0, 0.0, 0.0, 0.0, 0.0 if i == 0 else 0.6 * (n - 1 - i) / max(1, n - 2)
+    if motion == 'total':
+        # a total's label: it grows in over the first half, stands, then shrinks away
+        half = n // 2
+        if i < half:
+            g = ease((i + 1) / half)
+            return 0.4 + 0.6 * g, 0.0, 0.0, 0.0, 0.5 * (1 - g)
+        if i == half:
+            return 1.0, 0.0, 0.0, 0.0, 0.0
+        g = (i - half) / max(1, n - 1 - half)
+        return 1.0 - 0.45 * g, 0.0, 0.0, 0.0, -0.3 * g
     if motion in ('squash', 'recoil', 'launch'):
         return 1.0 - 0.3 * c, 0.0, 0.15 * c, 0.0, 0.0
     return 1.0, 0.0, 0.0, 0.0, 0.15 * c

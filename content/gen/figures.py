@@ -214,14 +214,15 @@ def portrait(img, box, ch, mood='calm', facing=1, keyed=True, ground=None, zoom=
     paste_keyed(img, part, (x0, y0))
 
 
-def small_face(img, box, ch, mood='calm', facing=1, ground=None):
-    """A face icon: the head alone, as large as the box allows."""
+def small_face(img, box, ch, mood='calm', facing=1, ground=None, low=False):
+    """A face icon: the head alone, as large as the box allows; low puts the chin on the
+    box's foot, so that a tall head mark stays inside a small icon."""
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     part = Image.new('RGB', (w, h), safe(ground) if ground else MAGENTA)
     d = ImageDraw.Draw(part)
     r = min(w, h) * 0.36
-    head(d, w / 2, h / 2 + r * 0.12, r, ch, mood, 1, detail=True)
+    head(d, w / 2, h - r * 1.06 if low else h / 2 + r * 0.12, r, ch, mood, 1, detail=True)
     if facing < 0:
         part = part.transpose(Image.FLIP_LEFT_RIGHT)
     paste_keyed(img, part, (x0, y0))
@@ -513,7 +514,7 @@ def face_look(ctx):
             continue
         mood = ('calm', 'happy', 'calm')[i % 3] if ctx.n == 3 else 'calm'
         facing = 1
-        small_face(ctx.img, box, ch, mood, facing)
+        small_face(ctx.img, box, ch, mood, facing, low=p.get('align') == 'bottom')
 
 
 def _talking(img, box, ch, part, i, n):

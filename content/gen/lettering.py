@@ -165,6 +165,41 @@ def draw(img, box, text, ink, outline=None, style='outline', bold=False, max_sca
     return covered
 
 
+def placed(img, spec, colours):
+    """Words at places of a picture: "TEXT@x0,y0,x1,y1[@left|right]" entries separated by
+    ';', each as large as it fits its box, in the family's ink with its outline."""
+    for entry in spec.split(';'):
+        parts = entry.split('@')
+        text, box = parts[0], tuple(int(v) for v in parts[1].split(','))
+        align = parts[2] if len(parts) > 2 else 'centre'
+        if draw(img, box, text, colours['ink'], colours['outline'], align=align, lines=False) is None:
+            raise SystemExit('the words %r do not fit %s' % (text, parts[1]))
+
+
+def placed_words(spec):
+    """The texts of a placed-words spec."""
+    return [entry.split('@')[0] for entry in spec.split(';')] if spec else []
+
+
+def text_lines(img, box, lines, ink, outline):
+    """Lines of text top to bottom in equal bands of box, left aligned; the lines of one
+    language share one face, the largest in which all of them fit."""
+    x0, y0, x1, y1 = box
+    band = (y1 - y0) // max(1, len(lines))
+    for japanese in (False, True):
+        group = [t for t in lines if is_japanese(t) == japanese]
+        if not group:
+            continue
+        names = [n for n in faces_for(group[0]) if all(fit(t, x1 - x0, band, faces=[n], style='shadow', lines=False)
+                                                       for t in group)]
+        if not names:
+            raise SystemExit('the lines %r do not fit %d x %d' % (group, x1 - x0, band))
+        for k, t in enumerate(lines):
+            if is_japanese(t) == japanese:
+                draw(img, (x0, y0 + k * band, x1, y0 + (k + 1) * band), t, ink, outline, style='shadow',
+                     align='left', lines=False, faces=[names[-1]])
+
+
 # ---- the words look ------------------------------------------------------------------
 
 def plate(img, box, style, colours, keyed, state=None, tint=None):
@@ -231,6 +266,28 @@ def plate(img, box, style, colours, keyed, state=None, tint=None):
     raise ValueError('unknown plate ' + style)
 
 
+def _rect(spec, box):
+    x, y, w, h = (int(v) for v in spec.split(','))
+    return (box[0] + x, box[1] + y, box[0] + x + w, box[1] + y + h)
+
+
+def plate_parts(ctx, box, inner):
+    """The parts of a plate where its screen draws into it: a dark inset (inset=) for
+    numbers, and a see-through strip (window=) for what the screen draws under it.
+    Returns the box left for the words (text_box=, else the whole inside)."""
+    from PIL import ImageDraw
+    from palette import MAGENTA, shade
+    d = ImageDraw.Draw(ctx.img)
+    c = ctx.colours
+    if ctx.get('inset'):
+        x0, y0, x1, y1 = _rect(ctx.get('inset'), box)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.45)), outline=safe(shade(c['edge'], 0.7)))
+    if ctx.get('window'):
+        x0, y0, x1, y1 = _rect(ctx.get('window'), box)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA if ctx.keyed else safe(c['ground']))
+    return _rect(ctx.get('text_box'), box) if ctx.get('text_box') else inner
+
+
 def hugging(box, text, band, bold):
     """The part of box at its top left that a label of text, at most band pixels high,
     needs: for pictures larger than what the screen shows of them."""
@@ -273,10 +330,111 @@ def _ink_colours(ctx, style):
     return c['ink'], c['outline']
 
 
+# The versus result's band: where its big lettering lies, and the ribbon it turns into
+# under the winner's portrait (whose middle the screen keeps at the band's column 141).
+WINNER_LETTERS_BOX = (4, 4, 298, 64)
+RIBBON_CENTRE = (141, 44)
+RIBBON_HALF = (78, 17)
+
+
+def _winner_letters(w, h, text, ink, outline):
+    """The band's big lettering on a see-through ground: one layout for every picture of
+    the band, so the mask's holes, the gold letters and their white flash lie on one
+    another."""
+    import canvas
+    part = canvas.scratch(w, h)
+    if draw(part, WINNER_LETTERS_BOX, text, ink, outline, bold=True, max_scale=8, lines=False,
+            faces=LATIN_BOLD[4:]) is None:
+        raise SystemExit('the words %r do not fit the band' % text)
+    return part
+
+
+def _two_tone(part, ink, lower):
+    """The ink of the lower half of the letters a shade deeper, as lit from above."""
+    import numpy as np
+    a = np.asarray(part).copy()
+    half = a[a.shape[0] // 2:]
+    half[np.all(half == ink, axis=2)] = lower
+    return Image.fromarray(a, 'RGB')
+
+
+def _ribbon(img, box, colours, grown):
+    """The ribbon behind the small lettering, grown from its middle by `grown` (0 to 1),
+    with notched tails."""
+    from PIL import ImageDraw
+    from palette import shade
+    if grown <= 0:
+        return
+    d = ImageDraw.Draw(img)
+    cx, cy = box[0] + RIBBON_CENTRE[0], box[1] + RIBBON_CENTRE[1]
+    hw, hh = int(RIBBON_HALF[0] * grown), RIBBON_HALF[1]
+    red, dark, gold = (196, 40, 52), (120, 20, 32), colours['accent']
+    notch = min(8, hw // 4)
+    for side in (-1, 1):
+        # the tails, a little lower and behind the body
+        x_in, x_out = cx + side * (hw - 14), cx + side * (hw + 6)
+        d.polygon([(x_in, cy - hh + 6), (x_out, cy - hh + 6), (x_out - side * notch, cy + 3),
+                   (x_out, cy + hh), (x_in, cy + hh)], fill=safe(dark))
+    d.rectangle([cx - hw + 4, cy - hh, cx + hw - 4, cy + hh - 4], fill=safe(red))
+    d.line([cx - hw + 4, cy - hh + 1, cx + hw - 4, cy - hh + 1], fill=safe(gold))
+    d.line([cx - hw + 4, cy + hh - 6, cx + hw - 4, cy + hh - 6], fill=safe(gold))
+    d.line([cx - hw + 4, cy + hh - 4, cx + hw - 4, cy + hh - 4], fill=safe(shade(red, 0.6)))
+
+
+def winner_band_look(ctx):
+    """The band of the versus result: the big lettering (winner=letters, white with
+    colour=white), the black band with the letters cut out that slides in first
+    (winner=mask), and the strip in which the lettering shrinks onto its ribbon under the
+    winner's portrait (winner=ribbon)."""
+    import canvas
+    from palette import MAGENTA, key_mask, lighten, shade
+    c = ctx.colours
+    text = words_of(ctx)[0]
+    form = ctx.get('winner')
+    gold = lighten(c['accent'], 0.15)
+    deep = shade(c['accent'], 0.8)
+    outline = shade(c['ground'], 0.5)
+    for i, box in enumerate(ctx.boxes):
+        x0, y0, x1, y1 = box
+        w, h = x1 - x0, y1 - y0
+        if form == 'mask':
+            letters = _winner_letters(w, h, text, (255, 255, 255), (255, 255, 255))
+            holes = key_mask(letters).convert('1')
+            ctx.img.paste((0, 0, 0), (x0, y0, x1, y1))
+            ctx.img.paste(safe(c['accent']), (x0, y0), grow(holes))
+            ctx.img.paste(MAGENTA, (x0, y0), holes)
+        elif form == 'ribbon':
+            t = canvas.ease(canvas.phase(i, ctx.n))
+            _ribbon(ctx.img, box, c, max(0.0, (t - 0.3) / 0.7))
+            rx, ry = RIBBON_CENTRE
+            if i == ctx.n - 1:
+                # on the ribbon the lettering is drawn afresh at its own size
+                part = canvas.scratch(w, h)
+                small = (rx - RIBBON_HALF[0] + 10, ry - RIBBON_HALF[1] + 1, rx + RIBBON_HALF[0] - 10,
+                         ry + RIBBON_HALF[1] - 5)
+                if draw(part, small, text, gold, outline, bold=True, max_scale=4, lines=False) is None:
+                    raise SystemExit('the words %r do not fit the ribbon' % text)
+            else:
+                # the big lettering shrinks and moves from the band's middle onto the ribbon
+                part = _winner_letters(w, h, text, gold, outline)
+                b = WINNER_LETTERS_BOX
+                move = (rx - (b[0] + b[2]) / 2) * t / w, (ry - (b[1] + b[3]) / 2) * t / h
+                canvas.place(ctx.img, box, _two_tone(part, gold, deep), 1.0 - 0.55 * t, move[0], move[1])
+                continue
+            canvas.place(ctx.img, box, _two_tone(part, gold, deep))
+        elif ctx.get('colour') == 'white':
+            ctx.img.paste(_winner_letters(w, h, text, (250, 250, 250), (250, 250, 250)), (x0, y0))
+        else:
+            ctx.img.paste(_two_tone(_winner_letters(w, h, text, gold, outline), gold, deep), (x0, y0))
+
+
 def words_look(ctx):
     import canvas
     import figures
     from palette import lighten, shade
+    if ctx.get('winner'):
+        winner_band_look(ctx)
+        return
     texts = words_of(ctx)
     style = ctx.get('plate', 'none')
     motion = ctx.get('motion', 'none')
@@ -287,19 +445,34 @@ def words_look(ctx):
         x0, y0, x1, y1 = boxes[0]
         k = len(texts)
         boxes = [(x0, y0 + (y1 - y0) * i // k, x1, y0 + (y1 - y0) * (i + 1) // k) for i in range(k)]
-    tint = None
+    from palette import TINTS
+    tints = [TINTS[t] for t in ctx.get('tints', ctx.get('tint', '')).split(',') if t]
     if style in ('name', 'name_tab') and ctx.get('who'):
         ch = figures.who(ctx.get('who'))
         if ch is not None:
-            tint = shade(ch.clothes, 0.75)
+            tints = [shade(ch.clothes, 0.75)]
     if ctx.get('region'):
         x, y, rw, rh = (int(v) for v in ctx.get('region').split(','))
         import scenes
         scenes.paint(ctx.img, (0, 0, ctx.w, ctx.h), 'night', mood='dim', seed=ctx.seed())
         boxes = [(x, y, x + rw, y + rh)]
+    if ctx.get('inside'):
+        # the words on part of each frame: the rest stays see-through for what the screen
+        # draws beside or over them
+        x, y, rw, rh = (int(v) for v in ctx.get('inside').split(','))
+        boxes = [(b[0] + x, b[1] + y, b[0] + x + rw, b[1] + y + rh) for b in boxes]
     n = len(boxes)
+    grades = ctx.get('grades', '').split(',') if ctx.get('grades') else None
     for i, box in enumerate(boxes):
         text = texts[i % len(texts)]
+        if grades:
+            # frames in groups, one grade each: the cell takes the grade's ground and ink
+            from palette import GRADES
+            grade = GRADES[grades[i * len(grades) // n]]
+            plate(ctx.img, box, 'none', ctx.colours, ctx.keyed, tint=grade['fill'])
+            if draw(ctx.img, box, text, grade['ink'], None, style='plain', lines=False) is None:
+                raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
+            continue
         state = ctx.get('state')
         if motion == 'press' and n > 1:
             state = ('normal', 'hover', 'pressed')[min(i, 2)] if n >= 3 else ('normal', 'hover')[i]
@@ -307,7 +480,8 @@ def words_look(ctx):
             state = 'hover'
         if ctx.get('anchor') == 'topleft':
             box = hugging(box, text, int(ctx.get('band', 14)), bold)
-        inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tint)
+        inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tints[i % len(tints)] if tints else None)
+        inner = plate_parts(ctx, box, inner)
         if not text:
             # a speaker nobody sees: the tab alone
             continue
@@ -325,6 +499,9 @@ def words_look(ctx):
             draw(ctx.img, (inner[0], inner[1], inner[2], mid), text, ink, None, style='plain', lines=False)
             draw(ctx.img, (inner[0], mid, inner[2], inner[3]), text, (120, 120, 128), None, style='plain', lines=False)
             continue
+        edge = ctx.get('edge', 'outline' if outline else 'plain')
+        # plates of one set name a face of their own, so that their words are of one size
+        faces = tuple(ctx.get('faces').split(',')) if ctx.get('faces') else None
         scale, dx, dy, angle, light = canvas.pose(motion, i, n)
         if motion == 'letters':
             text = text[:max(1, -(-len(text) * (i + 1) // n))]
@@ -333,17 +510,16 @@ def words_look(ctx):
             scale = 1.0
         if scale == 1.0 and not dx and not dy and not light and motion != 'flip':
             if draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,
-                    align=ctx.get('align', 'centre'), style='outline' if outline else 'plain') is None:
+                    align=ctx.get('align', 'centre'), style=edge, faces=faces) is None:
                 # a label never shows cut-off letters: shorter words, or a larger picture
                 raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
             continue
         # drawn full size on a scratch picture, then moved into the frame
         bw, bh = inner[2] - inner[0], inner[3] - inner[1]
         part = canvas.scratch(bw, bh)
-        # a banner reads best on one line, when it fits on one
-        one_line = style == 'none' and fit(text, bw, bh, bold, 8, 'outline', False) is not None
+        # laid out as the picture at rest lays it, so that a growing banner keeps its lines
         draw(part, (0, 0, bw, bh), text, ink, outline, bold=bold, max_scale=8, align=ctx.get('align', 'centre'),
-             style='outline' if outline else 'plain', lines=not one_line)
+             style=edge, faces=faces)
         if motion == 'flip':
             # a tab turning over: it narrows to a line and opens again
             sx = abs(math.cos(math.pi * i / max(1, n - 1)))

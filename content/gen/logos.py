@@ -3,6 +3,12 @@
 The maker is ILVO WORKS, the studio of this game's world; its logo is its lettering with
 a quill-star mark and the slogan under it. The animated logo builds the final still up
 step by step, so its last frame and the still are the same picture.
+
+The logo screen never clears what it drew before but once, and it draws each part of the
+animation over the parts before it every frame. So the first part's mark, the light that
+sweeps over it and the part that settles on the final still are whole pictures that
+repeat what they cover; only the lettering that is uncovered from left to right is keyed,
+as each of its frames shows more of the same.
 """
 import math
 
@@ -22,6 +28,11 @@ BLUE, GOLD = (90, 170, 255), (255, 214, 90)
 LETTERING_AT = (22, 72)
 SLOGAN_AT = (67, 173)
 MARK_BOX = (196, 44, 300, 148)
+# the first part: the mark growing in, then the lettering over it; then the light sweeping
+# across, each at the screen position the logo screen draws it
+PART_ONE_MARK_BOX = (95, 56, 223, 191)
+PART_ONE_LETTERS_BOX = (25, 65, 297, 175)
+SWEEP_AT = (0, 72)
 
 
 def big_words(img, box, text, top, bottom, outline, max_scale=6, shine=None):
@@ -114,6 +125,36 @@ def lettering_picture():
     return part
 
 
+def part_one_letters(cut=None):
+    """The first part's lettering, uncovered up to column cut (all of it for None)."""
+    x0, y0, x1, y1 = PART_ONE_LETTERS_BOX
+    part = canvas.scratch(x1 - x0, y1 - y0)
+    maker_lettering(part, (0, 0, x1 - x0, y1 - y0))
+    if cut is not None:
+        a = np.asarray(part).copy()
+        a[:, cut:] = MAGENTA
+        part = Image.fromarray(a, 'RGB')
+    return part
+
+
+def part_one(img, origin):
+    """The first part as it ends, on black, into a picture whose top left stands at the
+    screen point origin."""
+    ox, oy = origin
+    mx0, my0, mx1, my1 = PART_ONE_MARK_BOX
+    maker_mark(img, (mx0 - ox, my0 - oy, mx1 - ox, my1 - oy))
+    paste_keyed(img, part_one_letters(), (PART_ONE_LETTERS_BOX[0] - ox, PART_ONE_LETTERS_BOX[1] - oy))
+
+
+def whole_frame(img, box, draw):
+    """A frame of a strip drawn whole on its own picture, so nothing spills into the
+    frames beside it: draw(frame) paints the frame's picture."""
+    x0, y0, x1, y1 = box
+    frame = Image.new('RGB', (x1 - x0, y1 - y0), (0, 0, 0))
+    draw(frame)
+    img.paste(frame, (x0, y0))
+
+
 def final_still(img):
     """The logo as it stays on the screen: ground, mark, lettering and slogan, each drawn
     the way the logo screen puts its pieces together."""
@@ -155,30 +196,33 @@ def logo_look(ctx):
         x0, y0, x1, y1 = box
         t = canvas.ease((i + 1) / n)
         if shape == 'emblem_in':
-            # the mark grows in and turns into place
-            maker_mark(img, box, t, (1 - t) * 90)
+            # the mark grows in and turns into place, on black
+            whole_frame(img, box, lambda f: maker_mark(f, (0, 0, x1 - x0, y1 - y0), t, (1 - t) * 90))
         elif shape == 'maker_in':
-            # the lettering is uncovered from left to right, a light at its edge
-            part = canvas.scratch(x1 - x0, y1 - y0)
-            maker_lettering(part, (0, 0, x1 - x0, y1 - y0))
-            cut = int((x1 - x0) * t)
-            a = np.asarray(part).copy()
-            a[:, cut:] = MAGENTA
-            if cut < x1 - x0:
-                a[:, max(0, cut - 2):cut] = (255, 255, 255)
-            paste_keyed(img, Image.fromarray(a, 'RGB'), (x0, y0))
+            # the lettering is uncovered from left to right over the mark
+            paste_keyed(img, part_one_letters(int((x1 - x0) * t)), (x0, y0))
         elif shape in ('sweep', 'sweep_back'):
-            # a band of light crosses the middle of the screen, and back
+            # a band of light crosses the logo, and back
             u = t if shape == 'sweep' else 1 - t
-            d = ImageDraw.Draw(img)
-            cx = x0 + int((x1 - x0) * u)
-            for k, col in ((24, (40, 80, 160)), (12, (120, 180, 255)), (4, (250, 250, 255))):
-                d.polygon([(cx - k, y0 + 30), (cx + k, y0 + 30), (cx + k - 20, y1 - 30), (cx - k - 20, y1 - 30)],
-                          fill=safe(col))
+
+            def sweep(f, u=u):
+                part_one(f, SWEEP_AT)
+                d = ImageDraw.Draw(f)
+                w, h = f.size
+                cx = int(w * u)
+                for k, col in ((24, (40, 80, 160)), (12, (120, 180, 255)), (4, (250, 250, 255))):
+                    d.polygon([(cx - k, 30), (cx + k, 30), (cx + k - 20, h - 30), (cx - k - 20, h - 30)],
+                              fill=safe(col))
+            whole_frame(img, box, sweep)
         elif shape == 'settle':
-            # the mark arrives and the lettering shines: the last frame is the final still
-            mark = (MARK_BOX[0] + x0, MARK_BOX[1] + y0, MARK_BOX[2] + x0, MARK_BOX[3] + y0)
-            maker_mark(img, mark, t)
+            # the ground and the lettering as the background showed them, and the mark
+            # arriving: the last frame is the final still but for the slogan, which the
+            # screen fades in over it
+            def settle(f, t=t):
+                background(f, (0, 0, 320, 240))
+                paste_keyed(f, lettering_picture(), LETTERING_AT)
+                maker_mark(f, MARK_BOX, t)
+            whole_frame(img, box, settle)
         elif shape == 'title_grow':
             # the game's lettering drops in letter by letter, then shines
             shown = GAME[:max(1, int(math.ceil(len(GAME) * min(1.0, (i + 1) / (n * 0.6)))))]
@@ -191,6 +235,10 @@ def logo_look(ctx):
             if not ctx.keyed:
                 background(img, box)
             words = ctx.get('words', GAME)
+            if ctx.get('inside'):
+                # a small logo on part of its picture, the rest see-through
+                x, y, w, h = (int(v) for v in ctx.get('inside').split(','))
+                x0, y0, x1, y1 = x0 + x, y0 + y, x0 + x + w, y0 + y + h
             h = y1 - y0
             symbols.emblem(img, (x0 + 1, y0 + 1, x0 + h - 1, y1 - 1))
             big_words(img, (x0 + h, y0, x1, y1), words, (255, 250, 220), GOLD, (60, 24, 0), 4)

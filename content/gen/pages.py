@@ -163,6 +163,10 @@ def page_look(ctx):
     if art == 'language':
         language_picture(ctx)
         return
+    import options
+    if art in options.PAGES:
+        options.PAGES[art](ctx)
+        return
     if art == 'making':
         en, ja, kind = MAKING_TOPICS[index % len(MAKING_TOPICS)]
         page(ctx.img, box, ja if jp else en, c, _art(kind, index, c, ctx.seed()), ctx.seed())
@@ -186,6 +190,10 @@ def page_look(ctx):
             how_to(ctx.img, box, c, title, MINIGAME_KEYS[game], place, who, ctx.seed())
     elif art == 'notice':
         notice_picture(ctx)
+    elif art == 'closing':
+        closing_picture(ctx)
+    elif art == 'about':
+        about_picture(ctx)
     else:
         heading = ctx.get('words') or ''
         page(ctx.img, box, heading, c, _art(ctx.get('symbol', 'star'), index, c, ctx.seed()), ctx.seed())
@@ -202,6 +210,34 @@ def notice_picture(ctx):
     lettering.draw(img, (30, 140, 290, 180), '一時間あそんだら、少し目を休めましょう。', (230, 234, 250), (10, 16, 40),
                    style='shadow')
     symbols.draw(img, (146, 190, 174, 218), 'clock', symbols.symbol_colours((240, 200, 90)))
+
+
+def closing_picture(ctx):
+    """The last picture before the game ends: thanks, in both languages, on the maker's
+    ground, with the game's mark."""
+    import logos
+    img = ctx.img
+    logos.background(img, (0, 0, ctx.w, ctx.h))
+    symbols.emblem(img, (136, 24, 184, 72))
+    logos.big_words(img, (20, 82, 300, 124), ctx.get('words', 'Thank you for playing!'), (255, 255, 255), logos.GOLD,
+                    (40, 20, 0), 3)
+    lettering.draw(img, (30, 132, 290, 152), 'Quillon: Tileduel', (230, 234, 250), (10, 16, 40), style='shadow')
+    lettering.draw(img, (30, 160, 290, 180), 'See you in the next duel.', (230, 234, 250), (10, 16, 40),
+                   style='shadow')
+    lettering.draw(img, (30, 190, 290, 212), 'あそんでくれて、ありがとう！', (230, 234, 250), (10, 16, 40), style='shadow')
+
+
+def about_picture(ctx):
+    """What the game is, as the start-up pictures tell it."""
+    import logos
+    img = ctx.img
+    logos.background(img, (0, 0, ctx.w, ctx.h))
+    lettering.draw(img, (20, 24, 300, 56), ctx.get('words', 'About Quillon'), logos.GOLD, (40, 20, 0), bold=True,
+                   max_scale=2)
+    for k, line in enumerate(('A block-puzzle duel for one or two players.', 'Turn the blocks, burst them in fours,',
+                              'chain the bursts and press your rival down.', 'Made by the Quillon team',
+                              'with free fonts and free tools.')):
+        lettering.draw(img, (24, 72 + 26 * k, 296, 94 + 26 * k), line, (230, 234, 250), (10, 16, 40), style='shadow')
 
 
 # the choices of the language screen and the rows its cursor points at

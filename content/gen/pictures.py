@@ -7,8 +7,6 @@ with its own words. Every picture is drawn from its row alone, so the same rows 
 the same bytes.
 """
 import io
-import multiprocessing
-import os
 
 import numpy as np
 from PIL import Image
@@ -108,6 +106,5 @@ def jobs_of(rows):
 
 def make_all(rows, outdir):
     jobs = jobs_of(rows)
-    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
-        for path, data in pool.imap_unordered(make, jobs, chunksize=4):
-            q.write_file(outdir, path, data)
+    for path, data in q.pool_map(make, jobs, chunksize=4, unordered=True):
+        q.write_file(outdir, path, data)

@@ -417,16 +417,26 @@ def frame_look(ctx):
     holes = ctx.row.get('holes') or ctx.get('holes') or (
         TWO_BOARD_HOLES if ('background_2p' in ctx.row.path) else ONE_BOARD_HOLES)
     rects = [tuple(int(v) for v in hole.split(',')) for hole in holes.split(';')]
-    paint(ctx.img, (0, 0, ctx.w, ctx.h), place, 'dim' if len(rects) > 2 else 'open', seed=ctx.seed())
+    # the places the match screens keep for their head-up display
+    places = ctx.get('hud')
+    paint(ctx.img, (0, 0, ctx.w, ctx.h), place, 'dim' if places or len(rects) > 2 else 'open', seed=ctx.seed())
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
-    if len(rects) == 2 and rects[0][0] == 96:
+    if places is None and len(rects) == 2 and rects[0][0] == 96:
         # the one-board screens' head-up display column on the right
         d.rounded_rectangle([236, 40, 316, 230], radius=4, fill=safe(shade(c['ground'], 0.9)), outline=safe(c['edge']))
     framed_holes(ctx.img, rects, c)
+    if ctx.get('ticker'):
+        # a light strip where the screen scrolls dark lettering
+        x, y, tw, th = (int(v) for v in ctx.get('ticker').split(','))
+        d.rectangle([x, y, x + tw - 1, y + th - 1], fill=safe(lighten(c['panel'], 0.85)), outline=safe(c['edge']))
+    if places:
+        import hud
+        hud.LAYOUTS[places](ctx.img, c)
     if ctx.get('words'):
         import lettering
-        lettering.draw(ctx.img, (240, 6, 316, 34), ctx.get('words'), c['accent'], c['outline'], bold=True)
+        x, y, ww, wh = (int(v) for v in (ctx.get('words_at') or '240,6,76,28').split(','))
+        lettering.draw(ctx.img, (x, y, x + ww, y + wh), ctx.get('words'), c['accent'], c['outline'], bold=True)
 
 
 def fill_look(ctx):
@@ -441,9 +451,6 @@ def fill_look(ctx):
         elif colour == 'white':
             v = 255 - int(200 * canvas.phase(i, ctx.n)) if ctx.get('motion') == 'fade' else 250
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(v, v, min(254, v)))
-        elif colour == 'mask':
-            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
-            d.rounded_rectangle([x0 + 2, y0 + 2, x1 - 3, y1 - 3], radius=6, fill=(230, 230, 230))
         elif colour == 'screen':
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(164, 188, 112))
             for y in range(y0, y1, 3):
@@ -455,8 +462,11 @@ def fill_look(ctx):
 
 
 def shadow_look(ctx):
-    """The shadow a window casts, see-through round it."""
+    """The shadow a window casts, see-through round it. With cut, the shadow is drawn over
+    its window and leaves the window itself see-through, so only the cast part darkens."""
     d = ImageDraw.Draw(ctx.img)
     d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
     x, y, w, h = (int(v) for v in ctx.get('region', '20,48,284,180').split(','))
     d.rounded_rectangle([x + 4, y + 4, x + w + 4, y + h + 4], radius=6, fill=(0, 0, 0))
+    if ctx.get('cut'):
+        d.rounded_rectangle([x, y, x + w - 1, y + h - 1], radius=int(ctx.get('cut')), fill=MAGENTA)

@@ -3,6 +3,7 @@ the parts of the meters that fill up in a match.
 """
 import canvas
 import lettering
+import options
 import symbols
 from PIL import ImageDraw
 
@@ -13,6 +14,16 @@ PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_place
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
                    'stats_window_placement': [(16, 48, 288, 176)], 'minigamemenu_placement': [(192, 52, 96, 76)],
                    'slidebar': [(0, 40, 320, 160)]}
+
+
+# the name entry: the characters the player picks from, row by row, and its buttons, where
+# the screen draws the typed name, its cursor and the buttons' other looks over them
+NAME_GRID = ('ABCDEFGHIJKLMNOP', 'QRSTUVWXYZabcdef', 'ghijklmnopqrstuv', 'wxyz0123456789- ')
+NAME_WINDOW = (16, 24, 304, 184)  # its shadow (looks.py) is cast from this box
+NAME_GRID_AT, NAME_CELL, NAME_ROW_STEP = (30, 82), 16, 18
+NAME_FIELD = (32, 58, 288, 79)  # the name stands centred on x 160 from y 62
+NAME_BUTTONS = (('back', 'Back', 237), ('del', 'Del', 258), ('ok', 'OK', 279))
+NAME_BUTTON_Y, NAME_BUTTON_W, NAME_BUTTON_H = 159, 19, 11
 
 
 def panel(d, box, c, radius=4, keyed=True, fill=None, edge=None):
@@ -32,6 +43,9 @@ def window_look(ctx):
     style = ctx.get('style', 'panel')
     path = ctx.row.path
     W, H = ctx.w, ctx.h
+    if style in options.WINDOWS:
+        options.WINDOWS[style](ctx)
+        return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
     if style == 'placement':
@@ -73,6 +87,17 @@ def window_look(ctx):
         bubble = (250, 250, 246)
         d.rounded_rectangle([0, 0, W - 1, H - 1], radius=6, fill=safe(bubble), outline=safe(shade(c['edge'], 0.5)))
         return
+    if style == 'bubble' and ctx.get('area'):
+        # a small bubble at the top left of a larger keyed picture, with its words
+        bw, bh = (int(v) for v in ctx.get('area').split(','))
+        paper = (250, 250, 246)
+        d.rounded_rectangle([0, 0, bw - 1, bh - 5], radius=4, fill=safe(paper), outline=safe(c['edge']))
+        d.polygon([(bw - 9, bh - 6), (bw - 3, bh - 1), (bw - 5, bh - 6)], fill=safe(paper), outline=safe(c['edge']))
+        d.line([bw - 8, bh - 5, bw - 6, bh - 5], fill=safe(paper))
+        symbols.draw(ctx.img, (2, 2, 2 + bh - 8, bh - 6), 'question', symbols.symbol_colours(shade(c['accent'], 0.6)))
+        lettering.draw(ctx.img, (bh - 6, 1, bw - 2, bh - 5), ctx.get('words'), shade(c['panel'], 0.8), None,
+                       style='plain', lines=False)
+        return
     if style == 'bubble':
         d.rounded_rectangle([0, 0, W - 1, H - 12], radius=10, fill=safe((250, 250, 246)), outline=safe(c['edge']))
         d.polygon([(W // 5, H - 13), (W // 5 - 6, H - 1), (W // 5 + 10, H - 13)], fill=safe((250, 250, 246)),
@@ -105,10 +130,12 @@ def window_look(ctx):
             d.ellipse([x, y, x + 14, y + 14], fill=safe((250, 210, 60)))
         return
     if style == 'name_entry':
-        panel(d, (16, 24, W - 16, H - 24), c, 8)
-        lettering_band(ctx, (24, 30, W - 24, 52))
-        d.rectangle([32, 60, W - 33, 80], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
-        d.rectangle([32, 90, W - 33, H - 60], fill=safe(shade(c['panel'], 0.8)))
+        name_entry(ctx, d, c)
+        return
+    if style == 'name_button':
+        words = {button: words for button, words, _x in NAME_BUTTONS}[ctx.get('button')]
+        for box, state in zip(ctx.boxes, ('normal', 'hover', 'pressed')):
+            name_button(ctx.img, box, words, c, state)
         return
     if style == 'options':
         panel(d, (0, 0, W, H), c, 6, ctx.keyed)
@@ -137,6 +164,16 @@ def window_look(ctx):
         panel(d, (0, 0, W, H), c, 6)
         d.line([6, 20, W - 7, 20], fill=safe(c['accent']))
         return
+    if style == 'instructions':
+        # how a screen is played: its name, then its lines in every language
+        panel(d, (0, 0, W, H), c, 6)
+        d.rectangle([4, 4, W - 5, H - 5], outline=safe(lighten(c['panel'], 0.2)))
+        symbols.draw(ctx.img, (8, 6, 20, 18), 'question', symbols.symbol_colours(c['accent']))
+        lettering.draw(ctx.img, (24, 5, W - 8, 19), ctx.get('words'), c['accent'], c['outline'], bold=True,
+                       align='left', lines=False)
+        d.line([8, 21, W - 9, 21], fill=safe(c['edge']))
+        lettering.text_lines(ctx.img, (10, 24, W - 8, H - 6), ctx.get('lines').split('|'), c['ink'], c['outline'])
+        return
     # plain panels: dialogue boxes, lists, bars, plates
     panel(d, (0, 0, W, H), c, 6 if style == 'dialog' else 3, ctx.keyed)
     if style == 'dialog':
@@ -146,6 +183,46 @@ def window_look(ctx):
             d.line([6, y, W - 7, y], fill=safe(lighten(c['panel'], 0.15)))
     elif style == 'bar':
         d.line([0, H - 2, W - 1, H - 2], fill=safe(c['accent']))
+    for patch in (ctx.get('patches') or '').split(';'):
+        if patch:
+            # a light ground where the screen writes in dark ink
+            x, y, pw, ph = (int(v) for v in patch.split(','))
+            d.rounded_rectangle([x, y, x + pw - 1, y + ph - 1], radius=2, fill=safe(lighten(c['panel'], 0.75)))
+    if ctx.get('texts'):
+        lettering.placed(ctx.img, ctx.get('texts'), c)
+
+
+def name_button(img, box, words, c, state):
+    """A button of the name entry in its normal, highlighted or pressed look."""
+    inner = lettering.plate(img, box, 'button', c, False, state)
+    ink = lighten(c['accent'], 0.2) if state == 'hover' else c['ink']
+    lettering.draw(img, inner, words, ink, c['outline'])
+
+
+def name_entry(ctx, d, c):
+    """The name entry's window: its title, the field of the name, the characters in the
+    cells of the screen's cursor and the buttons as they look unselected."""
+    panel(d, NAME_WINDOW, c, 8)
+    lettering_band(ctx, (NAME_WINDOW[0] + 8, 28, NAME_WINDOW[2] - 8, 55))
+    # light, so that the name in the game's black lettering reads on it
+    x0, y0, x1, y1 = NAME_FIELD
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe((238, 240, 248)), outline=safe(c['edge']))
+    gx, gy = NAME_GRID_AT
+    rows = len(NAME_GRID)
+    d.rectangle([gx - 4, gy - 3, gx + len(NAME_GRID[0]) * NAME_CELL + 3, gy + (rows - 1) * NAME_ROW_STEP + NAME_CELL + 2],
+                fill=safe(shade(c['panel'], 0.75)))
+    for r, line in enumerate(NAME_GRID):
+        for col, ch in enumerate(line):
+            x, y = gx + col * NAME_CELL, gy + r * NAME_ROW_STEP
+            if ch == ' ':
+                # the space: an open box under the cell's middle
+                d.line([x + 3, y + 12, x + 12, y + 12], fill=safe(c['ink']))
+                d.line([x + 3, y + 9, x + 3, y + 12], fill=safe(c['ink']))
+                d.line([x + 12, y + 9, x + 12, y + 12], fill=safe(c['ink']))
+            else:
+                lettering.draw(ctx.img, (x, y, x + NAME_CELL, y + NAME_CELL), ch, c['ink'], c['outline'])
+    for _button, words, x in NAME_BUTTONS:
+        name_button(ctx.img, (x, NAME_BUTTON_Y, x + NAME_BUTTON_W, NAME_BUTTON_Y + NAME_BUTTON_H), words, c, 'normal')
 
 
 def lettering_band(ctx, box):
@@ -170,6 +247,9 @@ def gauge_kind(path):
 
 
 def gauge_look(ctx):
+    import hud
+    if hud.gauge_part(ctx, ctx.get('part')):
+        return
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     path = ctx.row.path

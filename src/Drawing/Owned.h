@@ -1,6 +1,6 @@
-// Owning holders for what a screen loads: pictures, fonts and animations. Each frees
-// through the game's own free routine when it goes, so a screen's removed() needs no
-// list of frees.
+// Owning holders for what a screen loads: pictures, palette copies, fonts and
+// animations. Each frees through the game's own free routine when it goes, so a
+// screen's removed() needs no list of frees.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -11,11 +11,17 @@
 #include "Drawing/AnimationEX.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
+#include "Drawing/Palette.h"
 
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { fun_DSDL_FreeSurface(s, __FILE__, __LINE__, "owned surface"); }
 };
 using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+struct PaletteFree {
+  void operator()(SDL_Palette* p) const { Free_Palette(p); }
+};
+using OwnedPalette = std::unique_ptr<SDL_Palette, PaletteFree>;
 
 struct FontFree {
   void operator()(Font* f) const { FreeFont(f); }

@@ -176,8 +176,11 @@ bool checkMatches(PuzzleBoard* b, bool fire) {
       int k[4];
       for (int i = 0; i < 4; i++) k[i] = b->kind[cells[i].row][cells[i].col];
       int sr = -1, sc = -1;
+      // The special clears need their block in the diamond; most diamonds hold neither.
+      bool windIn = std::count(k, k + 4, KIND_WIND) > 0;
+      bool voidIn = std::count(k, k + 4, KIND_VOID) > 0;
 
-      if (b->level == LEVEL_NORMAL &&
+      if (b->level == LEVEL_NORMAL && windIn &&
           checkFong(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b)) {
         if (!fire) return true;
         int n = explodeAll(b, KIND_WATER);
@@ -195,7 +198,7 @@ bool checkMatches(PuzzleBoard* b, bool fire) {
         continue;
       }
 
-      if (b->level <= LEVEL_HARD) {
+      if (b->level <= LEVEL_HARD && voidIn) {
         sr = sc = -1;
         int kind = checkKongNormal(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b);
         if (kind != -1) {

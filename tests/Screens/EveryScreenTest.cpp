@@ -22,20 +22,33 @@
 #include "FrameRateControl.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
+#include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Game/TwoPlayerScreen.h"
+#include "Screens/Game/YouWinScreen.h"
+#include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/OptionsDCScreen.h"
+#include "Screens/Menu/OptionsScreen.h"
+#include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStages.h"
 #include "Screens/Tutorial/MenuLayer.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
-#include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 
@@ -80,6 +93,65 @@ TutorialDemoScreen* tutorial() {
   return new TutorialDemoScreen(arena, -1);
 }
 
+// Puzzle Mode over the arena the main menu makes for it; the arena goes on first.
+PuzzleScreen* puzzleMode() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new PuzzleScreen(arena, CHARACTER_VAZ);
+}
+
+// The pause over the arena of a one-board match, as the one-board screen pushes it.
+PauseScreen* pauseOverArena() {
+  GameScreen* match = arena();
+  globalScreenManager->addScreen(match);
+  return new PauseScreen(match);
+}
+
+// A two-board match as the character selection builds it: the arena pushed first, then
+// its mode screen, the walked one.
+Screen* twoBoardMatch(bool versus, bool p2Cpu) {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new TwoPlayerScreen(arena, CHARACTER_VAZ, SKILL_EXPERT, LEVEL_NORMAL, 2, CHARACTER_KEPH, SKILL_BEGINNER,
+                             LEVEL_HARD, 0, false, false, versus, false, p2Cpu);
+}
+
+void showTwoBoardMatch(TwoPlayerScreen* s, std::ostream& o) {
+  const GameScreen* g = s->gameScreen;
+  o << s->phase << ' ' << s->round << ' ' << g->frame << ' ' << int(g->frameFrozen) << ' ' << int(g->cursorHidden);
+  for (const PuzzleBoard& b : g->board) {
+    o << " | " << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.cursorEnabled << ' ' << b.rowEnd;
+    for (int r = 0; r < BOARD_ROWS; r++)
+      for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+  }
+}
+
+// A one-board match: the arena pushed first, then its mode screen as the walk pushes it;
+// in a story stage with a title wider than its ticker's box.
+SinglePlayerScreen* onePlayer(bool story) {
+  auto* match = new GameScreen();
+  globalScreenManager->addScreen(match);
+  auto* s = new SinglePlayerScreen(match, SKILL_BEGINNER, LEVEL_NORMAL, CHARACTER_VAZ, !story, story);
+  if (story) {
+    storyStages[0].title = "A stage title that runs past the ticker";
+    STAGE_iCurrent = 0;
+    sm_stage_clear = 101;
+    match->timeLimit = 0;
+    s->practice = 1;
+    s->timeBattle = 0;
+    match->story = 1;
+    match->hideBoardsCountdown = 14;
+  }
+  return s;
+}
+
+const auto onePlayerFields = fieldsOf<SinglePlayerScreen>([](SinglePlayerScreen* s, std::ostream& o) {
+  const PuzzleBoard& b = s->gameScreen->board[0];
+  o << s->phase << ' ' << int(s->paused) << ' ' << s->tickerCounter << ' ' << int(s->helpShown) << ' '
+    << s->gameScreen->frame << ' ' << s->gameScreen->shownScore[0] << ' ' << b.score << ' ' << b.cursorRow << ' '
+    << b.cursorCol << ' ' << s->gameScreen->levelUpNotice << ' ' << s->gameScreen->cursorHidden;
+});
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -91,6 +163,16 @@ MenuBackgroundScreen* menuBackground() {
 const ScreenEntry kEveryScreen[] = {
     {"BlockFade", [] { return new BlockFade(&covered, true); },
      fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
+    {"ConfigScreen", [] { return new ConfigScreen(); },
+     fieldsOf<ConfigScreen>([](ConfigScreen* s, std::ostream& o) { o << s->setupStep << ' ' << s->fadeAlpha; })},
+    {"CreditsScreen", [] { return new CreditsScreen(); },
+     fieldsOf<CreditsScreen>([](CreditsScreen* s, std::ostream& o) { o << s->frame << ' ' << s->covered; })},
+    {"FileSelectionScreen", [] { return new FileSelectionScreen(); },
+     fieldsOf<FileSelectionScreen>([](FileSelectionScreen* s, std::ostream& o) {
+       o << s->active << ' ' << s->fadeStep << ' ' << s->pressed << ' ' << s->length;
+     })},
+    {"GameOverScreen", [] { return new GameOverScreen(1); },
+     fieldsOf<GameOverScreen>([](GameOverScreen* s, std::ostream& o) { o << s->fade << ' ' << s->selection; })},
     {"GameScreen", arena, fieldsOf<GameScreen>([](GameScreen* s, std::ostream& o) {
        const PuzzleBoard& b = s->board[0];
        o << s->frame << ' ' << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.settled << ' '
@@ -98,25 +180,73 @@ const ScreenEntry kEveryScreen[] = {
        for (int r = 0; r < BOARD_ROWS; r++)
          for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
      })},
+    {"IntroScreen", [] { return new IntroScreen(); }, nullptr},
     {"LanguageScreen", [] { return new LanguageScreen(false); },
-     fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) { o << s->confirmed << ' ' << s->row; })},
+     fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) {
+       o << s->confirmed << ' ' << s->row << ' ' << s->coverAlpha << ' ' << s->cursor->counter[0];
+     })},
     {"LogoScreen", [] { return new LogoScreen(10, 10); },
-     fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) { o << s->fadeFrames << ' ' << s->holdFrames; })},
+     fieldsOf<LogoScreen>([](LogoScreen* s, std::ostream& o) {
+       o << s->startDelay << ' ' << s->logoFrame << ' ' << s->flashAlpha << ' ' << s->sloganAlpha << ' '
+         << s->clearPending << s->musicPending << s->stillsShown;
+       for (AnimationEX* a : {s->aexLogo1.get(), s->aexLogo2.get(), s->aexLogo3.get()})
+         o << ' ' << a->curFrame[0] << ' ' << a->ticksLeft[0] << ' ' << a->ended[0];
+     })},
     {"MainMenuScreen2", [] { return new MainMenuScreen2(); },
      fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
+    {"OptionsDCScreen", [] { return new OptionsDCScreen(1); },
+     fieldsOf<OptionsDCScreen>([](OptionsDCScreen* s, std::ostream& o) { o << s->item << ' ' << animCursor.counter[0]; })},
+    {"OptionsScreen", [] { return new OptionsScreen(); },
+     fieldsOf<OptionsScreen>([](OptionsScreen* s, std::ostream& o) {
+       o << s->item << ' ' << s->clock << ' ' << s->colourCorrection << ' ' << s->eraseAlpha << ' '
+         << animCursor.counter[0];
+     })},
+    {"OptionsScreenPC", [] { return new OptionsScreenPC(); },
+     fieldsOf<OptionsScreenPC>([](OptionsScreenPC* s, std::ostream& o) {
+       o << s->item << ' ' << s->joyPlayer << ' ' << s->eraseWindow << ' ' << s->eraseAlpha << ' ' << s->captureState
+         << ' ' << s->gamepadAlpha << ' ' << s->hintCounter << ' ' << s->frameCounter << ' ' << animCursor.counter[0];
+     })},
+    {"PauseScreen", pauseOverArena,
+     fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
+       o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
+     })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
+    {"PuzzleScreen", puzzleMode, fieldsOf<PuzzleScreen>([](PuzzleScreen* s, std::ostream& o) {
+       const PuzzleBoard& b = s->gameScreen->board[0];
+       o << s->phase << ' ' << s->movesLeft << ' ' << s->stageTime << ' ' << s->bubbleTick << ' ' << s->gridAlpha
+         << ' ' << s->panelAlpha << ' ' << int(s->timerRunning) << ' ' << b.settled << ' ' << b.cursorEnabled;
+       for (int r = 0; r < BOARD_ROWS; r++)
+         for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+     })},
+    {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
+    {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
        o << s->counter << ' ' << s->hold << ' ' << s->done << ' ' << covered;
      })},
+    // The exit saves and ends the game within the walk; its pauses are left out.
+    {"StartupLogosScreen",
+     [] {
+       StartupLogosScreen::pause = [](Uint32) {};
+       return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200);
+     },
+     fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
     {"TutorialDemoScreen", tutorial, fieldsOf<TutorialDemoScreen>([](TutorialDemoScreen* s, std::ostream& o) {
        o << s->mode << ' ' << s->menu->selected << ' ' << int(s->coveredMenu) << ' ' << s->speedTagAlpha << ' '
          << s->gameScreen->paused << ' ' << s->gameScreen->frame;
+     })},
+    {"TwoPlayerScreen", [] { return twoBoardMatch(true, true); }, fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
+    {"TwoPlayerScreenPractice", [] { return twoBoardMatch(false, false); },
+     fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
+    {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, false); },
+     fieldsOf<YouWinScreen>([](YouWinScreen* s, std::ostream& o) {
+       o << s->stage << ' ' << s->bgX << ' ' << s->bgY << ' ' << s->maskX << ' ' << s->alphaA << ' ' << s->alphaB
+         << ' ' << s->portraitY << ' ' << s->bannerY << ' ' << s->animWinner->counter[0];
      })},
 };
 
@@ -155,13 +285,7 @@ class EveryScreen : public qln_test::ManagerTest, public testing::WithParamInter
     covered = false;
     startManager(1, withArchive ? qln_test::buildPath("game/Quillon.eplib") : "missing.eplib");
     if (mgr == nullptr) return state;
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    MusicManagerInitialize();
-    initSprBlocks();
-    initGameScreenSprites();
-    initGameSounds();
-    images_loaded = true;
-    newPlayer(0, nullptr);
+    startAfterTheLogos();
     mgr->drawing = drawing;
 
     const int surfaces = DSDL_LiveSurfaces;

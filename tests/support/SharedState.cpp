@@ -29,6 +29,7 @@
 #include "RandomStreams.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
@@ -115,6 +116,7 @@ void resetInput() {
   zero(WINJOYButtonMapPCKey);
   zero(WINJOYButtonMapPCDir);
   zero(WINJOYAxisState);
+  zero(USBJButtonMap);
 }
 
 }  // namespace
@@ -132,6 +134,11 @@ void resetSharedState() {
   StopMusic();
   freeSharedAssets();
   images_loaded = false;
+  // The seams that tests fill with their own.
+  logoLoaders[0] = initSprBlocks;
+  logoLoaders[1] = initGameScreenSprites;
+  logoLoaders[2] = initGameSounds;
+  StartupLogosScreen::pause = SDL_Delay;
   while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
 
   resetTutorial();

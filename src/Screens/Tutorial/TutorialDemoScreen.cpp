@@ -283,6 +283,7 @@ void TutorialDemoScreen::afterDraw() {
   if (tutorial_drawSpecial) gameScreen->AdvanceSpecialBar(0);
   // With the time counter off, no time combo may start.
   if (!tutorial_timeCounter) gameScreen->board[0].comboTimer = 0;
+  if (tutorial_drawEffects) effects->advanceTotals();
   if (mode == TUTORIAL_MODE_MENU) {
     Tutorial_Advance();
     menu->Advance();

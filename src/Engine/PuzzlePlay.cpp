@@ -1,0 +1,50 @@
+#include "Engine/PuzzlePlay.h"
+
+#include "Engine/BlockAnimation.h"
+#include "Engine/Cursor.h"
+#include "Engine/FallingBlocks.h"
+#include "Engine/Matcher.h"
+#include "Engine/MetalPress.h"
+
+namespace {
+
+// Far beyond a chain through every row of the board.
+const int SETTLE_FRAMES = 3000;
+
+}  // namespace
+
+void preparePuzzleBoard(PuzzleBoard* b) {
+  *b = PuzzleBoard{};
+  // The screen's random fill only sets the states idle: the puzzle replaces every kind.
+  initPuzzleBoard(b, 0, 96, 40, 1, 11, 0, 8, 3, 6, false, SKILL_BEGINNER, LEVEL_NORMAL, 2, true);
+  initBMask(b, STATE_IDLE);
+  b->cursorEnabled = true;
+}
+
+void puzzleFrame(PuzzleBoard* b) {
+  cursorCooldown(b);
+  if (cursorCanFire(b)) checkMatches(b, true);
+  fallingPiece(b, KIND_INERT);
+  metallicPress(b, false, KIND_INERT);
+  advancePuzzle(b, true, true);
+  clearFrameCounters(b);
+}
+
+bool puzzleJudgeable(const PuzzleBoard* b) { return b->settled && cursorCanFire(b); }
+
+bool puzzleSolved(const PuzzleBoard* b) { return b->blockCount[KIND_INERT] == PUZZLE_SOLVED_INERT; }
+
+bool settlePuzzle(PuzzleBoard* b) {
+  for (int f = 0; f < SETTLE_FRAMES; f++) {
+    puzzleFrame(b);
+    if (puzzleJudgeable(b)) return true;
+  }
+  return false;
+}
+
+bool playPuzzleTurn(PuzzleBoard* b, PuzzleTurn turn) {
+  b->cursorCol = turn.col;
+  b->cursorRow = turn.row;
+  if (!applyKeyType(b, turn.key)) return false;
+  return settlePuzzle(b);
+}
