@@ -70,6 +70,7 @@ class TutorialScreen : public qln_test::ManagerTest {
 
   GameScreen* arena = nullptr;
   TutorialDemoScreen* screen = nullptr;
+  qln_test::CallLog log;  // outlives the screens, which the fixture removes
 };
 
 TEST_F(TutorialScreen, TheGreetingLeadsToTheMenuWhoseKeysMoveAndScrollTheHighlight) {
@@ -163,7 +164,6 @@ TEST_F(TutorialScreen, TheBackLineLeadsToTheMainMenu) {
 }
 
 TEST_F(TutorialScreen, AStoryLessonHandsBackOnceOnEnter) {
-  qln_test::CallLog log;
   auto* scene = new qln_test::RecordingScreen("scene", &log);
   mgr->addScreen(scene);
   sc_storyCharDialog.read = false;
