@@ -95,14 +95,17 @@ RULES = [
     (r'left_tab_anim', 'symbol', {'symbol': 'turn', 'ground': 'tab', 'motion': 'press'}),
     (r'right_tab_anim', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'tab', 'motion': 'press'}),
     (r'(left|right)_tab_text', 'words', {'plate': 'none', 'motion': 'flash', 'inside': '0,0,26,8'}),
-    (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|tutorial_lesson_menu_panel|sprites/menu/(arcade|extra)\.png',
+    (r'tutorial_lesson_menu_panel', 'window', {'art': 'classroom', 'art_part': 'page'}),
+    (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|sprites/menu/(arcade|extra)\.png',
      'menu', {}),
     (r'board_back_|screen_back[12]|stage[a-h]_back|practice/back[12]', 'scene', {'mood': 'board'}),
     # the light strip under the stage plate's slot, where the story's stage title runs
     (r'one_board_story_frame_picture', 'frame', {'ticker': '204,28,114,9'}),
-    (r'one_board_frame_picture|tutorial_screen_picture|two_board_overlay'
+    (r'tutorial_screen_picture', 'frame', {'art': 'classroom', 'art_part': 'screen'}),
+    (r'one_board_frame_picture|two_board_overlay'
      r'|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
     (r'backgrounds/pieces/background2', 'scene', {'place': 'wall'}),
+    (r'handheld_console_picture_tutorial', 'symbol', {'art': 'classroom', 'art_part': 'handheld', 'family': 'tutorial'}),
     (r'handheld_console_picture', 'symbol', {'symbol': 'console', 'ground': 'key'}),
     (r'slicefade', 'symbol', {'symbol': 'slices'}),
 
@@ -209,8 +212,8 @@ RULES = [
     # ---- tutorial and puzzle mode ----------------------------------------------------
     (r'totorial/arrow', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'motion': 'bob'}),
     (r'tutorial/exit', 'words', {'plate': 'tag'}),
-    (r'tutorial/text_window', 'window', {'style': 'dialog'}),
-    (r'tutorial/vaz_(?P<motion>blink|quick_talk|smile|talk)', 'face', {'who': 'vaz', 'style': 'strip'}),
+    (r'tutorial/text_window', 'window', {'art': 'classroom', 'art_part': 'window'}),
+    (r'tutorial/vaz_(?P<part>blink|quick_talk|smile|talk)', 'face', {'art': 'classroom', 'art_part': 'face'}),
     (r'puzzle/help_bubble', 'window', {'style': 'bubble'}),
     (r'puzzle/window2', 'window', {'style': 'dialog'}),
     (r'puzzle/select_stage\.png', 'window', {'style': 'list'}),

@@ -13,6 +13,7 @@ from PIL import Image
 
 import blocks
 import canvas
+import classroom
 import figures
 import lettering
 import logos
@@ -40,7 +41,11 @@ def make_picture(row, english=None):
     ctx = canvas.Ctx(row, look, params, img)
     if not ctx.keyed:
         img.paste(ctx.colours['ground'], (0, 0, ctx.w, ctx.h))
-    DRAW[look](ctx)
+    # the tutorial's own pictures, drawn as one classroom
+    if params.get('art') == 'classroom':
+        classroom.draw(ctx)
+    else:
+        DRAW[look](ctx)
     return img
 
 

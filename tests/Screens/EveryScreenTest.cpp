@@ -52,6 +52,8 @@
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStages.h"
+#include "Screens/Tutorial/MenuLayer.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 
@@ -87,6 +89,13 @@ GameScreen* arena() {
   s->SetCursor(0, true);
   s->autoPress = 1;
   return s;
+}
+
+// The tutorial from the main menu: its arena goes in below it, as the menu builds them.
+TutorialDemoScreen* tutorial() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new TutorialDemoScreen(arena, -1);
 }
 
 // Puzzle Mode over the arena the main menu makes for it; the arena goes on first.
@@ -242,6 +251,10 @@ const ScreenEntry kEveryScreen[] = {
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"StoryModeScreen", [] { return new StoryModeScreen(); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"TutorialDemoScreen", tutorial, fieldsOf<TutorialDemoScreen>([](TutorialDemoScreen* s, std::ostream& o) {
+       o << s->mode << ' ' << s->menu->selected << ' ' << int(s->coveredMenu) << ' ' << s->speedTagAlpha << ' '
+         << s->gameScreen->paused << ' ' << s->gameScreen->frame;
+     })},
     {"TwoPlayerScreen", [] { return twoBoardMatch(true, true); }, fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
     {"TwoPlayerScreenPractice", [] { return twoBoardMatch(false, false); },
      fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},

@@ -33,6 +33,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStages.h"
+#include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
 
 namespace qln_test {
@@ -95,6 +96,19 @@ void resetStory() {
   sc_askSelected = false;
 }
 
+// The tutorial interpreter's pictures, its run and the displays its scripts switch.
+void resetTutorial() {
+  Tutorial_UnloadResources();
+  Tutorial_Unload();
+  tutorial_resetVars();
+  allow_autotime = 0;
+  dialog_position_x = dialog_position_y = 0;
+  tutorial_ShowSpeed = -1;
+  tutorial_drawSpecial = tutorial_drawSkill = tutorial_ShowLevel = 0;
+  tutorial_nextBlink = -1;
+  tutorial_VazTalkStep = -1;
+}
+
 void resetInput() {
   initKeys();
   keyElapsedTime = 0;
@@ -128,6 +142,7 @@ void resetSharedState() {
   StartupLogosScreen::pause = SDL_Delay;
   while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
 
+  resetTutorial();
   resetCustomSprites();
   resetReplays();
   resetReaders();

@@ -31,6 +31,7 @@
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryProgress.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
 
@@ -303,6 +304,7 @@ void MainMenuScreen2::HandleOkKey() {
   switch (selected) {
     case TAB_STORY:
     case TAB_PUZZLE:
+    case TAB_TUTORIAL:
       if (beginLeaving()) addScreen(new BlockFade(&goTab));
       break;
     case TAB_ARCADE:
@@ -387,12 +389,17 @@ void MainMenuScreen2::launchTab() {
     case TAB_STORY:
       manager->addScreenBelow(new StoryModeScreen());
       break;
-    case TAB_PUZZLE: {
-      // Puzzle Mode, played with Vaz; the arena shows its boards once the picture opens.
+    case TAB_PUZZLE:
+    case TAB_TUTORIAL: {
+      // The arena shows its boards once the picture opens. Puzzle Mode is played with
+      // Vaz; the tutorial opens on its lesson menu.
       auto* game = new GameScreen();
       game->hideBoardsCountdown = 14;
       manager->addScreenBelow(game);
-      manager->addScreenBelow(new PuzzleScreen(game, CHARACTER_VAZ));
+      if (selected == TAB_PUZZLE)
+        manager->addScreenBelow(new PuzzleScreen(game, CHARACTER_VAZ));
+      else
+        manager->addScreenBelow(new TutorialDemoScreen(game, -1));
       break;
     }
     default:

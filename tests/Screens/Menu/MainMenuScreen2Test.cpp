@@ -29,6 +29,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
 
@@ -110,6 +111,7 @@ class MainMenuTest : public qln_test::ManagerTest {
                     : dynamic_cast<GameScreen*>(s)         ? "arena"
                     : dynamic_cast<PuzzleScreen*>(s)       ? "puzzle"
                     : dynamic_cast<StartupLogosScreen*>(s) ? "exit"
+                    : dynamic_cast<TutorialDemoScreen*>(s) ? "tutorial"
                                                            : typeid(*s).name());
     }
     return out;
@@ -425,6 +427,7 @@ TEST_F(MainMenuTest, EveryEntryOfTheLaunchTableIsBuiltUnderItsTransition) {
   const std::vector<Case> cases = {
       {"story", Menu::TAB_STORY, {SDLK_s}, {"menu", "BlockFade"}, {"story"}},
       {"puzzle", Menu::TAB_PUZZLE, {SDLK_RETURN}, {"menu", "BlockFade"}, {"arena", "puzzle"}},
+      {"tutorial", Menu::TAB_TUTORIAL, {SDLK_s}, {"menu", "BlockFade"}, {"arena", "tutorial"}},
       {"options", Menu::TAB_OPTION, {SDLK_s}, {"menu", "SliceFade2"}, {"options"}},
       {"minigames", Menu::TAB_EXTRA, {SDLK_s, SDLK_s}, {"menu", "SliceFade2"}, {"minigames"}},
       {"making-of", Menu::TAB_EXTRA, {SDLK_s, SDLK_DOWN, SDLK_s}, {"menu", "SliceFade2"}, {"making-of"}},
@@ -451,6 +454,11 @@ TEST_F(MainMenuTest, EveryEntryOfTheLaunchTableIsBuiltUnderItsTransition) {
       // On the arena below it, which shows its boards once the picture has opened.
       EXPECT_EQ(puzzle->gameScreen, mgr->getScreen(0));
       EXPECT_LE(puzzle->gameScreen->hideBoardsCountdown, 14);
+    }
+    if (auto* tutorial = dynamic_cast<TutorialDemoScreen*>(mgr->getTopScreen())) {
+      // The greeting and the lesson menu, over the arena below it.
+      EXPECT_EQ(tutorial->gameScreen, mgr->getScreen(0));
+      EXPECT_EQ(tutorial->direct, 0);
     }
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
   }
