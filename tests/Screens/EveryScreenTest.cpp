@@ -87,6 +87,13 @@ PauseScreen* pauseOverArena() {
   return new PauseScreen(match);
 }
 
+std::function<std::string(Screen*)> selectionFields() {
+  return fieldsOf<PlayerSelectScreen>([](PlayerSelectScreen* s, std::ostream& o) {
+    o << s->introDelay << ' ' << s->phase << ' ' << s->phaseFrame << ' ' << s->player1.step << ' '
+      << s->player1.stepTimer << ' ' << s->player2.step << ' ' << animPlayerSelect.counter[0];
+  });
+}
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -134,7 +141,11 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
        o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
      })},
-    {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
+    {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, selectionFields()},
+    {"PlayerSelectScreenTwoPlayers", [] { return new PlayerSelectScreen(14, true, true, false); },
+     selectionFields()},
+    {"PlayerSelectScreenAgainstTheComputer", [] { return new PlayerSelectScreen(14, false, true, true); },
+     selectionFields()},
     {"PuzzleScreen", [] { return new PuzzleScreen(nullptr, 4); }, nullptr},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },

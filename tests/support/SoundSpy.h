@@ -23,6 +23,7 @@ class SoundSpy {
     spy(&soundMoveCursorGame, "move");
     spy(&soundRotateBlocks, "rotate");
     spy(&soundPlayerSelTab, "tab");
+    spy(&soundPlayerSelCursor, "selCursor");
     spy(&soundFullCombo, "fullCombo");
     spy(&soundBlockBurst2, "burst");
     spy(&soundCombo, "combo");
