@@ -99,6 +99,7 @@ struct Tool {
     PlayerSelectScreen* s = begin(14, false, true, true);
     frames(34);
     tap(SDLK_DOWN);
+    tap(SDLK_RIGHT);
     frames(12);
     shoot("cpu-character");
     tap(SDLK_s);

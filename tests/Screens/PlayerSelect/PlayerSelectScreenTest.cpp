@@ -540,4 +540,61 @@ TEST_F(PlayerSelectTest, AnArcadeSelectionStartsItsOwnSong) {
   EXPECT_STREQ(current_song_path, "Quillon.eos20");
 }
 
+// The colour the screen shows for a picture's pixel at (x, y), when nothing covers it.
+Uint32 shownAs(SDL_Surface* video, SDL_Surface* picture, int x, int y) {
+  const Uint8 index = static_cast<Uint8>(GetPixel(picture, x, y));
+  const SDL_Color c = picture->format->palette->colors[index];
+  return SDL_MapRGB(video->format, c.r, c.g, c.b);
+}
+
+// The drawing, probed where the pictures stand: the frame of the hidden slot only while
+// a cursor is on it, and the computer's stars.
+TEST_F(PlayerSelectTest, TheHiddenFrameShowsOnlyWithACursorOnItAndTheStarsCountTheComputersLevel) {
+  PlayerSelectScreen* s = choosing(14, false, true, true);
+  settle();
+  // The middle of the hidden cell, which the cursor's ring leaves free.
+  const Uint32 without = GetPixel(video, 160, 145);
+  s->player1.slot = GRID_HIDDEN_SLOT;
+  runFrames(1);
+  EXPECT_EQ(GetPixel(video, 160, 145), shownAs(video, s->hiddenFrame.get(), 16, 16));
+  EXPECT_NE(GetPixel(video, 160, 145), without);
+  s->player1.slot = 0;
+  runFrames(1);
+  EXPECT_EQ(GetPixel(video, 160, 145), without);
+
+  // The middle of each of the five stars' places on the bar at (113, 107).
+  s->player1.step = CHOICE_CPU_LEVEL;
+  for (int level : {0, 3, 5, 6}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    s->cpuLevel = level;
+    runFrames(1);
+    for (int i = 0; i < 5; i++) {
+      const int x = 119 + 10 * i + s->star->w / 2, y = 110 + s->star->h / 2;
+      const Uint32 expected = level == 6  ? shownAs(video, s->topBar.get(), x - 113, y - 107)
+                              : i < level ? shownAs(video, s->star.get(), x - 119 - 10 * i, y - 110)
+                                          : shownAs(video, s->starsBar.get(), x - 113, y - 107);
+      EXPECT_EQ(GetPixel(video, x, y), expected) << "star " << i;
+    }
+  }
+  // Stars and bars differ where the probes look, so the probes tell them apart.
+  const int x = s->star->w / 2, y = s->star->h / 2;
+  EXPECT_NE(shownAs(video, s->star.get(), x, y), shownAs(video, s->starsBar.get(), 6 + x, 3 + y));
+  EXPECT_NE(shownAs(video, s->topBar.get(), 6 + x, 3 + y), shownAs(video, s->starsBar.get(), 6 + x, 3 + y));
+}
+
+// Player 2's portraits of characters 8 and 2 are pictures of their own, flashed and
+// darkened from the palette kept of player 1's form: the two must share it.
+TEST_F(PlayerSelectTest, PlayerTwosOwnPortraitsKeepTheColoursOfPlayerOnesForms) {
+  PlayerSelectScreen s(GAMEMODE_VERSUS, true, true, false);
+  for (int slot = 0; slot < GRID_SLOTS; slot++) {
+    SCOPED_TRACE(testing::Message() << "slot " << slot);
+    ASSERT_NE(s.portraitRight[slot], nullptr);
+    const SDL_Palette* right = s.portraitRight[slot]->format->palette;
+    const SDL_Palette* kept = s.portraitPalette[slot].get();
+    ASSERT_TRUE(right != nullptr && kept != nullptr);
+    ASSERT_EQ(right->ncolors, kept->ncolors);
+    EXPECT_EQ(std::memcmp(right->colors, kept->colors, sizeof(SDL_Color) * right->ncolors), 0);
+  }
+}
+
 }  // namespace
