@@ -1,8 +1,9 @@
 // Writes PNG pictures of the character selection as a player sees it, in English and
 // in Japanese: one player choosing character, skill and level; one player against the
 // computer through the stance, the computer's levels and the turning face, and the VS
-// display; two players side by side, one on the hidden slot. The screen runs through a
-// real screen manager, fed with key presses as a player makes them.
+// display; two players side by side, one on the hidden slot; and each match it builds.
+// The screen runs through a real screen manager, fed with key presses as a player makes
+// them.
 // usage: qln_player_select_shots ARCHIVE PREFIX
 #include <SDL/SDL.h>
 
@@ -93,6 +94,8 @@ struct Tool {
     tap(SDLK_s);
     frames(30);
     shoot("1p-fade");
+    frames(90);
+    shoot("1p-match");
   }
 
   void againstComputer() {
@@ -144,6 +147,8 @@ struct Tool {
     shoot("cpu-vs-slide");
     frames(20);
     shoot("cpu-vs");
+    frames(120);
+    shoot("cpu-match");
   }
 
   void twoPlayers() {
@@ -186,6 +191,8 @@ struct Tool {
     key(SDLK_END, false);
     frames(30);
     shoot("2p-vs");
+    frames(160);
+    shoot("2p-match");
   }
 };
 

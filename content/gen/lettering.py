@@ -231,6 +231,28 @@ def plate(img, box, style, colours, keyed, state=None, tint=None):
     raise ValueError('unknown plate ' + style)
 
 
+def _rect(spec, box):
+    x, y, w, h = (int(v) for v in spec.split(','))
+    return (box[0] + x, box[1] + y, box[0] + x + w, box[1] + y + h)
+
+
+def plate_parts(ctx, box, inner):
+    """The parts of a plate where its screen draws into it: a dark inset (inset=) for
+    numbers, and a see-through strip (window=) for what the screen draws under it.
+    Returns the box left for the words (text_box=, else the whole inside)."""
+    from PIL import ImageDraw
+    from palette import MAGENTA, shade
+    d = ImageDraw.Draw(ctx.img)
+    c = ctx.colours
+    if ctx.get('inset'):
+        x0, y0, x1, y1 = _rect(ctx.get('inset'), box)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.45)), outline=safe(shade(c['edge'], 0.7)))
+    if ctx.get('window'):
+        x0, y0, x1, y1 = _rect(ctx.get('window'), box)
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA if ctx.keyed else safe(c['ground']))
+    return _rect(ctx.get('text_box'), box) if ctx.get('text_box') else inner
+
+
 def hugging(box, text, band, bold):
     """The part of box at its top left that a label of text, at most band pixels high,
     needs: for pictures larger than what the screen shows of them."""
@@ -415,6 +437,7 @@ def words_look(ctx):
         if ctx.get('anchor') == 'topleft':
             box = hugging(box, text, int(ctx.get('band', 14)), bold)
         inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tints[i % len(tints)] if tints else None)
+        inner = plate_parts(ctx, box, inner)
         if not text:
             # a speaker nobody sees: the tab alone
             continue

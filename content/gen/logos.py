@@ -235,6 +235,10 @@ def logo_look(ctx):
             if not ctx.keyed:
                 background(img, box)
             words = ctx.get('words', GAME)
+            if ctx.get('inside'):
+                # a small logo on part of its picture, the rest see-through
+                x, y, w, h = (int(v) for v in ctx.get('inside').split(','))
+                x0, y0, x1, y1 = x0 + x, y0 + y, x0 + x + w, y0 + y + h
             h = y1 - y0
             symbols.emblem(img, (x0 + 1, y0 + 1, x0 + h - 1, y1 - 1))
             big_words(img, (x0 + h, y0, x1, y1), words, (255, 250, 220), GOLD, (60, 24, 0), 4)

@@ -98,7 +98,9 @@ RULES = [
     (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|tutorial_lesson_menu_panel|sprites/menu/(arcade|extra)\.png',
      'menu', {}),
     (r'board_back_|screen_back[12]|stage[a-h]_back|practice/back[12]', 'scene', {'mood': 'board'}),
-    (r'one_board_frame_picture|tutorial_screen_picture|one_board_story_frame_picture|two_board_overlay'
+    # the light strip under the stage plate's slot, where the story's stage title runs
+    (r'one_board_story_frame_picture', 'frame', {'ticker': '204,28,114,9'}),
+    (r'one_board_frame_picture|tutorial_screen_picture|two_board_overlay'
      r'|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),
     (r'backgrounds/pieces/background2', 'scene', {'place': 'wall'}),
     (r'handheld_console_picture', 'symbol', {'symbol': 'console', 'ground': 'key'}),

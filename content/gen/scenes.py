@@ -426,12 +426,17 @@ def frame_look(ctx):
         # the one-board screens' head-up display column on the right
         d.rounded_rectangle([236, 40, 316, 230], radius=4, fill=safe(shade(c['ground'], 0.9)), outline=safe(c['edge']))
     framed_holes(ctx.img, rects, c)
+    if ctx.get('ticker'):
+        # a light strip where the screen scrolls dark lettering
+        x, y, tw, th = (int(v) for v in ctx.get('ticker').split(','))
+        d.rectangle([x, y, x + tw - 1, y + th - 1], fill=safe(lighten(c['panel'], 0.85)), outline=safe(c['edge']))
     if places:
         import hud
         hud.LAYOUTS[places](ctx.img, c)
     if ctx.get('words'):
         import lettering
-        lettering.draw(ctx.img, (240, 6, 316, 34), ctx.get('words'), c['accent'], c['outline'], bold=True)
+        x, y, ww, wh = (int(v) for v in (ctx.get('words_at') or '240,6,76,28').split(','))
+        lettering.draw(ctx.img, (x, y, x + ww, y + wh), ctx.get('words'), c['accent'], c['outline'], bold=True)
 
 
 def fill_look(ctx):

@@ -94,6 +94,14 @@ DangerDisplay dangerDisplayStep(PuzzleBoard* b, Animation* breakAnim, int slot,
   return DANGER_BREAKING;
 }
 
+bool holdStripStep(Animation* strip, int holdAt, int holdFor, int32_t* held) {
+  if (strip->counter[0] == holdAt && *held < holdFor)
+    ++*held;
+  else
+    NextFrameArray(strip, 0);
+  return AnimationEndedArray(strip, 0);
+}
+
 bool bannerStep(int32_t* counter, const BannerTiming& timing, Animation* strip, int slot) {
   if (*counter == timing.endAt) {
     if (!AnimationEndedArray(strip, slot)) NextFrameArray(strip, slot);

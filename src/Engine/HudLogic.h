@@ -54,6 +54,10 @@ enum DangerDisplay {
 DangerDisplay dangerDisplayStep(PuzzleBoard* b, Animation* breakAnim, int slot,
                                 int32_t* dangerBreakAlpha);
 
+// One frame of a strip that stops once at counter holdAt for holdFor frames (*held counts
+// them, slot 0): true once it has reached its last frame.
+bool holdStripStep(Animation* strip, int holdAt, int holdFor, int32_t* held);
+
 // The frames of a result banner, counted per player from 0, one count a frame.
 struct BannerTiming {
   int shownFrom;  // nothing shows before this count

@@ -541,9 +541,7 @@ void GameScreen::autoWinStageSpecial() {
 
 void GameScreen::SetStoryVars() {
   stageHasSpecial = hasSkipItem = hasSpecialSkipItem = 0;
-  const StoryStage* stage = storyStageAt(STAGE_iCurrent);
-  const char* special = stage != nullptr ? stage->specialHelp[PuzzleLANG == 1 ? 1 : 0] : nullptr;
-  stageHasSpecial = special != nullptr && special[0] != '\0';
+  stageHasSpecial = stageHasSpecialObjective(STAGE_iCurrent);
   hasSkipItem = SHOP_GetItemStatus(STORY_SKIP_ITEM) == 1;
   hasSpecialSkipItem = SHOP_GetItemStatus(STORY_SPECIAL_SKIP_ITEM) == 1;
 }
@@ -674,15 +672,6 @@ void advanceUntilEnded(Animation* a, int slot) {
   if (!AnimationEndedArray(a, slot)) NextFrameArray(a, slot);
 }
 
-// A strip that stops once at holdAt for holdFor frames; true when it reaches its end.
-bool holdStep(Animation* a, int holdAt, int holdFor, int32_t* held) {
-  if (a->counter[0] == holdAt && *held < holdFor)
-    ++*held;
-  else
-    NextFrameArray(a, 0);
-  return AnimationEndedArray(a, 0);
-}
-
 // The Round banner: its word waits at counter 12 for the number, which holds once at 11.
 // True when the number has reached its end.
 bool roundStep(Animation* word, Animation* number, int32_t* wordHold, int32_t* numberHold) {
@@ -691,7 +680,7 @@ bool roundStep(Animation* word, Animation* number, int32_t* wordHold, int32_t* n
   else
     NextFrameArray(word, 0);
   if (word->counter[0] <= 11) return false;
-  return holdStep(number, 11, 8, numberHold);
+  return holdStripStep(number, 11, 8, numberHold);
 }
 
 // A result banner whose count stands at `counter` before this frame's step.
@@ -1184,20 +1173,20 @@ void GameScreen::AdvanceAutoGauge(int player) {
 void GameScreen::DrawReadyAnimation(SDL_Surface* s, int x, int y) {
   Animation ready = animReady;
   int32_t held = readyHold;
-  holdStep(&ready, 14, 12, &held);
+  holdStripStep(&ready, 14, 12, &held);
   show(s, &ready, x, y, 0);
 }
 
-bool GameScreen::AdvanceReadyAnimation() { return holdStep(&animReady, 14, 12, &readyHold); }
+bool GameScreen::AdvanceReadyAnimation() { return holdStripStep(&animReady, 14, 12, &readyHold); }
 
 void GameScreen::DrawGoAnimation(SDL_Surface* s, int x, int y) {
   Animation go = animGo;
   int32_t held = goHold;
-  holdStep(&go, 12, 12, &held);
+  holdStripStep(&go, 12, 12, &held);
   show(s, &go, x, y, 0);
 }
 
-bool GameScreen::AdvanceGoAnimation() { return holdStep(&animGo, 12, 12, &goHold); }
+bool GameScreen::AdvanceGoAnimation() { return holdStripStep(&animGo, 12, 12, &goHold); }
 
 void GameScreen::DrawRoundAnimation(SDL_Surface* s, int x, int y, int round) {
   if (round < 0 || round > 2) return;

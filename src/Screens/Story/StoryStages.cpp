@@ -1,5 +1,6 @@
 #include "Screens/Story/StoryStages.h"
 
+#include "Engine/ConfigFile.h"
 #include "Screens/ScreenManager.h"
 
 StoryStage storyStages[STORY_STAGES] = {};
@@ -23,6 +24,12 @@ int stage_End_Single_LoseCalls = 0;
 
 const StoryStage* storyStageAt(int index) {
   return index >= 0 && index < STORY_STAGES ? &storyStages[index] : nullptr;
+}
+
+bool stageHasSpecialObjective(int index) {
+  const StoryStage* stage = storyStageAt(index);
+  const char* special = stage != nullptr ? stage->specialHelp[PuzzleLANG == 1 ? 1 : 0] : nullptr;
+  return special != nullptr && special[0] != '\0';
 }
 
 int stage_BackToMap() {

@@ -41,6 +41,9 @@ extern StoryStage storyStages[STORY_STAGES];
 // The row of storyStages at index, or NULL for an index outside the table.
 const StoryStage* storyStageAt(int index);
 
+// The row has a special objective in the current language (its special help text).
+bool stageHasSpecialObjective(int index);
+
 // The selected row of storyStages (or a place code of the map); -1 none.
 extern int STAGE_iCurrent;
 // The running stage: its id, whether its special objective was met, whether it is cleared.
