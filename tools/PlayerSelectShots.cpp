@@ -15,6 +15,7 @@
 #include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
+#include "KeyPresses.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -29,22 +30,8 @@ struct Tool {
   std::string prefix;
   bool ok = true;
 
-  void key(SDLKey sym, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-  }
-
-  // Presses a key in one frame and releases it in the next.
-  void tap(SDLKey sym) {
-    key(sym, true);
-    mgr->process();
-    key(sym, false);
-    mgr->process();
-  }
+  void key(SDLKey sym, bool down) { pushKeyEvent(sym, down); }
+  void tap(SDLKey sym) { tapKey(mgr, sym); }
 
   void frames(int n) {
     for (int i = 0; i < n; i++) mgr->process();

@@ -292,23 +292,13 @@ void PlayerSelectScreen::process() {
 
 void PlayerSelectScreen::handler() {
   if (phase != 1 || leaving) return;
-  // A fresh press only, and one direction per player and frame.
-  struct Pad {
-    int keys[4];
-    void (PlayerSelectScreen::*actions[4])();
-  };
-  static const Pad pads[2] = {
-      {{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT},
-       {&PlayerSelectScreen::key_p1_up, &PlayerSelectScreen::key_p1_down, &PlayerSelectScreen::key_p1_left,
-        &PlayerSelectScreen::key_p1_right}},
-      {{SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6},
-       {&PlayerSelectScreen::key_p2_up, &PlayerSelectScreen::key_p2_down, &PlayerSelectScreen::key_p2_left,
-        &PlayerSelectScreen::key_p2_right}},
-  };
+  // A fresh press only, and one direction per player and frame; the keys stand in the
+  // order of GridDirection.
+  static const int keys[2][4] = {{SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}, {SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6}};
   for (int player = 0; player < (twoPlayers ? 2 : 1); player++) {
     for (int i = 0; i < 4; i++) {
-      if (keyState(pads[player].keys[i]) == 1) {
-        (this->*pads[player].actions[i])();
+      if (keyState(keys[player][i]) == 1) {
+        direction(player, GridDirection(i));
         break;
       }
     }

@@ -16,7 +16,6 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
-#include "Screens/Logo/LogoScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "support/ManagerFixture.h"
 
@@ -39,10 +38,7 @@ class PlayerSelectMatchTest : public qln_test::ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    newPlayer(0, nullptr);
-    for (auto load : logoLoaders) load();
-    images_loaded = true;
+    startAfterTheLogos();
   }
 
   void tap(int player, int which) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,7 +18,6 @@
 #include "Engine/SaveFile.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
-#include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Story/StoryProgress.h"
 #include "Screens/Story/StoryStages.h"
@@ -35,10 +35,7 @@ class PlayerSelectTest : public qln_test::ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    newPlayer(0, nullptr);
-    for (auto load : logoLoaders) load();
-    images_loaded = true;
+    startAfterTheLogos();
   }
 
   // A selection past its intro, its players' portraits still flashing in.
@@ -232,9 +229,11 @@ TEST_F(PlayerSelectTest, EachCreatorsChoiceGoesThroughItsStepsForwardAndBack) {
       const int step = s->player1.step;
       tapKey(c.keys[i]);
       EXPECT_EQ(s->player1.step, c.steps[i]) << "key " << i;
-      // Accepting sounds, going back is silent.
+      // Accepting sounds, going back is silent (the block fade's own sounds aside).
       const bool accepted = c.keys[i] == SDLK_s && step != CHOICE_READY && step != CHOICE_CHARACTER_FLASH;
-      EXPECT_EQ(sounds.played(), accepted ? std::vector<std::string>{"selCursor"} : std::vector<std::string>{});
+      std::vector<std::string> played = sounds.played();
+      played.erase(std::remove(played.begin(), played.end(), "?"), played.end());
+      EXPECT_EQ(played, accepted ? std::vector<std::string>{"selCursor"} : std::vector<std::string>{});
       if (s->player1.step == CHOICE_CHARACTER_FLASH) settle();
     }
   }
@@ -499,7 +498,6 @@ int plantedBossBattle() {
 TEST_F(PlayerSelectTest, AStoryVSDisplayTakesNoKeyKeepsTheSongAndHandsOverToTheStagesRoutine) {
   ASSERT_TRUE(qln_test::makeSong("Quillon.eos20", 1.0));
   ASSERT_TRUE(qln_test::makeSong("Quillon.eos7", 1.0));
-  MusicManagerInitialize();
   SetNextSong("Quillon.eos7", -1, false);
   PlayNextSong();
   // The stage's status planted in the record: world 1, stage 10.
@@ -535,7 +533,6 @@ TEST_F(PlayerSelectTest, AStoryVSDisplayTakesNoKeyKeepsTheSongAndHandsOverToTheS
 
 TEST_F(PlayerSelectTest, AnArcadeSelectionStartsItsOwnSong) {
   ASSERT_TRUE(qln_test::makeSong("Quillon.eos20", 1.0));
-  MusicManagerInitialize();
   mgr->addScreen(new PlayerSelectScreen(GAMEMODE_ENDLESS, false, false, false));
   EXPECT_STREQ(current_song_path, "Quillon.eos20");
 }
