@@ -175,7 +175,8 @@ RULES = [
     (r'portrait/questionmark', 'window', {'style': 'select_unknown'}),
     (r'portrait/(?P<who>\w+)\.png', 'portrait', {}),
     (r'character_select_computer_face|playersel/face_(?!rotation)', 'face', {'who': 'computer'}),
-    (r'face_rotation', 'face', {'who': 'computer', 'motion': 'spin'}),
+    (r'face_rotation_7_32x26_flip', 'window', {'style': 'select_face_turn', 'direction': 'back'}),
+    (r'face_rotation', 'window', {'style': 'select_face_turn'}),
     # the computer's level word lies on its panel's own colour
     (r'character_select_computer_level_word|playersel/tag_', 'words', {'plate': 'none'}),
     (r'tutorial/tag_', 'words', {'plate': 'tag'}),

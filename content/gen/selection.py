@@ -250,6 +250,20 @@ def top_bar(ctx):
         _star(ctx.img, STAR_FIRST + STAR_STEP * k, STAR_TOP, (255, 250, 220), (255, 180, 60))
 
 
+def face_turn(ctx):
+    """The computer's face turning round when its level changes: it narrows to its edge and
+    widens again, swinging to the right as the level goes up and to the left as it goes
+    down."""
+    import math
+    side = -1 if ctx.get('direction') == 'back' else 1
+    for i, box in enumerate(ctx.boxes):
+        x0, y0, x1, y1 = box
+        turn = max(0.15, abs(math.cos(math.pi * i / max(1, ctx.n - 1))))
+        part = canvas.scratch(x1 - x0, y1 - y0)
+        figures.computer_face(part, (0, 0, x1 - x0, y1 - y0), 'calm', (140, 180, 240), turn)
+        canvas.place(ctx.img, box, part, 1.0, side * (1 - turn) * 0.22)
+
+
 def unknown_portrait(ctx):
     """The computer's side before it has chosen: a figure in shadow, a question mark where
     its face would be."""
@@ -284,7 +298,7 @@ STYLES = {
     'select_grid': grid, 'select_hidden_cell': hidden_cell, 'select_cursor': cursor, 'select_skill_card': skill_card,
     'select_level_card': level_card, 'select_tab': tab, 'select_stance': stance, 'select_arrows': arrows,
     'select_cpu_panel': cpu_panel, 'select_stars_bar': stars_bar, 'select_star': star, 'select_top_bar': top_bar,
-    'select_unknown': unknown_portrait, 'select_game_logo': game_logo,
+    'select_unknown': unknown_portrait, 'select_game_logo': game_logo, 'select_face_turn': face_turn,
 }
 
 
