@@ -21,6 +21,7 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "FrameStrip.h"
+#include "KeyPresses.h"
 #include "Screens/Effects/SliceFade.h"
 #include "Screens/FileSelection/FileSelectionScreen.h"
 #include "Screens/FixedSizeStack.h"
@@ -43,22 +44,8 @@ struct Tool {
   const char* language;
   bool ok = true;
 
-  void key(SDLKey sym, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-  }
-
-  // Presses a key in one frame and releases it in the next.
-  void tap(SDLKey sym) {
-    key(sym, true);
-    mgr->process();
-    key(sym, false);
-    mgr->process();
-  }
+  void key(SDLKey sym, bool down) { pushKeyEvent(sym, down); }
+  void tap(SDLKey sym) { tapKey(mgr, sym); }
 
   // Frames until `done` or `limit`; the frames `keep` picks go into the strip.
   void run(const char* name, int limit, const std::function<bool(int frame)>& keep,

@@ -48,6 +48,10 @@ def window_look(ctx):
         return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
+    if style.startswith('select_'):
+        import selection
+        selection.draw(ctx)
+        return
     if style == 'placement':
         key = next((k for k in PLACEMENT_HOLES if k in path), 'textbox_placement')
         panel(d, (4, 4, W - 4, H - 4), c, 8)
@@ -107,14 +111,6 @@ def window_look(ctx):
         d.rectangle([0, 0, W - 1, H - 1], fill=safe((150, 110, 50)))
         d.rectangle([3, 3, W - 4, H - 4], outline=safe((230, 190, 90)))
         d.rectangle([5, 5, W - 6, H - 6], fill=safe((40, 30, 20)))
-        return
-    if style == 'grid':
-        # the character selection's grid of seven slots
-        d.rectangle([0, 0, W - 1, H - 1], fill=safe(c['panel']), outline=safe(c['edge']))
-        for row in range(2):
-            for col in range(3 if row == 0 else 4):
-                x = 4 + col * 32 - (0 if row == 1 else -16)
-                d.rectangle([x, 4 + row * 30, x + 27, 4 + row * 30 + 26], outline=safe(lighten(c['panel'], 0.3)))
         return
     if style == 'console':
         # the intro's handheld: its body round a see-through screen

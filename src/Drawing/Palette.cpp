@@ -139,3 +139,15 @@ void TransformToSolidColor(SDL_Surface* src, SDL_Rect* rect, SDL_Surface* dst, i
     }
   }
 }
+
+TintedPalette::TintedPalette(SDL_Surface* picture, SDL_Palette* kept, unsigned char r, unsigned char g,
+                             unsigned char b, unsigned char amount)
+    : picture(picture), kept(kept), tinted(DuplicatePalette(kept)) {
+  PaletteTransformToSolid(kept, tinted, r, g, b, amount);
+  SetPalette(picture, tinted);
+}
+
+TintedPalette::~TintedPalette() {
+  SetPalette(picture, kept);
+  Free_Palette(tinted);
+}

@@ -28,3 +28,20 @@ void PaletteTransformToSolid(SDL_Palette* palette, unsigned char r, unsigned cha
 // copied unchanged.
 void TransformToSolidColor(SDL_Surface* src, SDL_Rect* rect, SDL_Surface* dst, int x, int y,
                            unsigned char r, unsigned char g, unsigned char b, unsigned char step);
+
+// For as long as it lives, the 8-bit picture shows the colours of `kept` moved toward
+// (r, g, b) by `amount`; then `kept` goes back on the picture. Draw the picture in its
+// scope to draw it flashed or darkened without changing it.
+class TintedPalette {
+ public:
+  TintedPalette(SDL_Surface* picture, SDL_Palette* kept, unsigned char r, unsigned char g, unsigned char b,
+                unsigned char amount);
+  ~TintedPalette();
+  TintedPalette(const TintedPalette&) = delete;
+  TintedPalette& operator=(const TintedPalette&) = delete;
+
+ private:
+  SDL_Surface* picture;
+  SDL_Palette* kept;
+  SDL_Palette* tinted;
+};

@@ -218,12 +218,8 @@ void DrawSprites(SDL_Surface* dst, int player, int x, int y) {
     SDL_Palette* original = CS_SpritePalettes[player][pose];
     const int step = kFlashLength - CS_SPritesCurrentPaletteCounter[player];
     if (step >= 0 && step < kFlashLength) {
-      SDL_Palette* flash = DuplicatePalette(original);
-      PaletteTransformToSolid(original, flash, 255, 255, 255, kFlashSteps[step]);
-      SetPalette(picture, flash);
+      TintedPalette flash(picture, original, 255, 255, 255, kFlashSteps[step]);
       DrawImage(dst, picture, x, y);
-      SetPalette(picture, original);
-      Free_Palette(flash);
     } else {
       DrawImage(dst, picture, x, y);
     }

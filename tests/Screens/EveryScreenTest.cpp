@@ -112,6 +112,13 @@ PauseScreen* pauseOverArena() {
   return new PauseScreen(match);
 }
 
+std::function<std::string(Screen*)> selectionFields() {
+  return fieldsOf<PlayerSelectScreen>([](PlayerSelectScreen* s, std::ostream& o) {
+    o << s->introDelay << ' ' << s->phase << ' ' << s->phaseFrame << ' ' << s->player1.step << ' '
+      << s->player1.stepTimer << ' ' << s->player2.step << ' ' << animPlayerSelect.counter[0];
+  });
+}
+
 // A two-board match as the character selection builds it: the arena pushed first, then
 // its mode screen, the walked one.
 Screen* twoBoardMatch(bool versus, bool p2Cpu) {
@@ -225,7 +232,11 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
        o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
      })},
-    {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
+    {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, selectionFields()},
+    {"PlayerSelectScreenTwoPlayers", [] { return new PlayerSelectScreen(14, true, true, false); },
+     selectionFields()},
+    {"PlayerSelectScreenAgainstTheComputer", [] { return new PlayerSelectScreen(14, false, true, true); },
+     selectionFields()},
     {"PuzzleScreen", puzzleMode, fieldsOf<PuzzleScreen>([](PuzzleScreen* s, std::ostream& o) {
        const PuzzleBoard& b = s->gameScreen->board[0];
        o << s->phase << ' ' << s->movesLeft << ' ' << s->stageTime << ' ' << s->bubbleTick << ' ' << s->gridAlpha

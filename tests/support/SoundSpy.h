@@ -20,9 +20,12 @@ class SoundSpy {
   SoundSpy() : silence(32000 * 2, 0) {
     EXPECT_EQ(Mix_OpenAudio(32000, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     Mix_AllocateChannels(CHANNELS);
+    // What played before the spy is not what a test asks about.
+    Mix_HaltChannel(-1);
     spy(&soundMoveCursorGame, "move");
     spy(&soundRotateBlocks, "rotate");
     spy(&soundPlayerSelTab, "tab");
+    spy(&soundPlayerSelCursor, "selCursor");
     spy(&soundFullCombo, "fullCombo");
     spy(&soundBlockBurst2, "burst");
     spy(&soundCombo, "combo");

@@ -4,7 +4,6 @@
 
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/TitleScreen.h"
-#include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -38,20 +37,6 @@ TEST_F(FrontEndStandIns, EachLeavesByItsKeyForTheScreenTheRealOneLeadsTo) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(TitleScreen::built, titles + 1);
   EXPECT_EQ(again->fadeFrames, 20);
-
-  // The character selection's cancel: a menu with its entry delay left at -1.
-  mgr->removeTopScreen();
-  auto* select = new PlayerSelectScreen(14, true, true, false);
-  EXPECT_EQ(select->mode, 14);
-  EXPECT_TRUE(select->twoPlayers && select->stanceSelect && !select->vsCPU);
-  mgr->addScreen(select);
-  pushKey(SDLK_a);
-  pushKey(SDLK_a);
-  runFrames(1);
-  menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(mgr->stack->size(), 1) << "two cancels in one frame leave once";
-  EXPECT_EQ(menu->entryDelay, -1);
 }
 
 }  // namespace
