@@ -28,6 +28,7 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -43,7 +44,6 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStages.h"
-#include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 
@@ -86,6 +86,25 @@ PauseScreen* pauseOverArena() {
   GameScreen* match = arena();
   globalScreenManager->addScreen(match);
   return new PauseScreen(match);
+}
+
+// A two-board match as the character selection builds it: the arena pushed first, then
+// its mode screen, the walked one.
+Screen* twoBoardMatch(bool versus, bool p2Cpu) {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new TwoPlayerScreen(arena, CHARACTER_VAZ, SKILL_EXPERT, LEVEL_NORMAL, 2, CHARACTER_KEPH, SKILL_BEGINNER,
+                             LEVEL_HARD, 0, false, false, versus, false, p2Cpu);
+}
+
+void showTwoBoardMatch(TwoPlayerScreen* s, std::ostream& o) {
+  const GameScreen* g = s->gameScreen;
+  o << s->phase << ' ' << s->round << ' ' << g->frame << ' ' << int(g->frameFrozen) << ' ' << int(g->cursorHidden);
+  for (const PuzzleBoard& b : g->board) {
+    o << " | " << b.score << ' ' << b.cursorCol << ' ' << b.cursorRow << ' ' << b.cursorEnabled << ' ' << b.rowEnd;
+    for (int r = 0; r < BOARD_ROWS; r++)
+      for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+  }
 }
 
 // A one-board match: the arena pushed first, then its mode screen as the walk pushes it;
@@ -179,6 +198,9 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"TwoPlayerScreen", [] { return twoBoardMatch(true, true); }, fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
+    {"TwoPlayerScreenPractice", [] { return twoBoardMatch(false, false); },
+     fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
     {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, false); },
      fieldsOf<YouWinScreen>([](YouWinScreen* s, std::ostream& o) {
        o << s->stage << ' ' << s->bgX << ' ' << s->bgY << ' ' << s->maskX << ' ' << s->alphaA << ' ' << s->alphaB
@@ -221,13 +243,7 @@ class EveryScreen : public qln_test::ManagerTest, public testing::WithParamInter
     covered = false;
     startManager(1, withArchive ? qln_test::buildPath("game/Quillon.eplib") : "missing.eplib");
     if (mgr == nullptr) return state;
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    MusicManagerInitialize();
-    initSprBlocks();
-    initGameScreenSprites();
-    initGameSounds();
-    images_loaded = true;
-    newPlayer(0, nullptr);
+    startAfterTheLogos();
     mgr->drawing = drawing;
 
     const int surfaces = DSDL_LiveSurfaces;

@@ -9,10 +9,14 @@
 #include <string>
 
 #include "Data/ExtractLib.h"
+#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
+#include "Engine/SaveFile.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenEffect.h"
 #include "Screens/ScreenManager.h"
+#include "Sound/MusicManager.h"
 #include "support/TestPaths.h"
 
 namespace qln_test {
@@ -31,6 +35,18 @@ class ManagerTest : public testing::Test {
     mgr = new ScreenManager(video);
     globalScreenManager = mgr;
     PuzzleMouseEnabled = 1;
+  }
+
+  // The game as every screen after the first logos finds it: the mixer open, the shared
+  // sprite sets, fonts and sounds loaded, a fresh player record.
+  void startAfterTheLogos() {
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    MusicManagerInitialize();
+    initSprBlocks();
+    initGameScreenSprites();
+    initGameSounds();
+    images_loaded = true;
+    newPlayer(0, nullptr);
   }
 
   // Removes the screens and deletes the manager, which frees what it made; the test's
@@ -72,6 +88,12 @@ class ManagerTest : public testing::Test {
     mgr->process();
     pushKeyUp(sym);
     mgr->process();
+  }
+
+  // The screen on top as an S, or NULL when it is another.
+  template <typename S>
+  S* top() {
+    return dynamic_cast<S*>(mgr->getTopScreen());
   }
 
   void runFrames(int n) {

@@ -2,12 +2,13 @@
 
 #include <SDL/SDL.h>
 
-#include "Engine/Cursor.h"
 #include "Engine/KeyTable.h"
 #include "Screens/Game/GameScreen.h"
 
 const BoardKeys PLAYER1_BOARD_KEYS = {SDLK_s,  SDLK_a, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT,
                                       SDLK_u,  SDLK_j, SDLK_h,  SDLK_k,    SDLK_w,    SDLK_q};
+const BoardKeys PLAYER2_BOARD_KEYS = {SDLK_END, SDLK_DELETE, SDLK_KP8, SDLK_KP5, SDLK_KP4,    SDLK_KP6,
+                                      -1,       -1,          -1,       -1,       SDLK_HOME, SDLK_INSERT};
 
 namespace {
 
@@ -24,13 +25,11 @@ bool held(int state) { return state != KEY_ABSENT && state != KEY_RELEASED; }
 
 bool pressed(int state) { return state == 1 || state == 2; }
 
-// The first of two opposite keys that is held is the only one looked at.
-void either(GameScreen* arena, int player, int first, int second, KeyType a, KeyType b, bool (*acts)(int)) {
-  if (held(first)) {
-    if (acts(first)) arena->handleKey(a, player);
-  } else if (acts(second)) {
-    arena->handleKey(b, player);
-  }
+// The first of two opposite keys that is held is the only one looked at: its action,
+// the second's, or -1.
+int either(int first, int second, KeyType a, KeyType b, bool (*acts)(int)) {
+  if (held(first)) return acts(first) ? a : -1;
+  return acts(second) ? b : -1;
 }
 
 }  // namespace
@@ -39,13 +38,24 @@ bool flipKeyActs(int state) { return pressed(state) || (state >= 8 && state % 10
 
 bool moveKeyActs(int state) { return pressed(state) || (state > 5 && state % 4 == 0); }
 
+int readBoardActions(const BoardKeys& keys, KeyType out[BOARD_ACTIONS_MAX]) {
+  const int actions[BOARD_ACTIONS_MAX] = {
+      either(keyState(keys.flipRight), keyState(keys.flipLeft), KEYTYPE_TURN_RIGHT, KEYTYPE_TURN_LEFT, flipKeyActs),
+      either(stateOf(keys.up, keys.upAlt), stateOf(keys.down, keys.downAlt), KEYTYPE_UP, KEYTYPE_DOWN, moveKeyActs),
+      either(stateOf(keys.left, keys.leftAlt), stateOf(keys.right, keys.rightAlt), KEYTYPE_LEFT, KEYTYPE_RIGHT,
+             moveKeyActs),
+      pressed(keyState(keys.drop)) ? KEYTYPE_DROP_PANEL : -1,
+      pressed(keyState(keys.chainCancel)) ? KEYTYPE_CHAIN_CANCEL : -1,
+  };
+  int n = 0;
+  for (int a : actions) {
+    if (a >= 0) out[n++] = KeyType(a);
+  }
+  return n;
+}
+
 void readBoardKeys(GameScreen* arena, int player, const BoardKeys& keys) {
-  either(arena, player, keyState(keys.flipRight), keyState(keys.flipLeft), KEYTYPE_TURN_RIGHT, KEYTYPE_TURN_LEFT,
-         flipKeyActs);
-  either(arena, player, stateOf(keys.up, keys.upAlt), stateOf(keys.down, keys.downAlt), KEYTYPE_UP, KEYTYPE_DOWN,
-         moveKeyActs);
-  either(arena, player, stateOf(keys.left, keys.leftAlt), stateOf(keys.right, keys.rightAlt), KEYTYPE_LEFT,
-         KEYTYPE_RIGHT, moveKeyActs);
-  if (pressed(keyState(keys.drop))) arena->handleKey(KEYTYPE_DROP_PANEL, player);
-  if (pressed(keyState(keys.chainCancel))) arena->handleKey(KEYTYPE_CHAIN_CANCEL, player);
+  KeyType actions[BOARD_ACTIONS_MAX];
+  const int n = readBoardActions(keys, actions);
+  for (int i = 0; i < n; i++) arena->handleKey(actions[i], player);
 }

@@ -4,6 +4,8 @@
 // the turns, up before down and left before right for the moves.
 #pragma once
 
+#include "Engine/Cursor.h"
+
 class GameScreen;
 
 struct BoardKeys {
@@ -16,11 +18,20 @@ struct BoardKeys {
 
 // Player 1: S and A turn, the arrows (or U, J, H, K) move, W drops, Q cancels the chain.
 extern const BoardKeys PLAYER1_BOARD_KEYS;
+// Player 2 on the keypad side: End and Delete turn, keypad 8, 5, 4 and 6 move, Home
+// drops, Insert cancels the chain; no letters stand in.
+extern const BoardKeys PLAYER2_BOARD_KEYS;
 
 // A turn acts when pressed and again every 10 states while held (10, 20, 30 ...).
 bool flipKeyActs(int state);
 // A move acts when pressed and again every 4 states from state 8 (8, 12, 16 ...).
 bool moveKeyActs(int state);
 
-// This frame's actions of the keys on the player's board.
+// At most a turn, a vertical and a sideways move, a drop and a chain cancel.
+const int BOARD_ACTIONS_MAX = 5;
+
+// This frame's actions of the keys, in the order they reach the board: the turn, the
+// vertical move, the sideways move, the drop, the chain cancel. Returns their number.
+int readBoardActions(const BoardKeys& keys, KeyType out[BOARD_ACTIONS_MAX]);
+// The same, handed to the player's board.
 void readBoardKeys(GameScreen* arena, int player, const BoardKeys& keys);

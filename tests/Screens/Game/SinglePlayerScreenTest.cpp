@@ -78,11 +78,6 @@ class SinglePlayer : public qln_test::ManagerTest {
     pushKeyUp(sym);
   }
 
-  template <typename T>
-  T* top() {
-    return dynamic_cast<T*>(mgr->getTopScreen());
-  }
-
   GameScreen* arena = nullptr;
   SinglePlayerScreen* screen = nullptr;
 };
