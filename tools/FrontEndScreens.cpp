@@ -1,5 +1,6 @@
-// Runs the language choice, the maker's logo, the name entry, the exit and the credits
-// through the screen manager, in English and in Japanese, and writes chosen frames of
+// Runs the language choice, the maker's logo, the name entry, the exit, the credits, the
+// options with the joystick set-up and the handheld settings screens through the screen
+// manager, in English and in Japanese, and writes chosen frames of
 // each as one PNG strip (rows of frames in play order), to look at the screens as the
 // game shows them. The screens keep the files they write (configuration, save file) in
 // OUTPUT_FOLDER, which is the working folder while the tool runs.
@@ -15,6 +16,7 @@
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
+#include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
@@ -23,8 +25,12 @@
 #include "Screens/FileSelection/FileSelectionScreen.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/OptionsDCScreen.h"
+#include "Screens/Menu/OptionsScreen.h"
+#include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
@@ -140,6 +146,93 @@ struct Tool {
     mgr->running = 1;
   }
 
+  void joyButton(int joystick, int button) {
+    SDL_Event e = {};
+    e.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.which = static_cast<Uint8>(joystick);
+    e.jbutton.button = static_cast<Uint8>(button);
+    SDL_PushEvent(&e);
+    mgr->process();
+    e.type = SDL_JOYBUTTONUP;
+    SDL_PushEvent(&e);
+    mgr->process();
+  }
+
+  // The menu on each row, the progress message, and the joystick set-up for player 2
+  // fading in, taking two buttons (with the blinking mark on and off) and fading out.
+  void options() {
+    // Keys the earlier screens left held would close the progress message at once.
+    initKeys();
+    WINJOY_Init();
+    auto* screen = new OptionsScreenPC();
+    mgr->addScreen(screen);
+    FrameStrip strip;
+    mgr->process();
+    strip.add(video);
+    for (int i = 0; i < 2; i++) {
+      tap(SDLK_DOWN);
+      strip.add(video);
+    }
+    tap(SDLK_RIGHT);
+    strip.add(video);  // player 2 chosen
+    tap(SDLK_DOWN);
+    tap(SDLK_s);
+    for (int frame = 1; frame <= 12; frame++) {
+      mgr->process();
+      if (frame % 4 == 0) strip.add(video);
+    }
+    tap(SDLK_a);  // closes the message once it is fully shown
+    for (int frame = 1; frame <= 12; frame++) mgr->process();
+    tap(SDLK_UP);
+    tap(SDLK_s);
+    for (int frame = 1; frame <= 12; frame++) {
+      mgr->process();
+      if (frame == 4) strip.add(video);  // the gamepad fading in
+    }
+    joyButton(1, 0);
+    joyButton(1, 1);
+    for (int frame = 1; frame <= 40; frame++) {
+      mgr->process();
+      if (frame == 8 || frame == 24) strip.add(video);  // the mark blinks
+    }
+    tap(SDLK_ESCAPE);
+    mgr->process();
+    strip.add(video);  // fading out
+    ok &= strip.write(std::string("options_") + language + ".png");
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+  }
+
+  // The set-up's two pages, the handheld options on its value rows and the short menu.
+  void handheld() {
+    CONFIG_Options[CONFIG_OVERCLOCK] = -1;
+    CONFIG_Options[CONFIG_COLORCORRECTION] = -1;
+    FrameStrip strip;
+    mgr->addScreen(new ConfigScreen());
+    mgr->process();
+    strip.add(video);
+    tap(SDLK_s);
+    strip.add(video);
+    tap(SDLK_RIGHT);
+    strip.add(video);
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    auto* options = new OptionsScreen();
+    mgr->addScreen(options);
+    mgr->process();
+    for (int item = 0; item < OptionsScreen::ITEM_COUNT; item++) {
+      options->item = item;
+      mgr->process();
+      strip.add(video);
+    }
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    for (int item : {0, 1}) {
+      mgr->addScreen(new OptionsDCScreen(item));
+      mgr->process();
+      strip.add(video);
+      while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    }
+    ok &= strip.write(std::string("handheld_") + language + ".png");
+  }
+
   void credits() {
     mgr->addScreen(new CreditsScreen());
     run(
@@ -191,6 +284,8 @@ int main(int argc, char** argv) {
     tool.nameEntry();
     tool.exitScreen();
     tool.credits();
+    tool.options();
+    tool.handheld();
     ok &= tool.ok;
   }
   return ok ? 0 : 1;

@@ -88,14 +88,7 @@ void clear(ScreenManager* mgr) {
   while (mgr->stack->size() > 0) mgr->removeTopScreen();
 }
 
-bool shoot(SDL_Surface* video, const std::string& path) {
-  if (!writePng(video, path.c_str())) {
-    std::fprintf(stderr, "qln_match_screens_shots: cannot write %s\n", path.c_str());
-    return false;
-  }
-  std::printf("%s\n", path.c_str());
-  return true;
-}
+bool shoot(SDL_Surface* video, const std::string& path) { return shootPng(video, path, "qln_match_screens_shots"); }
 
 }  // namespace
 

@@ -34,3 +34,12 @@ bool writePng(SDL_Surface* picture, const char* path) {
   png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
   return std::fclose(out) == 0 && ok;
 }
+
+bool shootPng(SDL_Surface* picture, const std::string& path, const char* tool) {
+  if (!writePng(picture, path.c_str())) {
+    std::fprintf(stderr, "%s: cannot write %s\n", tool, path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}

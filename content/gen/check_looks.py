@@ -11,7 +11,6 @@ usage: check_looks.py MANIFEST BUILD_FILES
   picture, and a speaker's name inside another's never stands for the other.
 """
 import hashlib
-import multiprocessing
 import os
 import sys
 
@@ -49,6 +48,9 @@ def shown_words(rows, twins, by_path):
         for key in ('words', 'labels'):
             if params.get(key):
                 texts += [(r.path, t) for t in params[key].split(',' if key == 'labels' else '\0')]
+        texts += [(r.path, t) for t in lettering.placed_words(params.get('texts'))]
+        if params.get('lines'):
+            texts += [(r.path, t) for t in params['lines'].split('|')]
         if r.get('entries'):
             texts += [(r.path, t) for t in r.get('entries').split(';')]
     for key, ch in figures.CHARACTERS.items():
@@ -80,8 +82,7 @@ def main():
         for b in figures.CHARACTERS:
             if a != b and a in b and figures.who(b) is figures.who(a):
                 failures.append('%s stands for %s' % (b, a))
-    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
-        drawn = dict(pool.map(without_about, pictures.jobs_of(rows), chunksize=4))
+    drawn = dict(q.pool_map(without_about, pictures.jobs_of(rows), chunksize=4))
     for path, digest in sorted(drawn.items()):
         if digest != built_digest(built, path):
             failures.append('%s: drawn without its description, it is another picture' % path)

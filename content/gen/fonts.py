@@ -132,6 +132,10 @@ def glyph_mask(ch, face, scale, cell, width):
     g = face.ink(ch, scale)
     if g is None:
         return m
+    if g.size[1] > cell and g.getbbox():
+        # a face taller than the cell keeps every row of ink: only its blank rows go
+        top, bottom = g.getbbox()[1], g.getbbox()[3]
+        g = g.crop((0, top, g.size[0], bottom))
     if width < g.size[0]:
         px = g.load()
         dens = [sum(1 for y in range(g.size[1]) if px[x, y]) for x in range(g.size[0])]

@@ -109,6 +109,27 @@ def two_board(img, colours):
     well(d, (139, 8, 182, 33), colours, 4)
 
 
+def puzzle(img, colours):
+    """Puzzle Mode: the column on the right with the current stage's letter and number,
+    the share of puzzles solved, the moves left of the moves allowed, and below them the
+    place of the grid of puzzles or of the clocks."""
+    d = _d(img)
+    column(d, (226, 36, 320, 239), colours)
+    lettering.draw(img, (230, 38, 300, 56), 'PUZZLE', colours['accent'], colours['outline'], bold=True,
+                   lines=False)
+    # the letter at (302, 60) and the number under it at (302, 76)
+    caption(img, (240, 63, 298, 73), 'STAGE', colours)
+    well(d, (299, 57, 318, 93), colours)
+    caption(img, (272, 93, 318, 103), 'CLEARED', colours)
+    # the share ends at x 281 in 9-pixel digits, its sign after it
+    well(d, (252, 102, 295, 116), colours)
+    lettering.draw(img, (283, 104, 294, 114), '%', colours['ink'], None, style='plain', lines=False)
+    # moves left at (281, 127), moves allowed at (304, 127), in 12-pixel digits
+    caption(img, (236, 130, 278, 140), 'MOVES', colours)
+    well(d, (278, 124, 318, 142), colours)
+    lettering.draw(img, (293, 126, 303, 141), '/', colours['ink'], None, style='plain', lines=False)
+
+
 # ---- gauges --------------------------------------------------------------------------
 
 def bar_fill(img, box, main, cap=None, mirror=False):
@@ -387,7 +408,7 @@ PARTS = {'special_frame': special_frames, 'special_master': lambda ctx: special_
          'danger_counter': danger_counter, 'danger_break': danger_break, 'danger_fill': danger_fill,
          'danger_back': danger_back, 'auto_frame': auto_gauge, 'auto_fill': auto_fill, 'counter': counter,
          'swap': swap, 'hourglass': hourglass_turn, 'infinity': infinity_sign}
-LAYOUTS = {'one_board': one_board, 'two_board': two_board}
+LAYOUTS = {'one_board': one_board, 'two_board': two_board, 'puzzle': puzzle}
 
 
 def gauge_part(ctx, part):

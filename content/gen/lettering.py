@@ -165,6 +165,41 @@ def draw(img, box, text, ink, outline=None, style='outline', bold=False, max_sca
     return covered
 
 
+def placed(img, spec, colours):
+    """Words at places of a picture: "TEXT@x0,y0,x1,y1[@left|right]" entries separated by
+    ';', each as large as it fits its box, in the family's ink with its outline."""
+    for entry in spec.split(';'):
+        parts = entry.split('@')
+        text, box = parts[0], tuple(int(v) for v in parts[1].split(','))
+        align = parts[2] if len(parts) > 2 else 'centre'
+        if draw(img, box, text, colours['ink'], colours['outline'], align=align, lines=False) is None:
+            raise SystemExit('the words %r do not fit %s' % (text, parts[1]))
+
+
+def placed_words(spec):
+    """The texts of a placed-words spec."""
+    return [entry.split('@')[0] for entry in spec.split(';')] if spec else []
+
+
+def text_lines(img, box, lines, ink, outline):
+    """Lines of text top to bottom in equal bands of box, left aligned; the lines of one
+    language share one face, the largest in which all of them fit."""
+    x0, y0, x1, y1 = box
+    band = (y1 - y0) // max(1, len(lines))
+    for japanese in (False, True):
+        group = [t for t in lines if is_japanese(t) == japanese]
+        if not group:
+            continue
+        names = [n for n in faces_for(group[0]) if all(fit(t, x1 - x0, band, faces=[n], style='shadow', lines=False)
+                                                       for t in group)]
+        if not names:
+            raise SystemExit('the lines %r do not fit %d x %d' % (group, x1 - x0, band))
+        for k, t in enumerate(lines):
+            if is_japanese(t) == japanese:
+                draw(img, (x0, y0 + k * band, x1, y0 + (k + 1) * band), t, ink, outline, style='shadow',
+                     align='left', lines=False, faces=[names[-1]])
+
+
 # ---- the words look ------------------------------------------------------------------
 
 def plate(img, box, style, colours, keyed, state=None, tint=None):
@@ -427,8 +462,17 @@ def words_look(ctx):
         x, y, rw, rh = (int(v) for v in ctx.get('inside').split(','))
         boxes = [(b[0] + x, b[1] + y, b[0] + x + rw, b[1] + y + rh) for b in boxes]
     n = len(boxes)
+    grades = ctx.get('grades', '').split(',') if ctx.get('grades') else None
     for i, box in enumerate(boxes):
         text = texts[i % len(texts)]
+        if grades:
+            # frames in groups, one grade each: the cell takes the grade's ground and ink
+            from palette import GRADES
+            grade = GRADES[grades[i * len(grades) // n]]
+            plate(ctx.img, box, 'none', ctx.colours, ctx.keyed, tint=grade['fill'])
+            if draw(ctx.img, box, text, grade['ink'], None, style='plain', lines=False) is None:
+                raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
+            continue
         state = ctx.get('state')
         if motion == 'press' and n > 1:
             state = ('normal', 'hover', 'pressed')[min(i, 2)] if n >= 3 else ('normal', 'hover')[i]

@@ -163,6 +163,10 @@ def page_look(ctx):
     if art == 'language':
         language_picture(ctx)
         return
+    import options
+    if art in options.PAGES:
+        options.PAGES[art](ctx)
+        return
     if art == 'making':
         en, ja, kind = MAKING_TOPICS[index % len(MAKING_TOPICS)]
         page(ctx.img, box, ja if jp else en, c, _art(kind, index, c, ctx.seed()), ctx.seed())

@@ -66,6 +66,12 @@ FAMILIES = {
     'handheld': palette((24, 30, 24), (140, 170, 90), (60, 70, 56), (200, 230, 150), (240, 250, 200)),
 }
 
+# How a grid of stages shows each one: solved, locked, or the next to play. The grades
+# differ in lightness and each has its own mark, so that they never rest on hue alone.
+GRADES = {'solved': {'fill': (44, 120, 82), 'edge': (150, 230, 176), 'ink': (236, 255, 242)},
+          'locked': {'fill': (40, 34, 52), 'edge': (86, 78, 104), 'ink': (116, 108, 132)},
+          'next': {'fill': (250, 212, 84), 'edge': (255, 250, 210), 'ink': (44, 22, 64)}}
+
 # Colours that tell apart what a plate of the match names: skills, levels, stances, attack
 # and defence, and the kinds of timer; a row picks one with tint= (tints= for its bands).
 TINTS = {

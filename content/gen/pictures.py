@@ -7,14 +7,13 @@ with its own words. Every picture is drawn from its row alone, so the same rows 
 the same bytes.
 """
 import io
-import multiprocessing
-import os
 
 import numpy as np
 from PIL import Image
 
 import blocks
 import canvas
+import classroom
 import figures
 import lettering
 import logos
@@ -42,7 +41,11 @@ def make_picture(row, english=None):
     ctx = canvas.Ctx(row, look, params, img)
     if not ctx.keyed:
         img.paste(ctx.colours['ground'], (0, 0, ctx.w, ctx.h))
-    DRAW[look](ctx)
+    # the tutorial's own pictures, drawn as one classroom
+    if params.get('art') == 'classroom':
+        classroom.draw(ctx)
+    else:
+        DRAW[look](ctx)
     return img
 
 
@@ -103,6 +106,5 @@ def jobs_of(rows):
 
 def make_all(rows, outdir):
     jobs = jobs_of(rows)
-    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
-        for path, data in pool.imap_unordered(make, jobs, chunksize=4):
-            q.write_file(outdir, path, data)
+    for path, data in q.pool_map(make, jobs, chunksize=4, unordered=True):
+        q.write_file(outdir, path, data)

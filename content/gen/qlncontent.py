@@ -1,5 +1,7 @@
 """Shared pieces of the content generators: manifest rows, output files, bitmap fonts."""
+import functools
 import gzip
+import multiprocessing
 import hashlib
 import os
 import re
@@ -237,3 +239,29 @@ def font(name):
     if name not in _fonts:
         _fonts[name] = BitmapFont(name)
     return _fonts[name]
+
+
+class _StopInWorker(Exception):
+    """A build stop raised in a worker process, carried back to the parent."""
+
+
+def _stopping_as_exception(fn, job):
+    # A SystemExit in a pool's worker kills the worker and the pool waits for ever;
+    # as an ordinary exception it reaches the parent, which stops the build with it.
+    try:
+        return fn(job)
+    except SystemExit as stop:
+        raise _StopInWorker(str(stop)) from None
+
+
+def pool_map(fn, jobs, chunksize=1, unordered=False):
+    """fn over jobs on up to 8 processes; a job that stops the build stops it here."""
+    work = functools.partial(_stopping_as_exception, fn)
+    try:
+        with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
+            if unordered:
+                yield from pool.imap_unordered(work, jobs, chunksize=chunksize)
+            else:
+                yield from pool.imap(work, jobs, chunksize=chunksize)
+    except _StopInWorker as stop:
+        raise SystemExit(str(stop)) from None

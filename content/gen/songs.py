@@ -9,7 +9,6 @@ what rings past the end comes round into the beginning, so the loop has no seam.
 gets a fixed stream serial, so the bytes are the same on every build.
 """
 import math
-import multiprocessing
 import os
 import subprocess
 import sys
@@ -182,8 +181,8 @@ def main():
     songs_file, gamedir, stamp = sys.argv[1:4]
     songs = read_songs(songs_file)
     jobs = [(n, s, gamedir) for n, s in enumerate(songs, 1)]
-    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
-        pool.map(make, jobs)
+    for _ in q.pool_map(make, jobs):
+        pass
     q.touch(stamp)
 
 

@@ -729,12 +729,16 @@ def symbol_look(ctx):
         name = kind
     if name is None and ctx.get('style') == 'states':
         name = 'states'
-    if name is None and 'handheld_colour_mark' in ctx.row.path:
-        name = 'check' if ctx.row.path.endswith('1.png') else 'cross'
+    if name is None and ctx.get('grades'):
+        name = 'grades'
     if name is None and 'stats_top_bar_elements' in ctx.row.path:
         name = 'labels'
     if name is None:
         raise SystemExit('%s: symbol look without a symbol' % ctx.row.path)
+    import options
+    if name in options.SYMBOLS:
+        options.SYMBOLS[name](ctx)
+        return
     main = COLOURS.get(kind or '', None) if kind != 'time' else (240, 200, 90)
     if ctx.get('game'):
         main = {'ruzi_s_treasure': (200, 160, 50), 'diviroz_roller': (80, 170, 80), 'didero_zoviza': (220, 80, 50),
@@ -802,6 +806,11 @@ def symbol_look(ctx):
                 kb = (x0, y0 + k * h // 3, x1, y0 + (k + 1) * h // 3)
                 draw(ctx.img, kb, nm, symbol_colours(colr))
             continue
+        if name == 'grades':
+            from palette import GRADES
+            grades = ctx.get('grades').split(',')
+            grade_box(ctx.img, box, grades[i * len(grades) // ctx.n], GRADES[grades[i * len(grades) // ctx.n]])
+            continue
         if name == 'labels':
             word = ctx.row.get('labels').split(',')[i]
             if word in ELEMENTS:
@@ -831,6 +840,29 @@ def symbol_look(ctx):
             if motion == 'bob' and direction in ('left', 'right'):
                 dx, dy = (dy if direction == 'left' else -dy), 0.0
             canvas.place(ctx.img, fb, canvas.lit(part, light), scale, dx, dy, angle)
+
+
+# The small marks of the grades, drawn pixel by pixel into a 5 x 7 gap: a tick, a padlock
+# and a pointer to the next.
+GRADE_MARKS = {
+    'solved': ['.....', '....#', '...##', '#.##.', '###..', '.#...', '.....'],
+    'locked': ['.###.', '#...#', '#...#', '#####', '##.##', '#####', '.....'],
+    'next': ['#....', '##...', '###..', '####.', '###..', '##...', '#....'],
+}
+
+
+def grade_box(img, box, grade, colours):
+    """A stage's box in the grid as its grade shows it: the box, its frame and, between
+    the letter and the number the screen draws at its left and right, the grade's mark."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(colours['fill']), outline=safe(colours['edge']))
+    mark = GRADE_MARKS[grade]
+    mx, my = x0 + (x1 - x0 - 5) // 2, y0 + (y1 - y0 - len(mark)) // 2
+    for j, line in enumerate(mark):
+        for k, cell in enumerate(line):
+            if cell == '#':
+                d.point((mx + k, my + j), fill=safe(colours['ink']))
 
 
 def slice_tile(img, box, c):

@@ -3,6 +3,7 @@ the parts of the meters that fill up in a match.
 """
 import canvas
 import lettering
+import options
 import symbols
 from PIL import ImageDraw
 
@@ -42,6 +43,9 @@ def window_look(ctx):
     style = ctx.get('style', 'panel')
     path = ctx.row.path
     W, H = ctx.w, ctx.h
+    if style in options.WINDOWS:
+        options.WINDOWS[style](ctx)
+        return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
     if style == 'placement':
@@ -82,6 +86,17 @@ def window_look(ctx):
         # a speech bubble cut into 8-pixel pieces: corners, edges and middle
         bubble = (250, 250, 246)
         d.rounded_rectangle([0, 0, W - 1, H - 1], radius=6, fill=safe(bubble), outline=safe(shade(c['edge'], 0.5)))
+        return
+    if style == 'bubble' and ctx.get('area'):
+        # a small bubble at the top left of a larger keyed picture, with its words
+        bw, bh = (int(v) for v in ctx.get('area').split(','))
+        paper = (250, 250, 246)
+        d.rounded_rectangle([0, 0, bw - 1, bh - 5], radius=4, fill=safe(paper), outline=safe(c['edge']))
+        d.polygon([(bw - 9, bh - 6), (bw - 3, bh - 1), (bw - 5, bh - 6)], fill=safe(paper), outline=safe(c['edge']))
+        d.line([bw - 8, bh - 5, bw - 6, bh - 5], fill=safe(paper))
+        symbols.draw(ctx.img, (2, 2, 2 + bh - 8, bh - 6), 'question', symbols.symbol_colours(shade(c['accent'], 0.6)))
+        lettering.draw(ctx.img, (bh - 6, 1, bw - 2, bh - 5), ctx.get('words'), shade(c['panel'], 0.8), None,
+                       style='plain', lines=False)
         return
     if style == 'bubble':
         d.rounded_rectangle([0, 0, W - 1, H - 12], radius=10, fill=safe((250, 250, 246)), outline=safe(c['edge']))
@@ -149,6 +164,16 @@ def window_look(ctx):
         panel(d, (0, 0, W, H), c, 6)
         d.line([6, 20, W - 7, 20], fill=safe(c['accent']))
         return
+    if style == 'instructions':
+        # how a screen is played: its name, then its lines in every language
+        panel(d, (0, 0, W, H), c, 6)
+        d.rectangle([4, 4, W - 5, H - 5], outline=safe(lighten(c['panel'], 0.2)))
+        symbols.draw(ctx.img, (8, 6, 20, 18), 'question', symbols.symbol_colours(c['accent']))
+        lettering.draw(ctx.img, (24, 5, W - 8, 19), ctx.get('words'), c['accent'], c['outline'], bold=True,
+                       align='left', lines=False)
+        d.line([8, 21, W - 9, 21], fill=safe(c['edge']))
+        lettering.text_lines(ctx.img, (10, 24, W - 8, H - 6), ctx.get('lines').split('|'), c['ink'], c['outline'])
+        return
     # plain panels: dialogue boxes, lists, bars, plates
     panel(d, (0, 0, W, H), c, 6 if style == 'dialog' else 3, ctx.keyed)
     if style == 'dialog':
@@ -158,6 +183,13 @@ def window_look(ctx):
             d.line([6, y, W - 7, y], fill=safe(lighten(c['panel'], 0.15)))
     elif style == 'bar':
         d.line([0, H - 2, W - 1, H - 2], fill=safe(c['accent']))
+    for patch in (ctx.get('patches') or '').split(';'):
+        if patch:
+            # a light ground where the screen writes in dark ink
+            x, y, pw, ph = (int(v) for v in patch.split(','))
+            d.rounded_rectangle([x, y, x + pw - 1, y + ph - 1], radius=2, fill=safe(lighten(c['panel'], 0.75)))
+    if ctx.get('texts'):
+        lettering.placed(ctx.img, ctx.get('texts'), c)
 
 
 def name_button(img, box, words, c, state):

@@ -15,7 +15,6 @@ FontUTF8* currentFontJPN = nullptr;
 
 namespace {
 
-constexpr unsigned IDEOGRAPHIC_SPACE = 0xE38080;
 constexpr int JAPANESE_DEFAULT_PALETTE = 10;
 constexpr int STATS_DEFAULT_PALETTE = 8;
 

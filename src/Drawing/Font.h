@@ -34,6 +34,9 @@ struct InTextImage {
 
 struct LibData;
 
+// U+3000, the blank of Japanese text, as its 3-byte unit.
+constexpr unsigned IDEOGRAPHIC_SPACE = 0xE38080;
+
 constexpr int FONT_PALETTE_COUNT = 13;
 extern SDL_Palette* fontPalettes[FONT_PALETTE_COUNT];
 

@@ -165,13 +165,9 @@ bool TextAnimation::draw(SDL_Surface* dst) {
   int penX = x;
   int penY = y;
   switch (type) {
-    case TEXT_ANIM_TYPEWRITER: {
-      if (!drawShownLetters(dst, &penX, &penY)) return false;
-      const unsigned before = next_char_sound++;
-      if (before % 3 != 0 || finished()) return false;
-      PlaySoundEffect(soundTextAnimation, 0);
-      return true;
-    }
+    case TEXT_ANIM_TYPEWRITER:
+      drawShownLetters(dst, &penX, &penY);
+      return typingSound();
     case TEXT_ANIM_TYPEWRITER_ALPHA:
       drawShownLetters(dst, &penX, &penY);
       if (!atEnd()) drawLetter(pos, dst, &penX, &penY, static_cast<unsigned char>(tick * 255 / stepsOfSpeed()));
@@ -199,6 +195,26 @@ bool TextAnimation::draw(SDL_Surface* dst) {
     default:
       return false;
   }
+}
+
+void TextAnimation::drawTyped(SDL_Surface* dst) {
+  int penX = x;
+  int penY = y;
+  drawShownLetters(dst, &penX, &penY);
+}
+
+bool TextAnimation::nextIsBlank() const {
+  if (pos < 0) return false;
+  if (utf) return getNextUTFChar(reinterpret_cast<const unsigned char*>(text), pos) == IDEOGRAPHIC_SPACE;
+  return text[pos] == ' ';
+}
+
+bool TextAnimation::typingSound() {
+  if (nextIsBlank()) return false;
+  const unsigned before = next_char_sound++;
+  if (before % 3 != 0 || finished()) return false;
+  PlaySoundEffect(soundTextAnimation, 0);
+  return true;
 }
 
 void TextAnimation::DrawStringAligned(const char* str, Font* f, int px, int py, SDL_Surface* dst,

@@ -54,6 +54,12 @@ class TextAnimation {
   void step();
   // For the typewriter: true exactly when this call played the typing sound.
   bool draw(SDL_Surface* dst);
+  // The typewriter's two halves, for owners that keep drawing apart from logic: the
+  // letters shown so far, and the frame's typing sound (the shared count moves on
+  // unless the next letter is a blank; every third count before the end sounds, and
+  // then it returns true).
+  void drawTyped(SDL_Surface* dst);
+  bool typingSound();
   bool finished();
   int getAnimationType() const { return type; }
 
@@ -63,6 +69,7 @@ class TextAnimation {
 
  private:
   bool atEnd() const;
+  bool nextIsBlank() const;
   int nextLetter(int i, bool stopAtNewline) const;
   bool drawShownLetters(SDL_Surface* dst, int* penX, int* penY);
   void drawLetter(int letter, SDL_Surface* dst, int* penX, int* penY, unsigned char alpha);

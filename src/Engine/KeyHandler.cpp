@@ -11,6 +11,7 @@ int WINJOYButtonMap[2][6];
 int WINJOYButtonMapPCKey[2][6];
 int WINJOYButtonMapPCDir[2][4];
 int WINJOYAxisState[2][4];
+int USBJButtonMap[2][32];
 
 namespace {
 

@@ -20,6 +20,10 @@ extern int WINJOYButtonMapPCDir[2][4];
 // 1 while the player's stick holds up, down, left or right.
 extern int WINJOYAxisState[2][4];
 
+// The handheld build's pad map, which only its options screen reads: per player, the
+// handheld button each of 32 pad buttons stands for. Nothing in this game fills it.
+extern int USBJButtonMap[2][32];
+
 // Sets the fixed keys and clears the joystick assignment and the stick states.
 void WINJOY_Init();
 // Replaces the assignment with what "QLN_Joystick.config" holds; a missing file leaves

@@ -58,6 +58,11 @@ int findKeyOr(int first, int second) {
   return slot >= 0 ? slot : findKey(second);
 }
 
+int keyStateOr(int first, int second) {
+  const int slot = findKeyOr(first, second);
+  return slot >= 0 ? KeyArray[slot].state : 0;
+}
+
 int FreePos() {
   for (int i = 0; i < KEY_TABLE_SLOTS; i++) {
     if (KeyArray[i].state == 0) return i;
@@ -65,7 +70,15 @@ int FreePos() {
   return KEY_TABLE_SLOTS - 1;
 }
 
-bool menuKeyActs(int state) { return state == 1 || state == 2 || (state > 10 && state % 5 == 0); }
+namespace {
+
+// Acts on the press and, from the first repeat on, on every state that is a multiple of `every`.
+bool repeats(int state, int every) { return state == 1 || state == 2 || (state > 10 && state % every == 0); }
+
+}  // namespace
+
+bool menuKeyActs(int state) { return repeats(state, 5); }
+bool optionsKeyActs(int state) { return repeats(state, 8); }
 
 void pressKey(int sym) {
   int slot = findKey(sym);

@@ -32,12 +32,17 @@ int keyState(int sym);
 // The slot of `first`, or, only when `first` is not in the table at all, of `second`
 // (a menu key with its alternative: "s" or Enter, Left or Down).
 int findKeyOr(int first, int second);
+// The state of that slot, or 0 when neither key is in the table.
+int keyStateOr(int first, int second);
 // The first slot whose state is 0, or the last slot when none is free.
 int FreePos();
 
 // The menus' key rule: a key acts when it is pressed (state 1 or 2) and, while it is
 // held, again at states 15, 20, 25 and every further 5.
 bool menuKeyActs(int state);
+// The options menus' Up and Down: pressed, and while held again at 16, 24, 32 and every
+// further 8.
+bool optionsKeyActs(int state);
 
 // A key goes down: a key already in the table starts over at state 1.
 void pressKey(int sym);

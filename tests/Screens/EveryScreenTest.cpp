@@ -32,9 +32,12 @@
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
+#include "Screens/Menu/OptionsDCScreen.h"
+#include "Screens/Menu/OptionsScreen.h"
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
@@ -44,6 +47,8 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStages.h"
+#include "Screens/Tutorial/MenuLayer.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 
@@ -79,6 +84,20 @@ GameScreen* arena() {
   s->SetCursor(0, true);
   s->autoPress = 1;
   return s;
+}
+
+// The tutorial from the main menu: its arena goes in below it, as the menu builds them.
+TutorialDemoScreen* tutorial() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new TutorialDemoScreen(arena, -1);
+}
+
+// Puzzle Mode over the arena the main menu makes for it; the arena goes on first.
+PuzzleScreen* puzzleMode() {
+  auto* arena = new GameScreen();
+  globalScreenManager->addScreen(arena);
+  return new PuzzleScreen(arena, CHARACTER_VAZ);
 }
 
 // The pause over the arena of a one-board match, as the one-board screen pushes it.
@@ -144,6 +163,8 @@ MenuBackgroundScreen* menuBackground() {
 const ScreenEntry kEveryScreen[] = {
     {"BlockFade", [] { return new BlockFade(&covered, true); },
      fieldsOf<BlockFade>([](BlockFade* s, std::ostream& o) { o << s->counter << ' ' << s->phase << ' ' << covered; })},
+    {"ConfigScreen", [] { return new ConfigScreen(); },
+     fieldsOf<ConfigScreen>([](ConfigScreen* s, std::ostream& o) { o << s->setupStep << ' ' << s->fadeAlpha; })},
     {"CreditsScreen", [] { return new CreditsScreen(); },
      fieldsOf<CreditsScreen>([](CreditsScreen* s, std::ostream& o) { o << s->frame << ' ' << s->covered; })},
     {"FileSelectionScreen", [] { return new FileSelectionScreen(); },
@@ -175,13 +196,30 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<MainMenuScreen2>([](MainMenuScreen2* s, std::ostream& o) { o << s->entryDelay; })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
-    {"OptionsScreenPC", [] { return new OptionsScreenPC(); }, nullptr},
+    {"OptionsDCScreen", [] { return new OptionsDCScreen(1); },
+     fieldsOf<OptionsDCScreen>([](OptionsDCScreen* s, std::ostream& o) { o << s->item << ' ' << animCursor.counter[0]; })},
+    {"OptionsScreen", [] { return new OptionsScreen(); },
+     fieldsOf<OptionsScreen>([](OptionsScreen* s, std::ostream& o) {
+       o << s->item << ' ' << s->clock << ' ' << s->colourCorrection << ' ' << s->eraseAlpha << ' '
+         << animCursor.counter[0];
+     })},
+    {"OptionsScreenPC", [] { return new OptionsScreenPC(); },
+     fieldsOf<OptionsScreenPC>([](OptionsScreenPC* s, std::ostream& o) {
+       o << s->item << ' ' << s->joyPlayer << ' ' << s->eraseWindow << ' ' << s->eraseAlpha << ' ' << s->captureState
+         << ' ' << s->gamepadAlpha << ' ' << s->hintCounter << ' ' << s->frameCounter << ' ' << animCursor.counter[0];
+     })},
     {"PauseScreen", pauseOverArena,
      fieldsOf<PauseScreen>([](PauseScreen* s, std::ostream& o) {
        o << s->fade << ' ' << s->selection << ' ' << int(s->gameScreen->paused) << ' ' << animPause.counter[0];
      })},
     {"PlayerSelectScreen", [] { return new PlayerSelectScreen(1, false, false, false); }, nullptr},
-    {"PuzzleScreen", [] { return new PuzzleScreen(nullptr, 4); }, nullptr},
+    {"PuzzleScreen", puzzleMode, fieldsOf<PuzzleScreen>([](PuzzleScreen* s, std::ostream& o) {
+       const PuzzleBoard& b = s->gameScreen->board[0];
+       o << s->phase << ' ' << s->movesLeft << ' ' << s->stageTime << ' ' << s->bubbleTick << ' ' << s->gridAlpha
+         << ' ' << s->panelAlpha << ' ' << int(s->timerRunning) << ' ' << b.settled << ' ' << b.cursorEnabled;
+       for (int r = 0; r < BOARD_ROWS; r++)
+         for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
+     })},
     {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
     {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
@@ -198,6 +236,10 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"TutorialDemoScreen", tutorial, fieldsOf<TutorialDemoScreen>([](TutorialDemoScreen* s, std::ostream& o) {
+       o << s->mode << ' ' << s->menu->selected << ' ' << int(s->coveredMenu) << ' ' << s->speedTagAlpha << ' '
+         << s->gameScreen->paused << ' ' << s->gameScreen->frame;
+     })},
     {"TwoPlayerScreen", [] { return twoBoardMatch(true, true); }, fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
     {"TwoPlayerScreenPractice", [] { return twoBoardMatch(false, false); },
      fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},

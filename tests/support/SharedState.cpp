@@ -32,6 +32,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStages.h"
+#include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
 
 namespace qln_test {
@@ -94,6 +95,19 @@ void resetStory() {
   sc_askSelected = false;
 }
 
+// The tutorial interpreter's pictures, its run and the displays its scripts switch.
+void resetTutorial() {
+  Tutorial_UnloadResources();
+  Tutorial_Unload();
+  tutorial_resetVars();
+  allow_autotime = 0;
+  dialog_position_x = dialog_position_y = 0;
+  tutorial_ShowSpeed = -1;
+  tutorial_drawSpecial = tutorial_drawSkill = tutorial_ShowLevel = 0;
+  tutorial_nextBlink = -1;
+  tutorial_VazTalkStep = -1;
+}
+
 void resetInput() {
   initKeys();
   keyElapsedTime = 0;
@@ -102,6 +116,7 @@ void resetInput() {
   zero(WINJOYButtonMapPCKey);
   zero(WINJOYButtonMapPCDir);
   zero(WINJOYAxisState);
+  zero(USBJButtonMap);
 }
 
 }  // namespace
@@ -126,6 +141,7 @@ void resetSharedState() {
   StartupLogosScreen::pause = SDL_Delay;
   while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
 
+  resetTutorial();
   resetCustomSprites();
   resetReplays();
   resetReaders();

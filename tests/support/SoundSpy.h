@@ -29,6 +29,7 @@ class SoundSpy {
     spy(&soundTimeCombo, "timeCombo");
     spy(&soundPress, "press");
     spy(&soundPressAscend, "pressAscend");
+    spy(&soundCancel, "cancel");
     for (int k = 0; k < 11; k++) spy(&soundChain[k], "chain" + std::to_string(k));
     for (int k = 0; k < 3; k++) spy(&soundElemental[k], "elemental" + std::to_string(k));
   }

@@ -140,13 +140,32 @@ void GameEffectLayer::process() {
 }
 
 void GameEffectLayer::draw(SDL_Surface* target) {
+  int alpha[2] = {totalAlpha[0], totalAlpha[1]};
   for (GameEffectAnimation* e = head; e != nullptr; e = e->next) {
     if (e->counter < 0) continue;
-    if (e->kind >= EFFECT_TOTAL_COMBO)
-      drawTotalPopup(target, e);
-    else
+    if (e->kind >= EFFECT_TOTAL_COMBO) {
+      const int side = sideOf(e);
+      alpha[side] = stepTotalAlpha(alpha[side], side);
+      drawTotalPopup(target, e, alpha[side]);
+    } else {
       drawLabelPopup(target, e);
+    }
   }
+}
+
+void GameEffectLayer::advanceTotals() {
+  for (GameEffectAnimation* e = head; e != nullptr; e = e->next) {
+    if (e->counter < 0 || e->kind < EFFECT_TOTAL_COMBO) continue;
+    const int side = sideOf(e);
+    totalAlpha[side] = stepTotalAlpha(totalAlpha[side], side);
+  }
+}
+
+int GameEffectLayer::sideOf(const GameEffectAnimation* e) const { return e->x == sideX[1] ? 1 : 0; }
+
+// The totals of a side give way while that side's cursor is under them.
+int GameEffectLayer::stepTotalAlpha(int alpha, int side) const {
+  return highCursor[side] ? std::max(alpha - TOTAL_ALPHA_STEP, TOTAL_ALPHA_LOW) : std::min(alpha + TOTAL_ALPHA_STEP, 255);
 }
 
 void GameEffectLayer::drawLabelPopup(SDL_Surface* target, const GameEffectAnimation* e) {
@@ -201,18 +220,11 @@ void GameEffectLayer::drawLabelPopup(SDL_Surface* target, const GameEffectAnimat
     drawOutlinedNumber(target, e->text, nx, ny, alpha);
 }
 
-void GameEffectLayer::drawTotalPopup(SDL_Surface* target, const GameEffectAnimation* e) {
+void GameEffectLayer::drawTotalPopup(SDL_Surface* target, const GameEffectAnimation* e, int alpha) {
   const int t = e->counter;
   const int x = e->x, y = e->y;
   const int L = static_cast<int>(std::strlen(e->text));
   Animation* label = labelOf(e);
-
-  // The totals of a side give way while that side's cursor is under them.
-  const int side = x == sideX[1] ? 1 : 0;
-  int alpha = totalAlpha[side];
-  alpha = highCursor[side] ? std::max(alpha - TOTAL_ALPHA_STEP, TOTAL_ALPHA_LOW)
-                           : std::min(alpha + TOTAL_ALPHA_STEP, 255);
-  totalAlpha[side] = alpha;
 
   if (t <= 13) {
     int frame = t <= 3 ? t / 3 : t <= 7 ? 2 : t <= 9 ? 3 : 4;

@@ -68,11 +68,17 @@ class GameEffectLayer {
 
   // One frame older; pop-ups that have run their length are removed.
   void process();
+  // Only draws: the totals show the alpha their step of this frame will leave.
   void draw(SDL_Surface* target);
+  // The drawing step's logic: each total on show moves its side's alpha towards its goal.
+  void advanceTotals();
 
  private:
   GameEffectAnimation* add(int kind, int value, int x, int y);
   void deleteAll();
   void drawLabelPopup(SDL_Surface* target, const GameEffectAnimation* e);
-  void drawTotalPopup(SDL_Surface* target, const GameEffectAnimation* e);
+  void drawTotalPopup(SDL_Surface* target, const GameEffectAnimation* e, int alpha);
+  // The side a total belongs to, and its alpha one step on from `alpha`.
+  int sideOf(const GameEffectAnimation* e) const;
+  int stepTotalAlpha(int alpha, int side) const;
 };

@@ -68,10 +68,7 @@ void GameOverScreen::choosePuzzleEntry() {
       removeScreen();  // the object is gone from here on
       break;
     case 1:
-      puzzleScreen->selectMode = 1;
-      puzzleScreen->timerRunning = 0;
-      puzzleScreen->stageTime = 0;
-      puzzleScreen->gameScreen->frameFrozen = 1;
+      puzzleScreen->backToGrid();
       removeScreen();  // the object is gone from here on
       break;
     default:

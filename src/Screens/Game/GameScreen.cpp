@@ -133,6 +133,7 @@ GameScreen::GameScreen()
       specialSong2(0),
       storyBackStyle(-1),
       customSprite{0, 0},
+      replayTurnsRefused{0, 0},
       alive(nullptr) {
   std::snprintf(name, sizeof name, "%s", "Screens/Game/GameScreen");
   for (int p = 0; p < 2; p++) closeUserReplay(p);
@@ -370,10 +371,15 @@ void GameScreen::keepRecordingAlive(int p) {
 // Every record due in this frame, in stream order; a refused move is not tried again.
 void GameScreen::playMove(int p) {
   if (!replaying[p] || moveFrame[p] != frame) return;
-  if (moveKey[p] != REPLAY_KEY_NONE) handleKey(KeyType(moveKey[p] - 1), p);
-  while (LoadMove(p) && moveFrame[p] == frame) {
-    if (moveKey[p] != REPLAY_KEY_NONE) handleKey(KeyType(moveKey[p] - 1), p);
-  }
+  playRecord(p);
+  while (LoadMove(p) && moveFrame[p] == frame) playRecord(p);
+}
+
+void GameScreen::playRecord(int p) {
+  if (moveKey[p] == REPLAY_KEY_NONE) return;
+  const KeyType key = KeyType(moveKey[p] - 1);
+  const bool turned = handleKey(key, p);
+  if ((key == KEYTYPE_TURN_LEFT || key == KEYTYPE_TURN_RIGHT) && !turned) replayTurnsRefused[p]++;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -200,6 +200,8 @@ class GameScreen : public Screen {
   uint8_t specialSong1, specialSong2;
   int32_t storyBackStyle;  // -1 default; the one-board screen's story look
   uint8_t customSprite[2];  // draw the player's custom sprite instead of the figure
+  // Replayed turns the board refused: a replay made for other rules or another start.
+  uint32_t replayTurnsRefused[2];
 
  private:
   void processBoard(int b);
@@ -208,6 +210,7 @@ class GameScreen : public Screen {
   // The boards are drawn and move on in this frame (the hide countdown has run out).
   bool boardsShown() const;
   void playMove(int player);
+  void playRecord(int player);
   void keepRecordingAlive(int player);
   void pollStory();
 

@@ -21,26 +21,18 @@ int stateOf(int arrow, int alternative) {
   return slot < 0 ? KEY_ABSENT : KeyArray[slot].state;
 }
 
-bool held(int state) { return state != KEY_ABSENT && state != KEY_RELEASED; }
-
 bool pressed(int state) { return state == 1 || state == 2; }
 
 // The first of two opposite keys that is held is the only one looked at: its action,
 // the second's, or -1.
 int either(int first, int second, KeyType a, KeyType b, bool (*acts)(int)) {
-  if (held(first)) return acts(first) ? a : -1;
+  if (keyHeld(first)) return acts(first) ? a : -1;
   return acts(second) ? b : -1;
 }
 
-}  // namespace
-
-bool flipKeyActs(int state) { return pressed(state) || (state >= 8 && state % 10 == 0); }
-
-bool moveKeyActs(int state) { return pressed(state) || (state > 5 && state % 4 == 0); }
-
-int readBoardActions(const BoardKeys& keys, KeyType out[BOARD_ACTIONS_MAX]) {
-  const int actions[BOARD_ACTIONS_MAX] = {
-      either(keyState(keys.flipRight), keyState(keys.flipLeft), KEYTYPE_TURN_RIGHT, KEYTYPE_TURN_LEFT, flipKeyActs),
+// The moves, drop and chain cancel of this frame, in that order; returns their number.
+int moveActions(const BoardKeys& keys, KeyType* out) {
+  const int actions[] = {
       either(stateOf(keys.up, keys.upAlt), stateOf(keys.down, keys.downAlt), KEYTYPE_UP, KEYTYPE_DOWN, moveKeyActs),
       either(stateOf(keys.left, keys.leftAlt), stateOf(keys.right, keys.rightAlt), KEYTYPE_LEFT, KEYTYPE_RIGHT,
              moveKeyActs),
@@ -54,8 +46,36 @@ int readBoardActions(const BoardKeys& keys, KeyType out[BOARD_ACTIONS_MAX]) {
   return n;
 }
 
+void handOver(GameScreen* arena, int player, const KeyType* actions, int n) {
+  for (int i = 0; i < n; i++) arena->handleKey(actions[i], player);
+}
+
+}  // namespace
+
+bool keyHeld(int state) { return state != KEY_ABSENT && state != KEY_RELEASED; }
+
+bool flipKeyActs(int state) { return pressed(state) || (state >= 8 && state % 10 == 0); }
+
+bool moveKeyActs(int state) { return pressed(state) || (state > 5 && state % 4 == 0); }
+
+int turnKey(const BoardKeys& keys) {
+  return either(keyState(keys.flipRight), keyState(keys.flipLeft), KEYTYPE_TURN_RIGHT, KEYTYPE_TURN_LEFT,
+                flipKeyActs);
+}
+
+int readBoardActions(const BoardKeys& keys, KeyType out[BOARD_ACTIONS_MAX]) {
+  int n = 0;
+  const int turn = turnKey(keys);
+  if (turn >= 0) out[n++] = KeyType(turn);
+  return n + moveActions(keys, out + n);
+}
+
+void readMoveKeys(GameScreen* arena, int player, const BoardKeys& keys) {
+  KeyType actions[BOARD_ACTIONS_MAX];
+  handOver(arena, player, actions, moveActions(keys, actions));
+}
+
 void readBoardKeys(GameScreen* arena, int player, const BoardKeys& keys) {
   KeyType actions[BOARD_ACTIONS_MAX];
-  const int n = readBoardActions(keys, actions);
-  for (int i = 0; i < n; i++) arena->handleKey(actions[i], player);
+  handOver(arena, player, actions, readBoardActions(keys, actions));
 }

@@ -27,11 +27,18 @@ bool flipKeyActs(int state);
 // A move acts when pressed and again every 4 states from state 8 (8, 12, 16 ...).
 bool moveKeyActs(int state);
 
+// A key state of the table: the key is there and not being let go.
+bool keyHeld(int state);
+
 // At most a turn, a vertical and a sideways move, a drop and a chain cancel.
 const int BOARD_ACTIONS_MAX = 5;
 
+// The turn the keys ask for in this frame: KEYTYPE_TURN_RIGHT, KEYTYPE_TURN_LEFT or -1.
+int turnKey(const BoardKeys& keys);
 // This frame's actions of the keys, in the order they reach the board: the turn, the
 // vertical move, the sideways move, the drop, the chain cancel. Returns their number.
 int readBoardActions(const BoardKeys& keys, KeyType out[BOARD_ACTIONS_MAX]);
-// The same, handed to the player's board.
+// This frame's cursor moves, drop and chain cancel (no turn), handed to the player's board.
+void readMoveKeys(GameScreen* arena, int player, const BoardKeys& keys);
+// All of this frame's actions, handed to the player's board.
 void readBoardKeys(GameScreen* arena, int player, const BoardKeys& keys);

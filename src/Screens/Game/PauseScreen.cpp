@@ -129,10 +129,7 @@ void PauseScreen::chooseEntry() {
         break;
       case 1:
         Mix_ResumeMusic();
-        puzzleScreen->selectMode = 1;
-        puzzleScreen->timerRunning = 0;
-        puzzleScreen->stageTime = 0;
-        gameScreen->frameFrozen = 1;
+        puzzleScreen->backToGrid();
         close = 1;
         break;
       default:

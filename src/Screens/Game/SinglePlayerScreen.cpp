@@ -322,6 +322,7 @@ void SinglePlayerScreen::afterDraw() {
   g->AdvanceFace(0);
   g->AdvanceAutoGauge(0);
   if (storyMatch()) advanceStoryHud();
+  effects->advanceTotals();
   stepPhase();
 }
 

@@ -380,6 +380,7 @@ void TwoPlayerScreen::afterDraw() {
   if (suspended) return;
   advanceSide(0);
   advanceSide(1);
+  effects->advanceTotals();
   stepPhase();
 }
 

@@ -20,7 +20,8 @@ std::vector<int> counters(GameEffectLayer& layer) {
 
 // A frame of the mode screen: the layer is drawn, then aged.
 void frame(GameEffectLayer& layer, SDL_Surface* target = nullptr) {
-  layer.draw(target);
+  if (target != nullptr) layer.draw(target);
+  layer.advanceTotals();
   layer.process();
 }
 

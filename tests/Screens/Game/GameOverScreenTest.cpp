@@ -20,6 +20,9 @@ class GameOverScreenTest : public qln_test::MatchScreensTest {
     arena->paused = 1;
     auto* screen = new GameOverScreen(mode);
     if (mode == 4) {
+      // As a failed puzzle leaves it: the grid's phase, no move left.
+      puzzleScreen->phase = 6;
+      puzzleScreen->movesLeft = 0;
       screen->puzzleFlag = 1;
       screen->puzzleScreen = puzzleScreen;
     }
@@ -50,15 +53,17 @@ TEST_F(GameOverScreenTest, EachEntryOfEachModeLeadsToItsScreensAndTheArcadeOnesS
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
     GameOverScreen* screen = gameOver(c.mode);
     screen->selection = c.entry;
-    pushKey(SDLK_s);
+    // Let go at once: a puzzle started again would take a held S as turns.
+    tapKey(SDLK_s);
     EXPECT_EQ(runCountingSaves(60), c.saves);
     EXPECT_EQ(stack(), c.stack);
     if (c.mode == 4 && c.entry < 2) {
-      // The puzzle starts again from its ready banner, or its grid takes the keys.
-      EXPECT_EQ(puzzleScreen->resets, c.entry == 0 ? 1 : 0);
-      EXPECT_EQ(puzzleScreen->phase, c.entry == 0 ? 0 : -30);
+      // The puzzle starts again from its ready banner, or its grid takes the keys (and the
+      // S that chose it picks no puzzle).
+      EXPECT_EQ(puzzleScreen->movesLeft, c.entry == 0 ? puzzleScreen->movesAllowed : 0);
+      EXPECT_EQ(puzzleScreen->phase == 6, c.entry == 1);
       EXPECT_EQ(puzzleScreen->selectMode, c.entry);
-      EXPECT_EQ(puzzleScreen->gameScreen->frameFrozen, c.entry);
+      EXPECT_TRUE(c.entry == 0 || puzzleScreen->gameScreen->frameFrozen);
     }
   }
 }
@@ -103,7 +108,8 @@ TEST_F(GameOverScreenTest, TwoChoicesInOneFrameLeaveOnce) {
   pushKey(SDLK_s);
   runFrames(1);
   EXPECT_EQ(stack(), (Stack{"arena", "puzzle"}));
-  EXPECT_EQ(puzzleScreen->resets, 1);
+  EXPECT_TRUE(puzzleScreen->phase >= 0 && puzzleScreen->phase <= 2) << "started again";
+  EXPECT_EQ(puzzleScreen->movesLeft, puzzleScreen->movesAllowed);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ class PauseScreenTest : public qln_test::MatchScreensTest {
     auto* pause = new PauseScreen(arena);
     pause->storyMenu = menu == STORY;
     if (menu == PUZZLE) {
+      // A puzzle in play with a move spent, as the puzzle screen pauses it.
+      puzzleScreen->phase = 2;
+      puzzleScreen->movesLeft = 0;
+      arena->frameFrozen = 0;
       pause->puzzleMenu = 1;
       pause->puzzleScreen = puzzleScreen;
     }
@@ -136,7 +140,7 @@ TEST_F(PauseScreenTest, EachEntryOfEachMenuLeadsToItsScreensAndOnlyTheArcadeMenu
     EXPECT_EQ(stage_BackToMapCalls - backToMap, c.menu == STORY && c.entry == 1 ? 1 : 0);
     if (c.menu == PUZZLE && c.entry < 2) {
       // Puzzle Mode goes on: the puzzle starts again, or its grid takes the keys.
-      EXPECT_EQ(puzzleScreen->resets, c.entry == 0 ? 1 : 0);
+      EXPECT_EQ(puzzleScreen->movesLeft, c.entry == 0 ? puzzleScreen->movesAllowed : 0);
       EXPECT_EQ(puzzleScreen->selectMode, c.entry);
       EXPECT_EQ(arena->frameFrozen, c.entry);
       EXPECT_EQ(arena->paused, c.entry);
