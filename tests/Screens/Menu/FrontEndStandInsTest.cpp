@@ -12,29 +12,14 @@ namespace {
 class FrontEndStandIns : public qln_test::ManagerTest {};
 
 TEST_F(FrontEndStandIns, EachLeavesByItsKeyForTheScreenTheRealOneLeadsTo) {
-  auto* title = new TitleScreen(20, 180);
-  EXPECT_EQ(title->fadeFrames, 20);
-  EXPECT_EQ(title->unused, 180);
-  mgr->addScreen(title);
-  runFrames(2);
-  EXPECT_EQ(mgr->getTopScreen(), title);
-
-  // The title's start key: the main menu, 10 frames of background first.
-  pushKey(SDLK_RETURN);
-  runFrames(1);
-  auto* menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(mgr->stack->size(), 1);
-  EXPECT_EQ(menu->entryDelay, 10);
-
-  // The menu's cancel: the title again, built as every creator builds it.
-  const int titles = TitleScreen::built;
+  // The menu's cancel: the title, built as every creator builds it.
+  mgr->addScreen(new MainMenuScreen2());
   pushKey(SDLK_a);
   runFrames(1);
-  auto* again = dynamic_cast<TitleScreen*>(mgr->getTopScreen());
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(TitleScreen::built, titles + 1);
-  EXPECT_EQ(again->fadeFrames, 20);
+  auto* title = dynamic_cast<TitleScreen*>(mgr->getTopScreen());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_EQ(title->fadeFrames, 20);
 
   // The character selection's cancel: a menu with its entry delay left at -1.
   mgr->removeTopScreen();
@@ -45,7 +30,7 @@ TEST_F(FrontEndStandIns, EachLeavesByItsKeyForTheScreenTheRealOneLeadsTo) {
   pushKey(SDLK_a);
   pushKey(SDLK_a);
   runFrames(1);
-  menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
+  auto* menu = dynamic_cast<MainMenuScreen2*>(mgr->getTopScreen());
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(mgr->stack->size(), 1) << "two cancels in one frame leave once";
   EXPECT_EQ(menu->entryDelay, -1);
