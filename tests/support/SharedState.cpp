@@ -27,7 +27,9 @@
 #include "Engine/ScoreSystem.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
+#include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryScenes.h"
@@ -154,6 +156,9 @@ void resetSharedState() {
   PuzzleLANG = -1;
   resetInput();
   resetStory();
+  // Where the attract loop stands.
+  intro_runTimes = 0;
+  Title_currentDemoPlay = 0;
 
   g_DrawOffset = 0;
   alphaValue = 0;
