@@ -1,8 +1,8 @@
 // Runs the language choice, the maker's logo, the name entry, the exit, the credits, the
-// options with the joystick set-up and the handheld settings screens through the screen
-// manager, in English and in Japanese, and writes chosen frames of
-// each as one PNG strip (rows of frames in play order), to look at the screens as the
-// game shows them. The screens keep the files they write (configuration, save file) in
+// options with the joystick set-up and the handheld settings screens, the intro and the
+// title with the start of its demonstrations through the screen manager, in English and
+// in Japanese, and writes chosen frames of each as one PNG strip (rows of frames in play
+// order), to look at the screens as the game shows them. The screens keep the files they write (configuration, save file) in
 // OUTPUT_FOLDER, which is the working folder while the tool runs.
 // usage: qln_frontend_screens ARCHIVE OUTPUT_FOLDER
 #include <SDL/SDL.h>
@@ -25,6 +25,7 @@
 #include "Screens/Effects/SliceFade.h"
 #include "Screens/FileSelection/FileSelectionScreen.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
@@ -32,6 +33,7 @@
 #include "Screens/Menu/OptionsDCScreen.h"
 #include "Screens/Menu/OptionsScreen.h"
 #include "Screens/Menu/OptionsScreenPC.h"
+#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
@@ -220,6 +222,61 @@ struct Tool {
     ok &= strip.write(std::string("handheld_") + language + ".png");
   }
 
+  // The intro's scenes, a frame of each stretch, and the title it hands over to.
+  void intro() {
+    auto* screen = new IntroScreen();
+    mgr->addScreen(screen);
+    const auto gone = [&] {
+      for (int i = 0; i < mgr->stack->size(); i++)
+        if (mgr->getScreen(i) == screen) return false;
+      return true;
+    };
+    FrameStrip first, second;
+    int sceneStart = 0;
+    int lastScene = -1;
+    for (int frame = 1; frame <= 3000 && !gone(); frame++) {
+      mgr->process();
+      if (gone()) break;
+      const int scene = screen->state.scene;
+      if (scene != lastScene) sceneStart = frame;
+      lastScene = scene;
+      const int into = frame - sceneStart;
+      // Scenes that follow their animations are looked at more closely.
+      const int every = scene == 2 || scene == 8 ? 12 : 16;
+      if (into % every == 8) (scene < 6 ? first : second).add(video);
+    }
+    ok &= first.write(std::string("intro_1_") + language + ".png");
+    ok &= second.write(std::string("intro_2_") + language + ".png");
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+  }
+
+  // The title as it comes in, its prompt blinking, and the first frames of a
+  // demonstration of each kind.
+  void title() {
+    FrameStrip strip;
+    auto* screen = new TitleScreen(20, 180);
+    mgr->addScreen(screen);
+    for (int frame = 1; frame <= 260; frame++) {
+      mgr->process();
+      if (frame % 12 == 0 || frame == 5) strip.add(video);
+    }
+    ok &= strip.write(std::string("title_") + language + ".png");
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    for (int entry : {0, 1, 2}) {
+      Title_currentDemoPlay = entry;
+      FrameStrip demo;
+      mgr->addScreen(new TitleScreen(20, 180));
+      for (int frame = 1; frame <= 105; frame++) mgr->process();
+      tap(SDLK_a);
+      for (int frame = 1; frame <= 720; frame++) {
+        mgr->process();
+        if (frame % 60 == 20) demo.add(video);
+      }
+      ok &= demo.write("title_demonstration_" + std::to_string(entry) + "_" + language + ".png");
+      while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    }
+  }
+
   void credits() {
     mgr->addScreen(new CreditsScreen());
     run(
@@ -273,6 +330,8 @@ int main(int argc, char** argv) {
     tool.credits();
     tool.options();
     tool.handheld();
+    tool.intro();
+    tool.title();
     ok &= tool.ok;
   }
   return ok ? 0 : 1;

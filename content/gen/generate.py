@@ -30,7 +30,7 @@ EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')]
 # the drawing modules the pictures and the glyph sheets are made with
 DRAWING = ['palette.py', 'canvas.py', 'lettering.py', 'symbols.py', 'blocks.py', 'scenes.py', 'figures.py',
            'pages.py', 'windows.py', 'logos.py', 'options.py', 'classroom.py', 'looks.py', 'hud.py',
-           'selection.py']
+           'selection.py', 'intro.py']
 # scripts a group's generator imports besides its own
 EXTRA_SCRIPTS = {'pictures': DRAWING, 'fonts': DRAWING}
 

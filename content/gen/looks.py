@@ -14,12 +14,13 @@ lines), symbol (an element, an item, an arrow, a cursor, a pointer), block (the 
 blocks), scene (a backdrop of its place), frame (a full-screen scene with see-through
 holes), window (an empty panel where a screen draws), figure, portrait, face (a small
 head), page (a text page), picture (a scene with its characters), fill (a plain colour),
-shadow, gauge (a meter's parts), logo (the maker's or the game's lettering).
+shadow, gauge (a meter's parts), logo (the maker's or the game's lettering), intro (a part of
+the intro's scenes, drawn for the place and moves the intro gives it).
 """
 import re
 
 LOOK_NAMES = ('words', 'menu', 'symbol', 'block', 'scene', 'frame', 'window', 'figure', 'portrait', 'face', 'page',
-              'picture', 'fill', 'shadow', 'gauge', 'logo')
+              'picture', 'fill', 'shadow', 'gauge', 'logo', 'intro')
 # looks that read their words from the row
 NEEDS_WORDS = {'words'}
 # columns of a row that describe the entry itself rather than its look
@@ -135,29 +136,30 @@ RULES = [
     (r'press/start2', 'words', {'plate': 'none', 'bold': '1'}),
     (r'backgrounds/title/background', 'scene', {'place': 'title'}),
     (r'intro/intro_(?P<who>ruzi|beni|dot|drleft|kurobeni|viza|vovivo)\.png', 'portrait', {}),
-    (r'intro/intro_(?P<who>keph|ilvo)\.png', 'portrait', {'ground': 'scene'}),
-    (r'intro_characters_back|intro_rariveri_back', 'scene', {'place': 'dawn', 'motion': 'scroll'}),
+    (r'intro/intro_(?P<who>keph|ilvo)\.png', 'intro', {'part': 'rival'}),
+    (r'intro_characters_back', 'intro', {'part': 'cast_band'}),
+    (r'intro_rariveri_back', 'scene', {'place': 'garden'}),
     (r'intro_zazuro_background', 'scene', {'place': 'forest'}),
-    (r'sunrise_move', 'scene', {'place': 'dawn'}),
-    (r'intro/intro_text\d', 'words', {'plate': 'none', 'align': 'left'}),
-    (r'intro_tree_(?P<mood>dark|lit)', 'symbol', {'symbol': 'tree'}),
-    (r'intro_console_frame_picture', 'window', {'style': 'console'}),
+    (r'sunrise_move', 'intro', {'part': 'sunrise'}),
+    (r'intro/intro_text\d', 'intro', {'part': 'band'}),
+    (r'intro_tree_(?P<mood>dark|lit)', 'intro', {'part': 'tree'}),
+    (r'intro_console_frame_picture', 'intro', {'part': 'console_frame'}),
     (r'intro_console_strip', 'symbol', {'symbol': 'console', 'motion': 'bob'}),
-    (r'intro_flash_strip', 'fill', {'colour': 'white', 'motion': 'fade'}),
+    (r'intro_flash_strip', 'intro', {'part': 'flash'}),
     (r'intro_sky_loop', 'scene', {'place': 'sky', 'motion': 'scroll'}),
-    (r'intro_cut_in_strip_(?P<index>\d)', 'face', {'style': 'cut_in'}),
-    (r'intro_heroine_run', 'figure', {'who': 'vaz', 'pose': 'run'}),
-    (r'intro_heroine_slide', 'figure', {'who': 'vaz', 'pose': 'fall'}),
-    (r'intro_heroine', 'figure', {'who': 'vaz', 'pose': 'walk'}),
-    (r'intro_scene_2_main', 'figure', {'who': 'vaz', 'pose': 'wave'}),
-    (r'intro_scene_2_second', 'figure', {'who': 'ilvo', 'pose': 'walk'}),
-    (r'intro_scene_2_end_1', 'figure', {'who': 'vaz', 'pose': 'jump'}),
-    (r'intro_scene_2_end_2', 'figure', {'who': 'ilvo', 'pose': 'cheer'}),
-    (r'intro_scene_6_main', 'figure', {'who': 'vaz', 'pose': 'run'}),
-    (r'intro_scene_6_second', 'figure', {'who': 'keph', 'pose': 'run'}),
-    (r'intro_scene_6_third', 'figure', {'who': 'zazuro', 'pose': 'run'}),
-    (r'intro_cast_pair', 'figure', {'who': 'beni', 'pose': 'wave'}),
-    (r'intro_cast_one', 'figure', {'who': 'dot', 'pose': 'jump'}),
+    (r'intro_cut_in_strip_(?P<index>\d)', 'intro', {'part': 'cut_in'}),
+    (r'intro_heroine_run_vaz_1', 'intro', {'part': 'run_in'}),
+    (r'intro_heroine_vaz_2', 'intro', {'part': 'stop'}),
+    (r'intro_heroine_vaz_3', 'intro', {'part': 'land'}),
+    (r'intro_heroine_slide', 'intro', {'part': 'slide'}),
+    (r'intro_scene_2_main', 'intro', {'part': 'panel', 'who': 'vaz', 'place': 'meadow'}),
+    (r'intro_scene_2_second', 'intro', {'part': 'panel', 'who': 'ilvo', 'place': 'sky', 'facing': 'left'}),
+    (r'intro_scene_2_end_(?P<index>\d)', 'intro', {'part': 'closing'}),
+    (r'intro_scene_6_main', 'intro', {'part': 'forest_run', 'who': 'vaz'}),
+    (r'intro_scene_6_second', 'intro', {'part': 'forest_run', 'who': 'keph', 'ground': 'scene'}),
+    (r'intro_scene_6_third', 'intro', {'part': 'forest_run', 'who': 'zazuro', 'pose': 'jump'}),
+    (r'intro_cast_pair', 'intro', {'part': 'cast_figure', 'who': 'beni', 'pose': 'wave'}),
+    (r'intro_cast_one', 'intro', {'part': 'cast_figure', 'who': 'dot', 'pose': 'jump'}),
 
     # ---- front end -------------------------------------------------------------------
     (r'language_choice_picture', 'page', {'art': 'language'}),

@@ -15,6 +15,7 @@ import blocks
 import canvas
 import classroom
 import figures
+import intro
 import lettering
 import logos
 import looks
@@ -30,7 +31,7 @@ DRAW = {
     'block': blocks.block_look, 'scene': scenes.scene_look, 'frame': scenes.frame_look, 'fill': scenes.fill_look,
     'shadow': scenes.shadow_look, 'window': windows.window_look, 'gauge': windows.gauge_look,
     'figure': figures.figure_look, 'portrait': figures.portrait_look, 'face': figures.face_look,
-    'page': pages.page_look, 'picture': pages.picture_look, 'logo': logos.logo_look,
+    'page': pages.page_look, 'picture': pages.picture_look, 'logo': logos.logo_look, 'intro': intro.intro_look,
 }
 assert set(DRAW) == set(looks.LOOK_NAMES)
 

@@ -79,17 +79,29 @@ bool parseMove(const SourceLine& line, ReplayMove* move, std::string* error) {
   return sourceFault(error, line.number, "no key is called \"" + key + "\"");
 }
 
+// The board letters, by block kind.
+const char KIND_LETTERS[] = "FWDMEwv#";
+
+char letterOfKind(int32_t kind) {
+  if (kind >= 0 && kind < int32_t(sizeof KIND_LETTERS - 1)) return KIND_LETTERS[kind];
+  return '.';
+}
+
+void writeRow(std::ostringstream& out, const int32_t row[BOARD_COLS]) {
+  for (int c = 0; c < BOARD_COLS; c++) out << letterOfKind(row[c]);
+  out << '\n';
+}
+
 }  // namespace
 
 bool kindFromLetter(char letter, int32_t* kind) {
-  static const char LETTERS[] = "FWDMEwv#";
   if (letter == '.') {
     *kind = KIND_EMPTY;
     return true;
   }
-  const char* at = std::strchr(LETTERS, letter);
+  const char* at = std::strchr(KIND_LETTERS, letter);
   if (at == nullptr || letter == '\0') return false;
-  *kind = int32_t(at - LETTERS);
+  *kind = int32_t(at - KIND_LETTERS);
   return true;
 }
 
@@ -194,6 +206,53 @@ bool compileReplay(const ReplaySource& source, const char* replayPath, const cha
     std::remove(replayPath);
     std::remove(columnPath);
     return sourceFault(error, 0, "the game would refuse this replay");
+  }
+  return true;
+}
+
+std::string writeReplaySource(const ReplaySource& source, const std::string& comment) {
+  std::ostringstream out;
+  std::istringstream lines(comment);
+  for (std::string line; std::getline(lines, line);) out << "; " << line << '\n';
+  out << "cursor " << source.board.cursorCol << ' ' << source.board.cursorRow << '\n' << "board\n";
+  for (int r = 0; r < BOARD_ROWS; r++) writeRow(out, source.board.kind[r]);
+  out << "moves\n";
+  for (const ReplayMove& m : source.moves) {
+    out << int(m.frames) << ' ';
+    if (m.key == REPLAY_KEY_NONE || m.key > REPLAY_KEY_MAX) {
+      out << "-\n";
+    } else {
+      out << KEY_NAMES[m.key - 1] << '\n';
+    }
+  }
+  out << "columns\n";
+  for (const auto& row : source.columns) writeRow(out, row.data());
+  return out.str();
+}
+
+bool readReplayFiles(const char* replayPath, const char* columnPath, ReplaySource* out, std::string* error) {
+  emptyBoard(&out->board);
+  out->moves.clear();
+  out->columns.clear();
+  closeUserReplay(0);
+  fileUserReplay[0] = std::fopen(replayPath, "rb");
+  fileUserColumn[0] = std::fopen(columnPath, "rb");
+  bool read = fileUserReplay[0] != nullptr && loadUserReplay(&out->board, 0) == 1;
+  unsigned char frames, key;
+  while (read && loadUserMove(&frames, &key, 0) == 1) out->moves.push_back(ReplayMove{frames, key});
+  PuzzleBoard row = out->board;
+  while (read && loadUserColumn(&row, 0) == 1) {
+    std::array<int32_t, BOARD_COLS> kinds;
+    std::memcpy(kinds.data(), row.kind[0], sizeof row.kind[0]);
+    out->columns.push_back(kinds);
+  }
+  closeUserReplay(0);
+  if (!read) return sourceFault(error, 0, std::string("cannot read ") + replayPath);
+  for (int r = 0; r < BOARD_ROWS; r++) {
+    for (int c = 0; c < BOARD_COLS; c++) {
+      if (out->board.state[r][c] != STATE_IDLE)
+        return sourceFault(error, 0, std::string(replayPath) + " starts with a block that is not at rest");
+    }
   }
   return true;
 }

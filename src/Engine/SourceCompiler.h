@@ -7,7 +7,8 @@
 // Replay:  "cursor COL ROW", "board" and the board, "moves" and one record a line
 //          (frames since the previous record, then a key: up, down, left, right,
 //          turn-left, turn-right, cancel, drop, or '-' for a record of time only),
-//          "columns" and one spawn row of 8 letters a line.
+//          "columns" and one spawn row of 8 letters a line; either section may be
+//          left out.
 #pragma once
 
 #include <array>
@@ -39,6 +40,13 @@ bool kindFromLetter(char letter, int32_t* kind);
 // Each parser reports the first fault as "line N: what" in `error`.
 bool parsePuzzleSource(const std::string& text, PuzzleSource* out, std::string* error);
 bool parseReplaySource(const std::string& text, ReplaySource* out, std::string* error);
+
+// The text of a replay source, as the parser reads it back; `comment` (its lines start
+// with "; ") comes first.
+std::string writeReplaySource(const ReplaySource& source, const std::string& comment);
+// A recorded replay and column stream read back with the game's readers. A replay whose
+// board has a block that is not at rest cannot be written as text and is refused.
+bool readReplayFiles(const char* replayPath, const char* columnPath, ReplaySource* out, std::string* error);
 
 // Write the files with the game's writers and read them back with its readers, so
 // that what the game would refuse is refused here.

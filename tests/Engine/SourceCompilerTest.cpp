@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Engine/Replay.h"
@@ -83,6 +84,44 @@ TEST(SourceCompilerTest, ReplayCompilesToWhatTheGameReads) {
   EXPECT_EQ(b.kind[0][1], KIND_VOID);
   EXPECT_EQ(loadUserColumn(&b, 0), 0);
   closeUserReplay(0);
+}
+
+// What the recorder writes: the game's files read back and written as text that parses
+// into the same replay; a board caught in the middle of a move has no text form.
+TEST(SourceCompilerTest, RecordedFilesBecomeTextThatParsesBackToTheSameReplay) {
+  ReplaySource source;
+  std::string error;
+  ASSERT_TRUE(parseReplaySource(REPLAY, &source, &error)) << error;
+  ASSERT_TRUE(compileReplay(source, "r.prep", "r.crep", &error)) << error;
+
+  ReplaySource read;
+  ASSERT_TRUE(readReplayFiles("r.prep", "r.crep", &read, &error)) << error;
+  const std::string text = writeReplaySource(read, "recorded\nby a test");
+  EXPECT_EQ(text.rfind("; recorded\n; by a test\ncursor 4 3\nboard\nFWDMEFWD\n", 0), 0u) << text;
+  ReplaySource again;
+  ASSERT_TRUE(parseReplaySource(text, &again, &error)) << error;
+  EXPECT_EQ(again.board.cursorCol, 4);
+  EXPECT_EQ(again.board.cursorRow, 3);
+  EXPECT_EQ(std::memcmp(again.board.kind, source.board.kind, sizeof source.board.kind), 0);
+  ASSERT_EQ(again.moves.size(), source.moves.size());
+  for (size_t i = 0; i < source.moves.size(); i++) {
+    EXPECT_EQ(again.moves[i].frames, source.moves[i].frames);
+    EXPECT_EQ(again.moves[i].key, source.moves[i].key);
+  }
+  EXPECT_EQ(again.columns, source.columns);
+
+  // A source without moves or columns is a board alone.
+  ASSERT_TRUE(parseReplaySource("cursor 3 6\nboard\n" + BOARD, &again, &error)) << error;
+  EXPECT_TRUE(again.moves.empty() && again.columns.empty());
+
+  source.board.state[4][2] = STATE_BURST;
+  closeUserReplay(0);
+  fileUserReplay[0] = std::fopen("m.prep", "wb");
+  saveUserReplay(&source.board, 0);
+  closeUserReplay(0);
+  EXPECT_FALSE(readReplayFiles("m.prep", "none.crep", &read, &error));
+  EXPECT_NE(error.find("not at rest"), std::string::npos) << error;
+  EXPECT_FALSE(readReplayFiles("none.prep", "none.crep", &read, &error));
 }
 
 TEST(SourceCompilerTest, FaultsNameTheirLine) {

@@ -192,7 +192,13 @@ const ScreenEntry kEveryScreen[] = {
        for (int r = 0; r < BOARD_ROWS; r++)
          for (int c = 0; c < BOARD_COLS; c++) o << ' ' << b.kind[r][c] << ':' << b.state[r][c];
      })},
-    {"IntroScreen", [] { return new IntroScreen(); }, nullptr},
+    {"IntroScreen", [] { return new IntroScreen(); },
+     fieldsOf<IntroScreen>([](IntroScreen* s, std::ostream& o) {
+       const IntroScreen::Frame& f = s->state;
+       o << f.scene << ' ' << f.sceneFrame << ' ' << f.treeAlpha;
+       for (const AnimationEX* a : {&f.a.aex1_Back, &f.a.aex1_Vaz1, &f.a.aex1_Vaz2, &f.a.aex1_Vaz3})
+         o << ' ' << a->curFrame[0] << ' ' << a->ticksLeft[0] << ' ' << a->ended[0];
+     })},
     {"LanguageScreen", [] { return new LanguageScreen(false); },
      fieldsOf<LanguageScreen>([](LanguageScreen* s, std::ostream& o) {
        o << s->confirmed << ' ' << s->row << ' ' << s->coverAlpha << ' ' << s->cursor->counter[0];
@@ -261,7 +267,11 @@ const ScreenEntry kEveryScreen[] = {
     {"StatsScreen", [] { return new StatsScreen(); }, nullptr},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"StoryModeScreen", [] { return new StoryModeScreen(); }, nullptr},
-    {"TitleScreen", [] { return new TitleScreen(20, 180); }, nullptr},
+    {"TitleScreen", [] { return new TitleScreen(20, 180); },
+     fieldsOf<TitleScreen>([](TitleScreen* s, std::ostream& o) {
+       o << s->titleFrame << ' ' << s->textAlpha << ' ' << s->promptAlpha << ' ' << s->blinkCounter << ' '
+         << s->animYinYang->counter[0] << ' ' << s->animChronel->counter[0] << ' ' << s->animQuillon->counter[0];
+     })},
     {"TutorialDemoScreen", tutorial, fieldsOf<TutorialDemoScreen>([](TutorialDemoScreen* s, std::ostream& o) {
        o << s->mode << ' ' << s->menu->selected << ' ' << int(s->coveredMenu) << ' ' << s->speedTagAlpha << ' '
          << s->gameScreen->paused << ' ' << s->gameScreen->frame;

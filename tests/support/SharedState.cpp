@@ -27,8 +27,10 @@
 #include "Engine/ScoreSystem.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
+#include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryScenes.h"
@@ -157,6 +159,9 @@ void resetSharedState() {
   resetStory();
   // The wheel opens on Story at program start; the rest of it each menu sets itself.
   MainMenuScreen2::selected = MainMenuScreen2::TAB_STORY;
+  // Where the attract loop stands.
+  intro_runTimes = 0;
+  Title_currentDemoPlay = 0;
 
   g_DrawOffset = 0;
   alphaValue = 0;

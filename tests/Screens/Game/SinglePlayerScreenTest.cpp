@@ -324,7 +324,6 @@ TEST_F(SinglePlayer, TheDemonstrationLeavesForTheTitleOnAKeyOrAtTheEndOfItsRepla
     startMatch(ENDLESS);
     screen->demo = 1;
     runFrames(5);
-    const int titles = TitleScreen::built;
     if (byKey)
       pushKey(SDLK_x);
     else
@@ -338,7 +337,6 @@ TEST_F(SinglePlayer, TheDemonstrationLeavesForTheTitleOnAKeyOrAtTheEndOfItsRepla
     ASSERT_EQ(mgr->stack->size(), 2);
     EXPECT_NE(dynamic_cast<TitleScreen*>(mgr->getScreen(0)), nullptr);
     EXPECT_NE(top<SliceFade2>(), nullptr);
-    EXPECT_EQ(TitleScreen::built, titles + 1);
     runFrames(10);
     ASSERT_EQ(mgr->stack->size(), 1);
     EXPECT_NE(top<TitleScreen>(), nullptr);

@@ -10,7 +10,6 @@
 #include "FrameRateControl.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Menu/TitleScreen.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
 
@@ -112,13 +111,11 @@ TEST_F(LogoScreenTest, FirstRunPlaysTheLogoThenThreeStillsEachHidingOneLoader) {
   EXPECT_EQ(drawn.stackAtEnd, std::vector<std::string>{"Screens/Logo/IntroScreen"});
   EXPECT_TRUE(images_loaded);
 
-  // The intro hands over to the title in its first frame.
-  const int titles = TitleScreen::built;
+  // The intro's first frame puts its battle under it.
   mgr->process();
-  ASSERT_EQ(mgr->stack->size(), 1);
-  EXPECT_NE(dynamic_cast<TitleScreen*>(mgr->getTopScreen()), nullptr);
-  EXPECT_EQ(TitleScreen::built, titles + 1);
-  mgr->removeTopScreen();
+  ASSERT_EQ(mgr->stack->size(), 3);
+  EXPECT_NE(dynamic_cast<IntroScreen*>(mgr->getTopScreen()), nullptr);
+  while (mgr->stack->size() > 0) mgr->removeTopScreen();
 
   // The same run without pictures; keys during the animated logo shorten nothing.
   images_loaded = false;

@@ -379,7 +379,6 @@ TEST_F(MainMenuTest, ArcadeRowsOpenTheirSecondChoiceAndCancelGoesBackStepByStep)
   EXPECT_EQ(stackTypes(), Types{"title"});
   auto* title = dynamic_cast<TitleScreen*>(mgr->getTopScreen());
   EXPECT_EQ(title->fadeFrames, 20);
-  EXPECT_EQ(title->unused, 180);
 }
 
 TEST_F(MainMenuTest, LockedExtraRowsWaitForTheirStoryStages) {

@@ -193,12 +193,10 @@ TEST_F(TutorialScreen, ADirectLessonEndsOnTheFirstKeyAndLeavesForTheTitle) {
   EXPECT_EQ(screen->direct, 1);
   EXPECT_EQ(screen->mode, TUTORIAL_MODE_LESSON);
   runFrames(20);
-  const int titles = TitleScreen::built;
   pushKey(SDLK_LEFT);
   runFrames(1);
   ASSERT_NE(dynamic_cast<SliceFade2*>(mgr->getTopScreen()), nullptr);
   runFrames(40);
-  EXPECT_EQ(TitleScreen::built, titles + 1);
   ASSERT_EQ(mgr->stack->size(), 1);
   EXPECT_NE(dynamic_cast<TitleScreen*>(mgr->getScreen(0)), nullptr);
   EXPECT_FALSE(keyRepeatOn());
