@@ -1,0 +1,61 @@
+// The arcade game end to end through the game's own start-up, main loop and shut-down
+// on the dummy drivers, in a game folder of the test's own: from a first start through
+// every arcade screen to Quit, and again from the save that walk left.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ArcadeWalk.h"
+#include "Engine/ConfigFile.h"
+#include "Engine/SaveFile.h"
+#include "Screens/FixedSizeStack.h"
+#include "Screens/Screen.h"
+#include "Screens/ScreenManager.h"
+#include "support/SharedState.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+// One run of the game with the walk at its keys. What the run leaves for the end of the
+// process (the screens, the manager, the shared assets) is given back after it, so the
+// next run starts as a fresh process would. The screens are freed as the process end
+// would free them: not removed, which would let them hand over to the next screen.
+void walk(ArcadeWalk::Start start, int language, const PlayerInfo& expected = PlayerInfo{}) {
+  ArcadeWalk w(start, language, expected);
+  EXPECT_EQ(w.run(false), 0);
+  EXPECT_THAT(w.failures, testing::IsEmpty());
+  if (ScreenManager* m = globalScreenManager) {
+    while (m->stack->size() > 0) delete static_cast<Screen*>(m->stack->pop());
+    delete m;
+  }
+  qln_test::resetSharedState();
+}
+
+class ArcadeWalkTest : public testing::TestWithParam<int> {};
+
+TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
+  const int language = GetParam();
+  ArcadeWalk::layOutGameFolder(qln_test::buildPath("game"));
+  walk(ArcadeWalk::FIRST_START, language);
+  if (HasFailure()) return;
+
+  // What the exit screen saved, read back as the next start reads it.
+  ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  EXPECT_STREQ(playerInfo->PlayerName, ArcadeWalk::kPlayerName);
+  EXPECT_EQ(playerInfo->PuzzleClearedStage, 1);
+  // The play time of the three matches and of Puzzle Mode.
+  EXPECT_GT(playerInfo->GameHours, 0u);
+  EXPECT_GT(playerInfo->PuzzleHours, 0u);
+  const PlayerInfo saved = *playerInfo;
+  ASSERT_EQ(parseIniFile(CONFIG_Options), 1);
+  EXPECT_EQ(CONFIG_Options[CONFIG_LANGUAGE], language);
+  qln_test::resetSharedState();
+
+  walk(ArcadeWalk::FROM_SAVE, language, saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArcadeWalkTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& p) { return p.param == 0 ? "English" : "Japanese"; });
+
+}  // namespace

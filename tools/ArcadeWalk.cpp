@@ -1,0 +1,542 @@
+#include "ArcadeWalk.h"
+
+#include <cxxabi.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
+
+#include <unistd.h>
+
+#include "Engine/ConfigFile.h"
+#include "Engine/SaveFile.h"
+#include "GameRun.h"
+#include "KeyPresses.h"
+#include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/FixedSizeStack.h"
+#include "Screens/Game/GameOverScreen.h"
+#include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Game/TwoPlayerScreen.h"
+#include "Screens/Game/YouWinScreen.h"
+#include "Screens/Logo/IntroScreen.h"
+#include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/OptionsScreenPC.h"
+#include "Screens/Menu/TitleScreen.h"
+#include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "Screens/ScreenManager.h"
+#include "Screens/Startup/LanguageScreen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
+
+namespace {
+
+// A1's solution as its source gives it: the cursor at column 3, row 9, one right turn.
+constexpr int kA1Column = 3, kA1Row = 9;
+
+// Frames the game may run on after the walk's last step before it has to end.
+constexpr int kEndFrames = 600;
+
+// The songs beside the game, "Quillon.eos1" onwards.
+constexpr int kSongs = 30;
+
+// The key that turns player 1's cursor to the right.
+constexpr SDLKey kTurnRight = SDLK_s;
+
+std::string className(const Screen* s) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(typeid(*s).name(), nullptr, nullptr, &status),
+                                               std::free);
+  return status == 0 ? plain.get() : typeid(*s).name();
+}
+
+bool onTop(const char* name) {
+  Screen* s = globalScreenManager->getTopScreen();
+  return s != nullptr && std::strcmp(s->name, name) == 0;
+}
+
+}  // namespace
+
+ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
+    : start(start), language(language), expected(expected) {
+  if (start == FIRST_START)
+    firstStart();
+  else
+    fromSave();
+}
+
+std::string ArcadeWalk::stackText() {
+  std::string text;
+  ScreenManager* m = globalScreenManager;
+  for (int i = 0; m != nullptr && i < m->stack->size(); i++) {
+    Screen* s = m->getScreen(i);
+    if (!text.empty()) text += " / ";
+    text += std::strcmp(s->name, "(no-name)") != 0 ? s->name : className(s);
+  }
+  return text.empty() ? "(empty)" : text;
+}
+
+int ArcadeWalk::run(bool pacing) {
+  GameRunHooks hooks;
+  hooks.pacing = pacing;
+  hooks.afterFrame = afterFrame;
+  hooks.context = this;
+  const int code = runGame(hooks);
+  const bool ended = stopped;
+  stopped = true;
+  if (!ended && current < steps.size()) fail("the game ended before the step \"" + steps[current].name + "\"");
+  return code;
+}
+
+void ArcadeWalk::afterFrame(void* self) { static_cast<ArcadeWalk*>(self)->frame(); }
+
+void ArcadeWalk::frame() {
+  frames++;
+  globalScreenManager->drawing = drawing;
+  if (keyDown != SDLK_UNKNOWN) {
+    pushKeyEvent(keyDown, false);
+    keyDown = SDLK_UNKNOWN;
+    return;
+  }
+  if (stopped) return;
+  if (current >= steps.size()) {
+    if (++stepFrames > kEndFrames) fail("the game goes on after the last step");
+    return;
+  }
+  Step& step = steps[current];
+  if (step.done()) {
+    stepsReached.push_back(step.name);
+    if (onStep && step.picture) onStep(step.name);
+    current++;
+    stepFrames = 0;
+    return;
+  }
+  if (++stepFrames > step.limit) {
+    fail("no way through \"" + step.name + "\" in " + std::to_string(step.limit) + " frames");
+    return;
+  }
+  if (step.act) step.act();
+}
+
+void ArcadeWalk::layOutGameFolder(const std::string& gameFolder) {
+  std::vector<std::string> names = {"Quillon.eplib", "Quillon.png"};
+  for (int n = 1; n <= kSongs; n++) names.push_back("Quillon.eos" + std::to_string(n));
+  // Links: the game writes its files through a temporary name, so the built ones stay.
+  for (const std::string& name : names) symlink((gameFolder + "/" + name).c_str(), name.c_str());
+}
+
+void ArcadeWalk::fail(const std::string& why) {
+  failures.push_back("frame " + std::to_string(frames) + ": " + why + "; the stack: " + stackText());
+  if (globalScreenManager == nullptr || stopped) return;
+  // Nothing further makes sense: the game ends as closing its window would.
+  stopped = true;
+  SDL_Event quit = {};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+void ArcadeWalk::add(const std::string& name, std::function<bool()> done, std::function<void()> act, int limit) {
+  steps.push_back(Step{name, std::move(done), std::move(act), limit, true});
+}
+
+void ArcadeWalk::pressAfter(const std::string& name, int frames, SDLKey key) {
+  auto waited = std::make_shared<int>(0);
+  auto pressed = std::make_shared<bool>(false);
+  add(
+      name, [pressed] { return *pressed; },
+      [this, waited, pressed, frames, key] {
+        if (++*waited < frames) return;
+        tap(key);
+        *pressed = true;
+      },
+      frames + 10);
+}
+
+void ArcadeWalk::waitFor(const std::string& name, std::function<bool()> done, int limit) {
+  add(name, std::move(done), nullptr, limit);
+}
+
+void ArcadeWalk::check(const std::string& name, std::function<void()> check) {
+  add(name, [check] {
+    check();
+    return true;
+  });
+  steps.back().picture = false;
+}
+
+void ArcadeWalk::tap(SDLKey key) {
+  pushKeyEvent(key, true);
+  keyDown = key;
+}
+
+template <typename S>
+S* ArcadeWalk::top() {
+  return dynamic_cast<S*>(globalScreenManager->getTopScreen());
+}
+
+bool ArcadeWalk::savedRecord(PlayerInfo* out, int* result) {
+  const PlayersGameInfo kept = playersGameInfo;
+  *result = getPlayersDecrypt();
+  *out = playersGameInfo.record;
+  playersGameInfo = kept;
+  playerInfo = &playersGameInfo.record;
+  return *result == SAVE_LOADED;
+}
+
+bool ArcadeWalk::savedOptions(int* options) {
+  for (int i = 0; i < CONFIG_OPTION_COUNT; i++) options[i] = CONFIG_Options[i];
+  return parseIniFile(options) == 1;
+}
+
+void ArcadeWalk::expectSavedName(const char* where) {
+  PlayerInfo saved;
+  int result = 0;
+  if (!savedRecord(&saved, &result))
+    fail(std::string(where) + ": the save file does not load (" + std::to_string(result) + ")");
+  else if (std::strcmp(saved.PlayerName, kPlayerName) != 0)
+    fail(std::string(where) + ": the saved name is \"" + saved.PlayerName + "\"");
+}
+
+void ArcadeWalk::expectConfiguredLanguage(const char* where) {
+  int options[CONFIG_OPTION_COUNT];
+  if (!savedOptions(options))
+    fail(std::string(where) + ": the configuration file does not read");
+  else if (options[CONFIG_LANGUAGE] != language)
+    fail(std::string(where) + ": the configured language is " + std::to_string(options[CONFIG_LANGUAGE]));
+}
+
+bool ArcadeWalk::menuReady() {
+  auto* menu = top<MainMenuScreen2>();
+  return menu != nullptr && menu->mode == MainMenuScreen2::MODE_IDLE && !menu->leaving;
+}
+
+// ---- the walk's parts -------------------------------------------------------------
+
+void ArcadeWalk::firstStart() {
+  waitFor("language", [] { return onTop("Screens/Startup/LanguageScreen"); });
+  // The first row is Japanese; either direction toggles.
+  if (language == 0) pressAfter("language: English", 5, SDLK_DOWN);
+  pressAfter("language: accepted", 5, SDLK_RETURN);
+  waitFor("logo", [] { return onTop("Screens/Logo/LogoScreen"); });
+  check("language stored", [this] { expectConfiguredLanguage("after the language"); });
+  waitFor("intro", [] { return onTop("Screens/Logo/IntroScreen"); }, 2000);
+  pressAfter("intro: skipped", 30, SDLK_RETURN);
+  waitFor("title", [this] { return top<TitleScreen>() != nullptr; });
+  pressAfter("title: Return", 110, SDLK_RETURN);
+  nameEntry();
+  endlessGame();
+  versusMatch();
+  puzzleMode();
+  tutorialLesson();
+  options();
+  credits();
+  quit();
+}
+
+void ArcadeWalk::fromSave() {
+  waitFor("logo", [] { return onTop("Screens/Logo/LogoScreen"); });
+  check("the record", [this] {
+    const PlayerInfo& p = *playerInfo;
+    if (std::strcmp(p.PlayerName, kPlayerName) != 0) fail(std::string("the name loaded is \"") + p.PlayerName + "\"");
+    if (p.PuzzleClearedStage != expected.PuzzleClearedStage) fail("the solved puzzle is not in the record");
+    // The statistics as the first walk left them; the total time has counted on since.
+    if (p.GameHours != expected.GameHours || p.PuzzleHours != expected.PuzzleHours ||
+        p.StoryHours != expected.StoryHours || p.TotalHours < expected.TotalHours ||
+        std::memcmp(p.TotalCombo, expected.TotalCombo, offsetof(PlayerInfo, PuzzleClearedStage) -
+                                                           offsetof(PlayerInfo, TotalCombo)) != 0)
+      fail("the statistics are not those of the first walk");
+  });
+  waitFor("intro", [] { return onTop("Screens/Logo/IntroScreen"); }, 2000);
+  pressAfter("intro: skipped", 30, SDLK_RETURN);
+  waitFor("title", [this] { return top<TitleScreen>() != nullptr; });
+  pressAfter("title: Return", 110, SDLK_RETURN);
+  waitFor("main menu", [this] { return menuReady(); });
+  // Puzzle Mode opens on its grid, where A1 is solved and A2 is the next.
+  mainMenuTab(MainMenuScreen2::TAB_PUZZLE);
+  waitFor("puzzle grid", [this] {
+    auto* p = top<PuzzleScreen>();
+    return p != nullptr && p->selectMode;
+  });
+  check("puzzle grid: A2 next", [this] {
+    auto* p = top<PuzzleScreen>();
+    if (p->selLetter != 0 || p->selIndex != 1) fail("the grid's cursor is not on A2");
+  });
+  // The grid has no way back: A2 is played and left through the pause menu.
+  pressAfter("puzzle grid: A2 chosen", 5, SDLK_s);
+  waitFor("puzzle A2", [this] { return puzzleInPlay(2); });
+  leavePuzzleMode();
+  quit();
+}
+
+void ArcadeWalk::nameEntry() {
+  waitFor("name entry", [this] {
+    auto* s = top<FileSelectionScreen>();
+    return s != nullptr && s->active != 0;
+  });
+  // Each letter: the cursor to it over the grid, then S types it.
+  for (const char* c = kPlayerName; *c != '\0'; c++) {
+    int row = 0, column = 0;
+    for (int r = 0; r < FileSelectionScreen::kRows; r++) {
+      const char* at = std::strchr(FileSelectionScreen::kGrid[r], *c);
+      if (at != nullptr) {
+        row = r;
+        column = int(at - FileSelectionScreen::kGrid[r]);
+      }
+    }
+    add(
+        std::string("name entry: ") + *c,
+        [this, row, column] {
+          auto* s = top<FileSelectionScreen>();
+          return s != nullptr && s->row == row && s->column == column;
+        },
+        [this, row, column] {
+          auto* s = top<FileSelectionScreen>();
+          if (s == nullptr) return;
+          tap(s->row < row ? SDLK_DOWN : s->row > row ? SDLK_UP : s->column < column ? SDLK_RIGHT : SDLK_LEFT);
+        },
+        120);
+    auto typed = std::make_shared<bool>(false);
+    const size_t length = size_t(c - kPlayerName) + 1;
+    add(
+        std::string("name entry: typed ") + *c,
+        [this, length] {
+          auto* s = top<FileSelectionScreen>();
+          return s != nullptr && std::strlen(s->name) == length;
+        },
+        [this, typed] {
+          if (*typed) return;
+          *typed = true;
+          tap(SDLK_s);
+        },
+        20);
+  }
+  add(
+      "name entry: on OK",
+      [this] {
+        auto* s = top<FileSelectionScreen>();
+        return s != nullptr && s->button == FileSelectionScreen::BUTTON_OK;
+      },
+      [this] {
+        auto* s = top<FileSelectionScreen>();
+        if (s != nullptr) tap(s->row < FileSelectionScreen::kButtonRow ? SDLK_DOWN : SDLK_RIGHT);
+      },
+      120);
+  pressAfter("name entry: OK", 5, SDLK_s);
+  waitFor("main menu", [this] { return menuReady(); });
+  check("name saved", [this] { expectSavedName("after the name entry"); });
+}
+
+void ArcadeWalk::mainMenuTab(int tab) {
+  add(
+      std::string("main menu: tab ") + std::to_string(tab),
+      [this, tab] { return menuReady() && MainMenuScreen2::selected == tab; },
+      [this, tab] {
+        if (!menuReady()) return;
+        // Up turns to the next tab, Down to the one before.
+        const int ahead = (tab - MainMenuScreen2::selected + MainMenuScreen2::TAB_COUNT) % MainMenuScreen2::TAB_COUNT;
+        tap(ahead <= MainMenuScreen2::TAB_COUNT / 2 ? SDLK_UP : SDLK_DOWN);
+      });
+  pressAfter(std::string("main menu: open tab ") + std::to_string(tab), 3, SDLK_s);
+}
+
+void ArcadeWalk::arcadeRow(int row, int choice) {
+  mainMenuTab(MainMenuScreen2::TAB_ARCADE);
+  auto windowReady = [this] {
+    auto* menu = top<MainMenuScreen2>();
+    return menu != nullptr && menu->submenuTakesKeys();
+  };
+  add(
+      "arcade: row " + std::to_string(row),
+      [this, windowReady, row] { return windowReady() && top<MainMenuScreen2>()->submenuRow == row; },
+      [this, windowReady] {
+        if (windowReady()) tap(SDLK_DOWN);
+      });
+  pressAfter("arcade: row chosen", 3, SDLK_s);
+  add(
+      "arcade: choice " + std::to_string(choice),
+      [this, windowReady, choice] {
+        return windowReady() && top<MainMenuScreen2>()->secondChoiceOpen &&
+               top<MainMenuScreen2>()->secondChoice == choice;
+      },
+      [this, windowReady] {
+        if (windowReady() && top<MainMenuScreen2>()->secondChoiceOpen) tap(SDLK_DOWN);
+      });
+  pressAfter("arcade: start", 3, SDLK_s);
+}
+
+// Accepts every choice of player 1 until the character selection is over.
+void ArcadeWalk::endlessGame() {
+  arcadeRow(1, 0);
+  auto choose = [this](const std::string& name) {
+    waitFor(name, [this] {
+      auto* s = top<PlayerSelectScreen>();
+      return s != nullptr && s->phase == 1;
+    });
+    add(
+        name + ": chosen", [this] { return top<PlayerSelectScreen>() == nullptr; },
+        [this] {
+          auto* s = top<PlayerSelectScreen>();
+          if (s != nullptr && s->phase == 1 && s->player1.step % 2 == 0 && s->player1.step < CHOICE_READY)
+            tap(SDLK_s);
+        });
+  };
+  choose("character selection (Endless)");
+  waitFor("Endless in play", [this] { return top<SinglePlayerScreen>() != nullptr; });
+  // Nobody plays: the press comes down and wins.
+  waitFor(
+      "Endless: game over", [this] {
+        auto* over = top<GameOverScreen>();
+        return over != nullptr && over->fade >= 255;
+      },
+      20000);
+  add(
+      "game over: main menu",
+      [this] { return top<GameOverScreen>() != nullptr && top<GameOverScreen>()->selection == 1; },
+      [this] { tap(SDLK_DOWN); }, 60);
+  pressAfter("game over: chosen", 3, SDLK_s);
+  waitFor("main menu after Endless", [this] { return menuReady(); });
+  check("saved after Endless", [this] {
+    PlayerInfo saved;
+    int result = 0;
+    if (!savedRecord(&saved, &result) || saved.GameHours == 0)
+      fail("after Endless: the save file does not hold the game's play time");
+  });
+
+  // The versus match against the computer: row 3, its lower choice.
+  arcadeRow(3, 1);
+  choose("character selection (versus)");
+}
+
+void ArcadeWalk::versusMatch() {
+  waitFor("versus in play", [this] { return top<TwoPlayerScreen>() != nullptr; });
+  waitFor(
+      "versus: result", [this] {
+        auto* r = top<YouWinScreen>();
+        return r != nullptr;
+      },
+      30000);
+  // Keys are taken once the show has stood for a while.
+  waitFor("result: the show stands", [this] {
+    auto* r = top<YouWinScreen>();
+    return r != nullptr && r->showFrames > YouWinScreen::kKeyDelay;
+  });
+  pressAfter("result: leave", 1, SDLK_s);
+  waitFor("main menu after versus", [this] { return menuReady(); });
+}
+
+void ArcadeWalk::puzzleMode() {
+  mainMenuTab(MainMenuScreen2::TAB_PUZZLE);
+  // A fresh record plays A1 at once.
+  waitFor("puzzle A1", [this] { return puzzleInPlay(1); });
+  auto playing = [this] { return puzzleInPlay(1); };
+  auto board = [this]() -> PuzzleBoard& { return top<PuzzleScreen>()->gameScreen->board[0]; };
+  add(
+      "puzzle A1: the cursor to the turn",
+      [this, playing, board] {
+        return playing() && board().cursorCol == kA1Column && board().cursorRow == kA1Row;
+      },
+      [this, playing, board] {
+        if (!playing()) return;
+        const PuzzleBoard& b = board();
+        tap(b.cursorCol < kA1Column   ? SDLK_RIGHT
+            : b.cursorCol > kA1Column ? SDLK_LEFT
+            : b.cursorRow < kA1Row    ? SDLK_DOWN
+                                      : SDLK_UP);
+      },
+      120);
+  pressAfter("puzzle A1: turned", 2, kTurnRight);
+  waitFor("puzzle A1: solved", [this] {
+    auto* p = top<PuzzleScreen>();
+    return p != nullptr && p->phase == 420;
+  });
+  waitFor("puzzle A2", [this] { return puzzleInPlay(2); });
+  check("saved after A1", [this] {
+    PlayerInfo saved;
+    int result = 0;
+    if (!savedRecord(&saved, &result) || saved.PuzzleClearedStage != 1)
+      fail("after A1: the save file does not hold the solved puzzle");
+  });
+  leavePuzzleMode();
+}
+
+bool ArcadeWalk::puzzleInPlay(int number) {
+  auto* p = top<PuzzleScreen>();
+  return p != nullptr && p->phase == 2 && !p->selectMode && p->letter == 'A' && p->number == number;
+}
+
+void ArcadeWalk::leavePuzzleMode() {
+  pressAfter("puzzle: pause", 5, SDLK_RETURN);
+  add(
+      "pause: quit", [this] { return top<PauseScreen>() != nullptr && top<PauseScreen>()->selection == 2; },
+      [this] {
+        if (top<PauseScreen>() != nullptr && top<PauseScreen>()->fade >= 255) tap(SDLK_DOWN);
+      },
+      120);
+  pressAfter("pause: chosen", 3, SDLK_s);
+  waitFor("main menu after Puzzle Mode", [this] { return menuReady(); });
+}
+
+void ArcadeWalk::tutorialLesson() {
+  mainMenuTab(MainMenuScreen2::TAB_TUTORIAL);
+  auto screen = [this] { return top<TutorialDemoScreen>(); };
+  // The greeting's texts go on with S until the lesson menu stands.
+  auto menuShown = [screen] { return screen() != nullptr && screen()->mode == TUTORIAL_MODE_MENU; };
+  add("tutorial: lesson menu", menuShown, [this] {
+    if (stepFrames % 20 == 0) tap(SDLK_s);
+  }, 3000);
+  pressAfter("tutorial: lesson 1", 10, SDLK_s);
+  waitFor("tutorial: lesson 1 plays",
+          [screen] { return screen() != nullptr && screen()->mode == TUTORIAL_MODE_LESSON; });
+  add("tutorial: lesson 1 to its end", [screen] { return screen() != nullptr && screen()->mode != TUTORIAL_MODE_LESSON; },
+      [this] {
+        if (stepFrames % 20 == 0) tap(SDLK_s);
+      },
+      12000);
+  add("tutorial: lesson menu again", menuShown, [this] {
+    if (stepFrames % 20 == 0) tap(SDLK_s);
+  }, 3000);
+  add(
+      "tutorial: Back", [screen] { return screen() != nullptr && screen()->menu->GetSelectedValue() < 0; },
+      [this] { tap(SDLK_DOWN); }, 120);
+  pressAfter("tutorial: back chosen", 3, SDLK_s);
+  waitFor("main menu after the tutorial", [this] { return menuReady(); });
+}
+
+void ArcadeWalk::options() {
+  mainMenuTab(MainMenuScreen2::TAB_OPTION);
+  waitFor("options", [this] { return top<OptionsScreenPC>() != nullptr; });
+  pressAfter("options: back", 20, SDLK_a);
+  waitFor("main menu after the options", [this] { return menuReady(); });
+  check("configuration after the options", [this] { expectConfiguredLanguage("after the options"); });
+}
+
+void ArcadeWalk::credits() {
+  mainMenuTab(MainMenuScreen2::TAB_EXTRA);
+  add(
+      "extra: credits",
+      [this] {
+        auto* m = top<MainMenuScreen2>();
+        return m != nullptr && m->submenuTakesKeys() && m->submenuRow == 4;
+      },
+      [this] {
+        auto* m = top<MainMenuScreen2>();
+        if (m != nullptr && m->submenuTakesKeys()) tap(SDLK_UP);
+      });
+  pressAfter("extra: chosen", 3, SDLK_s);
+  waitFor("credits", [this] { return top<CreditsScreen>() != nullptr; });
+  pressAfter("credits: leave", 60, SDLK_s);
+  waitFor("main menu after the credits", [this] { return menuReady(); });
+}
+
+void ArcadeWalk::quit() {
+  mainMenuTab(MainMenuScreen2::TAB_QUIT);
+  waitFor("exit screen", [] { return onTop("Screens/Startup/StartupLogosScreen"); });
+  // The exit screen saves and ends the game on its own.
+}

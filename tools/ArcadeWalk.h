@@ -1,0 +1,121 @@
+// The arcade game played end to end through the game's own start-up, main loop and
+// shut-down, as a player would: the key presses are pushed between frames and the
+// screens on the stack, the save file and the configuration on disk are checked at
+// every step. The walk test runs it on the dummy drivers, the hand-run walk tool in a
+// real window, writing a picture at each step.
+//
+// From a first start (no files in the folder): the language, the logo, the intro
+// skipped, the title, the name entry, the main menu, a one-board Endless game lost to
+// the press and its game-over menu back to the menu, a versus match lost to the
+// computer to its result screen, Puzzle Mode solving A1, the first lesson of the
+// tutorial, the options, the credits, and Quit through the exit screen. From the save
+// of such a walk: the logo, the title straight to the main menu, the name, the solved
+// puzzle and the statistics found again, and Quit.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/PlayerInfo.h"
+
+class Screen;
+
+class ArcadeWalk {
+ public:
+  enum Start { FIRST_START, FROM_SAVE };
+  // language: 0 English, 1 Japanese (chosen on the language screen at a first start).
+  // From the save, the record loaded must hold the name, the progress and the
+  // statistics of `expected`, the record that the first walk saved.
+  ArcadeWalk(Start start, int language, const PlayerInfo& expected = PlayerInfo{});
+
+  // Runs the game to its end in the working directory; its exit code.
+  int run(bool pacing);
+
+  // What went wrong, one line each; empty when the walk went through.
+  std::vector<std::string> failures;
+  // The steps reached, in order.
+  std::vector<std::string> stepsReached;
+  // Called with each step's name as it is reached, after the frame that reached it.
+  std::function<void(const std::string& step)> onStep;
+  // Whether frames are drawn (the manager's drawing flag).
+  bool drawing = true;
+
+  static constexpr const char* kPlayerName = "Mira";
+
+  // Links the built game's archive, songs and icon from gameFolder into the working
+  // directory, which becomes a game folder of its own.
+  static void layOutGameFolder(const std::string& gameFolder);
+
+  // The screens on the stack, bottom to top: each screen's name, or its class where it
+  // keeps the default one.
+  static std::string stackText();
+
+ private:
+  struct Step {
+    std::string name;
+    // True once the step is through; then the walk moves to the next.
+    std::function<bool()> done;
+    // Called in a frame in which the step is not through and no key is still down.
+    std::function<void()> act;
+    int limit;
+    // The step is a moment to look at (not a check).
+    bool picture;
+  };
+
+  static void afterFrame(void* self);
+  void frame();
+  void fail(const std::string& why);
+
+  void add(const std::string& name, std::function<bool()> done, std::function<void()> act = nullptr,
+           int limit = 600);
+  // A step that waits for `frames` frames and then presses `key`.
+  void pressAfter(const std::string& name, int frames, SDLKey key);
+  // A step that runs until `done`, with no key.
+  void waitFor(const std::string& name, std::function<bool()> done, int limit = 600);
+  // A check made when the walk gets to it.
+  void check(const std::string& name, std::function<void()> check);
+
+  // The walk's parts.
+  void firstStart();
+  void fromSave();
+  void nameEntry();
+  void mainMenuTab(int tab);
+  void arcadeRow(int row, int choice);
+  void endlessGame();
+  void versusMatch();
+  void puzzleMode();
+  // Puzzle An is in play on top.
+  bool puzzleInPlay(int number);
+  // From a puzzle in play through the pause menu to the main menu.
+  void leavePuzzleMode();
+  void tutorialLesson();
+  void options();
+  void credits();
+  void quit();
+
+  // A key pressed now and let go in the next frame.
+  void tap(SDLKey key);
+  template <typename S>
+  S* top();
+  bool menuReady();
+
+  // The record in the save file and the options in the configuration file as the game
+  // reads them; the game's own record stays as it is.
+  bool savedRecord(PlayerInfo* out, int* result);
+  bool savedOptions(int* options);
+  void expectSavedName(const char* where);
+  void expectConfiguredLanguage(const char* where);
+
+  Start start;
+  int language;
+  PlayerInfo expected;
+  std::vector<Step> steps;
+  size_t current = 0;
+  int stepFrames = 0;
+  int frames = 0;
+  SDLKey keyDown = SDLK_UNKNOWN;
+  bool stopped = false;
+};

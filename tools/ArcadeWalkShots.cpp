@@ -1,0 +1,85 @@
+// Plays the arcade walk (see ArcadeWalk.h) in a window, from a first start and again
+// from its save, and writes the picture on the screen at every step of it:
+// FOLDER/LANG-first-NN-STEP.png and FOLDER/LANG-again-NN-STEP.png. The game runs in a
+// fresh game folder of its own under FOLDER, linked to the built game's files.
+// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja]
+// Under a virtual X server: Xvfb :133 & DISPLAY=:133 qln_arcade_walk build/game out ja
+#include <SDL/SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ArcadeWalk.h"
+#include "GameRun.h"
+#include "PngFile.h"
+
+namespace {
+
+// A step's name as a file name: letters and digits, the rest as dashes.
+std::string fileWord(const std::string& step) {
+  std::string word;
+  for (char c : step) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (plain)
+      word += char(std::tolower(static_cast<unsigned char>(c)));
+    else if (!word.empty() && word.back() != '-')
+      word += '-';
+  }
+  while (!word.empty() && word.back() == '-') word.pop_back();
+  return word;
+}
+
+bool walk(ArcadeWalk::Start start, int language, const std::string& out, const char* part) {
+  ArcadeWalk w(start, language);
+  int shot = 0;
+  bool ok = true;
+  w.onStep = [&](const std::string& step) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", ++shot);
+    const std::string path =
+        out + "/" + (language == 1 ? "ja" : "en") + "-" + part + "-" + number + "-" + fileWord(step) + ".png";
+    ok = shootPng(DEVICE_SCREEN, path, "qln_arcade_walk") && ok;
+  };
+  const int code = w.run(true);
+  for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());
+  return ok && code == 0 && w.failures.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0)) {
+    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja]\n");
+    return 2;
+  }
+  const int language = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
+  char real[4096];
+  if (realpath(argv[1], real) == nullptr) {
+    std::fprintf(stderr, "qln_arcade_walk: no game folder %s\n", argv[1]);
+    return 1;
+  }
+  const std::string gameFolder = real;
+  mkdir(argv[2], 0755);
+  if (realpath(argv[2], real) == nullptr) {
+    std::fprintf(stderr, "qln_arcade_walk: cannot make %s\n", argv[2]);
+    return 1;
+  }
+  const std::string out = real;
+  const std::string folder = out + (language == 1 ? "/game-ja" : "/game-en");
+  mkdir(folder.c_str(), 0755);
+  if (chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "qln_arcade_walk: cannot work in %s\n", folder.c_str());
+    return 1;
+  }
+  // A first start: nothing of an earlier run is left.
+  for (const char* name : {"Quillon.esav", "Quillon.bak", "Quillon.bak2", "qln_config.txt", "QLN_Joystick.config"})
+    std::remove(name);
+  ArcadeWalk::layOutGameFolder(gameFolder);
+  const bool first = walk(ArcadeWalk::FIRST_START, language, out, "first");
+  const bool again = first && walk(ArcadeWalk::FROM_SAVE, language, out, "again");
+  return first && again ? 0 : 1;
+}
