@@ -2,7 +2,8 @@
 // from its save, and writes the picture on the screen at every step of it:
 // FOLDER/LANG-first-NN-STEP.png and FOLDER/LANG-again-NN-STEP.png. The game runs in a
 // fresh game folder of its own under FOLDER, linked to the built game's files.
-// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja]
+// The walk from the save runs in a fresh process, as the next start of the game does.
+// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again]]
 // Under a virtual X server: Xvfb :133 & DISPLAY=:133 qln_arcade_walk build/game out ja
 #include <SDL/SDL.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "ArcadeWalk.h"
+#include "Engine/SaveFile.h"
 #include "GameRun.h"
 #include "PngFile.h"
 
@@ -33,8 +35,9 @@ std::string fileWord(const std::string& step) {
   return word;
 }
 
-bool walk(ArcadeWalk::Start start, int language, const std::string& out, const char* part) {
-  ArcadeWalk w(start, language);
+bool walk(ArcadeWalk::Start start, int language, const std::string& out, const char* part,
+          const PlayerInfo& expected = PlayerInfo{}) {
+  ArcadeWalk w(start, language, expected);
   int shot = 0;
   bool ok = true;
   w.onStep = [&](const std::string& step) {
@@ -44,7 +47,8 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
         out + "/" + (language == 1 ? "ja" : "en") + "-" + part + "-" + number + "-" + fileWord(step) + ".png";
     ok = shootPng(DEVICE_SCREEN, path, "qln_arcade_walk") && ok;
   };
-  const int code = w.run(true);
+  // Unpaced: the pictures are the same, and the walk is over in seconds.
+  const int code = w.run(false);
   for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());
   return ok && code == 0 && w.failures.empty();
 }
@@ -52,8 +56,10 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0)) {
-    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja]\n");
+  const bool again = argc > 4 && std::strcmp(argv[4], "again") == 0;
+  if (argc < 3 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0) ||
+      (argc > 4 && !again)) {
+    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again]]\n");
     return 2;
   }
   const int language = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
@@ -75,11 +81,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qln_arcade_walk: cannot work in %s\n", folder.c_str());
     return 1;
   }
+  if (again) {
+    // The record the first walk saved, which the game must load again.
+    if (getPlayersDecrypt() != SAVE_LOADED) {
+      std::fprintf(stderr, "qln_arcade_walk: the first walk left no save file in %s\n", folder.c_str());
+      return 1;
+    }
+    const PlayerInfo saved = *playerInfo;
+    return walk(ArcadeWalk::FROM_SAVE, language, out, "again", saved) ? 0 : 1;
+  }
+
   // A first start: nothing of an earlier run is left.
   for (const char* name : {"Quillon.esav", "Quillon.bak", "Quillon.bak2", "qln_config.txt", "QLN_Joystick.config"})
     std::remove(name);
   ArcadeWalk::layOutGameFolder(gameFolder);
-  const bool first = walk(ArcadeWalk::FIRST_START, language, out, "first");
-  const bool again = first && walk(ArcadeWalk::FROM_SAVE, language, out, "again");
-  return first && again ? 0 : 1;
+  if (!walk(ArcadeWalk::FIRST_START, language, out, "first")) return 1;
+  char* next[] = {argv[0], const_cast<char*>(gameFolder.c_str()), const_cast<char*>(out.c_str()),
+                  const_cast<char*>(language == 1 ? "ja" : "en"), const_cast<char*>("again"), nullptr};
+  execv("/proc/self/exe", next);
+  std::fprintf(stderr, "qln_arcade_walk: cannot start the walk from the save\n");
+  return 1;
 }

@@ -11,6 +11,7 @@
 #include "Engine/SaveFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Screen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/ScreenManager.h"
 #include "support/SharedState.h"
 #include "support/TestPaths.h"
@@ -22,6 +23,8 @@ namespace {
 // next run starts as a fresh process would. The screens are freed as the process end
 // would free them: not removed, which would let them hand over to the next screen.
 void walk(ArcadeWalk::Start start, int language, const PlayerInfo& expected = PlayerInfo{}) {
+  // The exit screen's two pauses are a player's moment to read it, not the test's.
+  StartupLogosScreen::pause = [](Uint32) {};
   ArcadeWalk w(start, language, expected);
   EXPECT_EQ(w.run(false), 0);
   EXPECT_THAT(w.failures, testing::IsEmpty());
