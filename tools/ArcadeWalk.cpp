@@ -41,6 +41,9 @@ namespace {
 // A1's solution as its source gives it: the cursor at column 3, row 9, one right turn.
 constexpr int kA1Column = 3, kA1Row = 9;
 
+// The exit screen's frame at which it saves.
+constexpr int kExitSaveFrame = 15;
+
 // Frames the game may run on after the walk's last step before it has to end.
 constexpr int kEndFrames = 600;
 
@@ -55,6 +58,11 @@ std::string className(const Screen* s) {
   std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(typeid(*s).name(), nullptr, nullptr, &status),
                                                std::free);
   return status == 0 ? plain.get() : typeid(*s).name();
+}
+
+// The screens on the stack are these, bottom to top, and no effect runs over them.
+bool stackIs(const std::string& names) {
+  return globalScreenManager->effect == nullptr && ArcadeWalk::stackText() == names;
 }
 
 bool onTop(const char* name) {
@@ -101,6 +109,7 @@ void ArcadeWalk::frame() {
   frames++;
   globalScreenManager->drawing = drawing;
   if (keyDown != SDLK_UNKNOWN) {
+    if (--keyFramesLeft > 0) return;
     pushKeyEvent(keyDown, false);
     keyDown = SDLK_UNKNOWN;
     return;
@@ -112,7 +121,7 @@ void ArcadeWalk::frame() {
   }
   Step& step = steps[current];
   if (step.done()) {
-    stepsReached.push_back(step.name);
+    trace.push_back(step.name + ": " + stackText());
     if (onStep && step.picture) onStep(step.name);
     current++;
     stepFrames = 0;
@@ -174,6 +183,7 @@ void ArcadeWalk::check(const std::string& name, std::function<void()> check) {
 void ArcadeWalk::tap(SDLKey key) {
   pushKeyEvent(key, true);
   keyDown = key;
+  keyFramesLeft = keyHold;
 }
 
 template <typename S>
@@ -212,9 +222,11 @@ void ArcadeWalk::expectConfiguredLanguage(const char* where) {
     fail(std::string(where) + ": the configured language is " + std::to_string(options[CONFIG_LANGUAGE]));
 }
 
+// The main menu alone, with nothing left of the screens before it, takes keys.
 bool ArcadeWalk::menuReady() {
   auto* menu = top<MainMenuScreen2>();
-  return menu != nullptr && menu->mode == MainMenuScreen2::MODE_IDLE && !menu->leaving;
+  return menu != nullptr && menu->mode == MainMenuScreen2::MODE_IDLE && !menu->leaving &&
+         stackIs("Screens/Menu/MainMenuScreen2");
 }
 
 // ---- the walk's parts -------------------------------------------------------------
@@ -388,7 +400,7 @@ void ArcadeWalk::endlessGame() {
         });
   };
   choose("character selection (Endless)");
-  waitFor("Endless in play", [this] { return top<SinglePlayerScreen>() != nullptr; });
+  waitFor("Endless in play", [] { return stackIs("Screens/Game/GameScreen / Screens/Game/SinglePlayerScreen"); });
   // Nobody plays: the press comes down and wins.
   waitFor(
       "Endless: game over", [this] {
@@ -415,13 +427,9 @@ void ArcadeWalk::endlessGame() {
 }
 
 void ArcadeWalk::versusMatch() {
-  waitFor("versus in play", [this] { return top<TwoPlayerScreen>() != nullptr; });
-  waitFor(
-      "versus: result", [this] {
-        auto* r = top<YouWinScreen>();
-        return r != nullptr;
-      },
-      30000);
+  waitFor("versus in play", [] { return stackIs("Screens/Game/GameScreen / Screens/Game/TwoPlayerScreen"); });
+  // The result screen alone: the slice wipe has taken the match away under it.
+  waitFor("versus: result", [] { return stackIs("Screens/Game/YouWinScreen"); }, 30000);
   // Keys are taken once the show has stood for a while.
   waitFor("result: the show stands", [this] {
     auto* r = top<YouWinScreen>();
@@ -537,6 +545,21 @@ void ArcadeWalk::credits() {
 
 void ArcadeWalk::quit() {
   mainMenuTab(MainMenuScreen2::TAB_QUIT);
-  waitFor("exit screen", [] { return onTop("Screens/Startup/StartupLogosScreen"); });
-  // The exit screen saves and ends the game on its own.
+  // The exit screen wipes in over the menu, which goes once the wipe is over; the exit
+  // saves and ends the game on its own.
+  waitFor("exit screen", [] { return stackIs("Screens/Startup/StartupLogosScreen"); });
+  waitFor("exit screen: saved", [this] {
+    auto* s = top<StartupLogosScreen>();
+    return s != nullptr && s->frame > kExitSaveFrame;
+  });
+  check("the exit's save", [this] {
+    PlayerInfo saved;
+    int result = 0;
+    const bool loaded = savedRecord(&saved, &result);
+    // The total time counts every frame, also those after the save.
+    const bool timeKept = saved.TotalHours <= playerInfo->TotalHours;
+    saved.TotalHours = playerInfo->TotalHours;
+    if (!loaded || !timeKept || std::memcmp(&saved, playerInfo, sizeof saved) != 0)
+      fail("the exit screen's save does not hold the record as it stood");
+  });
 }

@@ -36,12 +36,15 @@ class ArcadeWalk {
 
   // What went wrong, one line each; empty when the walk went through.
   std::vector<std::string> failures;
-  // The steps reached, in order.
-  std::vector<std::string> stepsReached;
+  // The steps reached, in order, each with the stack as it stood then.
+  std::vector<std::string> trace;
   // Called with each step's name as it is reached, after the frame that reached it.
   std::function<void(const std::string& step)> onStep;
   // Whether frames are drawn (the manager's drawing flag).
   bool drawing = true;
+  // Frames a key stays down, as a quick press of a person's; 1 lets it go in the frame
+  // after the press.
+  int keyHold = 3;
 
   static constexpr const char* kPlayerName = "Mira";
 
@@ -117,5 +120,6 @@ class ArcadeWalk {
   int stepFrames = 0;
   int frames = 0;
   SDLKey keyDown = SDLK_UNKNOWN;
+  int keyFramesLeft = 0;
   bool stopped = false;
 };

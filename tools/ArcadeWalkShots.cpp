@@ -49,6 +49,7 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
   };
   // Unpaced: the pictures are the same, and the walk is over in seconds.
   const int code = w.run(false);
+  for (const std::string& t : w.trace) std::printf("%s\n", t.c_str());
   for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());
   return ok && code == 0 && w.failures.empty();
 }
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   if (!walk(ArcadeWalk::FIRST_START, language, out, "first")) return 1;
   char* next[] = {argv[0], const_cast<char*>(gameFolder.c_str()), const_cast<char*>(out.c_str()),
                   const_cast<char*>(language == 1 ? "ja" : "en"), const_cast<char*>("again"), nullptr};
+  std::fflush(stdout);
   execv("/proc/self/exe", next);
   std::fprintf(stderr, "qln_arcade_walk: cannot start the walk from the save\n");
   return 1;
