@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
 #include "GameRun.h"
@@ -50,6 +51,17 @@ constexpr int kEndFrames = 600;
 // The songs beside the game, "Quillon.eos1" onwards.
 constexpr int kSongs = 30;
 
+// Player 1's keys by the computer opponent's KeyType: the four moves, the turns to the
+// left and the right, and the two that the one-board game does not use.
+const SDLKey kBoardKeys[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_a, SDLK_s, SDLK_q, SDLK_w};
+
+// The computer's speed at player 1's keys in Endless: the slowest, whose game makes
+// combos and chains before the press wins, in some five minutes of play.
+constexpr int kEndlessDifficulty = 0;
+
+// Frames of Endless in play before the walk looks at it.
+constexpr int kEndlessLookFrames = 900;
+
 // The key that turns player 1's cursor to the right.
 constexpr SDLKey kTurnRight = SDLK_s;
 
@@ -71,6 +83,8 @@ bool onTop(const char* name) {
 }
 
 }  // namespace
+
+ArcadeWalk::~ArcadeWalk() = default;
 
 ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
     : start(start), language(language), expected(expected) {
@@ -121,7 +135,7 @@ void ArcadeWalk::frame() {
   }
   Step& step = steps[current];
   if (step.done()) {
-    trace.push_back(step.name + ": " + stackText());
+    trace.push_back("frame " + std::to_string(frames) + ": " + step.name + ": " + stackText());
     if (onStep && step.picture) onStep(step.name);
     current++;
     stepFrames = 0;
@@ -401,13 +415,18 @@ void ArcadeWalk::endlessGame() {
   };
   choose("character selection (Endless)");
   waitFor("Endless in play", [] { return stackIs("Screens/Game/GameScreen / Screens/Game/SinglePlayerScreen"); });
-  // Nobody plays: the press comes down and wins.
-  waitFor(
-      "Endless: game over", [this] {
+  // The computer opponent's pattern search plays at player 1's keys, as a person would
+  // press them, until the press wins.
+  add(
+      "Endless: the computer plays", [this] { return stepFrames >= kEndlessLookFrames; },
+      [this] { playEndless(); }, kEndlessLookFrames + 10);
+  add(
+      "Endless: game over",
+      [this] {
         auto* over = top<GameOverScreen>();
         return over != nullptr && over->fade >= 255;
       },
-      20000);
+      [this] { playEndless(); }, 60000);
   add(
       "game over: main menu",
       [this] { return top<GameOverScreen>() != nullptr && top<GameOverScreen>()->selection == 1; },
@@ -424,6 +443,20 @@ void ArcadeWalk::endlessGame() {
   // The versus match against the computer: row 3, its lower choice.
   arcadeRow(3, 1);
   choose("character selection (versus)");
+}
+
+void ArcadeWalk::playEndless() {
+  auto* screen = top<SinglePlayerScreen>();
+  if (screen == nullptr || screen->phase != 2) return;
+  if (player == nullptr) {
+    player.reset(new AI(&screen->gameScreen->board[0], 0));
+    player->reset();
+    player->SetDifficulty(kEndlessDifficulty);
+  }
+  const int key = player->ProcessState();
+  if (key < 0 || key >= int(sizeof kBoardKeys / sizeof kBoardKeys[0])) return;
+  pushKeyEvent(kBoardKeys[key], true);
+  pushKeyEvent(kBoardKeys[key], false);
 }
 
 void ArcadeWalk::versusMatch() {

@@ -5,8 +5,9 @@
 // real window, writing a picture at each step.
 //
 // From a first start (no files in the folder): the language, the logo, the intro
-// skipped, the title, the name entry, the main menu, a one-board Endless game lost to
-// the press and its game-over menu back to the menu, a versus match lost to the
+// skipped, the title, the name entry, the main menu, a one-board Endless game that the
+// computer opponent plays at player 1's keys until the press wins, its game-over menu
+// back to the menu, a versus match lost to the
 // computer to its result screen, Puzzle Mode solving A1, the first lesson of the
 // tutorial, the options, the credits, and Quit through the exit screen. From the save
 // of such a walk: the logo, the title straight to the main menu, the name, the solved
@@ -16,11 +17,13 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/PlayerInfo.h"
 
+class AI;
 class Screen;
 
 class ArcadeWalk {
@@ -30,6 +33,9 @@ class ArcadeWalk {
   // From the save, the record loaded must hold the name, the progress and the
   // statistics of `expected`, the record that the first walk saved.
   ArcadeWalk(Start start, int language, const PlayerInfo& expected = PlayerInfo{});
+  ~ArcadeWalk();
+  ArcadeWalk(const ArcadeWalk&) = delete;
+  ArcadeWalk& operator=(const ArcadeWalk&) = delete;
 
   // Runs the game to its end in the working directory; its exit code.
   int run(bool pacing);
@@ -88,6 +94,8 @@ class ArcadeWalk {
   void mainMenuTab(int tab);
   void arcadeRow(int row, int choice);
   void endlessGame();
+  // One frame of the computer opponent at player 1's keys, while Endless is in play.
+  void playEndless();
   void versusMatch();
   void puzzleMode();
   // Puzzle An is in play on top.
@@ -121,5 +129,7 @@ class ArcadeWalk {
   int frames = 0;
   SDLKey keyDown = SDLK_UNKNOWN;
   int keyFramesLeft = 0;
+  // The computer opponent at player 1's keys in Endless.
+  std::unique_ptr<AI> player;
   bool stopped = false;
 };

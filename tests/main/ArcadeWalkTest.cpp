@@ -47,8 +47,11 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
   EXPECT_STREQ(playerInfo->PlayerName, ArcadeWalk::kPlayerName);
   EXPECT_EQ(playerInfo->PuzzleClearedStage, 1);
-  // The play time of the three matches and of Puzzle Mode.
+  // The play time of the three matches and of Puzzle Mode, and the Endless game's bests
+  // (Beginner at Normal).
   EXPECT_GT(playerInfo->GameHours, 0u);
+  EXPECT_GT(playerInfo->HiScoreEndless[0], 0u);
+  EXPECT_GT(playerInfo->TotalCombo[0], 0u);
   EXPECT_GT(playerInfo->PuzzleHours, 0u);
   const PlayerInfo saved = *playerInfo;
   ASSERT_EQ(parseIniFile(CONFIG_Options), 1);
