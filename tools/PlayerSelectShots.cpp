@@ -60,6 +60,8 @@ struct Tool {
     frames(22);
     shoot("1p-intro");
     frames(12);
+    shoot("1p-portrait-flash");
+    frames(10);
     shoot("1p-character");
     tap(SDLK_RIGHT);
     frames(3);
