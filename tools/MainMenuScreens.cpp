@@ -123,6 +123,10 @@ struct Tool {
     frames(8);
     key(SDLK_s);
     frames(8);
+    // The row opens on the choice kept from Versus, the lower one; a flip takes one player.
+    shot("arcade-time-battle-kept-choice");
+    key(SDLK_DOWN);
+    frames(8);
     shot("arcade-time-battle-one-player");
     key(SDLK_a);
     key(SDLK_a);

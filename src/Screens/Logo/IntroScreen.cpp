@@ -362,19 +362,31 @@ void IntroScreen::draw(SDL_Surface* target) {
 void IntroScreen::afterDraw() { runFrame(nullptr, state, true); }
 
 void IntroScreen::runFrame(SDL_Surface* t, Frame& f, bool live) {
-  typedef bool (IntroScreen::*Step)(SDL_Surface*, Frame&, bool);
-  static const Step steps[SCENE_END] = {&IntroScreen::scene0, &IntroScreen::scene1, &IntroScreen::scene2,
-                                        &IntroScreen::scene3, &IntroScreen::scene4, &IntroScreen::scene5,
-                                        &IntroScreen::scene6, &IntroScreen::scene7, &IntroScreen::scene8,
-                                        &IntroScreen::scene9, &IntroScreen::scene10};
   if (f.scene < 0 || f.scene >= SCENE_END) return;
   // The first five scenes take a frame each to start; from scene 5 on, a scene that
   // ends hands the rest of its frame to the next one.
   if (f.scene <= 4) {
-    (this->*steps[f.scene])(t, f, live);
+    runScene(t, f, live);
     return;
   }
-  while (f.scene < SCENE_END && (this->*steps[f.scene])(t, f, live)) {
+  while (f.scene < SCENE_END && runScene(t, f, live)) {
+  }
+}
+
+bool IntroScreen::runScene(SDL_Surface* t, Frame& f, bool live) {
+  switch (f.scene) {
+    case 0: return scene0(t, f, live);
+    case 1: return scene1(t, f, live);
+    case 2: return scene2(t, f, live);
+    case 3: return scene3(t, f, live);
+    case 4: return scene4(t, f, live);
+    case 5: return scene5(t, f, live);
+    case 6: return scene6(t, f, live);
+    case 7: return scene7(t, f, live);
+    case 8: return scene8(t, f, live);
+    case 9: return scene9(t, f, live);
+    case 10: return scene10(t, f, live);
+    default: return false;
   }
 }
 

@@ -108,6 +108,8 @@ class IntroScreen : public Screen {
  private:
   void loadGroup(int group);
   void freeAnimations(std::initializer_list<AnimationEX*> list);
+  // The current scene's step; true when it ended and hands the frame on.
+  bool runScene(SDL_Surface* t, Frame& f, bool live);
   // Scene steps; each returns true when its scene has ended in this frame.
   bool scene0(SDL_Surface* t, Frame& f, bool live);
   bool scene1(SDL_Surface* t, Frame& f, bool live);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kAnyKey[2] = {"Any key: back to the main menu", "\x01キーをおすとメインメニューへ"};
+const char* const kAnyKey[2] = {"Press any key for the main menu", "\x01キーをおすとメインメニューへ"};
 
 int language() { return PuzzleLANG == 1 ? 1 : 0; }
 
