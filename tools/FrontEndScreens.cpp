@@ -253,6 +253,8 @@ struct Tool {
   // The title as it comes in, its prompt blinking, and the first frames of a
   // demonstration of each kind.
   void title() {
+    // A key the earlier screens left held would end each demonstration at once.
+    initKeys();
     FrameStrip strip;
     auto* screen = new TitleScreen(20, 180);
     mgr->addScreen(screen);

@@ -1,7 +1,8 @@
 // Writes PNG pictures of the character selection as a player sees it, in English and
 // in Japanese: one player choosing character, skill and level; one player against the
 // computer through the stance, the computer's levels and the turning face, and the VS
-// display; two players side by side, one on the hidden slot; and each match it builds.
+// display; two players side by side, one on the hidden slot; each match it builds; and a
+// story boss stage's VS display.
 // The screen runs through a real screen manager, fed with key presses as a player makes
 // them.
 // usage: qln_player_select_shots ARCHIVE PREFIX
@@ -60,6 +61,8 @@ struct Tool {
     frames(22);
     shoot("1p-intro");
     frames(12);
+    shoot("1p-portrait-flash");
+    frames(10);
     shoot("1p-character");
     tap(SDLK_RIGHT);
     frames(3);
@@ -181,6 +184,18 @@ struct Tool {
     frames(160);
     shoot("2p-match");
   }
+
+  // A story boss stage's VS display: no choice, the heroine against the stage's rival.
+  void storyVS() {
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    auto* s = new PlayerSelectScreen(GAMEMODE_STORY, true, true, true);
+    s->setStoryVS(110, CHARACTER_ZAZURO);
+    mgr->addScreen(s);
+    frames(18);
+    shoot("story-vs-slide");
+    frames(20);
+    shoot("story-vs");
+  }
 };
 
 }  // namespace
@@ -212,6 +227,7 @@ int main(int argc, char** argv) {
     tool.onePlayer();
     tool.againstComputer();
     tool.twoPlayers();
+    tool.storyVS();
     ok &= tool.ok;
   }
   while (mgr.stack->size() > 0) mgr.removeTopScreen();

@@ -310,8 +310,9 @@ def forest_run(ctx):
             _figure(ctx.img, (fx, y0 + 40, fx + 130, y1 - 6), who, 'run', 0.0, i)
         elif ctx.get('pose') == 'jump':
             t = canvas.phase(i, n)
-            lift = int(60 * math.sin(math.pi * min(1.0, t * 1.2)))
-            _figure(ctx.img, (x0 + 30, y0 + 40 - lift, x1 - 30, y1 - 6 - lift), who, 'jump' if t < 0.8 else 'cheer',
+            # the figure stands low enough that its head stays on the screen at the top of the leap
+            lift = int(40 * math.sin(math.pi * min(1.0, t * 1.2)))
+            _figure(ctx.img, (x0 + 30, y0 + 60 - lift, x1 - 30, y1 - 6 - lift), who, 'jump' if t < 0.8 else 'cheer',
                     t, i)
         else:
             _figure(ctx.img, (x0 + 10, y0 + 36, x1 - 10, y1 - 6), who, 'run', 0.0, i)

@@ -182,8 +182,8 @@ RULES = [
     (r'character_select_computer_face|playersel/face_(?!rotation)', 'face', {'who': 'computer'}),
     (r'face_rotation_7_32x26_flip', 'window', {'style': 'select_face_turn', 'direction': 'back'}),
     (r'face_rotation', 'window', {'style': 'select_face_turn'}),
-    # the computer's level word lies on its panel's own colour
-    (r'character_select_computer_level_word|playersel/tag_', 'words', {'plate': 'none'}),
+    # the computer's level word lies on its panel's own colour, clear of the face beside it
+    (r'character_select_computer_level_word|playersel/tag_', 'words', {'plate': 'none', 'inside': '0,0,57,11'}),
     (r'tutorial/tag_', 'words', {'plate': 'tag'}),
     (r'character_select_grid_picture', 'window', {'style': 'select_grid'}),
     (r'character_select_hidden_slot_frame', 'window', {'style': 'select_hidden_cell'}),

@@ -26,13 +26,7 @@ class DemoReplays : public qln_test::ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    MusicManagerInitialize();
-    initSprBlocks();
-    initGameScreenSprites();
-    initGameSounds();
-    images_loaded = true;
-    newPlayer(0, nullptr);
+    startAfterTheLogos();
     // The boards' state is the same drawn or not; not drawing keeps the runs short.
     mgr->drawing = false;
   }

@@ -1,7 +1,7 @@
 // The matches the character selection builds: for each creator's way of building it and
 // the choices its players make, the arena and the mode screen that stand in its place
-// once the block fade has covered it, and every arcade mode played up to its first frame
-// of play.
+// once the block fade has covered it, and every arcade mode walked from the main menu up
+// to its first frame of play.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +16,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "support/ManagerFixture.h"
 
@@ -189,19 +190,43 @@ TEST_F(PlayerSelectMatchTest, EachWayOfChoosingBuildsItsMatchWithTheChosenSides)
   }
 }
 
-// From the selection each arcade row of the main menu opens, pressed through with the
-// first choices, to the first frame in which the match plays.
-TEST_F(PlayerSelectMatchTest, EveryArcadeModeReachesItsFirstFrameOfPlay) {
+// From the main menu's Arcade rows through the selection, pressed through with the first
+// choices, to the first frame in which the match plays.
+TEST_F(PlayerSelectMatchTest, FromTheMainMenuEveryArcadeModeReachesItsFirstFrameOfPlay) {
   const struct Case {
+    int row, choice;  // the Arcade submenu's row and its second choice (the one above)
     int mode;
-    bool two, stances, cpu;
-  } cases[] = {{1, false, false, false}, {2, false, false, false}, {3, false, false, false},
-               {11, true, false, false}, {12, true, false, false}, {13, true, false, false},
-               {14, true, true, false},  {14, false, true, true}};
+    bool two, cpu;
+  } cases[] = {{1, 0, 1, false, false},  {2, 0, 2, false, false},  {4, 0, 3, false, false},
+               {1, 1, 11, true, false},  {2, 1, 12, true, false},  {4, 1, 13, true, false},
+               {3, 0, 14, true, false},  {3, 1, 14, false, true}};
+  auto press = [&](SDLKey k) {
+    pushKey(k);
+    pushKeyUp(k);
+    runFrames(1);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.cpu ? " against the computer" : ""));
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    mgr->addScreen(new PlayerSelectScreen(c.mode, c.two, c.stances, c.cpu));
+    MainMenuScreen2::selected = MainMenuScreen2::TAB_ARCADE;
+    auto* menu = new MainMenuScreen2();
+    mgr->addScreen(menu);
+    runFrames(28);
+    press(SDLK_RETURN);
+    runFrames(11);
+    ASSERT_TRUE(menu->submenuTakesKeys());
+    for (int r = 1; r < c.row; r++) press(SDLK_DOWN);
+    press(SDLK_s);
+    if (c.choice == 1) press(SDLK_UP);
+    press(SDLK_s);
+    PlayerSelectScreen* s = nullptr;
+    for (int f = 0; f < 200 && s == nullptr; f++) {
+      runFrames(1);
+      if (mgr->stack->size() == 1) s = dynamic_cast<PlayerSelectScreen*>(mgr->getTopScreen());
+    }
+    ASSERT_NE(s, nullptr) << "the menu did not hand over to the selection";
+    EXPECT_EQ(s->mode, c.mode);
+    EXPECT_EQ(s->vsCPU, c.cpu);
     runFrames(45);
     for (int i = 0; i < 5; i++) {
       pushKey(SDLK_s);
@@ -223,6 +248,13 @@ TEST_F(PlayerSelectMatchTest, EveryArcadeModeReachesItsFirstFrameOfPlay) {
     EXPECT_TRUE(arena->board[0].cursorEnabled);
     EXPECT_EQ(mgr->stack->size(), 2) << "arena and mode screen alone";
     EXPECT_EQ(arena->numBoards, c.mode < 10 ? 1 : 2);
+    if (c.mode < 10) {
+      EXPECT_NE(dynamic_cast<SinglePlayerScreen*>(mgr->getScreen(1)), nullptr);
+    } else {
+      auto* two = dynamic_cast<TwoPlayerScreen*>(mgr->getScreen(1));
+      ASSERT_NE(two, nullptr);
+      EXPECT_EQ(two->cpu[1], c.cpu ? 1 : 0);
+    }
   }
 }
 

@@ -579,6 +579,37 @@ TEST_F(PlayerSelectTest, TheHiddenFrameShowsOnlyWithACursorOnItAndTheStarsCountT
   EXPECT_NE(shownAs(video, s->topBar.get(), 6 + x, 3 + y), shownAs(video, s->starsBar.get(), 6 + x, 3 + y));
 }
 
+// The VS display's portraits come to rest where the choice showed them: player 1's at
+// x = -15, player 2's at x = 175, both at the top; every visible pixel of each, away from
+// the VS banner between them, is on the screen where that place puts it.
+TEST_F(PlayerSelectTest, TheVSDisplaysPortraitsComeToRestAtTheirChoicePlaces) {
+  PlayerSelectScreen* s = choosing(GAMEMODE_VERSUS, true, true, false);
+  s->player1.slot = 4;
+  s->player2.slot = 3;
+  s->player1.step = s->player2.step = CHOICE_READY;
+  runFrames(1);
+  ASSERT_EQ(s->phase, 2);
+  runFrames(30);
+  const struct Placed {
+    SDL_Surface* picture;
+    int x, screenX0, screenX1;
+  } placed[] = {{s->portrait[4].get(), -15, 0, 106}, {s->portraitRight[3].get(), 175, 215, 320}};
+  for (const Placed& p : placed) {
+    ASSERT_NE(p.picture, nullptr);
+    const Uint32 key = p.picture->format->colorkey;
+    int seen = 0;
+    for (int y = 0; y < p.picture->h && y < 240; y++) {
+      for (int x = 0; x < p.picture->w; x++) {
+        const int sx = p.x + x;
+        if (sx < p.screenX0 || sx >= p.screenX1 || GetPixel(p.picture, x, y) == key) continue;
+        ASSERT_EQ(GetPixel(video, sx, y), shownAs(video, p.picture, x, y)) << "at " << sx << ", " << y;
+        seen++;
+      }
+    }
+    EXPECT_GT(seen, 1000);
+  }
+}
+
 // Player 2's portraits of characters 8 and 2 are pictures of their own, flashed and
 // darkened from the palette kept of player 1's form: the two must share it.
 TEST_F(PlayerSelectTest, PlayerTwosOwnPortraitsKeepTheColoursOfPlayerOnesForms) {
