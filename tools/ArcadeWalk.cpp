@@ -87,7 +87,7 @@ bool onTop(const char* name) {
 ArcadeWalk::~ArcadeWalk() = default;
 
 ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
-    : start(start), language(language), expected(expected) {
+    : language(language), expected(expected) {
   if (start == FIRST_START)
     firstStart();
   else
@@ -169,17 +169,16 @@ void ArcadeWalk::add(const std::string& name, std::function<bool()> done, std::f
   steps.push_back(Step{name, std::move(done), std::move(act), limit, true});
 }
 
-void ArcadeWalk::pressAfter(const std::string& name, int frames, SDLKey key) {
-  auto waited = std::make_shared<int>(0);
+void ArcadeWalk::pressAfter(const std::string& name, int wait, SDLKey key) {
   auto pressed = std::make_shared<bool>(false);
   add(
       name, [pressed] { return *pressed; },
-      [this, waited, pressed, frames, key] {
-        if (++*waited < frames) return;
+      [this, pressed, wait, key] {
+        if (stepFrames < wait) return;
         tap(key);
         *pressed = true;
       },
-      frames + 10);
+      wait + 10);
 }
 
 void ArcadeWalk::waitFor(const std::string& name, std::function<bool()> done, int limit) {

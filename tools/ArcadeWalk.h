@@ -80,8 +80,8 @@ class ArcadeWalk {
 
   void add(const std::string& name, std::function<bool()> done, std::function<void()> act = nullptr,
            int limit = 600);
-  // A step that waits for `frames` frames and then presses `key`.
-  void pressAfter(const std::string& name, int frames, SDLKey key);
+  // A step that waits for `wait` frames and then presses `key`.
+  void pressAfter(const std::string& name, int wait, SDLKey key);
   // A step that runs until `done`, with no key.
   void waitFor(const std::string& name, std::function<bool()> done, int limit = 600);
   // A check made when the walk gets to it.
@@ -120,7 +120,6 @@ class ArcadeWalk {
   void expectSavedName(const char* where);
   void expectConfiguredLanguage(const char* where);
 
-  Start start;
   int language;
   PlayerInfo expected;
   std::vector<Step> steps;
