@@ -5,10 +5,11 @@ Every place and part here follows where the arena's drawing services put a pictu
 part of it they show and what they draw over it: a slot that a bar is drawn into or under
 stays see-through, and the lower rows of the counters over a board's top row stay clear.
 """
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
 import canvas
 import lettering
+import qlncontent as q
 import symbols
 from palette import MAGENTA, TINTS, lighten, mix, safe, shade
 
@@ -109,12 +110,15 @@ def two_board(img, colours):
     well(d, (139, 8, 182, 33), colours, 4)
 
 
+PUZZLE_COLUMN = (226, 36, 320, 239)
+
+
 def puzzle(img, colours):
     """Puzzle Mode: the column on the right with the current stage's letter and number,
     the share of puzzles solved, the moves left of the moves allowed, and below them the
     place of the grid of puzzles or of the clocks."""
     d = _d(img)
-    column(d, (226, 36, 320, 239), colours)
+    column(d, PUZZLE_COLUMN, colours)
     lettering.draw(img, (230, 38, 300, 56), 'PUZZLE', colours['accent'], colours['outline'], bold=True,
                    lines=False)
     # the letter at (302, 60) and the number under it at (302, 76)
@@ -128,6 +132,43 @@ def puzzle(img, colours):
     caption(img, (236, 130, 278, 140), 'MOVES', colours)
     well(d, (278, 124, 318, 142), colours)
     lettering.draw(img, (293, 126, 303, 141), '/', colours['ink'], None, style='plain', lines=False)
+
+
+def short_caption(img, xy, text, colours):
+    """A caption four pixels high, where digits right under it leave no more room: the
+    smallest face's capitals without their fourth row."""
+    m = lettering.render(text, q.font('4x6'), 1, 'plain')
+    out = Image.new('1', (m.size[0], 4), 0)
+    for k, row in enumerate((0, 1, 2, 4)):
+        out.paste(m.crop((0, row, m.size[0], row + 1)), (0, k))
+    img.paste(safe(colours['edge']), xy, out)
+
+
+def puzzle_clocks(img, colours):
+    """Puzzle Mode's clocks, drawn where the grid of puzzles stands while a puzzle is in
+    play: the stage's time from (228, 160) in 12-pixel digits under TIME, its hundredths at
+    (275, 160) in dark 7-pixel digits on a light box, the time of all stages at (293, 160)
+    in 5-pixel digits under ALL, and STAGE before the stage's letter at (308, 167); the
+    boxes of the stages follow from y 175. The digits stand on the column's own ground,
+    since the pictures that show this leave the bare column between them."""
+    d = _d(img)
+    caption(img, (231, 154, 271, 162), 'TIME', colours)
+    d.rounded_rectangle([274, 159, 286, 167], radius=1, fill=safe(lighten(colours['panel'], 0.75)))
+    short_caption(img, (300, 156), 'ALL', colours)
+    caption(img, (282, 169, 306, 176), 'STAGE', colours)
+
+
+def puzzle_clock_cut(ctx):
+    """A picture of Puzzle Mode's clocks: the part of the column and its clocks that it
+    covers where the screen draws it (at=X,Y). The screen draws three such pictures over
+    each other, so that every one is cut from the one drawing to meet without a seam."""
+    if not ctx.get('at'):
+        raise SystemExit('%s: a cut of the clocks needs at=X,Y, where the screen draws it' % ctx.row.path)
+    x, y = (int(v) for v in ctx.get('at').split(','))
+    screen = Image.new('RGB', (320, 240), ctx.colours['ground'])
+    column(_d(screen), PUZZLE_COLUMN, ctx.colours)
+    puzzle_clocks(screen, ctx.colours)
+    ctx.img.paste(screen.crop((x, y, x + ctx.w, y + ctx.h)), (0, 0))
 
 
 # ---- gauges --------------------------------------------------------------------------

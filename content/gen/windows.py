@@ -52,6 +52,10 @@ def window_look(ctx):
         import selection
         selection.draw(ctx)
         return
+    if style == 'clocks':
+        import hud
+        hud.puzzle_clock_cut(ctx)
+        return
     if style == 'placement':
         key = next((k for k in PLACEMENT_HOLES if k in path), 'textbox_placement')
         panel(d, (4, 4, W - 4, H - 4), c, 8)
