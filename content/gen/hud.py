@@ -147,9 +147,9 @@ def short_caption(img, xy, text, colours):
 def puzzle_clocks(img, colours):
     """Puzzle Mode's clocks, drawn where the grid of puzzles stands while a puzzle is in
     play: the stage's time from (228, 160) in 12-pixel digits under TIME, its hundredths at
-    (275, 160) in dark 7-pixel digits on a light box, the time of all stages at (293, 160)
-    in 5-pixel digits under ALL, and STAGE before the stage's letter at (308, 167); the
-    boxes of the stages follow from y 175. The digits stand on the column's own ground,
+    (275, 160) in dark 7-pixel digits on a light box, all the time spent in Puzzle Mode at
+    (293, 160) in 5-pixel digits under ALL, and STAGE before the stage's letter at
+    (308, 167); the grid's boxes and their cursor follow from y 175. The digits stand on the column's own ground,
     since the pictures that show this leave the bare column between them."""
     d = _d(img)
     caption(img, (231, 154, 271, 162), 'TIME', colours)

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Engine/SourceCompiler.h"
@@ -356,6 +358,87 @@ TEST_F(PuzzleScreenTest, AMissingPuzzleKeepsTheBoardAndTheMovesLeft) {
   EXPECT_NE(out.find("LoadPuzzleFileLibStr >> error loading str file data/puzzles/stage_B1.pm"), std::string::npos);
   EXPECT_EQ(puzzle->movesLeft, 1);
   EXPECT_EQ(puzzle->movesAllowed, 1);
+}
+
+// A puzzle in play over the game's own built archive, to look at its pictures.
+class PuzzlePlayPanel : public qln_test::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    initSprBlocks();
+    initGameScreenSprites();
+    newPlayer(0, nullptr);
+    srand(7);
+    bare = CreateBuffer(320, 240);
+    one = CreateBuffer(320, 240);
+  }
+  void TearDown() override {
+    SDL_FreeSurface(bare);
+    SDL_FreeSurface(one);
+    ManagerTest::TearDown();
+  }
+
+  // The box of the pixels of the clocks' corner, under the moves, that differ between
+  // the two pictures; empty (w 0) when none does.
+  static SDL_Rect differingBox(SDL_Surface* a, SDL_Surface* b) {
+    int x0 = 320, y0 = 240, x1 = -1, y1 = -1;
+    for (int y = 150; y < 240; y++)
+      for (int x = 226; x < 320; x++)
+        if (GetPixel(a, x, y) != GetPixel(b, x, y)) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{Sint16(x0), Sint16(y0), Uint16(x1 - x0 + 1), Uint16(y1 - y0 + 1)};
+  }
+
+  // The screen drawn without any clock, and with one of them.
+  SDL_Surface* bare = nullptr;
+  SDL_Surface* one = nullptr;
+};
+
+// The panel's pictures overlap where the screen lays them; under each clock's digits
+// they must show one plain ground, with no rim, label or edge of another picture
+// running through the digits, and the dark hundredths stand on a light one.
+TEST_F(PuzzlePlayPanel, EachClocksDigitsStandOnOnePlainGround) {
+  playerInfo->PuzzleHours = 108000u * 88 + 1800u * 48;
+  auto* arena = new GameScreen();
+  mgr->addScreen(arena);
+  auto* puzzle = new PuzzleScreen(arena, CHARACTER_VAZ);
+  mgr->addScreen(puzzle);
+  runFrames(12);
+  tapKey(SDLK_s);
+  for (int i = 0; i < 600 && puzzle->phase != 2; i++) runFrames(1);
+  ASSERT_EQ(puzzle->phase, 2);
+  runFrames(30);
+  // Under ten minutes, with hundredths, the separators shown.
+  puzzle->stageTime = 1800 * 9 + 30 * 58 + 14;
+
+  // The stage's time, its hundredths and the total each have a font of their own.
+  OwnedFont* fonts[] = {&puzzle->movesAvailableFont, &puzzle->statsBlackFont, &puzzle->storyNumbersFont};
+  OwnedFont kept[3];
+  for (int k = 0; k < 3; k++) std::swap(kept[k], *fonts[k]);
+  puzzle->draw(bare);
+  Uint32 grounds[3] = {};
+  for (int k = 0; k < 3; k++) {
+    SCOPED_TRACE(k);
+    std::swap(kept[k], *fonts[k]);
+    puzzle->draw(one);
+    std::swap(kept[k], *fonts[k]);
+    const SDL_Rect digits = differingBox(one, bare);
+    ASSERT_GT(digits.w, 0) << "the clock is drawn";
+    grounds[k] = GetPixel(bare, digits.x, digits.y);
+    int others = 0;
+    for (int y = digits.y; y < digits.y + digits.h; y++)
+      for (int x = digits.x; x < digits.x + digits.w; x++) others += GetPixel(bare, x, y) != grounds[k];
+    EXPECT_EQ(others, 0) << "under the digits at " << digits.x << "," << digits.y << " " << digits.w << "x"
+                         << digits.h;
+  }
+  for (int k = 0; k < 3; k++) std::swap(kept[k], *fonts[k]);
+  Uint8 r, g, b;
+  SDL_GetRGB(grounds[0], bare->format, &r, &g, &b);
+  const int clockGround = r + g + b;
+  SDL_GetRGB(grounds[1], bare->format, &r, &g, &b);
+  EXPECT_GT(r + g + b, clockGround + 240) << "the hundredths' box";
 }
 
 TEST(PuzzleProgress, SolvingRecordsOncePerPuzzleAndNeverLowersTheByte) {
