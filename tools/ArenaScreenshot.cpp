@@ -19,6 +19,7 @@
 #include "PLIB.h"
 #include "PngFile.h"
 #include "Screens/Game/AIMatch.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -202,12 +203,7 @@ int main(int argc, char** argv) {
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  // No window is needed for a picture.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(320, 240, 16, 0) == nullptr) {
-    std::fprintf(stderr, "qln_arena_screenshot: %s\n", SDL_GetError());
-    return 1;
-  }
+  if (openToolScreen("qln_arena_screenshot") == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   initSprBlocks();
   initGameScreenSprites();

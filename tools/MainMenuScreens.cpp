@@ -23,6 +23,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -168,13 +169,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_main_menu_screens ARCHIVE OUTPUT_FOLDER\n");
     return 2;
   }
-  // No window and no sound are needed for pictures.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_main_menu_screens: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_main_menu_screens");
+  if (video == nullptr) return 1;
   resetConfigOptions();
   QuillonEPLib = CreateLibData(argv[1], true);
   newPlayer(0, nullptr);

@@ -31,6 +31,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
 #include "Screens/Story/StoryStages.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -101,13 +102,8 @@ int main(int argc, char** argv) {
   const int winner = argc > 5 ? std::atoi(argv[4]) : CHARACTER_8;
   const int loser = argc > 5 ? std::atoi(argv[5]) : CHARACTER_VAZ;
   const unsigned seed = argc > 6 ? static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)) : 1;
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_match_screens_shots: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_match_screens_shots");
+  if (video == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   initSprBlocks();
   initGameScreenSprites();

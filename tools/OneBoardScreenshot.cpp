@@ -31,6 +31,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
 #include "Screens/Story/StoryStages.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -128,13 +129,8 @@ int main(int argc, char** argv) {
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  // No window is needed for a picture.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_one_board_screenshot: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_one_board_screenshot");
+  if (video == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   initSprBlocks();
   initGameScreenSprites();

@@ -22,6 +22,7 @@
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -205,13 +206,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_player_select_shots ARCHIVE PREFIX\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_player_select_shots: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_player_select_shots");
+  if (video == nullptr) return 1;
   std::srand(7);
   resetConfigOptions();
   QuillonEPLib = CreateLibData(argv[1], true);

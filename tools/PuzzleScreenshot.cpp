@@ -19,6 +19,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -52,13 +53,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
-  // No window is needed for a picture, nor a sound.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_puzzle_screenshot: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_puzzle_screenshot");
+  if (video == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   auto* mgr = new ScreenManager(video);
   globalScreenManager = mgr;

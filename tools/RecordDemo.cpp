@@ -38,6 +38,7 @@
 #include "Screens/Menu/DemoRuns.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -270,13 +271,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_record_demo ARCHIVE RECORDINGS.tsv OUTPUT_FOLDER [NAME...]\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_record_demo: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_record_demo", true);
+  if (video == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   MusicManagerInitialize();
   initSprBlocks();

@@ -17,6 +17,7 @@
 #include "Drawing/Scenes/ScenePlayer.h"
 #include "Drawing/TextAnimation.h"
 #include "PngFile.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -116,11 +117,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_scene_frames ARCHIVE OUTPUT_FOLDER\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(320, 240, 16, 0) == nullptr) {
-    std::fprintf(stderr, "qln_scene_frames: %s\n", SDL_GetError());
-    return 1;
-  }
+  if (openToolScreen("qln_scene_frames") == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   if (OpenHeader(&QuillonEPLib) != 1) {
     std::fprintf(stderr, "qln_scene_frames: cannot open %s\n", argv[1]);

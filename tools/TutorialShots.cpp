@@ -25,6 +25,7 @@
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -203,13 +204,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_tutorial_shots ARCHIVE FOLDER [--trace]\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_tutorial_shots: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_tutorial_shots", true);
+  if (video == nullptr) return 1;
   QuillonEPLib = CreateLibData(argv[1], true);
   if (OpenHeader(&QuillonEPLib) != 1) {
     std::fprintf(stderr, "qln_tutorial_shots: cannot open %s\n", argv[1]);

@@ -20,6 +20,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolScreen.h"
 
 namespace {
 
@@ -76,13 +77,8 @@ int main(int argc, char** argv) {
   }
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  // No window is needed for pictures.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Surface* video = nullptr;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
-    std::fprintf(stderr, "qln_two_board_shots: %s\n", SDL_GetError());
-    return 1;
-  }
+  SDL_Surface* video = openToolScreen("qln_two_board_shots");
+  if (video == nullptr) return 1;
   resetConfigOptions();
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
   QuillonEPLib = CreateLibData(argv[1], true);

@@ -1,0 +1,16 @@
+#include "ToolScreen.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+SDL_Surface* openToolScreen(const char* tool, bool withSound) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_Surface* video = nullptr;
+  if (SDL_Init(SDL_INIT_VIDEO | (withSound ? SDL_INIT_AUDIO : 0)) != 0 ||
+      (video = SDL_SetVideoMode(320, 240, 16, 0)) == nullptr) {
+    std::fprintf(stderr, "%s: %s\n", tool, SDL_GetError());
+    return nullptr;
+  }
+  return video;
+}
