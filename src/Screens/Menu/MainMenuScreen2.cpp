@@ -120,6 +120,15 @@ void drawWithAlpha(SDL_Surface* target, SDL_Surface* picture, int alpha, int x, 
 
 bool slotActs(int slot) { return slot >= 0 && menuKeyActs(KeyArray[slot].state); }
 
+// During a turn: the tab the wheel is leaving and the one it is entering.
+void turningTabs(int* leaving, int* entering) {
+  const int selected = MainMenuScreen2::selected;
+  const int before = (selected + 6) % MainMenuScreen2::TAB_COUNT;
+  const bool previous = MainMenuScreen2::mode == MainMenuScreen2::MODE_TURN_PREVIOUS;
+  *leaving = previous ? selected : before;
+  *entering = previous ? before : selected;
+}
+
 }  // namespace
 
 MainMenuScreen2::MainMenuScreen2()
@@ -513,9 +522,8 @@ void MainMenuScreen2::drawWheel(SDL_Surface* target) {
 }
 
 void MainMenuScreen2::drawTurningArrows(SDL_Surface* target) {
-  const int before = (selected + 6) % TAB_COUNT;
-  const int leftTab = mode == MODE_TURN_PREVIOUS ? selected : before;
-  const int enteredTab = mode == MODE_TURN_PREVIOUS ? before : selected;
+  int leftTab, enteredTab;
+  turningTabs(&leftTab, &enteredTab);
   const int leftOld = menuArrowPositions[leftTab][0], leftNew = menuArrowPositions[enteredTab][0];
   Animation left = *animTurnLeft.get(), right = *animTurnRight.get();
   turnArrowStep(&left);
@@ -533,9 +541,8 @@ void MainMenuScreen2::drawDescriptions(SDL_Surface* target) {
   }
   // The text of the tab being left rises (mode 2) or sinks (mode 3) out of the strip as
   // the entered tab's text follows from x 40.
-  const int before = (selected + 6) % TAB_COUNT;
-  const int leaving = mode == MODE_TURN_PREVIOUS ? selected : before;
-  const int entering = mode == MODE_TURN_PREVIOUS ? before : selected;
+  int leaving, entering;
+  turningTabs(&leaving, &entering);
   int leavingAlpha = textAlpha[leaving], enteringAlpha = textAlpha[entering];
   fadeDescriptions(step, &leavingAlpha, &enteringAlpha);
   SDL_Rect strip = {0, kStripY, 320, 16};
@@ -594,9 +601,8 @@ void MainMenuScreen2::stepPictures() {
   } else {
     turnArrowStep(animTurnLeft.get());
     turnArrowStep(animTurnRight.get());
-    const int before = (selected + 6) % TAB_COUNT;
-    const int leaving = mode == MODE_TURN_PREVIOUS ? selected : before;
-    const int entering = mode == MODE_TURN_PREVIOUS ? before : selected;
+    int leaving, entering;
+    turningTabs(&leaving, &entering);
     fadeDescriptions(step, &textAlpha[leaving], &textAlpha[entering]);
   }
   RunAEX(nullptr, emblem.get(), 245, 2, true);
