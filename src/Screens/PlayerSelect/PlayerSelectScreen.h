@@ -157,7 +157,6 @@ class PlayerSelectScreen : public Screen {
   // The other player's cursor, which a move keeps clear of; -1 with one player.
   int otherSlot(int player) const;
 
-  void drawPortraits(SDL_Surface* target);
   void drawSide(SDL_Surface* target, int player);
   void drawSkillPanel(SDL_Surface* target, const PlayerChoice& c, int column, int arrowSlot);
   void drawLevelPanel(SDL_Surface* target, const PlayerChoice& c, int column);
