@@ -38,12 +38,6 @@ SDL_Surface* loadKeyed(int entry) {
 // Menus act on a fresh press and, while the key is held, every 10 frames from state 6.
 bool menuRepeat(int state) { return state == 1 || state == 2 || (state >= 6 && state % 10 == 0); }
 
-// The key's state, 0 while the key table does not hold it.
-int heldState(SDLKey key) {
-  const int slot = findKey(key);
-  return slot < 0 ? 0 : KeyArray[slot].state;
-}
-
 bool isEnter(const SDL_Event* event) {
   return (event->type == SDL_KEYDOWN || event->type == SDL_JOYBUTTONDOWN) && event->key.keysym.sym == SDLK_RETURN;
 }
@@ -226,12 +220,12 @@ void TutorialDemoScreen::handler() {
 }
 
 void TutorialDemoScreen::moveHighlight() {
-  const int up = heldState(SDLK_UP);
+  const int up = keyState(SDLK_UP);
   if (up != 0) {
     if (!menuRepeat(up)) return;
     menu->GoToPreviousEntry();
   } else {
-    if (!menuRepeat(heldState(SDLK_DOWN))) return;
+    if (!menuRepeat(keyState(SDLK_DOWN))) return;
     menu->GoToNextEntry();
   }
   PlaySoundEffect(soundRotateBlocks, 0);
