@@ -10,7 +10,6 @@
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
-#include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
 
 namespace {
@@ -78,11 +77,7 @@ void GameOverScreen::choosePuzzleEntry() {
   }
 }
 
-void GameOverScreen::handOver(Screen* next) {
-  removeMatchScreens(this, arenaBelow(this), false);
-  manager->addScreenBelow(next);
-  removeScreen();
-}
+void GameOverScreen::handOver(Screen* next) { leaveMatch(this, arenaBelow(this), false, next); }
 
 void GameOverScreen::postProcess() {
   if (titleCovered) {

@@ -12,6 +12,8 @@ GameScreen* arenaBelow(Screen* screen) {
   return nullptr;
 }
 
+namespace {
+
 void removeMatchScreens(Screen* caller, GameScreen* arena, bool storyMap) {
   if (arena == nullptr || arena->manager == nullptr) return;
   ScreenManager* m = arena->manager;
@@ -21,6 +23,14 @@ void removeMatchScreens(Screen* caller, GameScreen* arena, bool storyMap) {
   if (mode != nullptr) m->removeScreen(mode);
   m->removeScreen(arena);
   if (map != nullptr) m->removeScreen(map);
+}
+
+}  // namespace
+
+void leaveMatch(Screen* caller, GameScreen* arena, bool storyMap, Screen* next) {
+  removeMatchScreens(caller, arena, storyMap);
+  caller->manager->addScreenBelow(next);
+  caller->removeScreen();
 }
 
 Screen* mainMenuAfterMatch() {

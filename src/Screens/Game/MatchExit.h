@@ -9,9 +9,10 @@ class Screen;
 // The nearest arena below `screen` on its stack, or NULL.
 GameScreen* arenaBelow(Screen* screen);
 
-// Removes the arena and its mode screen (when that stands below `caller`, which is never
-// removed here); with storyMap also the screen directly under the arena, the story's map.
-void removeMatchScreens(Screen* caller, GameScreen* arena, bool storyMap);
+// Removes the arena and its mode screen (when that stands below `caller`); with storyMap
+// also the screen directly under the arena, the story's map. `next` takes their place
+// below `caller`, which goes last.
+void leaveMatch(Screen* caller, GameScreen* arena, bool storyMap, Screen* next);
 
 // The main menu the pause, game-over and result screens leave for: its wheel comes in
 // after the 14 frames of background these screens give it.

@@ -16,10 +16,7 @@ const int KEY_ABSENT = 0;  // the state of a key that is not in the table
 const int KEY_RELEASED = -1;
 
 // The arrow's state while it is in the table, else its letter's.
-int stateOf(int arrow, int alternative) {
-  const int slot = alternative < 0 ? findKey(arrow) : findKeyOr(arrow, alternative);
-  return slot < 0 ? KEY_ABSENT : KeyArray[slot].state;
-}
+int stateOf(int arrow, int alternative) { return alternative < 0 ? keyState(arrow) : keyStateOr(arrow, alternative); }
 
 bool pressed(int state) { return state == 1 || state == 2; }
 

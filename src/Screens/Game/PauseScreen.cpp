@@ -174,18 +174,14 @@ void PauseScreen::postProcess() {
   }
   if (titleQuitCovered) {
     saveRecord();
-    removeMatchScreens(this, gameScreen, false);
-    manager->addScreenBelow(new TitleScreen(20, 180));
-    removeScreen();
+    leaveMatch(this, gameScreen, false, new TitleScreen(20, 180));
     return;
   }
   if (menuQuitCovered) saveRecord();
   const bool storyQuit = storyQuitCovered;
   if (menuQuitCovered || puzzleQuitCovered || storyQuit) {
     menuQuitCovered = puzzleQuitCovered = storyQuitCovered = false;
-    removeMatchScreens(this, gameScreen, storyQuit);
-    manager->addScreenBelow(mainMenuAfterMatch());
-    removeScreen();
+    leaveMatch(this, gameScreen, storyQuit, mainMenuAfterMatch());
   }
 }
 
