@@ -152,6 +152,11 @@ int setTransparentColor(SDL_Surface* s, bool, int r, int g, int b) {
   return SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
 }
 
+SDL_Surface* keyOnMagenta(SDL_Surface* s) {
+  setTransparentColor(s, true, 255, 0, 255);
+  return s;
+}
+
 int SetAlpha(SDL_Surface* s, int alpha) {
   if (s == nullptr) return 0;
   return applyAlpha(s, alpha);

@@ -29,6 +29,9 @@ unsigned GetPixel(SDL_Surface* s, int x, int y);
 // Sets the colour key (r, g, b taken as 8-bit values) with RLE acceleration; the key is
 // always switched on. Returns SDL_SetColorKey's result, -1 for a null surface.
 int setTransparentColor(SDL_Surface* s, bool enable, int r, int g, int b);
+// Keys a picture on magenta, the colour the game's pictures leave see-through; returns it
+// (NULL stays NULL).
+SDL_Surface* keyOnMagenta(SDL_Surface* s);
 
 // Per-surface alpha. Each returns 1 when it set a new value, 0 when nothing changed.
 int SetAlpha(SDL_Surface* s, int alpha);

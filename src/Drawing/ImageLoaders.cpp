@@ -80,6 +80,8 @@ SDL_Surface* LoadImageLib(LibData* lib, unsigned index) {
   return loadByIndex(lib, index, kLoadImageLib);
 }
 
+SDL_Surface* LoadKeyedImageLib(LibData* lib, unsigned index) { return keyOnMagenta(LoadImageLib(lib, index)); }
+
 SDL_Surface* LoadImagePaletteLib(LibData* lib, unsigned index) {
   return loadByIndex(lib, index, kLoadImagePaletteLib);
 }

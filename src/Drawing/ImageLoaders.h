@@ -16,6 +16,8 @@ SDL_Surface* LoadImageLib(LibData* lib, unsigned index);
 SDL_Surface* LoadImagePaletteLib(LibData* lib, unsigned index);
 SDL_Surface* LoadImageLibStr(LibData* lib, const char* name);
 SDL_Surface* LoadImagePaletteLibStr(LibData* lib, const char* name);
+// LoadImageLib keyed on magenta.
+SDL_Surface* LoadKeyedImageLib(LibData* lib, unsigned index);
 
 // The same, counted in DLoadImageLib_number. The labels name the call site (source file,
 // line, expression, PLIB_ constant) and change nothing.

@@ -34,22 +34,16 @@ constexpr int kButtonW = 19;
 constexpr int kButtonH = 11;
 const int kButtonX[3] = {237, 258, 279};
 
-SDL_Surface* keyed(unsigned entry) {
-  SDL_Surface* s = LoadImageLib(&QuillonEPLib, entry);
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
 }  // namespace
 
 FileSelectionScreen::FileSelectionScreen()
     : active(0),
       fadeStep(1),
       rename(false),
-      window(keyed(PLIB_sprites_enteryourname_window_png + PuzzleLANG)),
-      shadow(keyed(PLIB_sprites_enteryourname_placement_shadow_png)),
+      window(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_enteryourname_window_png + PuzzleLANG)),
+      shadow(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_enteryourname_placement_shadow_png)),
       background(LoadImageLib(&QuillonEPLib, PLIB_backgrounds_pieces_background2_png)),
-      cursor(keyed(PLIB_sprites_enteryourname_letter_cursor_png)),
+      cursor(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_enteryourname_letter_cursor_png)),
       buttonBack(LoadImageLib(&QuillonEPLib, PLIB_sprites_enteryourname_button_back_png)),
       buttonDel(LoadImageLib(&QuillonEPLib, PLIB_sprites_enteryourname_button_del_png)),
       buttonOk(LoadImageLib(&QuillonEPLib, PLIB_sprites_enteryourname_button_ok_png)),

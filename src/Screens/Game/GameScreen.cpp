@@ -85,8 +85,6 @@ bool faceOf(CharacterId character, bool alt, Face* out) {
   }
 }
 
-void keyMagenta(SDL_Surface* s) { setTransparentColor(s, true, 255, 0, 255); }
-
 }  // namespace
 
 GameScreen::GameScreen()
@@ -189,10 +187,10 @@ void GameScreen::SetFace(int player, CharacterId c, bool alt) {
     face.image = LoadImageLib(&QuillonEPLib, entries.icon);
     // Every icon looks the other way but character 8's own, drawn facing the board.
     if (!(c == CHARACTER_8 && !alt)) HorizontalFlipSurface(face.image);
-    keyMagenta(face.image);
+    keyOnMagenta(face.image);
     if (entries.plate >= 0) {
       imageNameScore[player].reset(LoadImageLib(&QuillonEPLib, entries.plate));
-      keyMagenta(imageNameScore[player].get());
+      keyOnMagenta(imageNameScore[player].get());
     }
   }
   animWinFaces[player].reset(face);

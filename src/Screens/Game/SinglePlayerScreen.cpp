@@ -53,13 +53,6 @@ const int TICKER_X = 205, TICKER_Y = 29, TICKER_HEIGHT = 7;
 const int TICKER_CYCLE = 159, TICKER_SLIDE_IN = 20, TICKER_SLIDE_OUT = 150;
 const int TICKER_SCROLL_X = 327;
 
-SDL_Surface* keyed(SDL_Surface* s) {
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
-SDL_Surface* keyedPicture(int entry) { return keyed(LoadImageLib(&QuillonEPLib, entry)); }
-
 void show(SDL_Surface* s, Animation* a, int x, int y) { RunAnimationArray(s, a, x, y, false, 0); }
 
 void advanceUntilEnded(Animation* a) {
@@ -120,9 +113,9 @@ SinglePlayerScreen::SinglePlayerScreen(GameScreen* gameScreen, int skill, int le
         LoadImageLib(&QuillonEPLib, PLIB_sprites_battle_board_back_one_board_endless_and_time_battle_png);
     gameScreen->SetPuzzleBack(imagePuzzleBack);
   }
-  SinglePlayerScreenSurface.reset(keyedPicture(practice ? PLIB_sprites_battle_one_board_frame_picture_practice_png
+  SinglePlayerScreenSurface.reset(LoadKeyedImageLib(&QuillonEPLib, practice ? PLIB_sprites_battle_one_board_frame_picture_practice_png
                                                         : PLIB_sprites_battle_one_board_frame_picture_endless_and_time_png));
-  imgDemoPlay.reset(keyedPicture(PLIB_sprites_battle_demonstration_label_png));
+  imgDemoPlay.reset(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_demonstration_label_png));
   stageNumberFont.reset(CreateMovesAvailableNumbersFont());
   titleFont.reset(CreateStatsBlackFontPalette());
   AnimationReset(&animClearBubble, 0);
@@ -148,7 +141,7 @@ SinglePlayerScreen::~SinglePlayerScreen() {
 void SinglePlayerScreen::removed() { delete this; }
 
 void SinglePlayerScreen::changeBackgroundScreen(int imageId) {
-  SinglePlayerScreenSurface.reset(keyed(LoadImageLib(&QuillonEPLib, imageId, __FILE__, __LINE__, "imageId", "ilib")));
+  SinglePlayerScreenSurface.reset(keyOnMagenta(LoadImageLib(&QuillonEPLib, imageId, __FILE__, __LINE__, "imageId", "ilib")));
 }
 
 const char* SinglePlayerScreen::SongFor(bool endless, bool timeBattle, bool practice, int storyBackStyle) {
@@ -445,7 +438,7 @@ void SinglePlayerScreen::prepareStoryTitle() {
     if (picture != nullptr) {
       SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 255, 0, 255));
       DrawString(title, titleFont.get(), 0, 0, picture, nullptr);
-      imgFont.reset(keyed(picture));
+      imgFont.reset(keyOnMagenta(picture));
       if (width > TICKER_WIDTH) tickerCounter = TICKER_SCROLL;
     }
   }

@@ -83,11 +83,6 @@ const IntroReplay INTRO_REPLAYS[2] = {
      {"demoplay/intro_fullvoid_normal.crep", "demoplay/intro_elemx4_master.crep"}},
 };
 
-SDL_Surface* keyed(SDL_Surface* s) {
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
 ScreenManager* screenManagerOf(Screen* s) { return s->manager != nullptr ? s->manager : globalScreenManager; }
 
 }  // namespace
@@ -151,7 +146,7 @@ void TwoPlayerScreen::TwoPlayerScreenInit(GameScreen* g, CharacterId p1Char, int
     practiceBack[0].reset(LoadImageLib(&QuillonEPLib, PLIB_sprites_practice_back1_png));
     practiceBack[1].reset(LoadImageLib(&QuillonEPLib, PLIB_sprites_practice_back2_png));
     g->SetPuzzleBack(practiceBack[0].get(), practiceBack[1].get());
-    stageOverlay.reset(keyed(LoadImageLib(&QuillonEPLib, PLIB_sprites_practice_background_2p_png)));
+    stageOverlay.reset(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_sprites_practice_background_2p_png)));
   }
 
   g->SetCursor(0, false);
@@ -197,7 +192,7 @@ TwoPlayerScreen::~TwoPlayerScreen() {
 void TwoPlayerScreen::removed() { delete this; }
 
 void TwoPlayerScreen::changeBackgroundScreen(int imageId) {
-  stageOverlay.reset(keyed(LoadImageLib(&QuillonEPLib, unsigned(imageId))));
+  stageOverlay.reset(keyOnMagenta(LoadImageLib(&QuillonEPLib, unsigned(imageId))));
 }
 
 void TwoPlayerScreen::RandomStageSelect() {
@@ -209,7 +204,7 @@ void TwoPlayerScreen::RandomStageSelect() {
     if (getStageStatus(w * 100 + 10) > 0) candidates[count++] = w;
   }
   const StagePictures& stage = STAGES[candidates[rand() % count]];
-  stageOverlay.reset(keyed(LoadImageLib(&QuillonEPLib, stage.overlay)));
+  stageOverlay.reset(keyOnMagenta(LoadImageLib(&QuillonEPLib, stage.overlay)));
   for (int b = 0; b < 2; b++) {
     fun_DSDL_FreeSurface(imageVersusBack[b], __FILE__, __LINE__, "versus board back");
     imageVersusBack[b] = LoadImageLib(&QuillonEPLib, stage.back[b]);

@@ -83,16 +83,9 @@ bool resultPicturesOf(CharacterId c, ResultPictures* out) {
   }
 }
 
-SDL_Surface* keyed(SDL_Surface* s) {
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
-SDL_Surface* keyedPicture(int entry) { return keyed(LoadImageLib(&QuillonEPLib, entry)); }
-
 Animation keyedStrip(int entry, int frames, int w, int h, int ticks) {
   Animation a = newAnimation(&QuillonEPLib, entry, frames, w, h, 1, 0, 0, ticks);
-  keyed(a.image);
+  keyOnMagenta(a.image);
   return a;
 }
 
@@ -111,9 +104,9 @@ void drawAlpha(SDL_Surface* target, SDL_Surface* picture, int alpha, int x, int 
 
 YouWinScreen::YouWinScreen(int winner, int loser, int unused1, int unused2, int unused3, bool story)
     : menuBackWin(LoadImageLib(&QuillonEPLib, PLIB_sprites_battle_result_screen_scrolling_background_tile_png)),
-      WinnerMasks(keyedPicture(PLIB_sprites_battle_result_banner_mask_png)),
-      WinnerBig(keyedPicture(PLIB_sprites_battle_result_winner_lettering_png)),
-      WinnerBigWhite(keyedPicture(PLIB_sprites_battle_result_winner_lettering_white_flash_png)),
+      WinnerMasks(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_result_banner_mask_png)),
+      WinnerBig(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_result_winner_lettering_png)),
+      WinnerBigWhite(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_result_winner_lettering_white_flash_png)),
       animWinner(keyedStrip(PLIB_sprites_battle_result_winner_banner_strip_animwinner_png, 6, BAND_W, BAND_H, 1)),
       animLeaf(keyedStrip(PLIB_sprites_battle_result_drifting_leaf_strip_animleaf_png, 23, 32, 32, 2)),
       bgX(208),
@@ -145,10 +138,10 @@ void YouWinScreen::removed() { delete this; }
 void YouWinScreen::loadCharImages(int winner, int loser) {
   ResultPictures pictures;
   if (resultPicturesOf(winner, &pictures)) {
-    charWin.reset(keyedPicture(pictures.winner));
-    nameTag.reset(keyedPicture(pictures.tag));
+    charWin.reset(LoadKeyedImageLib(&QuillonEPLib, pictures.winner));
+    nameTag.reset(LoadKeyedImageLib(&QuillonEPLib, pictures.tag));
   }
-  if (resultPicturesOf(loser, &pictures)) charLose.reset(keyedPicture(pictures.loser));
+  if (resultPicturesOf(loser, &pictures)) charLose.reset(LoadKeyedImageLib(&QuillonEPLib, pictures.loser));
 
   textStrip.reset(CreateBuffer(320, 32));
   const bool japanese = PuzzleLANG == 1;
@@ -165,7 +158,7 @@ void YouWinScreen::loadCharImages(int winner, int loser) {
     }
     break;
   }
-  keyed(textStrip.get());
+  keyOnMagenta(textStrip.get());
 }
 
 void YouWinScreen::process() {

@@ -92,14 +92,9 @@ const unsigned kTabDescriptions[MainMenuScreen2::TAB_COUNT] = {
 // The Japanese form of a picture is the entry after the English one.
 int language() { return PuzzleLANG == 1 ? 1 : 0; }
 
-SDL_Surface* keyed(SDL_Surface* s) {
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
 Animation arrowStrip(unsigned entry, int frames, int pause) {
   Animation a = newAnimation(&QuillonEPLib, entry, frames, 24, 24, 1, 0, pause, 1);
-  keyed(a.image);
+  keyOnMagenta(a.image);
   return a;
 }
 
@@ -133,13 +128,13 @@ void turningTabs(int* leaving, int* entering) {
 
 MainMenuScreen2::MainMenuScreen2()
     : entryDelay(-1),
-      logo(keyed(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_logo_png))),
+      logo(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_logo_png))),
       animArrowLeft(arrowStrip(PLIB_sprites_menu_arrowL_7_24x24_png, 7, 20)),
       animTurnLeft(arrowStrip(PLIB_sprites_menu_arrow_rotate_left_5_24x24_png, 10, 0)),
       animArrowRight(arrowStrip(PLIB_sprites_menu_arrow_7_24x24_png, 7, 20)),
       animTurnRight(arrowStrip(PLIB_sprites_menu_arrow_rotate_right_5_24x24_png, 10, 0)),
       backgroundTile(LoadImageLib(&QuillonEPLib, PLIB_backgrounds_menu_background_cycle_png)),
-      slideBar(keyed(LoadImageLib(&QuillonEPLib, PLIB_backgrounds_menu_slidebar_png))),
+      slideBar(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_backgrounds_menu_slidebar_png))),
       goTab(false),
       goSubmenu(false),
       goTitle(false),
@@ -152,10 +147,10 @@ MainMenuScreen2::MainMenuScreen2()
       extraWindow(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_extra_png)),
       arcadeRows(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_arcade_tabs_5_106x11_png)),
       extraRows(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_extra_tabs_5_106x11_png)),
-      badge1PTop(keyed(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_1p_top_35x13_png))),
-      badge2PTop(keyed(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_2p_top_35x13_png))),
-      badge2PBottom(keyed(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_2p_bottom_35x13_png))),
-      badgeCPUBottom(keyed(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_cpu_bottom_35x13_png))),
+      badge1PTop(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_1p_top_35x13_png))),
+      badge2PTop(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_2p_top_35x13_png))),
+      badge2PBottom(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_2p_bottom_35x13_png))),
+      badgeCPUBottom(keyOnMagenta(LoadImageLib(&QuillonEPLib, PLIB_sprites_menu_cpu_bottom_35x13_png))),
       windowAlpha(0),
       badgeAlpha(0) {
   std::snprintf(name, sizeof name, "%s", "Screens/Menu/MainMenuScreen2");
@@ -164,7 +159,7 @@ MainMenuScreen2::MainMenuScreen2()
   menuArrowPositions[TAB_TUTORIAL][0] = language() == 0 ? 54 : 78;
   for (int t = 0; t < TAB_COUNT; t++) {
     const bool twin = t == TAB_TUTORIAL;
-    tabImages[t].reset(keyed(LoadImagePaletteLib(&QuillonEPLib, kTabPictures[t] + (twin ? language() : 0))));
+    tabImages[t].reset(keyOnMagenta(LoadImagePaletteLib(&QuillonEPLib, kTabPictures[t] + (twin ? language() : 0))));
     const bool described = t != TAB_QUIT;  // the Quit text serves both languages
     tabTexts[t].reset(LoadImageLib(&QuillonEPLib, kTabDescriptions[t] + (described ? language() : 0)));
     textAlpha[t] = 255;

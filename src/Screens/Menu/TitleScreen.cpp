@@ -90,12 +90,6 @@ Animation titleStrip(unsigned entry, int frames, int w, int h) {
   return a;
 }
 
-SDL_Surface* keyedPicture(unsigned entry) {
-  SDL_Surface* s = LoadImageLib(&QuillonEPLib, entry);
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
 // Plays once and then holds its last frame.
 void runOnce(SDL_Surface* target, Animation* a, int x, int y) { RunAnimation(target, a, x, y, !AnimationEnded(a)); }
 
@@ -126,10 +120,10 @@ TitleScreen::TitleScreen(int fadeFrames, int)
   animChronel.reset(titleStrip(PLIB_sprites_title_chronel_animation_17_116x48_y54_png, 17, 116, 48));
   animYinYang.reset(titleStrip(PLIB_sprites_title_yin_yang_animation_12_165x170_y32_x78_png, 12, 165, 170));
   animQuillon.reset(titleStrip(PLIB_sprites_title_quillon_animation_25_320x82_y72_png, 25, 320, 82));
-  titleNotice.reset(keyedPicture(PLIB_sprites_frontend_title_notice_line_png));
-  titleTM.reset(keyedPicture(PLIB_sprites_title_text_tm_x286y86_png));
-  titleEnglish.reset(keyedPicture(PLIB_sprites_title_text_quillon_x29y156_png));
-  pressStart.reset(keyedPicture(PLIB_sprites_press_start2_png));
+  titleNotice.reset(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_frontend_title_notice_line_png));
+  titleTM.reset(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_title_text_tm_x286y86_png));
+  titleEnglish.reset(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_title_text_quillon_x29y156_png));
+  pressStart.reset(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_press_start2_png));
   SetAlpha(pressStart.get(), promptAlpha);
   SetNextSong("Quillon.eos2", 0, false);
   PlayNextSong();

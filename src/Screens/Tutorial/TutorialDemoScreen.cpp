@@ -29,12 +29,6 @@ const int ALPHA_STEP = 25;
 const int MENU_ENTRY_DELAY = 10;
 const int LESSON_ADVANCED = 6, LESSON_EXPERT = 8;
 
-SDL_Surface* loadKeyed(int entry) {
-  SDL_Surface* s = LoadImageLib(&QuillonEPLib, entry);
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
 // Menus act on a fresh press and, while the key is held, every 10 frames from state 6.
 bool menuRepeat(int state) { return state == 1 || state == 2 || (state >= 6 && state % 10 == 0); }
 
@@ -50,9 +44,9 @@ TutorialDemoScreen::TutorialDemoScreen(GameScreen* arena, int lesson)
       direct(0),
       effects(new GameEffectLayer()),
       gameScreen(arena),
-      background(loadKeyed(PLIB_sprites_battle_tutorial_screen_picture_english_png + (PuzzleLANG == 1 ? 1 : 0))),
-      console(loadKeyed(PLIB_sprites_battle_handheld_console_picture_tutorial_png)),
-      exitHint(loadKeyed(PLIB_sprites_tutorial_exit2_png)),
+      background(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_tutorial_screen_picture_english_png + (PuzzleLANG == 1 ? 1 : 0))),
+      console(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_handheld_console_picture_tutorial_png)),
+      exitHint(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_tutorial_exit2_png)),
       speedTag(LoadImageLib(&QuillonEPLib, PLIB_sprites_tutorial_tag_speed_png)),
       levelTag(LoadImageLib(&QuillonEPLib, PLIB_sprites_tutorial_tag_level_png)),
       skillTag(LoadImageLib(&QuillonEPLib, PLIB_sprites_tutorial_tag_skill_png)),

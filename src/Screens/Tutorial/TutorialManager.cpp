@@ -83,12 +83,6 @@ void freePicture(SDL_Surface** s) {
   *s = nullptr;
 }
 
-SDL_Surface* loadKeyed(int entry) {
-  SDL_Surface* s = LoadImageLib(&QuillonEPLib, entry);
-  setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
 void freeResources() {
   freePicture(&dialog_image);
   freePicture(&animTutorialArrow.image);
@@ -256,16 +250,16 @@ void resetArrow() {
 
 void Tutorial_LoadResources() {
   freeResources();
-  dialog_image = loadKeyed(PLIB_sprites_tutorial_text_window_png);
+  dialog_image = LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_tutorial_text_window_png);
   setWindowAlpha(0);
   dialog_font = puzzleFontBlackPal;
   animTutorialArrow = newAnimation(&QuillonEPLib, PLIB_sprites_totorial_arrow_6_20x20_png, 6, 20, 20, 1, 0, 0, 3);
   setTransparentColor(animTutorialArrow.image, true, 255, 0, 255);
   SetAlpha(animTutorialArrow.image, 0);
-  tutorial_VazBlink = loadKeyed(PLIB_sprites_tutorial_vaz_blink_png);
-  tutorial_VazTalk = loadKeyed(PLIB_sprites_tutorial_vaz_talk_png);
-  tutorial_VazSmile = loadKeyed(PLIB_sprites_tutorial_vaz_smile_png);
-  tutorial_VazQuickTalk = loadKeyed(PLIB_sprites_tutorial_vaz_quick_talk_png);
+  tutorial_VazBlink = LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_tutorial_vaz_blink_png);
+  tutorial_VazTalk = LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_tutorial_vaz_talk_png);
+  tutorial_VazSmile = LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_tutorial_vaz_smile_png);
+  tutorial_VazQuickTalk = LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_tutorial_vaz_quick_talk_png);
   resetFace();
 }
 
