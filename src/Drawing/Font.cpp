@@ -104,10 +104,11 @@ void drawAligned(const char* text, Font* font, int x, int y, SDL_Surface* dst, u
   }
 }
 
+// Made as the palette copies are, so that Free_Palette frees it.
 SDL_Palette* newPalette() {
-  SDL_Palette* p = static_cast<SDL_Palette*>(std::malloc(sizeof(SDL_Palette)));
+  SDL_Palette* p = new SDL_Palette;
   p->ncolors = 4;
-  p->colors = static_cast<SDL_Color*>(std::calloc(4, sizeof(SDL_Color)));
+  p->colors = new SDL_Color[4]();
   return p;
 }
 
@@ -509,8 +510,7 @@ void initFontPalettes() {
 
 void freeFontPalettes() {
   for (SDL_Palette*& p : fontPalettes) {
-    if (p != nullptr) std::free(p->colors);
-    std::free(p);
+    Free_Palette(p);
     p = nullptr;
   }
 }

@@ -79,11 +79,12 @@ void TextAnimation::setNoAnimation(TextAnimationAlign how) {
   align = how;
 }
 
-bool TextAnimation::atEnd() const {
-  if (pos < 0) return false;
-  if (utf) return getNextUTFChar(reinterpret_cast<const unsigned char*>(text), pos) == 0;
-  return text[pos] == '\0';
+bool TextAnimation::endsAt(int i) const {
+  if (utf) return getNextUTFChar(reinterpret_cast<const unsigned char*>(text), i) == 0;
+  return text[i] == '\0';
 }
+
+bool TextAnimation::atEnd() const { return pos >= 0 && endsAt(pos); }
 
 int TextAnimation::nextLetter(int i, bool stopAtNewline) const {
   return utf ? NextDrawableCharacterUTF(text, i, stopAtNewline) : NextDrawableCharacter(text, i, stopAtNewline);
@@ -102,9 +103,7 @@ int TextAnimation::advanceToNextCharacterAdvance() {
     windowPos[k] = letter;
     if (letter < 0) continue;
     int next = nextLetter(letter, true);
-    bool ended = next < 0 || (utf ? getNextUTFChar(reinterpret_cast<const unsigned char*>(text), next) == 0
-                                  : text[next] == '\0');
-    letter = ended ? -1 : next;
+    letter = (next < 0 || endsAt(next)) ? -1 : next;
   }
   return pos;
 }
@@ -166,7 +165,7 @@ bool TextAnimation::draw(SDL_Surface* dst) {
   int penY = y;
   switch (type) {
     case TEXT_ANIM_TYPEWRITER:
-      drawShownLetters(dst, &penX, &penY);
+      drawTyped(dst);
       return typingSound();
     case TEXT_ANIM_TYPEWRITER_ALPHA:
       drawShownLetters(dst, &penX, &penY);

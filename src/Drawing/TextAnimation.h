@@ -68,6 +68,8 @@ class TextAnimation {
   void DrawStringAligned(const char* str, Font* f, int px, int py, SDL_Surface* dst, unsigned char alpha);
 
  private:
+  // The text ends at letter index i (a byte index, or a unit index in Japanese text).
+  bool endsAt(int i) const;
   bool atEnd() const;
   bool nextIsBlank() const;
   int nextLetter(int i, bool stopAtNewline) const;
