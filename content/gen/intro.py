@@ -15,7 +15,7 @@ import canvas
 import figures
 import lettering
 import scenes
-from palette import MAGENTA, lighten, mix, paste_keyed, safe, shade
+from palette import MAGENTA, gradient_rows, lighten, mix, paste_keyed, safe, shade
 
 INK = (255, 246, 224)
 NIGHT = (24, 18, 56)
@@ -366,11 +366,7 @@ def rival(ctx):
     ch = figures.character(who)
     facing = 1 if who == 'ilvo' else -1
     w, h = ctx.w, ctx.h
-    a = np.zeros((h, w, 3), np.uint8)
-    top, bottom = shade(ch.clothes, 0.35), shade(ch.clothes, 0.8)
-    for y in range(h):
-        a[y, :, :] = mix(top, bottom, y / (h - 1))
-    img = Image.fromarray(a, 'RGB')
+    img = Image.fromarray(gradient_rows(w, h, shade(ch.clothes, 0.35), shade(ch.clothes, 0.8)), 'RGB')
     _speed_lines(img, (0, 0, w, h), lighten(ch.clothes, 0.3), 21 if facing > 0 else 22, 0.0, horizontal=False)
     figures.portrait(img, (-20, 40, w + 20, h + 30), ch, 'angry', facing, zoom=1.05)
     d = ImageDraw.Draw(img)

@@ -436,12 +436,9 @@ STRIP = (0, 0, 128)
 
 def gradient_fill(img, mask, top, bottom):
     """Fills the mask's pixels with a gradient from the top colour to the bottom one."""
-    from palette import mix
+    from palette import gradient_rows
     w, h = img.size
-    band = Image.new('RGB', (w, h))
-    for y in range(h):
-        band.paste(mix(top, bottom, y / max(1, h - 1)), (0, y, w, y + 1))
-    img.paste(band, (0, 0), mask)
+    img.paste(Image.fromarray(gradient_rows(w, h, top, bottom), 'RGB'), (0, 0), mask)
 
 
 def wheel_tab(ctx):

@@ -18,7 +18,7 @@ from PIL import Image, ImageDraw
 import canvas
 import lettering
 import symbols
-from palette import MAGENTA, mix, paste_keyed, safe, shade
+from palette import MAGENTA, gradient_rows, paste_keyed, safe, shade
 
 MAKER = 'ILVO WORKS'
 GAME = 'QUILLON'
@@ -53,9 +53,7 @@ def big_words(img, box, text, top, bottom, outline, max_scale=6, shine=None):
     img.paste(safe(shade(outline, 0.6)), (x + r, y + r), ring)
     img.paste(safe(outline), (x, y), ring)
     w, h = m.size
-    grad = np.zeros((h, w, 3), np.uint8)
-    for row in range(h):
-        grad[row, :, :] = mix(top, bottom, row / max(1, h - 1))
+    grad = gradient_rows(w, h, top, bottom)
     if shine is not None:
         cx = int(-w * 0.3 + shine * w * 1.6)
         for row in range(h):

@@ -22,6 +22,15 @@ def mix(a, b, t):
     return tuple(max(0, min(255, int(round(x + (y - x) * t)))) for x, y in zip(a, b))
 
 
+def gradient_rows(w, h, top, bottom):
+    """A w x h RGB array that runs from the top colour on its first row to the bottom one
+    on its last."""
+    a = np.zeros((h, w, 3), np.uint8)
+    for y in range(h):
+        a[y, :, :] = mix(top, bottom, y / max(1, h - 1))
+    return a
+
+
 def lighten(c, t):
     return mix(c, (255, 255, 255), t)
 

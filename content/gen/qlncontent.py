@@ -228,9 +228,6 @@ class BitmapFont:
             m = m.resize((m.size[0] * scale, m.size[1] * scale), Image.NEAREST)
         return m
 
-    def text_width(self, text):
-        return sum(self.mask(c).size[0] for c in text)
-
 
 _fonts = {}
 

@@ -55,11 +55,6 @@ class Pen:
         self.d.arc([a, b], start, end, fill=safe(fill), width=self.px(width))
 
 
-def circle_pts(cx, cy, r, n=24, start=0.0):
-    return [(cx + r * math.cos(start + 2 * math.pi * k / n), cy + r * math.sin(start + 2 * math.pi * k / n))
-            for k in range(n)]
-
-
 def star_pts(cx, cy, r_out, r_in, points=5, start=-math.pi / 2):
     out = []
     for k in range(points * 2):

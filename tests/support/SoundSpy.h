@@ -34,7 +34,6 @@ class SoundSpy {
     spy(&soundPressAscend, "pressAscend");
     spy(&soundMoveCursorMenu, "moveMenu");
     spy(&soundSelOkBig, "okBig");
-    spy(&soundPlayerSelCursor, "selCursor");
     spy(&soundSelBack, "back");
     spy(&soundCancel, "cancel");
     for (int k = 0; k < 11; k++) spy(&soundChain[k], "chain" + std::to_string(k));
