@@ -24,10 +24,9 @@
 #include "Engine/ScoreSystem.h"
 #include "PLIB.h"
 #include "Screens/Game/GameEffectLayer.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/ScreenDebug.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 
 namespace {
@@ -119,6 +118,7 @@ GameScreen::GameScreen()
       replayFromArchive(1),
       story(0),
       storyStage(0),
+      stageLink(nullptr),
       stageHasSpecial(0),
       hasSkipItem(0),
       hasSpecialSkipItem(0),
@@ -468,10 +468,10 @@ void GameScreen::afterDraw() {
 
 void GameScreen::postProcess() {
   if (paused || suspended) return;
-  if (story && numBoards == 1) {
+  if (story && numBoards == 1 && stageLink != nullptr) {
     bool stillHere = true;
     alive = &stillHere;
-    pollStory();
+    stageLink->pollStage(storyStage);
     // A stage's End may have removed the arena: nothing of it may be touched then.
     if (!stillHere) return;
     alive = nullptr;
@@ -480,20 +480,6 @@ void GameScreen::postProcess() {
     clearFrameCounters(&board[b]);
     countDownComboTimer(&board[b], frame);
     countDownDanger(&board[b]);
-  }
-}
-
-void GameScreen::pollStory() {
-  const StoryStage* stage = storyStageAt(storyStage);
-  if (stage == nullptr) return;
-  if (sm_clearedStage) {
-    if (stage->End) stage->End();
-  } else if (stage->CheckClear && stage->CheckClear() != 0) {
-    if (stage->End) stage->End();
-  } else if (stage->Process) {
-    stage->Process();
-  } else if (stage->CheckFail) {
-    stage->CheckFail();
   }
 }
 
@@ -534,20 +520,19 @@ int GameScreen::SetScoreWinner() {
 // Story services
 
 void GameScreen::autoWinStage() {
-  if (story) sm_clearedStage = true;
+  if (story && stageLink != nullptr) stageLink->clearStage(false);
 }
 
 void GameScreen::autoWinStageSpecial() {
-  if (!story) return;
-  sm_clearedStage = true;
-  sm_specialStage = 1;
+  if (story && stageLink != nullptr) stageLink->clearStage(true);
 }
 
 void GameScreen::SetStoryVars() {
   stageHasSpecial = hasSkipItem = hasSpecialSkipItem = 0;
-  stageHasSpecial = stageHasSpecialObjective(STAGE_iCurrent);
-  hasSkipItem = SHOP_GetItemStatus(STORY_SKIP_ITEM) == 1;
-  hasSpecialSkipItem = SHOP_GetItemStatus(STORY_SPECIAL_SKIP_ITEM) == 1;
+  if (stageLink == nullptr) return;
+  stageHasSpecial = stageLink->selectedStageHasSpecial();
+  hasSkipItem = stageLink->ownsItem(STORY_SKIP_ITEM);
+  hasSpecialSkipItem = stageLink->ownsItem(STORY_SPECIAL_SKIP_ITEM);
 }
 
 // ---------------------------------------------------------------------------------------

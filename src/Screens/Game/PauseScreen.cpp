@@ -17,9 +17,10 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StageExits.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

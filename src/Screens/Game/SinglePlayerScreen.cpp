@@ -25,9 +25,10 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
+#include "Screens/Story/StageExits.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

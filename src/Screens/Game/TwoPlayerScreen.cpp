@@ -22,8 +22,8 @@
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryProgress.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

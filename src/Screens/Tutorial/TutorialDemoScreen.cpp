@@ -17,11 +17,11 @@
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryScenes.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Screens/Tutorial/TutorialScripts.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryScenes.h"
 
 namespace {
 
