@@ -12,6 +12,7 @@
 #include "Engine/ArenaRules.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardDrawing.h"
+#include "Engine/BoardFrame.h"
 #include "Engine/ComboTimer.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
@@ -390,9 +391,19 @@ void GameScreen::process() {
     playMove(p);
   }
   if (!frameFrozen) frame++;
-  if (numBoards == 1 && metallicRecoverOn) metallicRecover(&board[0]);
-  for (int b = 0; b < numBoards && b < 2; b++) processBoard(b);
+  const RowStream streams[2] = {{recording[0] != 0, replaying[0] != 0}, {recording[1] != 0, replaying[1] != 0}};
+  const FrameEvents events = boardsProcess(board, boardsInPlay(), frameRules(), frame, streams);
+  for (int p = 0; p < boardsInPlay(); p++) {
+    if (events.board[p] & FRAME_SPEED_RISE) levelUpNotice = SPEED_NOTICE_FRAMES;
+    followBoard(p);
+  }
 }
+
+FrameRules GameScreen::frameRules() const {
+  return {versus != 0, autoPress != 0, inertSpawns != 0, metallicRecoverOn != 0, true};
+}
+
+int GameScreen::boardsInPlay() const { return numBoards < 2 ? numBoards : 2; }
 
 bool GameScreen::figureIn(int player, int slot) const {
   return character[player] && character[player]->curAnim == slot;
@@ -404,44 +415,26 @@ void GameScreen::reactFigure(int player, int slot) {
     character[player]->SetAnim(slot, MODE_TRANSITION);
 }
 
-void GameScreen::processBoard(int p) {
+// The figure follows its board's frame: feats, danger, being pushed out.
+void GameScreen::followBoard(int p) {
   PuzzleBoard* b = &board[p];
-  const int spawnKind = inertSpawns ? KIND_INERT : -1;
-  if (versus) receiveDamage(b, &board[(p + 1) % 2]);
-  refillAutoGauge(b);
-  cursorCooldown(b);
-  if (cursorCanFire(b)) checkMatches(b, true);
-  if (fallingPiece(b, spawnKind)) columnStreamRow(b, p, recording[p], replaying[p]);
-  const int rowEnd = b->rowEnd;
-  metallicPress(b, autoPress, spawnKind);
-  // A receding press let a new row in at the top: it belongs to this board's stream.
-  if (b->rowEnd > rowEnd && b->result == RESULT_PLAYING) columnStreamRow(b, p, recording[p], replaying[p]);
-  if (raiseSpeedLevel(b, frame)) levelUpNotice = SPEED_NOTICE_FRAMES;
-
   if (b->specialClearBlocks != 0 || b->allClearBlocks != 0 || (b->timeComboCount != 0 && b->comboTimer == 0)) {
     reactFigure(p, SLOT_BIG_REACTION);
     SetSprites(p, POSE_BIG_REACTION, POSE_DRAWS, true, true);
   }
-  if (b->result != RESULT_WIN) {
-    if (b->rowEnd <= 5 && figureIn(p, SLOT_STANDING)) {
-      character[p]->SetAnimTransition(SLOT_INTO_DANGER, SLOT_DANGER);
-    } else if (b->rowEnd > 5 && figureIn(p, SLOT_DANGER)) {
-      debugLog("STANDING UP!");
-      character[p]->SetAnimTransition(SLOT_STANDING_UP, SLOT_STANDING);
-    } else if (b->rowEnd <= 2 || b->result == RESULT_LOSE) {
-      // Pushed out: the figure is down and the cursor leaves the field.
-      if (character[p]) character[p]->SetAnim(SLOT_KNOCKED_OUT, MODE_HOLD_LAST);
-      SetSprites(p, POSE_KNOCKED_OUT, POSE_DRAWS, false, true);
-      b->cursorCol = 0;
-      b->cursorRow = -3;
-    }
+  if (b->result == RESULT_WIN) return;
+  if (b->rowEnd <= 5 && figureIn(p, SLOT_STANDING)) {
+    character[p]->SetAnimTransition(SLOT_INTO_DANGER, SLOT_DANGER);
+  } else if (b->rowEnd > 5 && figureIn(p, SLOT_DANGER)) {
+    debugLog("STANDING UP!");
+    character[p]->SetAnimTransition(SLOT_STANDING_UP, SLOT_STANDING);
+  } else if (b->rowEnd <= 2 || b->result == RESULT_LOSE) {
+    // Pushed out: the figure is down and the cursor leaves the field.
+    if (character[p]) character[p]->SetAnim(SLOT_KNOCKED_OUT, MODE_HOLD_LAST);
+    SetSprites(p, POSE_KNOCKED_OUT, POSE_DRAWS, false, true);
+    b->cursorCol = 0;
+    b->cursorRow = -3;
   }
-
-  const bool oneLost = numBoards == 2 && (board[0].lost || board[1].lost);
-  breakOrDamage(b, oneLost);
-  b->score += scoreSystem(b);
-  // Once a board has lost, the presses stop between levels.
-  if (oneLost) b->pressHP = b->pressLevelHP;
 }
 
 bool GameScreen::boardsShown() const { return hideBoardsCountdown <= 0; }
@@ -463,7 +456,7 @@ void GameScreen::afterDraw() {
   if (hideBoardsCountdown != -1 && numBoards > 0) hideBoardsCountdown--;
   // Hidden boards do not move on.
   if (!shown) return;
-  for (int b = 0; b < numBoards && b < 2; b++) advancePuzzle(&board[b], !paused, b == 0);
+  boardsAdvance(board, boardsInPlay(), !paused);
 }
 
 void GameScreen::postProcess() {
@@ -476,11 +469,7 @@ void GameScreen::postProcess() {
     if (!stillHere) return;
     alive = nullptr;
   }
-  for (int b = 0; b < numBoards && b < 2; b++) {
-    clearFrameCounters(&board[b]);
-    countDownComboTimer(&board[b], frame);
-    countDownDanger(&board[b]);
-  }
+  boardsPostProcess(board, boardsInPlay(), frameRules(), frame);
 }
 
 // ---------------------------------------------------------------------------------------

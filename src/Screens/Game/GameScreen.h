@@ -26,6 +26,7 @@
 
 #include "Drawing/Owned.h"
 #include "Drawing/Scenes/SceneObject.h"
+#include "Engine/BoardFrame.h"
 #include "Engine/Cursor.h"
 #include "Engine/PuzzleBoard.h"
 #include "Screens/Game/GameMode.h"
@@ -208,7 +209,10 @@ class GameScreen : public Screen {
   uint32_t replayTurnsRefused[2];
 
  private:
-  void processBoard(int b);
+  FrameRules frameRules() const;
+  // The boards in play: numBoards, at most two.
+  int boardsInPlay() const;
+  void followBoard(int player);
   void reactFigure(int player, int slot);
   bool figureIn(int player, int slot) const;
   // The boards are drawn and move on in this frame (the hide countdown has run out).
