@@ -15,8 +15,9 @@ namespace {
 constexpr int kVolume = 64;
 constexpr int kEndFadeOutMs = 1000;
 
-// A song restored only in memory (its file could not be written) is played from these
-// bytes, which must outlive the mixer's use of them.
+// Every song plays from the bytes read when it was queued (restored, also when its file
+// could not be written back), which must outlive the mixer's use of them. The mixer's
+// own file loader is never used: it keeps a file open when the file does not decode.
 struct SongMemory {
   SongBytes bytes;
   SDL_RWops* rw = nullptr;
@@ -85,16 +86,18 @@ void MusicManagerInitialize() {
 }
 
 void SetNextSong(const char* path, int loops, bool) {
-  SongBytes restored;
-  SongRestore restore = RestoreSongFile(path, restored);
+  SongBytes bytes;
+  const SongRestore restore = RestoreSongFile(path, bytes);
   FreeNextSong();
   std::snprintf(next_song_path, sizeof next_song_path, "%s", path);
-  if (restore == SongRestore::InMemoryOnly) {
-    next_song = loadFromMemory(restored, next_song_memory);
-  } else {
-    next_song = Mix_LoadMUS(path);
-  }
   next_loops = loops;
+  // A damaged song has had its diagnostic; one that cannot be read gets one here.
+  if (restore == SongRestore::Unusable) return;
+  if (bytes.empty()) {
+    std::printf("SetNextSong >> cannot read %s\n", path);
+    return;
+  }
+  next_song = loadFromMemory(bytes, next_song_memory);
 }
 
 void PlayNextSong() {
