@@ -1,5 +1,7 @@
 #include "Sound/MusicManager.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <cstdio>
 
@@ -75,10 +77,27 @@ void startQueuedSong() {
   Mix_PlayMusic(current_song, current_loops);
 }
 
+// Why the mixer could not open the device. SDL names the reason only while it starts its
+// audio part (the mixer then fails without one), so that part is started again to hear it.
+const char* soundOffReason() {
+  const char* why = Mix_GetError();
+  if (why != nullptr && why[0] != '\0') return why;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_ClearError();
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  why = SDL_GetError();
+  return why != nullptr && why[0] != '\0' ? why : "no audio driver could start";
+}
+
 }  // namespace
 
 void MusicManagerInitialize() {
-  Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048);
+  // Without a device the game runs silent; the effects and songs simply do not load.
+  SDL_ClearError();  // so that the reason given is the mixer's, not an older one
+  if (Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048) != 0) {
+    std::printf("Sound is off: the audio device could not be opened (%s).\n", soundOffReason());
+    std::fflush(stdout);
+  }
   FreeCurrentSong();
   FreeNextSong();
   Mix_VolumeMusic(kVolume);
