@@ -24,6 +24,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/Replay.h"
+#include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
@@ -153,6 +154,7 @@ void resetSharedState() {
 
   playersGameInfo = PlayersGameInfo{};
   playerInfo = &playersGameInfo.record;
+  resetSaveFileState();
   zero(CONFIG_Options);
   PuzzleLANG = -1;
   resetInput();
