@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/BoardFixture.h"
 #include "Engine/BoardFrame.h"
@@ -19,6 +20,7 @@ using qln_test::inertBoard;
 
 namespace {
 
+// The fixtures spawn inert blocks, so that what comes in at the top is known.
 const FrameRules MATCH = {false, false, true, false, true};
 const FrameRules VERSUS = {true, false, true, false, true};
 const FrameRules AUTO_PRESS = {false, true, true, false, true};
