@@ -49,3 +49,10 @@ int stage_End_Single_Lose() {
   }
   return 0;
 }
+
+void resetStoryStages() {
+  for (StoryStage& stage : storyStages) stage = StoryStage{};
+  STAGE_iCurrent = -1;
+  sm_stage_clear = sm_specialStage = 0;
+  sm_clearedStage = twoPlayerWin = execTwoPlayerWin = false;
+}

@@ -67,3 +67,6 @@ int stage_BackToMap();
 int stage_End_Single_Lose();
 extern int stage_BackToMapCalls;
 extern int stage_End_Single_LoseCalls;
+
+// An empty stage table and no stage running.
+void resetStoryStages();
