@@ -15,6 +15,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
@@ -24,7 +25,6 @@
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
 #include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 

@@ -23,9 +23,9 @@
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryProgress.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryProgress.h"
 
 using namespace MainMenuLayout;
 
