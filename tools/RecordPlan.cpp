@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/PlayerInfo.h"
-#include "Screens/Shop/ShopCatalogue.h"
+#include "Extras/ShopCatalogue.h"
 
 namespace {
 

@@ -31,10 +31,8 @@ MATCH_FRAMEWORK = {
 # Models that still live in a screen folder until they move under src/Story or
 # src/Extras; they build no screen.
 MODELS_IN_SCREEN_FOLDERS = {
-    "Story/StoryProgress.h",
     "Story/StoryScenes.h",
     "Story/StoryStages.h",
-    "Shop/ShopCatalogue.h",
 }
 
 # Folders whose code never includes a screen.

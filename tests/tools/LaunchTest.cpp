@@ -13,10 +13,10 @@
 
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
+#include "Extras/ShopCatalogue.h"
 #include "KeyScript.h"
 #include "RecordPlan.h"
-#include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryProgress.h"
+#include "Story/StoryProgress.h"
 #include "support/TestPaths.h"
 #include "support/VideoFixture.h"
 
