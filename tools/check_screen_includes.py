@@ -25,7 +25,6 @@ MATCH_FRAMEWORK = {
     "Game/SinglePlayerScreen.h",
     "Game/TwoPlayerScreen.h",
     "Game/PuzzleScreen.h",
-    "Game/MatchKeys.h",
 }
 
 # Models that still live in a screen folder until they move under src/Story or
