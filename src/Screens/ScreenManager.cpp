@@ -373,3 +373,13 @@ void ScreenManager::HideLoading() { loadingCount = 0; }
 // The loading picture is never shown: long loads just hold the last frame.
 void ScreenManager::DrawLoading() { DrawLoading(kIconX, kIconY); }
 void ScreenManager::DrawLoading(int, int) {}
+
+void resetScreenManagerState() {
+  globalScreenManager = nullptr;
+  for (SDL_Surface** s : {&buffer1, &buffer2, &mouseCursor}) {
+    fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "reset");
+    *s = nullptr;
+  }
+  temp_screen = nullptr;
+  PuzzleMouseEnabled = 1;
+}
