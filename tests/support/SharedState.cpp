@@ -34,10 +34,10 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
-#include "Screens/Story/StoryScenes.h"
-#include "Screens/Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryScenes.h"
+#include "Story/StoryStages.h"
 
 namespace qln_test {
 
