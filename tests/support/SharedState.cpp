@@ -25,6 +25,9 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/Replay.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/MuseumEntries.h"
+#include "Extras/ShopCatalogue.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
 #include "Screens/Logo/IntroScreen.h"
@@ -37,6 +40,7 @@
 #include "Screens/Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryRanks.h"
 
 namespace qln_test {
 
@@ -96,6 +100,14 @@ void resetStory() {
   sc_storyCharDialog = StoryCharDialog{-1, -1, nullptr, -1, false, false, 0, 0};
   sc_askOp = nullptr;
   sc_askSelected = false;
+  storyRanks_Reset();
+}
+
+// The statuses, unlock states and lists of the shop, the museum and the making-of.
+void resetExtras() {
+  SHOP_ResetState();
+  MUS_ResetState();
+  MOF_ResetState();
 }
 
 // The tutorial interpreter's pictures, its run and the displays its scripts switch.
@@ -157,6 +169,7 @@ void resetSharedState() {
   PuzzleLANG = -1;
   resetInput();
   resetStory();
+  resetExtras();
   // The wheel opens on Story at program start; the rest of it each menu sets itself.
   MainMenuScreen2::selected = MainMenuScreen2::TAB_STORY;
   // Where the attract loop stands.
