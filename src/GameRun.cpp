@@ -10,12 +10,11 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
-#include "Engine/SaveFile.h"
 #include "Engine/SaveFileReport.h"
+#include "Engine/SaveStartup.h"
 #include "FrameRateControl.h"
-#include "Screens/Logo/LogoScreen.h"
+#include "Screens/Destinations.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Startup/LanguageScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/MusicStoredForm.h"
 
@@ -84,11 +83,7 @@ int runGame(const GameRunHooks& hooks) {
   globalScreenManager = new ScreenManager(DEVICE_SCREEN);
   MusicManagerInitialize();
 
-  createSaveBackup();
-  if (getPlayersDecrypt() != SAVE_LOADED) {
-    newPlayer(0, nullptr);
-    savePlayersEncrypt();
-  }
+  loadPlayerAtStartUp();
   printSaveFile(0);
 
   DecryloadCustomSprites(0);
@@ -98,9 +93,9 @@ int runGame(const GameRunHooks& hooks) {
   FrameRateControl_Init(&frameRateControl, 30);
 
   if (PuzzleLANG != -1) {
-    globalScreenManager->addScreen(new LogoScreen(10, 10));
+    globalScreenManager->addScreen(destination::logos());
   } else {
-    globalScreenManager->addScreen(new LanguageScreen(false));
+    globalScreenManager->addScreen(destination::language(false));
     // Everything drawn behind the language screen until a choice is made is English.
     PuzzleLANG = 0;
   }

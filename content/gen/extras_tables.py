@@ -3,13 +3,15 @@ the museum's three collections and the making-of entries.
 
 usage: extras_tables.py SHOP.txt MUSEUM.txt MAKING_OF.txt OUTPUT.cpp
 
-Japanese texts begin with the byte 0x01; multi-line texts are joined with line feeds. A
-fault in a source (a missing field, a line too long, a character the game cannot draw)
-stops the build with its line.
+Japanese texts begin with the byte 0x01; multi-line texts are joined with line feeds (in a
+Japanese text a unit of three line feeds). A fault in a source (a missing field, a line
+too long, a character the game cannot draw) stops the build with its line.
 """
 import os
 import re
 import sys
+
+from source_text import SourceError, check_english, check_japanese
 
 COLLECT_ITEMS = 28
 MUSEUM_ITEMS = 24
@@ -22,26 +24,8 @@ ABOUT = (2, 46, 20)
 NAME_JA = 10
 
 
-class SourceError(Exception):
-    pass
-
-
-def check_english(text):
-    for ch in text:
-        # the backquote would start a palette change in the game's text drawing
-        if not (' ' <= ch <= '~') or ch == '`':
-            raise SourceError('English texts take printable ASCII only, not %r' % ch)
-
-
-def check_japanese(text):
-    for ch in text:
-        # the game draws a Japanese text as 3-byte UTF-8 units only
-        if len(ch.encode('utf-8')) != 3:
-            raise SourceError('Japanese texts take full-width characters only, not %r' % ch)
-
-
 def records(path, starts):
-    """[(number, line, start word, number, rest, {key: [values]})] of a source."""
+    """[line number, start word, record number, title, {field: [values]}] of each record."""
     found = []
     with open(path, encoding='utf-8') as f:
         for number, raw in enumerate(f, 1):
@@ -91,6 +75,9 @@ def in_order(path, found, kind, count):
 
 
 def literal(text, japanese=False):
+    if japanese:
+        # the Japanese drawing reads 3-byte units, a line feed among them
+        text = text.replace('\n', '\n\n\n')
     body = '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
     # the marker apart, so that no character can run on into the escape
     return '"\\x01" ' + body if japanese else body

@@ -7,28 +7,29 @@ with its own words. Every picture is drawn from its row alone, so the same rows 
 the same bytes.
 """
 import io
+import tempfile
 
 import numpy as np
 from PIL import Image
 
-import blocks
 import canvas
 import classroom
 import figures
 import intro
-import lettering
 import logos
 import looks
 import pages
 import qlncontent as q
 import scenes
-import symbols
+import symbol_looks
 import windows
+import word_looks
+import worldmap_art
 from palette import MAGENTA
 
 DRAW = {
-    'words': lettering.words_look, 'menu': lettering.menu_look, 'symbol': symbols.symbol_look,
-    'block': blocks.block_look, 'scene': scenes.scene_look, 'frame': scenes.frame_look, 'fill': scenes.fill_look,
+    'words': word_looks.words_look, 'menu': word_looks.menu_look, 'symbol': symbol_looks.symbol_look,
+    'block': symbol_looks.block_look, 'scene': scenes.scene_look, 'frame': scenes.frame_look, 'fill': scenes.fill_look,
     'shadow': scenes.shadow_look, 'window': windows.window_look, 'gauge': windows.gauge_look,
     'figure': figures.figure_look, 'portrait': figures.portrait_look, 'face': figures.face_look,
     'page': pages.page_look, 'picture': pages.picture_look, 'logo': logos.logo_look, 'intro': intro.intro_look,
@@ -105,7 +106,15 @@ def jobs_of(rows):
     return [(r, by_path.get(twins.get(r.path))) for r in rows]
 
 
-def make_all(rows, outdir):
+def prepare(mapgen):
+    """What pictures are drawn over besides their rows: the world map's compiled cells."""
+    with tempfile.TemporaryDirectory() as work:
+        with open(q.compile_worldmap(mapgen, work)['worldmap_cells.txt']) as f:
+            worldmap_art.use_listing(f.read())
+
+
+def make_all(rows, outdir, mapgen):
+    prepare(mapgen)
     jobs = jobs_of(rows)
     for path, data in q.pool_map(make, jobs, chunksize=4, unordered=True):
         q.write_file(outdir, path, data)

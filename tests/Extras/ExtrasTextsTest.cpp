@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Data/Globals.h"
 #include "Drawing/Font.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/MakingOfEntries.h"
@@ -14,6 +16,7 @@
 #include "Extras/PointPurse.h"
 #include "Extras/ShopCatalogue.h"
 #include "JapaneseFontTable.h"
+#include "support/BuiltArchiveFixture.h"
 
 namespace {
 
@@ -29,7 +32,22 @@ std::vector<std::string> linesOf(const char* text) {
   return lines;
 }
 
-// A Japanese text after its marker: 3-byte units only, every one with a glyph.
+// The lines of a Japanese text after its marker: 3-byte units, a line feed among them.
+std::vector<std::string> japaneseLinesOf(const char* text) {
+  std::vector<std::string> lines(1);
+  const std::string units = text + 1;
+  EXPECT_EQ(units.size() % 3, 0u) << "3-byte units only: " << units;
+  for (size_t k = 0; k + 3 <= units.size(); k += 3) {
+    if (units.compare(k, 3, "\n\n\n") == 0) {
+      lines.emplace_back();
+    } else {
+      lines.back() += units.substr(k, 3);
+    }
+  }
+  return lines;
+}
+
+// A Japanese text: within its lines and every unit with a glyph.
 void expectDrawableJapanese(const char* text, size_t widest, size_t lines) {
   ASSERT_NE(text, nullptr);
   ASSERT_EQ(text[0], '\x01') << text;
@@ -37,10 +55,9 @@ void expectDrawableJapanese(const char* text, size_t widest, size_t lines) {
   font.codes = PUZZLE_JAPANESE_FONT_UTF;
   font.pos = PUZZLE_JAPANESE_FONT_POS;
   font.count = PUZZLE_JAPANESE_FONT_COUNT;
-  const std::vector<std::string> all = linesOf(text + 1);
+  const std::vector<std::string> all = japaneseLinesOf(text);
   EXPECT_EQ(all.size(), lines) << text + 1;
   for (const std::string& line : all) {
-    ASSERT_EQ(line.size() % 3, 0u) << "3-byte units only: " << line;
     EXPECT_LE(line.size() / 3, widest) << line;
     for (size_t k = 0; k < line.size(); k += 3) {
       const auto* u = reinterpret_cast<const unsigned char*>(line.data() + k);
@@ -137,6 +154,31 @@ TEST(ExtrasTexts, EachSlidePackNamesTheSlidesItExplains) {
     const std::string rangeJP = "スライド" + fullWidth(first) + "から" + fullWidth(last);
     EXPECT_NE(std::string(pack.shortDescJP).find(rangeJP), std::string::npos) << pack.shortDescJP;
     EXPECT_NE(std::string(pack.longDescJP).find(rangeJP), std::string::npos) << pack.longDescJP;
+  }
+}
+
+class ExtrasTextsDrawn : public qln_test::BuiltArchiveTest {};
+
+// The short description stands under the shop list from x 26 with as much room on the
+// right; the long one in the 240-pixel item window with 9 pixels on each side.
+TEST_F(ExtrasTextsDrawn, ShopDescriptionsFitTheirPlacesInTheirFonts) {
+  initGameScreenSprites();
+  ASSERT_NE(puzzleFontBlack, nullptr);
+  ASSERT_NE(japaneseFont, nullptr);
+  const int shortRoom = 320 - 2 * 26, longRoom = 240 - 2 * 9;
+  for (const ShopItem* item : allItems()) {
+    for (const auto& [text, room] : {std::pair<const char*, int>{item->shortDescEN, shortRoom},
+                                     std::pair<const char*, int>{item->longDescEN, longRoom}}) {
+      for (const std::string& line : linesOf(text)) {
+        EXPECT_LE(GetStringWidth(line.c_str(), nullptr, puzzleFontBlack), room) << item->nameEN << ": " << line;
+      }
+    }
+    for (const auto& [text, room] : {std::pair<const char*, int>{item->shortDescJP, shortRoom},
+                                     std::pair<const char*, int>{item->longDescJP, longRoom}}) {
+      for (const std::string& line : japaneseLinesOf(text)) {
+        EXPECT_LE(GetStringWidthUTF(line.c_str(), nullptr, japaneseFont), room) << item->nameEN << ": " << line;
+      }
+    }
   }
 }
 

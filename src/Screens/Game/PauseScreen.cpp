@@ -9,17 +9,18 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
 #include "Extras/ShopCatalogue.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Game/PuzzleScreen.h"
-#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void PauseScreen::saveRecord() {
 void PauseScreen::postProcess() {
   if (backToMap) {
     // The story covers the screen, then takes this screen and the match away itself.
-    stage_BackToMap();
+    if (gameScreen->stageLink != nullptr) gameScreen->stageLink->backToMap();
     return;
   }
   if (close) {
@@ -174,7 +175,7 @@ void PauseScreen::postProcess() {
   }
   if (titleQuitCovered) {
     saveRecord();
-    leaveMatch(this, gameScreen, false, new TitleScreen(20, 180));
+    leaveMatch(this, gameScreen, false, destination::title());
     return;
   }
   if (menuQuitCovered) saveRecord();

@@ -17,17 +17,17 @@
 #include "Engine/ScoreSystem.h"
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
-#include "Screens/Menu/TitleScreen.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ void SinglePlayerScreen::handler() {
     if (shift && !storyCleared() && !gameScreen->frameFrozen) {
       helpShown = 1;
       gameScreen->paused = 1;
-      addScreen(new StoryHelpScreen(gameScreen, imgStoryHelpAnim, 139, 161));
+      addScreen(destination::storyHelp(gameScreen, imgStoryHelpAnim, 139, 161));
     }
     return;
   }
@@ -254,11 +254,11 @@ void SinglePlayerScreen::postProcess() {
   if (covered) {
     covered = false;
     // The story removes the match screens, this one included.
-    stage_End_Single_Lose();
+    if (gameScreen->stageLink != nullptr) gameScreen->stageLink->loseSingleStage();
     return;
   }
   if (demo && demoCovered) {
-    manager->addScreenBelow(new TitleScreen(20, 180));
+    manager->addScreenBelow(destination::title());
     manager->removeScreen(gameScreen);
     removeScreen();
     return;
