@@ -19,7 +19,7 @@ LAYERS = (
                     'classroom')),
     ('looks', ('looks', 'word_looks', 'symbol_looks')),
     ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',
-                'tutorial_scripts', 'win_dialogs', 'japanese_table', 'check_looks', 'check_reproducible',
+                'tutorial_scripts', 'win_dialogs', 'minigame_descriptions', 'japanese_table', 'check_looks', 'check_reproducible',
                 'check_layers')),
 )
 

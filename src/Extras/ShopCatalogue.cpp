@@ -25,3 +25,19 @@ int SHOP_SetItemStatus(int item, int value) {
   }
   return 1;
 }
+
+void SHOP_AddPoints(int points) {
+  int cap = 200;
+  if (SHOP_GetItemStatus(23)) {
+    cap = 9999;
+  } else if (SHOP_GetItemStatus(11)) {
+    cap = 3000;
+  } else if (SHOP_GetItemStatus(3)) {
+    cap = 1000;
+  } else if (SHOP_GetItemStatus(0)) {
+    cap = 500;
+  }
+  const int32_t sum = (int32_t)playerInfo->RemainingPoints + points;
+  playerInfo->RemainingPoints = (uint16_t)(sum > cap ? cap : sum);
+  playerInfo->TotalPoints += (uint32_t)points;
+}

@@ -26,6 +26,7 @@
 #include "Engine/Replay.h"
 #include "Engine/ScoreSystem.h"
 #include "FrameRateControl.h"
+#include "Minigames/MinigameInfo.h"
 #include "RandomStreams.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -157,6 +158,7 @@ void resetSharedState() {
   PuzzleLANG = -1;
   resetInput();
   resetStory();
+  minigameResetProgress();
   // The wheel opens on Story at program start; the rest of it each menu sets itself.
   MainMenuScreen2::selected = MainMenuScreen2::TAB_STORY;
   // Where the attract loop stands.

@@ -21,6 +21,8 @@ Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
 
 int stage_BackToMapCalls = 0;
 int stage_End_Single_LoseCalls = 0;
+int stage_End_Minigame_LoseCalls = 0;
+int stage_End_Minigame_QuitCalls = 0;
 
 const StoryStage* storyStageAt(int index) {
   return index >= 0 && index < STORY_STAGES ? &storyStages[index] : nullptr;
@@ -41,11 +43,31 @@ int stage_BackToMap() {
   return 0;
 }
 
-int stage_End_Single_Lose() {
-  stage_End_Single_LoseCalls++;
-  // The mode screen and the arena stand under the transition that covered them.
+namespace {
+
+// The two screens that stand under the transition that covered them.
+void removeTwoUnderTheTransition() {
   if (globalScreenManager != nullptr) {
     for (int i = 0; i < 2; i++) globalScreenManager->removeTopScreenBelow();
   }
+}
+
+}  // namespace
+
+int stage_End_Single_Lose() {
+  stage_End_Single_LoseCalls++;
+  removeTwoUnderTheTransition();  // the mode screen and the arena
+  return 0;
+}
+
+int stage_End_Minigame_Lose() {
+  stage_End_Minigame_LoseCalls++;
+  removeTwoUnderTheTransition();  // the game and the game center
+  return 0;
+}
+
+int stage_End_Minigame_Quit() {
+  stage_End_Minigame_QuitCalls++;
+  removeTwoUnderTheTransition();
   return 0;
 }

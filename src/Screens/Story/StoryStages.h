@@ -67,3 +67,10 @@ int stage_BackToMap();
 int stage_End_Single_Lose();
 extern int stage_BackToMapCalls;
 extern int stage_End_Single_LoseCalls;
+// The end of a minigame stage that was lost, or quit from the game's pause, called once
+// the game's covering transition has covered the screen. For now each counts its calls
+// and removes the game and the game center under the transition.
+int stage_End_Minigame_Lose();
+int stage_End_Minigame_Quit();
+extern int stage_End_Minigame_LoseCalls;
+extern int stage_End_Minigame_QuitCalls;
