@@ -15,7 +15,7 @@ that a drawing never depends on the table of looks or on a group's entry point.
 LAYERS = (
     ('tables', ('qlncontent', 'palette', 'kinds', 'japanese', 'layers')),
     ('pen', ('canvas', 'pen', 'lettering', 'symbols', 'blocks')),
-    ('composites', ('scenes', 'figures', 'hud', 'options', 'windows', 'selection', 'logos', 'intro', 'pages',
+    ('composites', ('scenes', 'figures', 'hud', 'options', 'handheld', 'windows', 'selection', 'logos', 'intro', 'pages',
                     'classroom')),
     ('looks', ('looks', 'word_looks', 'symbol_looks')),
     ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',

@@ -98,7 +98,7 @@ MinigameMenuScreen::MinigameMenuScreen()
       MinigameNormal(load(PLIB_sprites_minigames_minigamemenu_normal_png)),
       MinigameHard(load(PLIB_sprites_minigames_minigamemenu_hard_png)),
       MinigameClearBox(load(PLIB_sprites_minigames_minigamemenu_clearbox_png)),
-      MinigameRank(load(PLIB_sprites_minigames_minigamemenu_rank_png)),
+      MinigameRank(loadKeyed(PLIB_sprites_minigames_minigamemenu_rank_png)),
       MinigameRankLabels(loadKeyed(PLIB_sprites_minigames_minigamemenu_rankletters_png)),
       MinigameSelBox(load(PLIB_sprites_minigames_minigamemenu_gamesel_box_png)),
       MinigameSelGameStart(load(PLIB_sprites_minigames_minigamemenu_gamesel_gamestart_png)),
