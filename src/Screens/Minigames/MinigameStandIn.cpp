@@ -9,7 +9,7 @@
 #include "Engine/KeyTable.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

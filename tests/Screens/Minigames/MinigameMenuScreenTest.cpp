@@ -16,7 +16,7 @@
 #include "Screens/Minigames/RuziScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
