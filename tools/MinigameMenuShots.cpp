@@ -14,6 +14,7 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
+#include "KeyPresses.h"
 #include "Minigames/MinigameInfo.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
@@ -34,19 +35,9 @@ struct Tool {
     for (int i = 0; i < n; i++) mgr->process();
   }
 
-  void push(SDLKey sym, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-    mgr->process();
-  }
-
   // A key pressed in one frame and released in the next, then `after` frames.
   void key(SDLKey sym, int after) {
-    push(sym, true);
-    push(sym, false);
+    tapKey(mgr, sym);
     frames(after);
   }
 
@@ -117,7 +108,9 @@ struct Tool {
     menu->difficulty = MINIGAME_HARD;
     frames(12);
     shot("story-pages");
-    key(SDLK_a, 12);
+    key(SDLK_a, 0);
+    for (int f = 0; f < 60 && menu->menuState != 5; f++) frames(1);
+    frames(6);
     shot("story-start");
     frames(12);
     shot("story-game-running");

@@ -9,6 +9,8 @@ in the source stops the build with its line.
 import os
 import sys
 
+import qlncontent as q
+
 GAMES = 6
 EN_WIDTH = 46
 JA_WIDTH = 22
@@ -79,10 +81,7 @@ def main():
         ja = '"\\x01" ' + literal('\n'.join(games[g]['ja']), '\\n\\n\\n')
         text.append('    {%s, %s},' % (en, ja))
     text.append('};')
-    tmp = out + '.tmp'
-    with open(tmp, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(text) + '\n')
-    os.replace(tmp, out)
+    q.write_file(os.path.dirname(out), os.path.basename(out), ('\n'.join(text) + '\n').encode('utf-8'))
 
 
 if __name__ == '__main__':
