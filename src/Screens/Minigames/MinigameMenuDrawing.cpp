@@ -28,8 +28,6 @@ void drawAt(SDL_Surface* target, SDL_Surface* picture, int x, int y, int alpha) 
 int fadeIn(int n, int steps) { return (n * 255 / steps) & 255; }
 int fadeOut(int n, int steps) { return 255 - fadeIn(n, steps); }
 
-int language() { return PuzzleLANG == 1 ? 1 : 0; }
-
 }  // namespace
 
 void MinigameMenuScreen::draw(SDL_Surface* target) {
@@ -178,7 +176,7 @@ void MinigameMenuScreen::drawRankMark(SDL_Surface* target) {
 }
 
 void MinigameMenuScreen::drawDescription(SDL_Surface* target) {
-  DrawString(minigameInfo[selectedGame()].description[language()], blackFont.get(), japaneseFont, 26, 190, target,
+  DrawString(minigameInfo[selectedGame()].description[languageIndex()], blackFont.get(), japaneseFont, 26, 190, target,
              nullptr);
 }
 

@@ -39,8 +39,6 @@ const int kHowToPlayPages[MINIGAME_COUNT][2] = {
     {PLIB_sprites_minigames_minigame_5_how_to_play_page_1_png, PLIB_sprites_minigames_minigame_5_how_to_play_page_2_png},
 };
 
-int language() { return PuzzleLANG == 1 ? 1 : 0; }
-
 SDL_Surface* load(int entry) { return LoadImageLib(&QuillonEPLib, (unsigned)entry); }
 SDL_Surface* loadKeyed(int entry) { return LoadKeyedImageLib(&QuillonEPLib, (unsigned)entry); }
 
@@ -351,7 +349,7 @@ void MinigameMenuScreen::afterDraw() {
 void MinigameMenuScreen::openPages() {
   const int game = selectedGame();
   for (int p = 0; p < 2; p++) {
-    const int entry = kHowToPlayPages[game][p] + (game == 0 && p == 0 ? language() : 0);
+    const int entry = kHowToPlayPages[game][p] + (game == 0 && p == 0 ? languageIndex() : 0);
     MinigameHowToPlayShow[p].reset(load(entry));
     pageAlpha[p] = 0;
   }

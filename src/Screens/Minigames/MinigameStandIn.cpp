@@ -19,8 +19,6 @@ const char* const kLines[2][3] = {
     {"\x01じゅんびちゅう", "\x01Ｓ：かち　Ａ：まけ", "\x01Ｅｎｔｅｒ：やめる"},
 };
 
-int language() { return PuzzleLANG == 1 ? 1 : 0; }
-
 void drawCentred(SDL_Surface* target, const char* text, int x, int y) {
   if (text[0] == '\x01') {
     DrawString(text, puzzleFontWhite, japaneseFont, x - GetStringWidthUTF(text + 1, nullptr, japaneseFont) / 2, y,
@@ -113,7 +111,7 @@ void MinigameStandIn::draw(SDL_Surface* target) {
   SDL_Rect view = {(Sint16)viewX, (Sint16)viewY, 160, 120};
   SDL_FillRect(target, &view, SDL_MapRGB(target->format, 24, 32, 56));
   if (menu != nullptr) DrawImage(target, menu->largeImage[game].get(), viewX + 40, viewY + 4);
-  const char* const* lines = kLines[language()];
+  const char* const* lines = kLines[languageIndex()];
   for (int i = 0; i < 3; i++) drawCentred(target, lines[i], viewX + 80, viewY + 66 + 17 * i);
 }
 
