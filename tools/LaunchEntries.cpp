@@ -2,6 +2,7 @@
 
 #include "Screens/Destinations.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StoryModeScreen.h"
 
 namespace {
 
@@ -14,6 +15,15 @@ bool startScreen(ScreenManager* manager, const std::vector<std::string>&, std::s
 
 Screen* mainMenu() { return destination::mainMenu(); }
 
+// The shop over the story map that opened it, which hides while the shop stands.
+bool startShop(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
+  auto* map = static_cast<StoryModeScreen*>(destination::storyMode());
+  manager->addScreen(map);
+  map->hidden = true;
+  manager->addScreen(destination::shop(map));
+  return true;
+}
+
 }  // namespace
 
 const std::vector<LaunchEntry> launchEntries = {
@@ -21,6 +31,7 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"minigame-menu", "", 0, "the minigames' menu", startScreen<destination::minigameMenu>},
     {"making-of", "", 0, "the making-of", startScreen<destination::makingOf>},
+    {"shop", "", 0, "the shop, opened from the story map", startShop},
     {"museum", "", 0, "the museum", startScreen<destination::museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
 };

@@ -17,6 +17,7 @@
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
@@ -64,6 +65,13 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
+
+Screen* shop(StoryModeScreen* map) { return new ShopScreen(map); }
+
+void backFromShop(StoryModeScreen* map) {
+  map->updateExtras();
+  showStoryMap(map);
+}
 
 Screen* makingOf() { return new MakingOfScreen(); }
 

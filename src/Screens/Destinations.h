@@ -39,6 +39,10 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 Screen* minigameMenu();
 // The story map again once a screen it opened has gone: it reads keys and draws.
 void showStoryMap(StoryModeScreen* map);
+// The shop the map opens, over the map.
+Screen* shop(StoryModeScreen* map);
+// The map again once the shop has gone: it recounts the extras owned and shows itself.
+void backFromShop(StoryModeScreen* map);
 Screen* makingOf();
 Screen* museum();
 Screen* stats();

@@ -50,6 +50,7 @@
 #include "Screens/Minigames/SamuraiScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
@@ -300,6 +301,12 @@ const ScreenEntry kEveryScreen[] = {
      })},
     {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
     {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
+    {"ShopScreen", [] { return new ShopScreen(nullptr); },
+     fieldsOf<ShopScreen>([](ShopScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
+         << s->choice << ' ' << s->logo.counter << ' ' << s->thanks.counter << ' ' << s->marks.up << ' '
+         << s->itemsTagAlpha << ' ' << s->animArrowLeft->counter[0] << ' ' << s->shopkeeper->curFrame[0];
+     })},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {

@@ -1,5 +1,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 
+#include "Extras/ShopCatalogue.h"
+
 namespace {
 
 const StandInTexts kTexts[2] = {
@@ -9,4 +11,7 @@ const StandInTexts kTexts[2] = {
 
 }  // namespace
 
-StoryModeScreen::StoryModeScreen() : StandInScreen("Screens/Story/StoryModeScreen", kTexts, 10), hidden(false) {}
+StoryModeScreen::StoryModeScreen()
+    : StandInScreen("Screens/Story/StoryModeScreen", kTexts, 10), hidden(false), extrasCount(NumExtras()) {}
+
+void StoryModeScreen::updateExtras() { extrasCount = NumExtras(); }

@@ -2,6 +2,8 @@
 // menu on any key, as the real screen does when it is left.
 #pragma once
 
+#include <cstdint>
+
 #include "Screens/StandInScreen.h"
 
 class StoryModeScreen : public StandInScreen {
@@ -11,4 +13,9 @@ class StoryModeScreen : public StandInScreen {
   // Another screen of the map (a stage, the game center) runs over it; while set the map
   // neither reads keys nor draws.
   bool hidden;
+  // The number of shop and museum items owned, as the map shows it.
+  int32_t extrasCount;
+
+  // The shop has closed: its count of owned items may have changed.
+  void updateExtras();
 };
