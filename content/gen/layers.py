@@ -16,7 +16,7 @@ LAYERS = (
     ('tables', ('glyph_mends', 'qlncontent', 'palette', 'kinds', 'japanese', 'source_text', 'layers')),
     ('pen', ('canvas', 'pen', 'lettering', 'symbols', 'blocks')),
     ('composites', ('scenes', 'figures', 'hud', 'options', 'handheld', 'windows', 'selection', 'logos', 'intro',
-                    'pages', 'classroom', 'worldmap_art')),
+                    'pages', 'classroom', 'shop_art', 'worldmap_art')),
     ('looks', ('looks', 'word_looks', 'symbol_looks')),
     ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',
                 'tutorial_scripts', 'win_dialogs', 'extras_tables', 'minigame_descriptions', 'japanese_table',

@@ -61,7 +61,7 @@ ShopScreen::ShopScreen(StoryModeScreen* parentMap)
       imgTabs{OwnedSurface(loadKeyed(PLIB_sprites_shop_shop_tab_items_png)),
               OwnedSurface(loadKeyed(PLIB_sprites_shop_shop_tab_museum_png))},
       imgSoldout(load(PLIB_sprites_shop_shop_soldout_png)),
-      imgBuyThankyou(load(PLIB_sprites_shop_shop_thanks_png + PuzzleLANG)),
+      imgBuyThankyou(load(PLIB_sprites_shop_shop_thanks_png + languageIndex())),
       imgItemsTag(loadKeyed(PLIB_sprites_shop_shop_items_tag_png)),
       imgMuseumTag(loadKeyed(PLIB_sprites_shop_shop_museum_tag_png)),
       animArrowLeft(tabArrow(PLIB_sprites_shop_shop_tab_arrow_left_png)),
