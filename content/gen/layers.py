@@ -19,7 +19,7 @@ LAYERS = (
                     'classroom', 'worldmap_art')),
     ('looks', ('looks', 'word_looks', 'symbol_looks')),
     ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',
-                'tutorial_scripts', 'win_dialogs', 'japanese_table', 'check_looks', 'check_reproducible', 'check_glyphs',
+                'tutorial_scripts', 'win_dialogs', 'japanese_table', 'check_looks', 'check_reproducible', 'check_glyphs', 'check_mix',
                 'check_layers')),
 )
 
