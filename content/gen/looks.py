@@ -57,7 +57,10 @@ RULES = [
     (r'auto_gauge_player', 'gauge', {'part': 'auto_frame'}),
     (r'danger_counter', 'gauge', {'part': 'danger_counter'}),
     (r'danger_break_anim', 'gauge', {'part': 'danger_break'}),
-    (r'time_(combo_\w+|chain)_counter|time_counter_timeaoi', 'gauge', {'part': 'counter'}),
+    # the time counters keep below the stance label of the versus layout, which covers
+    # their rows down to the 21st
+    (r'time_combo_\w+_counter|time_counter_timeaoi', 'gauge', {'part': 'counter', 'rows': '22,34'}),
+    (r'time_chain_counter', 'gauge', {'part': 'counter'}),
     (r'time_chain_to_combo', 'gauge', {'part': 'swap'}),
     (r'vs_infinite_sign', 'gauge', {'part': 'infinity'}),
     (r'vs_attack_bar|vs_defence_bar', 'words', {'plate': 'tag', 'edge': 'shadow'}),
