@@ -171,7 +171,10 @@ RULES = [
     (r'menu/arrow_rotate_(?P<direction>left|right)', 'symbol', {'symbol': 'turn', 'motion': 'spin'}),
     (r'menu/arrowL', 'symbol', {'symbol': 'arrow', 'direction': 'left', 'motion': 'bob'}),
     (r'menu/arrow_', 'symbol', {'symbol': 'arrow', 'motion': 'bob'}),
-    (r'menu/(1p|2p|cpu)_(top|bottom)', 'words', {'plate': 'choice'}),
+    (r'menu/(1p|2p|cpu)_top', 'words', {'plate': 'choice'}),
+    # the lower choice stands over the submenu's first row from its 8th row down: it keeps
+    # to the rows above
+    (r'menu/(1p|2p|cpu)_bottom', 'words', {'plate': 'choice', 'rows': '0,7'}),
     (r'menu/\w+_tabs_', 'menu', {'style': 'rows'}),
     (r'menu/text_|japanese_form_of_sprites_menu_text', 'words', {'plate': 'ticker'}),
     (r'menutab/|japanese_form_of_sprites_menutab', 'words', {'plate': 'wheel', 'family': 'menu'}),
