@@ -17,6 +17,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/Replay.h"
+#include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
@@ -26,10 +27,10 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
-#include "Screens/Story/StoryScenes.h"
-#include "Screens/Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryScenes.h"
+#include "Story/StoryStages.h"
 
 void resetProgramState() {
   resetScreenManagerState();
@@ -48,6 +49,7 @@ void resetProgramState() {
   resetGameArchive();
 
   resetPlayerRecord();
+  resetSaveFileState();
   clearConfigState();
   resetKeyTable();
   resetJoystickMaps();
