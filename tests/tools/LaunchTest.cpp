@@ -85,6 +85,7 @@ TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   const std::string archive = qln_test::buildPath("game/Quillon.eplib");
   writeFile("bad-record.txt", "status 101 1\nrank 105 3\n");
   writeFile("bad-keys.txt", "10 up press\n20 nokey press\n");
+  EXPECT_EQ(runLaunch({"missing.eplib", "x", "main-menu"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "no-such-screen"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "an-argument"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "--lang", "fr"}), 2);
