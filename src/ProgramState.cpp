@@ -19,6 +19,9 @@
 #include "Engine/Replay.h"
 #include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/MuseumEntries.h"
+#include "Extras/ShopCatalogue.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
 #include "Screens/Logo/IntroScreen.h"
@@ -29,6 +32,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 
@@ -55,6 +59,10 @@ void resetProgramState() {
   resetJoystickMaps();
   resetStoryStages();
   resetStoryScenes();
+  storyRanks_Reset();
+  SHOP_ResetState();
+  MUS_ResetState();
+  MOF_ResetState();
   resetMainMenuState();
   resetIntroState();
   resetTitleState();

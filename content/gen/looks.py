@@ -324,7 +324,9 @@ RULES = [
      {'style': 'placement'}),
     (r'makingofmenu/(cleared|tounlock|unlocked)', 'words', {'plate': 'panel'}),
     (r'makingofmenu/instructions', 'words', {'plate': 'panel'}),
-    (r'makingofmenu/new|making/of_slide_new', 'words', {'plate': 'tag'}),
+    (r'makingofmenu/new', 'words', {'plate': 'tag'}),
+    # a tag as small as its word, without the plate's margins
+    (r'making/of_slide_new', 'words', {'plate': 'none'}),
     (r'makingofslide/tab_(?P<direction>l|r)', 'words', {'plate': 'tab', 'motion': 'press'}),
     (r'museum_tab_|shop_tab_(items|museum)|shop_(items|museum)_tag', 'words', {'plate': 'tab'}),
     (r'list_page_(mark_up|up_mark)', 'symbol', {'symbol': 'arrow', 'direction': 'up', 'ground': 'panel'}),
@@ -347,7 +349,8 @@ RULES = [
     (r'shop_icon_collect_item_\d+_slide_pack', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
      r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
-    (r'shop_icon_collect_item_\d+_(super_)?cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_super_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel', 'style': 'plus'}),
     (r'shop_icon_museum_biography', 'symbol', {'symbol': 'book', 'ground': 'panel'}),
     (r'shop_icon_museum_gallery', 'symbol', {'symbol': 'framed', 'ground': 'panel'}),
     (r'shop_icon_museum_history', 'symbol', {'symbol': 'scroll', 'ground': 'panel'}),
