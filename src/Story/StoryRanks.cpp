@@ -32,4 +32,4 @@ void setRankScoreNormal(const StoryArenaView& arena, int s) { sm_rank = reaches(
 
 void setRankScoreSpecial(const StoryArenaView& arena, int s) { sm_rank = reaches(arena, s) ? RANK_TOP : RANK_A; }
 
-void storyRanks_Reset() { sm_rank = RANK_C; }
+void resetStoryRanks() { sm_rank = RANK_C; }

@@ -65,3 +65,6 @@ extern bool execTwoPlayerWin;
 extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelpAnim, *imageHelpBubble,
     *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
 extern Animation animBurst;
+
+// An empty stage table and no stage running.
+void resetStoryStages();
