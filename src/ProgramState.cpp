@@ -23,6 +23,7 @@
 #include "Extras/MuseumEntries.h"
 #include "Extras/ShopCatalogue.h"
 #include "FrameRateControl.h"
+#include "Minigames/MinigameInfo.h"
 #include "RandomStreams.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -63,6 +64,7 @@ void resetProgramState() {
   resetShopCatalogue();
   resetMuseumEntries();
   resetMakingOfEntries();
+  minigameResetProgress();
   resetMainMenuState();
   resetIntroState();
   resetTitleState();
