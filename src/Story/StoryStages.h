@@ -66,6 +66,9 @@ extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelp
     *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
 extern Animation animBurst;
 
+// An empty stage table and no stage running.
+void resetStoryStages();
+
 // The end of a minigame stage that was lost, or quit from the game's pause, called by the
 // game once its covering transition has covered the screen; each removes the game and
 // the game center under the transition. They live with the story's screens (they remove
