@@ -11,6 +11,7 @@ class Screen;
 class GameScreen;
 class SinglePlayerScreen;
 class TwoPlayerScreen;
+class StoryModeScreen;
 
 namespace destination {
 
@@ -36,6 +37,8 @@ Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU);
 Screen* storyMode();
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
+// The story map again once a screen it opened has gone: it reads keys and draws.
+void showStoryMap(StoryModeScreen* map);
 Screen* makingOf();
 Screen* museum();
 Screen* stats();

@@ -46,3 +46,10 @@ void clearStoryStage(bool special) {
   sm_clearedStage = true;
   if (special) sm_specialStage = 1;
 }
+
+void resetStoryStages() {
+  for (StoryStage& stage : storyStages) stage = StoryStage{};
+  STAGE_iCurrent = -1;
+  sm_stage_clear = sm_specialStage = 0;
+  sm_clearedStage = twoPlayerWin = execTwoPlayerWin = false;
+}

@@ -9,4 +9,4 @@ const StandInTexts kTexts[2] = {
 
 }  // namespace
 
-StoryModeScreen::StoryModeScreen() : StandInScreen("Screens/Story/StoryModeScreen", kTexts, 10) {}
+StoryModeScreen::StoryModeScreen() : StandInScreen("Screens/Story/StoryModeScreen", kTexts, 10), hidden(false) {}

@@ -7,4 +7,8 @@
 class StoryModeScreen : public StandInScreen {
  public:
   StoryModeScreen();
+
+  // Another screen of the map (a stage, the game center) runs over it; while set the map
+  // neither reads keys nor draws.
+  bool hidden;
 };

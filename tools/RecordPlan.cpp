@@ -1,0 +1,119 @@
+#include "RecordPlan.h"
+
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "Engine/PlayerInfo.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/ShopCatalogue.h"
+#include "Story/StoryProgress.h"
+
+namespace {
+
+// A story stage the record keeps: world 1 to 8, stage 0 to 31.
+bool isStageId(int id) { return id / 100 >= 1 && id / 100 <= 8 && id % 100 < 32; }
+
+// The purse has no setter of its own yet; the planted points are written here.
+void writePurse(int points) { playerInfo->RemainingPoints = static_cast<uint16_t>(points); }
+
+struct Range {
+  int first, last;
+};
+
+bool readRange(std::istringstream& words, Range& r) {
+  std::string w;
+  if (!(words >> w)) return false;
+  const size_t dash = w.find('-', 1);
+  try {
+    size_t end = 0;
+    r.first = std::stoi(w, &end);
+    if (dash == std::string::npos) {
+      r.last = r.first;
+      return end == w.size();
+    }
+    size_t end2 = 0;
+    r.last = std::stoi(w.substr(dash + 1), &end2);
+    return end == dash && dash + 1 + end2 == w.size() && r.last >= r.first;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool readNumber(std::istringstream& words, int& value) {
+  std::string w;
+  if (!(words >> w)) return false;
+  try {
+    size_t end = 0;
+    value = std::stoi(w, &end);
+    return end == w.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+using Planting = std::function<void()>;
+
+// One line's plantings; the reason when it is wrong.
+std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
+  std::istringstream words(line);
+  std::string what;
+  words >> what;
+  if (what == "points") {
+    int points = 0;
+    if (!readNumber(words, points) || points < 0 || points > 65535) return "points takes 0 to 65535";
+    plan.push_back([points] { writePurse(points); });
+  } else if (what == "item") {
+    int item = 0;
+    do {
+      if (!readNumber(words, item)) return "item takes the numbers of the items owned";
+      if (item < 0 || item >= SHOP_COLLECT_ITEMS)
+        return "items are numbered 0 to " + std::to_string(SHOP_COLLECT_ITEMS - 1);
+      plan.push_back([item] { SHOP_SetItemStatus(item, 1); });
+    } while (!(words >> std::ws).eof());
+  } else if (what == "status" || what == "rank" || what == "slide") {
+    Range r{};
+    int state = 0;
+    if (!readRange(words, r) || !readNumber(words, state)) return what + " takes FIRST[-LAST] and a value";
+    const bool known = what == "rank" ? state == 0 || state == 1 || state == 2 || state == 4 : state >= 0 && state <= 3;
+    if (!known) return what == "rank" ? "a rank is 0, 1, 2 or 4" : "a state is 0 to 3";
+    const auto value = static_cast<unsigned char>(state);
+    for (int id = r.first; id <= r.last; id++) {
+      if (what == "slide") {
+        if (id < 0 || id >= MAKING_OF_SLOTS) return "slides are 0 to " + std::to_string(MAKING_OF_SLOTS - 1);
+        plan.push_back([id, value] { MOF_SetSlide(id, value); });
+      } else if (!isStageId(id)) {
+        return "no stage " + std::to_string(id) + " in the record";
+      } else if (what == "status") {
+        plan.push_back([id, value] { setStageStatus(id, value); });
+      } else {
+        plan.push_back([id, value] { setStageRank(id, value); });
+      }
+    }
+  } else {
+    return "status, rank, item, points or slide comes first";
+  }
+  std::string extra;
+  if (words >> extra) return "\"" + extra + "\" is one word too many";
+  return "";
+}
+
+}  // namespace
+
+bool plantRecord(const std::string& text, std::string& error) {
+  std::vector<Planting> plan;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); number++) {
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const std::string wrong = parseLine(line, plan);
+    if (!wrong.empty()) {
+      error = "line " + std::to_string(number) + ": " + wrong;
+      return false;
+    }
+  }
+  for (const Planting& p : plan) p();
+  return true;
+}
