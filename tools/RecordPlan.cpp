@@ -12,6 +12,9 @@
 
 namespace {
 
+// The purse has no setter of its own yet; the planted points are written here.
+void writePurse(int points) { playerInfo->RemainingPoints = static_cast<uint16_t>(points); }
+
 struct Range {
   int first, last;
 };
@@ -57,31 +60,32 @@ std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
   if (what == "points") {
     int points = 0;
     if (!readNumber(words, points) || points < 0 || points > 65535) return "points takes 0 to 65535";
-    plan.push_back([points] { playerInfo->RemainingPoints = static_cast<uint16_t>(points); });
+    plan.push_back([points] { writePurse(points); });
   } else if (what == "item") {
     int item = 0;
     do {
       if (!readNumber(words, item)) return "item takes the numbers of the items owned";
-      if (item < 0 || item > 31) return "items are numbered 0 to 31";
+      if (item < 0 || item >= SHOP_COLLECT_ITEMS)
+        return "items are numbered 0 to " + std::to_string(SHOP_COLLECT_ITEMS - 1);
       plan.push_back([item] { SHOP_SetItemStatus(item, 1); });
     } while (!(words >> std::ws).eof());
   } else if (what == "status" || what == "rank" || what == "slide") {
     Range r{};
     int state = 0;
     if (!readRange(words, r) || !readNumber(words, state)) return what + " takes FIRST[-LAST] and a value";
-    const bool story = what != "slide";
     const bool known = what == "rank" ? state == 0 || state == 1 || state == 2 || state == 4 : state >= 0 && state <= 3;
     if (!known) return what == "rank" ? "a rank is 0, 1, 2 or 4" : "a state is 0 to 3";
+    const auto value = static_cast<unsigned char>(state);
     for (int id = r.first; id <= r.last; id++) {
-      const bool inRecord = story ? storyIdInRecord(id) : id >= 0 && id < MAKING_OF_SLOTS;
-      if (!inRecord) return story ? "no stage " + std::to_string(id) + " in the record" : "slides are 0 to 159";
-      const unsigned char value = static_cast<unsigned char>(state);
-      if (what == "status") {
-        plan.push_back([id, value] { setStageStatus(id, value); });
-      } else if (what == "rank") {
-        plan.push_back([id, value] { setStageRank(id, value); });
-      } else {
+      if (what == "slide") {
+        if (id < 0 || id >= MAKING_OF_SLOTS) return "slides are 0 to " + std::to_string(MAKING_OF_SLOTS - 1);
         plan.push_back([id, value] { MOF_SetSlide(id, value); });
+      } else if (!storyIdInRecord(id)) {
+        return "no stage " + std::to_string(id) + " in the record";
+      } else if (what == "status") {
+        plan.push_back([id, value] { setStageStatus(id, value); });
+      } else {
+        plan.push_back([id, value] { setStageRank(id, value); });
       }
     }
   } else {
