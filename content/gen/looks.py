@@ -352,7 +352,7 @@ RULES = [
     (r'stats_top_map_percentage_marker', 'gauge', {'part': 'marker'}),
     (r'stats_top_map\.png', 'scene', {'place': 'map_small'}),
     (r'stats_window_(board|general)', 'window', {'style': 'panel'}),
-    (r'shop_icon_collect_item_\d+_slide_pack', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
      r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
