@@ -30,7 +30,7 @@
 #include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
 namespace {

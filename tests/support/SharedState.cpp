@@ -33,8 +33,10 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryScenes.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageTable.h"
+#include "Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
 
@@ -87,12 +89,11 @@ void resetReplays() {
   replayFrame = 0;
 }
 
-// The story's table and the state of its running stage and scene.
+// The story's table, its pictures and the state of its running stage and scene.
 void resetStory() {
-  for (StoryStage& stage : storyStages) stage = StoryStage{};
-  STAGE_iCurrent = -1;
-  sm_stage_clear = sm_specialStage = 0;
-  sm_clearedStage = twoPlayerWin = execTwoPlayerWin = false;
+  STORY_FillStageTable();
+  STORY_ResetImages();
+  STORY_ResetState();
   sc_storyCharDialog = StoryCharDialog{-1, -1, nullptr, -1, false, false, 0, 0};
   sc_askOp = nullptr;
   sc_askSelected = false;

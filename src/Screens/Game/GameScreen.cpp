@@ -27,7 +27,7 @@
 #include "Screens/ScreenDebug.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 
 namespace {
@@ -119,6 +119,7 @@ GameScreen::GameScreen()
       replayFromArchive(1),
       story(0),
       storyStage(0),
+      storyLossBegun(0),
       stageHasSpecial(0),
       hasSkipItem(0),
       hasSpecialSkipItem(0),
@@ -146,6 +147,8 @@ GameScreen::GameScreen()
 }
 
 GameScreen::~GameScreen() {
+  // The story forgets a match screen that is gone, however it went.
+  if (gs == this) gs = nullptr;
   if (alive != nullptr) *alive = false;
   setHiScores(&board[0], false);
   // The replay streams of a match end with it.
@@ -485,7 +488,7 @@ void GameScreen::postProcess() {
 
 void GameScreen::pollStory() {
   const StoryStage* stage = storyStageAt(storyStage);
-  if (stage == nullptr) return;
+  if (stage == nullptr || storyLossBegun) return;
   if (sm_clearedStage) {
     if (stage->End) stage->End();
   } else if (stage->CheckClear && stage->CheckClear() != 0) {

@@ -191,6 +191,7 @@ class GameScreen : public Screen {
   uint8_t replayFromArchive;
   uint8_t story;
   int32_t storyStage;  // the row of storyStages
+  uint8_t storyLossBegun;  // the mode screen has begun the stage's loss: no clear is polled
   uint8_t stageHasSpecial, hasSkipItem, hasSpecialSkipItem;
   uint8_t itemVictory;  // the skip item was spent in a two-board story battle
   int32_t hideBoardsCountdown;  // frames no board is drawn; -1 off

@@ -17,7 +17,8 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StageScreens.h"
+#include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
 

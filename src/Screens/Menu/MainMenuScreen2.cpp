@@ -30,7 +30,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
-#include "Screens/Story/StoryProgress.h"
+#include "Story/StoryProgress.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"

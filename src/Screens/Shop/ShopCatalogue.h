@@ -6,3 +6,8 @@
 int SHOP_GetItemStatus(int item);
 // Value 1 marks the item owned, any other value clears it. Returns 1.
 int SHOP_SetItemStatus(int item, int value);
+// Pays points into the purse, which holds at most what the best owned wallet allows
+// (the rest is lost); `TotalPoints` counts every point paid.
+void SHOP_AddPoints(int points);
+// How many shop items the player owns, collect and museum items together.
+int NumExtras();

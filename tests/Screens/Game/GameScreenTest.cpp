@@ -18,7 +18,7 @@
 #include "PLIB.h"
 #include "Screens/Game/ArenaFixture.h"
 #include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"

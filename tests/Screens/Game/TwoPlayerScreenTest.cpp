@@ -20,7 +20,7 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
 namespace {

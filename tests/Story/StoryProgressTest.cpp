@@ -1,4 +1,4 @@
-#include "Screens/Story/StoryProgress.h"
+#include "Story/StoryProgress.h"
 
 #include "Engine/PlayerInfo.h"
 
