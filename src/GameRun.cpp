@@ -13,9 +13,8 @@
 #include "Engine/SaveFile.h"
 #include "Engine/SaveFileReport.h"
 #include "FrameRateControl.h"
-#include "Screens/Logo/LogoScreen.h"
+#include "Screens/Destinations.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Startup/LanguageScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/MusicStoredForm.h"
 
@@ -98,9 +97,9 @@ int runGame(const GameRunHooks& hooks) {
   FrameRateControl_Init(&frameRateControl, 30);
 
   if (PuzzleLANG != -1) {
-    globalScreenManager->addScreen(new LogoScreen(10, 10));
+    globalScreenManager->addScreen(destination::logos());
   } else {
-    globalScreenManager->addScreen(new LanguageScreen(false));
+    globalScreenManager->addScreen(destination::language(false));
     // Everything drawn behind the language screen until a choice is made is English.
     PuzzleLANG = 0;
   }

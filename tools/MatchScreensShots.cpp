@@ -19,6 +19,7 @@
 #include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
+#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "PngFile.h"
 #include "Screens/Game/GameOverScreen.h"
@@ -29,7 +30,6 @@
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
 #include "Story/StoryStages.h"
 #include "ToolScreen.h"
 

@@ -35,7 +35,7 @@
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Menu/DemoRuns.h"
+#include "DemoRuns.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
 #include "ToolScreen.h"

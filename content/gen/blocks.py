@@ -1,22 +1,14 @@
 """The blocks of the board: eight kinds told apart by colour and by the silhouette of the
 mark each one carries, so that players who see red and green alike still tell them apart.
 
-The main colours were chosen so that every pair stays at least 25 CIELAB units apart in
-normal vision and under simulated deuteranopia and protanopia; the marks differ in shape
-(flame, drop, tree, nut, stone, gusts, ring, cross) on top of that.
+The kinds and their colours are in kinds.py; the marks differ in shape (flame, drop, tree,
+nut, stone, gusts, ring, cross) on top of their colours.
 """
 from PIL import ImageDraw
 
 import symbols
+from kinds import COLOURS, DARK_MARK, KINDS
 from palette import MAGENTA, lighten, safe, shade
-
-KINDS = ['fire', 'water', 'wood', 'metal', 'earth', 'wind', 'void', 'inert']
-COLOURS = {
-    'fire': (235, 87, 28), 'water': (5, 78, 223), 'wood': (111, 196, 98), 'metal': (166, 168, 169),
-    'earth': (116, 82, 45), 'wind': (126, 250, 253), 'void': (118, 59, 141), 'inert': (49, 48, 48),
-}
-# kinds whose mark reads best dark on their light ground
-DARK_MARK = {'metal', 'wind', 'wood'}
 
 
 def mark_colours(kind, main=None):
@@ -114,15 +106,3 @@ def cover(img, box, t, seed=0):
         off = 8 if r % 2 else 0
         for x in range(x0 - off, x1, 16):
             tile(img, (x, y, x + 16, y + 16), KINDS[(x // 16 * 3 + r * 5 + seed) % 7], keyed=True)
-
-
-def block_look(ctx):
-    import canvas
-    kind, motion = ctx.get('kind'), ctx.get('motion', 'idle')
-    for i, box in enumerate(ctx.boxes):
-        if motion == 'column':
-            column(ctx.img, box)
-        elif motion == 'cover':
-            cover(ctx.img, box, canvas.phase(i, ctx.n))
-        else:
-            strip_frame(ctx.img, box, kind, motion, i, ctx.n, ctx.keyed)

@@ -17,7 +17,7 @@ from PIL import Image, ImageDraw
 import figures
 import lettering
 import symbols
-from blocks import COLOURS
+from kinds import COLOURS
 from palette import MAGENTA, lighten, mix, safe, shade
 
 PAPER = (250, 246, 232)

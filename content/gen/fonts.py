@@ -19,7 +19,8 @@ import re
 from PIL import Image, ImageDraw
 
 import qlncontent as q
-from blocks import COLOURS, KINDS, mark_colours
+from blocks import mark_colours
+from kinds import COLOURS, KINDS
 from palette import MAGENTA, safe
 from symbols import draw as draw_symbol
 

@@ -14,6 +14,7 @@ import importlib
 import os
 import sys
 
+import layers
 import looks
 import qlncontent as q
 
@@ -28,9 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')],
                 'pictures': [os.path.join(HERE, '..', 'groups.tsv')]}
 # the drawing modules the pictures and the glyph sheets are made with
-DRAWING = ['palette.py', 'canvas.py', 'lettering.py', 'symbols.py', 'blocks.py', 'scenes.py', 'figures.py',
-           'pages.py', 'windows.py', 'logos.py', 'options.py', 'classroom.py', 'looks.py', 'hud.py',
-           'selection.py', 'intro.py']
+DRAWING = layers.drawing_modules()
 # scripts a group's generator imports besides its own
 EXTRA_SCRIPTS = {'pictures': DRAWING, 'fonts': DRAWING}
 

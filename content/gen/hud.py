@@ -11,7 +11,9 @@ import canvas
 import lettering
 import qlncontent as q
 import symbols
+from kinds import COLOURS
 from palette import MAGENTA, TINTS, lighten, mix, safe, shade
+from pen import Pen
 
 SPECIAL = (110, 220, 240)
 DANGER = (236, 64, 40)
@@ -223,7 +225,6 @@ def special_bar(img, box, vs):
 
 def mark_lamp(img, box, kind, size):
     """A wind or void mark as a lamp, unlit at the left and lit at the right."""
-    from blocks import COLOURS
     d = _d(img)
     x0, y0, x1, y1 = box
     main = COLOURS[kind]
@@ -396,7 +397,7 @@ def hourglass_turn(ctx):
         w, h = x1 - x0, y1 - y0
         glass = canvas.scratch(w, h)
         # as tall as the picture, not in its largest square
-        symbols.SYMBOLS['hourglass'](symbols.Pen(glass, (1, 1, w - 1, h - 1), square=False),
+        symbols.SYMBOLS['hourglass'](Pen(glass, (1, 1, w - 1, h - 1), square=False),
                                      symbols.symbol_colours((240, 200, 90)))
         t = i / max(1, ctx.n - 1)
         if t > 0.5:

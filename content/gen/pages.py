@@ -12,6 +12,7 @@ import figures
 import lettering
 import scenes
 import symbols
+from kinds import COLOURS, KINDS
 from palette import lighten, mix, safe, shade
 
 
@@ -137,7 +138,7 @@ def _art(kind, index, colours, seed):
                 bx = x0 + 6 + (k % 3) * 17
                 by = y0 + 8 + (k // 3) * 17
                 if bx + 16 <= x1 and by + 16 <= y1:
-                    blocks.tile(img, (bx, by, bx + 16, by + 16), blocks.KINDS[(index + k) % 8])
+                    blocks.tile(img, (bx, by, bx + 16, by + 16), KINDS[(index + k) % 8])
         elif kind == 'cast':
             picture(img, box, 'meadow', ('vaz', 'ilvo'), seed)
         elif kind == 'world':
@@ -278,9 +279,9 @@ def picture_look(ctx):
             # the closing dedication's strip: a row of the eight elements
             import blocks
             scenes.paint(ctx.img, box, 'night', seed=seed)
-            for k, kind in enumerate(blocks.KINDS):
+            for k, kind in enumerate(KINDS):
                 x = 16 + k * 17
-                symbols.draw(ctx.img, (x, 2, x + 12, 14), kind, blocks.mark_colours(kind, blocks.COLOURS[kind]))
+                symbols.draw(ctx.img, (x, 2, x + 12, 14), kind, blocks.mark_colours(kind, COLOURS[kind]))
             return
         who = tuple(cast[:6]) if index == 15 else (cast[index % len(cast)],)
         picture(ctx.img, box, 'festival' if index in (0, 15) else WORLDS[WORLD_ORDER[index % 8]][0], who, seed)

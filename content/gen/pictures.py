@@ -11,24 +11,23 @@ import io
 import numpy as np
 from PIL import Image
 
-import blocks
 import canvas
 import classroom
 import figures
 import intro
-import lettering
 import logos
 import looks
 import pages
 import qlncontent as q
 import scenes
-import symbols
+import symbol_looks
 import windows
+import word_looks
 from palette import MAGENTA
 
 DRAW = {
-    'words': lettering.words_look, 'menu': lettering.menu_look, 'symbol': symbols.symbol_look,
-    'block': blocks.block_look, 'scene': scenes.scene_look, 'frame': scenes.frame_look, 'fill': scenes.fill_look,
+    'words': word_looks.words_look, 'menu': word_looks.menu_look, 'symbol': symbol_looks.symbol_look,
+    'block': symbol_looks.block_look, 'scene': scenes.scene_look, 'frame': scenes.frame_look, 'fill': scenes.fill_look,
     'shadow': scenes.shadow_look, 'window': windows.window_look, 'gauge': windows.gauge_look,
     'figure': figures.figure_look, 'portrait': figures.portrait_look, 'face': figures.face_look,
     'page': pages.page_look, 'picture': pages.picture_look, 'logo': logos.logo_look, 'intro': intro.intro_look,

@@ -9,6 +9,8 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import symbols
+from blocks import tile
+from kinds import KINDS
 from palette import MAGENTA, lighten, mix, safe, shade
 
 # Each place: sky top, sky bottom, far layer, near layer, and what stands in it.
@@ -233,7 +235,6 @@ def _things(d, img, w, h, things, far, near, sky, rnd, shift):
             d.line([x, 0, x, y], fill=(60, 40, 30))
             d.ellipse([x - 5, y, x + 5, y + 12], fill=(250, 120, 60))
     elif things == 'blocks':
-        from blocks import KINDS, tile
         for y in range(0, h, 16):
             for x in range(-(y // 16 % 2) * 8, w, 16):
                 k = (x // 16 * 3 + y // 16 * 5) % 7

@@ -104,6 +104,16 @@ void stage_FreeStoryVars();
 // The SetObjective of a stage without a countable objective.
 int stage_NoObjective();
 
+// The ends of a stage that the match screens and the minigames call (made with the
+// stage's screens, Screens/Story/StageScreens): a lost or quit minigame; a lost one-board
+// stage once its covering transition has covered the picture; the pause menu's way back
+// to the map, polled every frame once chosen, which covers the picture and then takes the
+// pause screen and the match away, recording nothing.
+int stage_End_Minigame_Lose();
+int stage_End_Minigame_Quit();
+int stage_End_Single_Lose();
+int stage_BackToMap();
+
 // The stored rank before this clear, -1 for a stage never cleared.
 int STORY_OldRank(int id);
 // Stores `rank` for the stage when it beats the stored one.

@@ -51,7 +51,7 @@
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryImages.h"
+#include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryStages.h"
 #include "Screens/Tutorial/MenuLayer.h"

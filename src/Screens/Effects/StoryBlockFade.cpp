@@ -8,11 +8,11 @@
 #include "Drawing/Font.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
-#include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StoryImages.h"
-#include "Screens/Story/StoryModeScreen.h"
+#include "Extras/ShopCatalogue.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/MapResults.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 
 namespace {
@@ -79,7 +79,7 @@ void FormatTime(char* dst, int frames) {
   std::snprintf(dst, 16, s > 9 ? "%i:%i" : "%i:0%i", m, s);
 }
 
-StoryBlockFade::StoryBlockFade(bool* covered, StoryModeScreen* parent, int stage, int clearTime, int clearPoints,
+StoryBlockFade::StoryBlockFade(bool* covered, StoryMapState* parent, int stage, int clearTime, int clearPoints,
                                int specialPoints, int rank, int oldRank)
     : stage(stage),
       clearTime(clearTime),
@@ -233,7 +233,7 @@ void StoryBlockFade::stepOpening(int c) {
   if (c > 20 && c <= 25) rankAlpha = std::max(0, rankAlpha - 50);
   if (++counter < OPENING_FRAMES) return;
   if (parent != nullptr) {
-    parent->missionWin();
+    STORY_MissionWin(*parent);
     parent->hidden = false;
   }
   removeScreen();

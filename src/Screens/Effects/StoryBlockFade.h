@@ -9,14 +9,15 @@
 
 #include "Screens/Effects/CoveringTransition.h"
 
-class StoryModeScreen;
+struct StoryMapState;
 
 // Minutes and seconds of a frame count, "m:ss".
 void FormatTime(char* dst, int frames);
 
 class StoryBlockFade : public CoveringTransition {
  public:
-  StoryBlockFade(bool* covered, StoryModeScreen* parent, int stage, int clearTime, int clearPoints, int specialPoints,
+  // parent: the world map, told of the win at the end.
+  StoryBlockFade(bool* covered, StoryMapState* parent, int stage, int clearTime, int clearPoints, int specialPoints,
                  int rank, int oldRank);
 
   using CoveringTransition::handler;
@@ -46,7 +47,7 @@ class StoryBlockFade : public CoveringTransition {
   int counter;
   int smallOffset, bigOffset;
   int phase;
-  StoryModeScreen* parent;
+  StoryMapState* parent;
   bool* covered;
   // The alpha of the rank pictures, lowered as the window closes.
   int rankAlpha;

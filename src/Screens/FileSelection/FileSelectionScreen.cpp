@@ -13,8 +13,8 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/SliceFade2.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 
 const char FileSelectionScreen::kGrid[kRows][kColumns + 1] = {
@@ -221,9 +221,7 @@ void FileSelectionScreen::postProcess() {
   if (!covered) return;
   covered = false;
   if (!rename) {
-    auto* menu = new MainMenuScreen2();
-    menu->entryDelay = 14;
-    manager->addScreenBelow(menu);
+    manager->addScreenBelow(destination::mainMenu(14));
   }
   removeScreen();
 }

@@ -1,6 +1,7 @@
 #include "Screens/Game/GameOverScreen.h"
 
 #include "Data/Globals.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameMode.h"
@@ -8,8 +9,6 @@
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
 #include "Screens/Game/PuzzleScreen.h"
-#include "Screens/Menu/TitleScreen.h"
-#include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Sound/MusicManager.h"
 
 namespace {
@@ -81,15 +80,15 @@ void GameOverScreen::handOver(Screen* next) { leaveMatch(this, arenaBelow(this),
 
 void GameOverScreen::postProcess() {
   if (titleCovered) {
-    handOver(new TitleScreen(20, 180));
+    handOver(destination::title());
   } else if (menuCovered || puzzleQuitCovered) {
     menuCovered = puzzleQuitCovered = false;
     handOver(mainMenuAfterMatch());
   } else if (retryCovered) {
     retryCovered = false;
     // The character selection of the mode again; Practice retries as Endless.
-    handOver(new PlayerSelectScreen(mode == GAMEMODE_TIME_BATTLE ? GAMEMODE_TIME_BATTLE : GAMEMODE_ENDLESS, false,
-                                    false, false));
+    handOver(destination::playerSelect(mode == GAMEMODE_TIME_BATTLE ? GAMEMODE_TIME_BATTLE : GAMEMODE_ENDLESS, false,
+                                        false, false));
   }
 }
 

@@ -22,11 +22,11 @@
 #include "Engine/MetalPress.h"
 #include "Engine/Replay.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Game/GameEffectLayer.h"
 #include "Screens/ScreenDebug.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
 #include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 

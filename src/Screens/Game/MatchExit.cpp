@@ -1,7 +1,7 @@
 #include "Screens/Game/MatchExit.h"
 
+#include "Screens/Destinations.h"
 #include "Screens/Game/GameScreen.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 
 GameScreen* arenaBelow(Screen* screen) {
@@ -34,7 +34,5 @@ void leaveMatch(Screen* caller, GameScreen* arena, bool storyMap, Screen* next) 
 }
 
 Screen* mainMenuAfterMatch() {
-  auto* menu = new MainMenuScreen2();
-  menu->entryDelay = 14;
-  return menu;
+  return destination::mainMenu(14);
 }

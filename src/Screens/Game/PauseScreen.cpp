@@ -8,16 +8,15 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/ShopCatalogue.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
 #include "Screens/Game/PuzzleScreen.h"
-#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
@@ -175,7 +174,7 @@ void PauseScreen::postProcess() {
   }
   if (titleQuitCovered) {
     saveRecord();
-    leaveMatch(this, gameScreen, false, new TitleScreen(20, 180));
+    leaveMatch(this, gameScreen, false, destination::title());
     return;
   }
   if (menuQuitCovered) saveRecord();

@@ -15,19 +15,17 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
-#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
-#include "Screens/Story/StageScreens.h"
-#include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryImages.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 
@@ -181,7 +179,7 @@ void SinglePlayerScreen::handler() {
     if (shift && !storyCleared() && !gameScreen->frameFrozen) {
       helpShown = 1;
       gameScreen->paused = 1;
-      addScreen(new StoryHelpScreen(gameScreen, imgStoryHelpAnim, 139, 161));
+      addScreen(destination::storyHelp(gameScreen, imgStoryHelpAnim, 139, 161));
     }
     return;
   }
@@ -270,7 +268,7 @@ void SinglePlayerScreen::postProcess() {
     return;
   }
   if (demo && demoCovered) {
-    manager->addScreenBelow(new TitleScreen(20, 180));
+    manager->addScreenBelow(destination::title());
     manager->removeScreen(gameScreen);
     removeScreen();
     return;

@@ -13,17 +13,17 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/SliceFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/YouWinScreen.h"
-#include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryProgress.h"
 
 namespace {
 
@@ -514,7 +514,7 @@ void TwoPlayerScreen::postProcess() {
   effects->process();
   if (covered && demo) {
     // The attract loop starts again from the logos.
-    manager->addScreenBelow(new LogoScreen(10, 10));
+    manager->addScreenBelow(destination::logos());
     manager->removeScreen(gameScreen);
     removeScreen();
     return;

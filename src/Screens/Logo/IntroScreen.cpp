@@ -10,10 +10,10 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/PuzzleBoard.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
-#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
 
@@ -283,11 +283,11 @@ void IntroScreen::UnloadRes6() {
 // The battle under the intro
 
 void IntroScreen::startBattle() {
-  arena = new GameScreen();
+  arena = destination::arena();
   arena->suspended = 1;
   manager->addScreenBelow(arena);
-  battle = new TwoPlayerScreen(arena, CHARACTER_VAZ, SKILL_BEGINNER, LEVEL_NORMAL, 0, CHARACTER_RARIVERI,
-                               SKILL_ADVANCED, LEVEL_NORMAL, 0, false, false, false);
+  battle = destination::twoPlayer(arena, CHARACTER_VAZ, SKILL_BEGINNER, LEVEL_NORMAL, 0, CHARACTER_RARIVERI,
+                                   SKILL_ADVANCED, LEVEL_NORMAL, 0, false, false, false);
   StopMusic();
   SetNextSong("Quillon.eos10", -1, false);
   PlayNextSong();
@@ -347,7 +347,7 @@ void IntroScreen::postProcess() {
   UnloadRes5();
   UnloadRes6();
   removeBattle();
-  manager->addScreenBelow(new TitleScreen(20, 180));
+  manager->addScreenBelow(destination::title());
   removeScreen();
 }
 
@@ -722,9 +722,7 @@ bool IntroScreen::scene10(SDL_Surface* t, Frame& f, bool live) {
     // A skip on its way makes the title itself once it has covered the picture.
     if (beginLeaving()) {
       removeBattle();
-      auto* title = new TitleScreen(20, 180);
-      title->fadeFromWhite = true;
-      manager->addScreenBelow(title);
+      manager->addScreenBelow(destination::title(true));
       done = true;
     }
   }

@@ -2,7 +2,7 @@
 // menu on any key, as the real screen does when it is left.
 #pragma once
 
-#include "Screens/Menu/StandInScreen.h"
+#include "Screens/StandInScreen.h"
 
 class MakingOfScreen : public StandInScreen {
  public:

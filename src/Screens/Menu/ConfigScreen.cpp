@@ -8,7 +8,7 @@
 #include "Drawing/FontPresets.h"
 #include "Engine/ConfigFile.h"
 #include "PLIB.h"
-#include "Screens/Logo/LogoScreen.h"
+#include "Screens/Destinations.h"
 #include "Screens/Menu/HandheldSettings.h"
 #include "Screens/Menu/OptionsMenu.h"
 
@@ -77,7 +77,7 @@ void ConfigScreen::stepClosing() {
   fadeAlpha = std::min(255, fadeAlpha + OptionsMenu::kFadeStep);
   if (fadeAlpha != 255) return;
   createConfigFile(CONFIG_Options);
-  addScreen(new LogoScreen(10, 10));
+  addScreen(destination::logos());
   done = true;
 }
 

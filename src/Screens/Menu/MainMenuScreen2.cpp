@@ -13,27 +13,19 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
-#include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuLayout.h"
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/TitleScreen.h"
-#include "Screens/MakingOf/MakingOfScreen.h"
-#include "Screens/Minigames/MinigameMenuScreen.h"
-#include "Screens/Museum/MuseumScreen.h"
-#include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Startup/StartupLogosScreen.h"
-#include "Screens/Stats/StatsScreen.h"
-#include "Screens/Story/StoryModeScreen.h"
-#include "Story/StoryProgress.h"
-#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryProgress.h"
 
 using namespace MainMenuLayout;
 
@@ -327,7 +319,7 @@ void MainMenuScreen2::HandleOkKey() {
       // The exit screen wipes in over the menu, which the wipe removes once it is over;
       // the exit saves and ends the game.
       if (!beginLeaving() || manager == nullptr) break;
-      manager->addScreen(new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200));
+      manager->addScreen(destination::exitLogos());
       manager->setEffect(new SliceFade(1, 0, 1, 15));
       break;
     default:
@@ -391,19 +383,18 @@ void MainMenuScreen2::postProcess() {
 void MainMenuScreen2::launchTab() {
   switch (selected) {
     case TAB_STORY:
-      manager->addScreenBelow(new StoryModeScreen());
+      manager->addScreenBelow(destination::storyMode());
       break;
     case TAB_PUZZLE:
     case TAB_TUTORIAL: {
       // The arena shows its boards once the picture opens. Puzzle Mode is played with
       // Vaz; the tutorial opens on its lesson menu.
-      auto* game = new GameScreen();
-      game->hideBoardsCountdown = 14;
+      GameScreen* game = destination::arena(14);
       manager->addScreenBelow(game);
       if (selected == TAB_PUZZLE)
-        manager->addScreenBelow(new PuzzleScreen(game, CHARACTER_VAZ));
+        manager->addScreenBelow(destination::puzzle(game, CHARACTER_VAZ));
       else
-        manager->addScreenBelow(new TutorialDemoScreen(game, -1));
+        manager->addScreenBelow(destination::tutorial(game, -1));
       break;
     }
     default:
@@ -414,21 +405,21 @@ void MainMenuScreen2::launchTab() {
 void MainMenuScreen2::launchSubmenuRow() {
   if (submenuArcade) {
     const ArcadeChoice& c = kArcadeChoices[submenuRow][secondChoice];
-    manager->addScreenBelow(new PlayerSelectScreen(c.mode, c.twoPlayers, c.stanceSelect, c.vsCPU));
+    manager->addScreenBelow(destination::playerSelect(c.mode, c.twoPlayers, c.stanceSelect, c.vsCPU));
     return;
   }
   switch (submenuRow) {
     case 0:
-      manager->addScreenBelow(new MinigameMenuScreen());
+      manager->addScreenBelow(destination::minigameMenu());
       break;
     case 1:
-      manager->addScreenBelow(new MakingOfScreen());
+      manager->addScreenBelow(destination::makingOf());
       break;
     case 2:
-      manager->addScreenBelow(new MuseumScreen(nullptr));
+      manager->addScreenBelow(destination::museum());
       break;
     case 3:
-      manager->addScreenBelow(new StatsScreen());
+      manager->addScreenBelow(destination::stats());
       break;
     default:
       manager->addScreenBelow(new CreditsScreen());

@@ -8,11 +8,10 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Engine/KeyTable.h"
-#include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Destinations.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Screen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Startup/LanguageScreen.h"
 
 namespace OptionsMenu {
 
@@ -82,12 +81,10 @@ void takeCoveredWay(Screen* menu, bool* backCovered, bool* renameCovered, bool* 
     menu->removeScreen();
   } else if (*renameCovered) {
     *renameCovered = false;
-    auto* entry = new FileSelectionScreen();
-    entry->rename = true;
-    manager->addScreenBelow(entry);
+    manager->addScreenBelow(destination::fileSelection(true));
   } else if (languageCovered != nullptr && *languageCovered) {
     *languageCovered = false;
-    manager->addScreenBelow(new LanguageScreen(true));
+    manager->addScreenBelow(destination::language(true));
     menu->removeScreen();
   }
 }

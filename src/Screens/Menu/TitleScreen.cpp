@@ -13,14 +13,13 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/SliceFade2.h"
-#include "Screens/FileSelection/FileSelectionScreen.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
 
@@ -235,7 +234,7 @@ void TitleScreen::postProcess() {
     menu->entryDelay = kMenuEntryDelay;
     manager->addScreenBelow(menu);
   } else {
-    manager->addScreenBelow(new FileSelectionScreen());
+    manager->addScreenBelow(destination::fileSelection());
   }
   removeScreen();
 }
@@ -261,7 +260,7 @@ void TitleScreen::WaitTimeExpired() {
 }
 
 GameScreen* TitleScreen::demoArena() {
-  auto* arena = new GameScreen();
+  GameScreen* arena = destination::arena();
   manager->addScreenBelow(arena);
   return arena;
 }
@@ -273,14 +272,14 @@ void TitleScreen::addDemoScreen(GameScreen* arena, Screen* mode) {
 
 void TitleScreen::startLesson(int lesson) {
   GameScreen* arena = demoArena();
-  addDemoScreen(arena, new TutorialDemoScreen(arena, lesson));
+  addDemoScreen(arena, destination::tutorial(arena, lesson));
 }
 
 bool TitleScreen::GotoDemoplay(int index) {
   if (index < 0 || index >= kReplayDemos) return false;
   const ReplayDemo& d = REPLAY_DEMOS[index];
   GameScreen* arena = demoArena();
-  auto* single = new SinglePlayerScreen(arena, d.skill, LEVEL_NORMAL, d.character, true, false);
+  SinglePlayerScreen* single = destination::singlePlayer(arena, d.skill, LEVEL_NORMAL, d.character, true, false);
   addDemoScreen(arena, single);
   arena->LoadReplayLib(&QuillonEPLib, d.moves, d.columns, 0);
   single->demo = 1;
@@ -295,8 +294,9 @@ bool TitleScreen::GotoDemoplay2P(int index) {
   if (index < 0 || index >= kBattleDemos) return false;
   const BattleDemo& d = BATTLE_DEMOS[index];
   GameScreen* arena = demoArena();
-  auto* battle = new TwoPlayerScreen(arena, d.character[0], d.skill[0], LEVEL_NORMAL, kBattleStance, d.character[1],
-                                     d.skill[1], LEVEL_NORMAL, kBattleStance, false, false, true, true, true);
+  TwoPlayerScreen* battle =
+      destination::twoPlayer(arena, d.character[0], d.skill[0], LEVEL_NORMAL, kBattleStance, d.character[1],
+                             d.skill[1], LEVEL_NORMAL, kBattleStance, false, false, true, true, true);
   addDemoScreen(arena, battle);
   for (auto& ai : battle->ai) {
     if (ai) ai->SetDifficulty(d.difficulty);

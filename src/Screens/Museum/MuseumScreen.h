@@ -3,7 +3,7 @@
 // Only the menu's museum, without a parent, exists so far.
 #pragma once
 
-#include "Screens/Menu/StandInScreen.h"
+#include "Screens/StandInScreen.h"
 
 class StoryModeScreen;
 

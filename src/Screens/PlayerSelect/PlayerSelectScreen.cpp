@@ -14,13 +14,13 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameMode.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
@@ -510,7 +510,7 @@ void PlayerSelectScreen::postProcess() {
   if (backCovered) {
     backCovered = false;
     // The menu is left with its entry delay as it is built.
-    manager->addScreenBelow(new MainMenuScreen2());
+    manager->addScreenBelow(destination::mainMenu());
     removeScreen();
     return;
   }
@@ -545,35 +545,34 @@ void PlayerSelectScreen::gotoGameScreen() {
   if (!oneBoard && !twoBoards) {
     // No match of that kind: back to the menu rather than an arena without its screen.
     std::printf("PlayerSelectScreen >> ERROR! no match for mode %i\n", mode);
-    manager->addScreenBelow(new MainMenuScreen2());
+    manager->addScreenBelow(destination::mainMenu());
     removeScreen();
     return;
   }
   const CharacterId c1 = characterOfSlot(player1.slot), c2 = characterOfSlot(player2.slot);
   const PlayerChoice& p1 = player1;
   const PlayerChoice& p2 = player2;
-  auto* game = new GameScreen();
-  game->hideBoardsCountdown = 14;
+  GameScreen* game = destination::arena(14);
   manager->addScreenBelow(game);
   if (oneBoard) {
-    manager->addScreenBelow(new SinglePlayerScreen(game, p1.skill, p1.level, c1, mode == GAMEMODE_ENDLESS,
-                                                   mode == GAMEMODE_TIME_BATTLE));
+    manager->addScreenBelow(destination::singlePlayer(game, p1.skill, p1.level, c1, mode == GAMEMODE_ENDLESS,
+                                                       mode == GAMEMODE_TIME_BATTLE));
   } else {
     TwoPlayerScreen* match;
     switch (mode) {
       case GAMEMODE_ENDLESS_TWO:
-        match = new TwoPlayerScreen(game, c1, p1.skill, p1.level, 0, c2, p2.skill, p2.level, 0, true, false, false);
+        match = destination::twoPlayer(game, c1, p1.skill, p1.level, 0, c2, p2.skill, p2.level, 0, true, false, false);
         break;
       case GAMEMODE_TIME_BATTLE_TWO:
-        match = new TwoPlayerScreen(game, c1, p1.skill, p1.level, 0, c2, p2.skill, p2.level, 0, false, true, false,
-                                    false, vsCPU);
+        match = destination::twoPlayer(game, c1, p1.skill, p1.level, 0, c2, p2.skill, p2.level, 0, false, true, false,
+                                       false, vsCPU);
         break;
       case GAMEMODE_PRACTICE_TWO:
-        match = new TwoPlayerScreen(game, c1, p1.skill, p1.level, 0, c2, p2.skill, p2.level, 0, false, false, false);
+        match = destination::twoPlayer(game, c1, p1.skill, p1.level, 0, c2, p2.skill, p2.level, 0, false, false, false);
         break;
       default:
-        match = new TwoPlayerScreen(game, c1, p1.skill, p1.level, p1.stance, c2, p2.skill, p2.level, p2.stance,
-                                    false, false, true, false, vsCPU);
+        match = destination::twoPlayer(game, c1, p1.skill, p1.level, p1.stance, c2, p2.skill, p2.level, p2.stance,
+                                       false, false, true, false, vsCPU);
         break;
     }
     manager->addScreenBelow(match);

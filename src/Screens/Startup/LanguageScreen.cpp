@@ -11,9 +11,8 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/SliceFade2.h"
-#include "Screens/Logo/LogoScreen.h"
-#include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/ScreenManager.h"
 
 namespace {
@@ -106,7 +105,7 @@ void LanguageScreen::finishChoice() {
   coverAlpha = steppedCoverAlpha();
   if (coverAlpha != 255 || done) return;
   storeChoice();
-  addScreen(new LogoScreen(10, 10));
+  addScreen(destination::logos());
   done = true;
 }
 
@@ -128,6 +127,6 @@ void LanguageScreen::postProcess() {
   covered = false;
   manager->ShowSaving();
   storeChoice();
-  manager->addScreenBelow(new OptionsScreenPC());
+  manager->addScreenBelow(destination::options());
   removeScreen();
 }

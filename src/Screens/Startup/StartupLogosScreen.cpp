@@ -10,8 +10,8 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/SaveFile.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/MiniRects.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 
 void (*StartupLogosScreen::pause)(Uint32 ms) = SDL_Delay;
@@ -106,7 +106,7 @@ void StartupLogosScreen::handler(SDL_Event* event) {
 
 void StartupLogosScreen::openMainMenu() {
   if (manager == nullptr) return;
-  manager->addScreen(new MainMenuScreen2());
+  manager->addScreen(destination::mainMenu());
   manager->setEffect(new MiniRects(1, 0, 1, true, 20));
 }
 

@@ -2,19 +2,19 @@
 
 #include "Data/ExtractLib.h"
 #include "Engine/PuzzleBoard.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/StoryBlockFade.h"
-#include "Screens/Game/GameScreen.h"
-#include "Screens/Game/PauseScreen.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
-#include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/MapResults.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
@@ -57,12 +57,17 @@ void removeMatchScreens() {
   removeStageScreen(gs);
 }
 
-// The pause screens standing over the match (the pause menu chose the way back).
+// The way back's own transition, kept apart from the screens it covers.
+Screen* backToMapCover = nullptr;
+
+// The pause screen standing over the match (whose menu chose the way back): every screen
+// above the mode screen but the way back's transition.
 void removePauseScreens() {
-  if (screen_manager == nullptr) return;
+  if (screen_manager == nullptr || spp == nullptr) return;
   for (int i = screen_manager->stack->size() - 1; i >= 0; i--) {
-    if (dynamic_cast<PauseScreen*>(screen_manager->getScreen(i)) != nullptr)
-      screen_manager->removeScreen(screen_manager->getScreen(i));
+    Screen* s = screen_manager->getScreen(i);
+    if (s == spp) break;
+    if (s != backToMapCover) screen_manager->removeScreen(s);
   }
 }
 
@@ -92,10 +97,10 @@ int stage_Init_SinglePlayerScreen(int skill) { return stage_Init_SinglePlayerScr
 int stage_Init_SinglePlayerScreen(int skill, int level) {
   if (screen_manager == nullptr) return 0;
   const int world = sm_stage_clear / 100;
-  gs = new GameScreen();
+  gs = destination::arena();
   screen_manager->addScreenBelow(gs);
   gs->storyBackStyle = musicStyleOfWorld(world);
-  spp = new SinglePlayerScreen(gs, skill, level, CHARACTER_HEROINE, false, true);
+  spp = destination::singlePlayer(gs, skill, level, CHARACTER_HEROINE, false, true);
   screen_manager->addScreenBelow(spp);
   spp->changeBackgroundScreen(STORY_ModeScreenBackground(world));
   if (world >= 1 && world <= 6) {
@@ -114,9 +119,7 @@ int stage_Init_SinglePlayerScreen(int skill, int level) {
 
 int stage_VS(int stage, int opponent) {
   if (screen_manager == nullptr) return 0;
-  auto* select = new PlayerSelectScreen(0, true, true, true);
-  select->setStoryVS(stage, opponent);
-  screen_manager->addScreenBelow(select);
+  screen_manager->addScreenBelow(destination::storyVersus(stage, opponent));
   return 0;
 }
 
@@ -176,13 +179,15 @@ int stage_BackToMap() {
   if (!sm_blockFade_called) {
     if (screen_manager == nullptr) return 0;
     sm_blockFade_called = true;
-    screen_manager->addScreen(new BlockFade(&sm_blockFade_Finished));
+    backToMapCover = new BlockFade(&sm_blockFade_Finished);
+    screen_manager->addScreen(backToMapCover);
   } else if (sm_blockFade_Finished) {
     stage_FreeStoryVars();
     SetNextSong("Quillon.eos4", -1, false);
     PlayNextSong();
     removePauseScreens();
     removeMatchScreens();
+    backToMapCover = nullptr;
     backToMap(0);
   }
   return 0;

@@ -8,7 +8,7 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Shop/ShopCatalogue.h"
+#include "Extras/ShopCatalogue.h"
 #include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"

@@ -8,7 +8,7 @@
 
 #include <SDL/SDL.h>
 
-#include "Screens/Menu/StandInScreen.h"
+#include "Screens/StandInScreen.h"
 #include "Story/MapResults.h"
 
 class StoryModeScreen : public StandInScreen, public StoryMapState {

@@ -11,11 +11,10 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
-#include "Screens/Menu/MainMenuScreen2.h"
-#include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryScenes.h"
 #include "Screens/Tutorial/TutorialManager.h"
@@ -297,14 +296,12 @@ void TutorialDemoScreen::postProcess() {
     m->removeScreen(this);
   } else if (coveredTitle) {
     coveredTitle = false;
-    m->addScreenBelow(new TitleScreen(20, 180));
+    m->addScreenBelow(destination::title());
     m->removeScreen(arena);
     m->removeScreen(this);
   } else if (coveredMenu) {
     coveredMenu = false;
-    auto* mainMenu = new MainMenuScreen2();
-    mainMenu->entryDelay = MENU_ENTRY_DELAY;
-    m->addScreenBelow(mainMenu);
+    m->addScreenBelow(destination::mainMenu(MENU_ENTRY_DELAY));
     m->removeScreen(arena);
     m->removeScreen(this);
   } else if (!gameScreen->paused) {

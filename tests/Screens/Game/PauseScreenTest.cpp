@@ -11,8 +11,8 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
+#include "Extras/ShopCatalogue.h"
 #include "Screens/Game/MatchScreensFixture.h"
-#include "Screens/Shop/ShopCatalogue.h"
 #include "Story/StoryStages.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Data/Globals.h"
+#include "DemoRuns.h"
 #include "Engine/SaveFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Menu/DemoRuns.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"

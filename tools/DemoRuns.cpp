@@ -1,4 +1,4 @@
-#include "Screens/Menu/DemoRuns.h"
+#include "DemoRuns.h"
 
 #include <SDL/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "Screens/Shop/ShopCatalogue.h"
+#include "Extras/ShopCatalogue.h"
 
 #include "Engine/PlayerInfo.h"
 

@@ -1,12 +1,12 @@
-#include "Screens/Menu/StandInScreen.h"
+#include "Screens/StandInScreen.h"
 
 #include <cstdio>
 
 #include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyHandler.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/SliceFade2.h"
-#include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/ScreenManager.h"
 
 namespace {
@@ -45,9 +45,7 @@ void StandInScreen::handler(SDL_Event* event) {
 void StandInScreen::postProcess() {
   if (!covered || manager == nullptr) return;
   covered = false;
-  auto* menu = new MainMenuScreen2();
-  manager->addScreenBelow(menu);
-  menu->entryDelay = menuEntryDelay;
+  manager->addScreenBelow(destination::mainMenu(menuEntryDelay));
   removeScreen();
 }
 

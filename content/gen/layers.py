@@ -1,0 +1,35 @@
+"""The layers of the content generators, from the ground up. A module takes only from its
+own layer and the ones below it, at the top of the file and inside functions alike, so
+that a drawing never depends on the table of looks or on a group's entry point.
+
+- tables: rows and fonts of the manifest, colours, the kinds of block, Japanese codes;
+- pen: drawing primitives (unit-coordinate pen, placing and easing, lettering, symbols,
+  blocks);
+- composites: pictures made of primitives (scenes, figures, the head-up display, windows,
+  pages, the screens' own pieces);
+- looks: what an entry shows, by its row (the table of looks and the looks drawn from it);
+- groups: the entry points that make a group of entries or a generated table, and the
+  content checks.
+"""
+
+LAYERS = (
+    ('tables', ('qlncontent', 'palette', 'kinds', 'japanese', 'layers')),
+    ('pen', ('canvas', 'pen', 'lettering', 'symbols', 'blocks')),
+    ('composites', ('scenes', 'figures', 'hud', 'options', 'windows', 'selection', 'logos', 'intro', 'pages',
+                    'classroom')),
+    ('looks', ('looks', 'word_looks', 'symbol_looks')),
+    ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',
+                'tutorial_scripts', 'win_dialogs', 'story_stages', 'japanese_table', 'check_looks', 'check_reproducible',
+                'check_layers')),
+)
+
+
+def level_of():
+    """{module: index of its layer}"""
+    return {m: i for i, (_, modules) in enumerate(LAYERS) for m in modules}
+
+
+def drawing_modules():
+    """The file names of the modules pictures and glyph sheets are drawn with: every layer
+    below the groups."""
+    return [m + '.py' for name, modules in LAYERS if name != 'groups' for m in modules if m != 'layers']

@@ -1,0 +1,100 @@
+#include "Screens/Destinations.h"
+
+#include "Screens/FileSelection/FileSelectionScreen.h"
+#include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Game/TwoPlayerScreen.h"
+#include "Screens/Logo/LogoScreen.h"
+#include "Screens/MakingOf/MakingOfScreen.h"
+#include "Screens/Menu/CreditsScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/OptionsScreenPC.h"
+#include "Screens/Menu/TitleScreen.h"
+#include "Screens/Minigames/MinigameMenuScreen.h"
+#include "Screens/Museum/MuseumScreen.h"
+#include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "Screens/Startup/LanguageScreen.h"
+#include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Stats/StatsScreen.h"
+#include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Tutorial/TutorialDemoScreen.h"
+
+namespace destination {
+
+Screen* mainMenu(int entryDelay) {
+  auto* menu = new MainMenuScreen2();
+  menu->entryDelay = entryDelay;
+  return menu;
+}
+
+Screen* title(bool fadeFromWhite) {
+  auto* screen = new TitleScreen(20, 180);
+  screen->fadeFromWhite = fadeFromWhite;
+  return screen;
+}
+
+Screen* fileSelection(bool rename) {
+  auto* entry = new FileSelectionScreen();
+  entry->rename = rename;
+  return entry;
+}
+
+Screen* language(bool fromOptions) { return new LanguageScreen(fromOptions); }
+
+Screen* options() { return new OptionsScreenPC(); }
+
+Screen* logos() { return new LogoScreen(10, 10); }
+
+Screen* exitLogos() { return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200); }
+
+Screen* credits() { return new CreditsScreen(); }
+
+Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU) {
+  return new PlayerSelectScreen(mode, twoPlayers, stanceSelect, vsCPU);
+}
+
+Screen* storyMode() { return new StoryModeScreen(); }
+
+Screen* storyVersus(int stage, int opponent) {
+  auto* select = new PlayerSelectScreen(0, true, true, true);
+  select->setStoryVS(stage, opponent);
+  return select;
+}
+
+Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY) {
+  return new StoryHelpScreen(arena, window, startX, startY);
+}
+
+Screen* minigameMenu() { return new MinigameMenuScreen(); }
+
+Screen* makingOf() { return new MakingOfScreen(); }
+
+Screen* museum() { return new MuseumScreen(nullptr); }
+
+Screen* stats() { return new StatsScreen(); }
+
+GameScreen* arena(int hideBoardsCountdown) {
+  auto* game = new GameScreen();
+  game->hideBoardsCountdown = hideBoardsCountdown;
+  return game;
+}
+
+SinglePlayerScreen* singlePlayer(GameScreen* arena, int skill, int level, int character, bool endless,
+                                 bool timeBattle) {
+  return new SinglePlayerScreen(arena, skill, level, character, endless, timeBattle);
+}
+
+TwoPlayerScreen* twoPlayer(GameScreen* arena, int32_t p1Char, int p1Skill, int p1Level, int p1Stance,
+                           int32_t p2Char, int p2Skill, int p2Level, int p2Stance, bool endless, bool timeBattle,
+                           bool versus, bool p1Cpu, bool p2Cpu) {
+  return new TwoPlayerScreen(arena, p1Char, p1Skill, p1Level, p1Stance, p2Char, p2Skill, p2Level, p2Stance, endless,
+                             timeBattle, versus, p1Cpu, p2Cpu);
+}
+
+Screen* puzzle(GameScreen* arena, int character) { return new PuzzleScreen(arena, character); }
+
+Screen* tutorial(GameScreen* arena, int lesson) { return new TutorialDemoScreen(arena, lesson); }
+
+}  // namespace destination

@@ -1,0 +1,58 @@
+// Every screen that one area of the game opens in another is made here, with the
+// arguments and the set-up it is opened with. A screen folder makes its own screens and
+// effects itself and any other screen through these, so that no area includes another
+// area's screens; a caller that sets fields of a match screen gets it back typed.
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Surface;
+class Screen;
+class GameScreen;
+class SinglePlayerScreen;
+class TwoPlayerScreen;
+
+namespace destination {
+
+// ---- the front end ----------------------------------------------------------------
+
+// The main menu; it waits entryDelay frames under the transition it comes in behind
+// (-1 none).
+Screen* mainMenu(int entryDelay = -1);
+Screen* title(bool fadeFromWhite = false);
+// The name entry at the first start, or the options' renaming of the player.
+Screen* fileSelection(bool rename = false);
+Screen* language(bool fromOptions);
+Screen* options();
+// The maker's logos that start the attract loop.
+Screen* logos();
+// The farewell logos shown when the game is left from the main menu.
+Screen* exitLogos();
+Screen* credits();
+
+// ---- the areas of the main menu ---------------------------------------------------
+
+Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU);
+Screen* storyMode();
+// The character selection of a story boss battle, straight to its versus display.
+Screen* storyVersus(int stage, int opponent);
+Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
+Screen* minigameMenu();
+Screen* makingOf();
+Screen* museum();
+Screen* stats();
+
+// ---- matches: the arena and the mode screens that play on it ------------------------
+
+// An arena that shows its boards once hideBoardsCountdown frames have passed (-1 none).
+GameScreen* arena(int hideBoardsCountdown = -1);
+SinglePlayerScreen* singlePlayer(GameScreen* arena, int skill, int level, int character, bool endless,
+                                 bool timeBattle);
+TwoPlayerScreen* twoPlayer(GameScreen* arena, int32_t p1Char, int p1Skill, int p1Level, int p1Stance,
+                           int32_t p2Char, int p2Skill, int p2Level, int p2Stance, bool endless, bool timeBattle,
+                           bool versus, bool p1Cpu = false, bool p2Cpu = false);
+Screen* puzzle(GameScreen* arena, int character);
+// The tutorial on the arena: a lesson, or its lesson menu for -1.
+Screen* tutorial(GameScreen* arena, int lesson);
+
+}  // namespace destination
