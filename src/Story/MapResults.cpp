@@ -70,11 +70,11 @@ int stepRecording(StoryMapState& map, int appearingCells) {
   int& t = map.frameCounter;
   int actions = 0;
   if (t == 0) actions |= MAP_SOUND_APPEAR;
-  if (t < RECORD_JUMP && appearingCells == 0) t = RECORD_JUMP;
   const bool longWait = STORY_RecordWaitsLong(sm_stage_clear);
   if (t == (longWait ? RECORD_LONG_ICON : RECORD_ICON)) actions |= MAP_SHOW_SAVING;
   if (t != (longWait ? RECORD_LONG_STEP : RECORD_STEP)) {
-    t++;
+    // Once no cell is opening any more, the wait goes on from 44.
+    t = t < RECORD_JUMP && appearingCells == 0 ? RECORD_JUMP : t + 1;
     return actions;
   }
   map.mapState = STORY_MAP_IDLE;
