@@ -10,8 +10,8 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
-#include "Engine/SaveFile.h"
 #include "Engine/SaveFileReport.h"
+#include "Engine/SaveStartup.h"
 #include "FrameRateControl.h"
 #include "Screens/Destinations.h"
 #include "Screens/ScreenManager.h"
@@ -83,11 +83,7 @@ int runGame(const GameRunHooks& hooks) {
   globalScreenManager = new ScreenManager(DEVICE_SCREEN);
   MusicManagerInitialize();
 
-  createSaveBackup();
-  if (getPlayersDecrypt() != SAVE_LOADED) {
-    newPlayer(0, nullptr);
-    savePlayersEncrypt();
-  }
+  loadPlayerAtStartUp();
   printSaveFile(0);
 
   DecryloadCustomSprites(0);

@@ -22,14 +22,15 @@
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "PngFile.h"
-#include "Screens/Game/GameOverScreen.h"
+#include "Screens/FixedSizeStack.h"
 #include "Screens/Game/GameMode.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/HeadlessArena.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Game/YouWinScreen.h"
-#include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
       {"-pause-story.png",
        [](GameScreen* a) {
          a->story = 1;
+         a->stageLink = storyStageLink();
          auto* p = new PauseScreen(a);
          p->storyMenu = 1;
          return p;

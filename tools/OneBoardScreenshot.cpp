@@ -25,11 +25,12 @@
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "PngFile.h"
-#include "Screens/Game/GameScreen.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryImages.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
       s->practice = 1;
       s->timeBattle = 0;
       arena->story = 1;
+      arena->stageLink = storyStageLink();
       arena->storyStage = 4;
       arena->hideBoardsCountdown = 14;
       s->hasSkipItem = s->hasSpecialSkipItem = s->hasBeeper = s->hasGlasses = 1;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Test: every picture shows what its entry is for.
 
-usage: check_looks.py MANIFEST BUILD_FILES
+usage: check_looks.py MANIFEST BUILD_FILES MAP_COMPILER
 
 - every picture row has a look, from the table of looks or its own look= column;
 - no picture is drawn from its description: with every row's about= taken away, each
@@ -63,7 +63,8 @@ def shown_words(rows, twins, by_path):
 
 
 def main():
-    manifest, built = sys.argv[1:3]
+    manifest, built, mapgen = sys.argv[1:4]
+    pictures.prepare(mapgen)
     rows = [r for r in generate.resolve(manifest) if generate.GROUPS[r.generator] == 'pictures']
     twins = q.read_twins()
     by_path = {r.path: r for r in rows}

@@ -3,7 +3,7 @@
 build's own content; packed, both give the build's archive byte for byte.
 
 usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC DATA_COMPILER
-                             SCENE_COMPILER [FONT_INPUT...]
+                             SCENE_COMPILER MAP_COMPILER [FONT_INPUT...]
 
 STORE_MUSIC is the tool that puts the songs into the stored form they ship in.
 """
@@ -32,7 +32,7 @@ def generate(manifest, songs, where, store_music, data_compilers, font_inputs):
     files = os.path.join(where, 'files')
     game = os.path.join(where, 'game')
     for g in GROUPS:
-        inputs = font_inputs if g == 'fonts' else data_compilers if g == 'data' else []
+        inputs = {'fonts': font_inputs, 'data': data_compilers, 'pictures': data_compilers[2:]}.get(g, [])
         subprocess.run([sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
                         os.path.join(where, g + '.stamp')] + inputs, check=True)
     subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
@@ -52,8 +52,8 @@ def compare(what, a, b):
 
 def main():
     manifest, songs, build_files, build_game, packer, store_music = sys.argv[1:7]
-    data_compilers = sys.argv[7:9]
-    font_inputs = sys.argv[9:]
+    data_compilers = sys.argv[7:10]
+    font_inputs = sys.argv[10:]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
         files1, game1 = generate(manifest, songs, t1, store_music, data_compilers, font_inputs)
         files2, game2 = generate(manifest, songs, t2, store_music, data_compilers, font_inputs)

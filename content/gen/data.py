@@ -2,13 +2,12 @@
 map layers and the cut-scene movies (.dotscene).
 
 Puzzles, replays and column streams are compiled from their text sources under
-content/data/ by the game's data compiler, and cut scenes by its scene compiler (the
-paths of the two are this group's inputs), which write them with the game's own
-writers. All integers little-endian.
+content/data/ by the game's data compiler, cut scenes by its scene compiler and the
+world map's three grids from content/story/worldmap.txt by the map compiler (the paths
+of the three are this group's inputs), which write them with the game's own writers.
+All integers little-endian.
 """
 import os
-import random
-import struct
 import subprocess
 import tempfile
 
@@ -37,42 +36,24 @@ def compiled(compiler, scene_compiler, row, work):
         return f.read()
 
 
-def read_stops():
-    stops = []
-    with open(os.path.join(CONTENT, 'data', 'worldmap_stops.tsv')) as f:
-        for line in f:
-            if line.startswith('#') or not line.strip():
-                continue
-            name, xy = line.split()
-            x, y = (int(v) for v in xy.split(','))
-            stops.append((name, x, y))
-    return stops
-
-
-def worldmap(row, rng):
-    w = h = 32
+def worldmap(row, mapfiles):
+    """One of the map's three grids, as the map compiler wrote it."""
     layer = row.get('layer')
-    if layer == 'mpw':
-        cells = [[0 if x in (0, w - 1) or y in (0, h - 1) else 1 for y in range(h)] for x in range(w)]
-        for _name, x, y in read_stops():
-            cells[x][y] = 2
-        body = b''.join(bytes(col) for col in cells)
-    elif layer in ('mpa', 'mpa2'):
-        body = b'\0\0' * (w * h)
-    else:
+    if layer not in ('mpw', 'mpa', 'mpa2'):
         raise SystemExit('%s: unknown map layer %s' % (row.path, layer))
-    return struct.pack('<II', w, h) + body
+    with open(mapfiles['worldmap.' + layer], 'rb') as f:
+        return f.read()
 
 
-MAKERS = {'worldmap': worldmap}
 COMPILED = ('puzzle', 'replay', 'columns', 'dotscene')
 
 
-def make_all(rows, outdir, compiler, scene_compiler):
+def make_all(rows, outdir, compiler, scene_compiler, mapgen):
     with tempfile.TemporaryDirectory() as work:
+        mapfiles = q.compile_worldmap(mapgen, work)
         for row in rows:
             if row.generator in COMPILED:
                 data = compiled(compiler, scene_compiler, row, work)
             else:
-                data = MAKERS[row.generator](row, random.Random(row.int('seed', row.seed())))
+                data = worldmap(row, mapfiles)
             q.write_file(outdir, row.path, data)

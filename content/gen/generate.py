@@ -26,8 +26,9 @@ GROUPS = {
 }
 HERE = os.path.dirname(os.path.abspath(__file__))
 # other inputs a group reads besides its rows
-EXTRA_INPUTS = {'data': [os.path.join(HERE, '..', 'data', 'worldmap_stops.tsv')],
-                'pictures': [os.path.join(HERE, '..', 'groups.tsv')]}
+WORLDMAP = os.path.join(HERE, '..', 'story', 'worldmap.txt')
+EXTRA_INPUTS = {'data': [WORLDMAP],
+                'pictures': [os.path.join(HERE, '..', 'groups.tsv'), WORLDMAP]}
 # the drawing modules the pictures and the glyph sheets are made with
 DRAWING = layers.drawing_modules()
 # scripts a group's generator imports besides its own

@@ -16,7 +16,7 @@ LAYERS = (
     ('tables', ('qlncontent', 'palette', 'kinds', 'japanese', 'layers')),
     ('pen', ('canvas', 'pen', 'lettering', 'symbols', 'blocks')),
     ('composites', ('scenes', 'figures', 'hud', 'options', 'windows', 'selection', 'logos', 'intro', 'pages',
-                    'classroom')),
+                    'classroom', 'worldmap_art')),
     ('looks', ('looks', 'word_looks', 'symbol_looks')),
     ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',
                 'tutorial_scripts', 'win_dialogs', 'story_stages', 'japanese_table', 'check_looks', 'check_reproducible',

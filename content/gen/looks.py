@@ -246,7 +246,7 @@ RULES = [
     (r'stage_clear_bubble', 'symbol', {'symbol': 'star', 'motion': 'grow', 'ground': 'bubble'}),
     (r'use_(super)?cheese_pc', 'words', {'plate': 'panel', 'anchor': 'topleft', 'band': '18'}),
     (r'story_map\.png', 'scene', {'place': 'map'}),
-    (r'story_map_alter', 'scene', {'place': 'path_cell'}),
+    (r'story_map_alter', 'scene', {'place': 'opened_map'}),
     (r'story_map_sparkle', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
     (r'map_position_animation', 'symbol', {'symbol': 'ring', 'motion': 'grow'}),
     (r'map_position_dot', 'symbol', {'symbol': 'dot'}),

@@ -7,6 +7,7 @@ with its own words. Every picture is drawn from its row alone, so the same rows 
 the same bytes.
 """
 import io
+import tempfile
 
 import numpy as np
 from PIL import Image
@@ -23,6 +24,7 @@ import scenes
 import symbol_looks
 import windows
 import word_looks
+import worldmap_art
 from palette import MAGENTA
 
 DRAW = {
@@ -104,7 +106,15 @@ def jobs_of(rows):
     return [(r, by_path.get(twins.get(r.path))) for r in rows]
 
 
-def make_all(rows, outdir):
+def prepare(mapgen):
+    """What pictures are drawn over besides their rows: the world map's compiled cells."""
+    with tempfile.TemporaryDirectory() as work:
+        with open(q.compile_worldmap(mapgen, work)['worldmap_cells.txt']) as f:
+            worldmap_art.use_listing(f.read())
+
+
+def make_all(rows, outdir, mapgen):
+    prepare(mapgen)
     jobs = jobs_of(rows)
     for path, data in q.pool_map(make, jobs, chunksize=4, unordered=True):
         q.write_file(outdir, path, data)

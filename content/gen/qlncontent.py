@@ -106,6 +106,20 @@ def read_twins(path=GROUPS):
     return twins
 
 
+WORLDMAP_SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'story', 'worldmap.txt')
+
+
+def compile_worldmap(mapgen, work):
+    """Compiles the world map's source into work/ with the map compiler; the files it
+    wrote by name (worldmap.mpw, .mpa, .mpa2 and the cell listing worldmap_cells.txt)."""
+    import subprocess
+    done = subprocess.run([mapgen, WORLDMAP_SOURCE, work], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if done.returncode != 0:
+        raise SystemExit(done.stdout.decode(errors='replace').strip())
+    return {name: os.path.join(work, name)
+            for name in ('worldmap.mpw', 'worldmap.mpa', 'worldmap.mpa2', 'worldmap_cells.txt')}
+
+
 def write_file(root, relpath, data):
     """Writes only when the bytes differ, so unchanged entries keep their time stamps."""
     out = os.path.join(root, relpath)

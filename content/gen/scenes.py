@@ -9,6 +9,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import symbols
+import worldmap_art
 from blocks import tile
 from kinds import KINDS
 from palette import MAGENTA, lighten, mix, safe, shade
@@ -350,15 +351,9 @@ def scene_look(ctx):
     for i, box in enumerate(ctx.boxes):
         if place == 'pattern':
             tile_pattern(ctx.img, box, ctx.colours, seed, i, ctx.n)
-        elif place == 'map':
-            world_map(ctx.img, box, seed=7)
-        elif place == 'path_cell':
-            # one opened cell of the map: a path across the grass
-            d = ImageDraw.Draw(ctx.img)
-            x0, y0, x1, y1 = box
-            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(80, 140, 70))
-            d.rectangle([x0 + 5, y0, x1 - 6, y1 - 1], fill=(236, 214, 150))
-            d.rectangle([x0, y0 + 5, x1 - 1, y1 - 6], fill=(236, 214, 150))
+        elif place in ('map', 'opened_map'):
+            # the story's world map over the cells of its compiled grids
+            worldmap_art.draw(ctx.img, place == 'opened_map')
         elif place == 'map_small':
             world_map(ctx.img, box, seed=7)
         elif place in ('grass_tile', 'ground_tile', 'grass_strip'):

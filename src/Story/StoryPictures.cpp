@@ -11,11 +11,3 @@ SDL_Surface* stageRankLetter[5] = {};
 SDL_Surface *stageOldRank = nullptr, *stageOldRankLetter = nullptr;
 // 27 frames of 32 x 22 side by side, two draws a frame.
 Animation animRankUp = newAnimation(nullptr, 27, 32, 22, 1, 0, 0, 2);
-
-SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter = nullptr,
-            *imgStoryHelpAnim = nullptr, *imageHelpBubble = nullptr, *imageVazHelpBubble = nullptr,
-            *imageStorySelect = nullptr, *imageCheese = nullptr, *imageSuperCheese = nullptr,
-            *imageBeeper = nullptr, *imageGlasses = nullptr;
-// 9 frames of 32 x 32 side by side, two draws a frame.
-Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
-

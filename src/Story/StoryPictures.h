@@ -1,7 +1,8 @@
 // The pictures story mode holds while the map is up: the stage-clear banner and the
-// map's stage tabs, the result window's pictures, the story head-up display of the
-// one-board screen, and the cache of one world's three board pictures. Each is NULL while
-// its set is not loaded (or its entry is missing); Screens/Story/StoryImages loads them.
+// map's stage tabs, the result window's pictures and the cache of one world's three
+// board pictures (the one-board screen's head-up pictures stand with the stage globals).
+// Each is NULL while its set is not loaded or its entry is missing; the loaders are in
+// Screens/Story/StoryImages.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -22,8 +23,4 @@ extern SDL_Surface* stageRankLetter[5];  // by rank value; [3] stays NULL
 extern SDL_Surface *stageOldRank, *stageOldRankLetter;
 extern Animation animRankUp;
 
-// The story head-up display of the one-board screen.
-extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelpAnim, *imageHelpBubble,
-    *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
-extern Animation animBurst;
 

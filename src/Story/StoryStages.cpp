@@ -31,6 +31,13 @@ bool execTwoPlayerWin = false;
 
 char sm_Objective1[256] = {};
 
+SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter = nullptr,
+            *imgStoryHelpAnim = nullptr, *imageHelpBubble = nullptr, *imageVazHelpBubble = nullptr,
+            *imageStorySelect = nullptr, *imageCheese = nullptr, *imageSuperCheese = nullptr,
+            *imageBeeper = nullptr, *imageGlasses = nullptr;
+// 9 frames of 32 x 32 side by side, two draws a frame.
+Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
+
 namespace {
 
 struct PlaceCell {
@@ -73,6 +80,25 @@ bool stageHasSpecialObjective(int index) {
   const StoryStage* stage = storyStageAt(index);
   const char* special = stage != nullptr ? stage->specialHelp[PuzzleLANG == 1 ? 1 : 0] : nullptr;
   return special != nullptr && special[0] != '\0';
+}
+
+void pollStoryStage(int index) {
+  const StoryStage* stage = storyStageAt(index);
+  if (stage == nullptr) return;
+  if (sm_clearedStage) {
+    if (stage->End) stage->End();
+  } else if (stage->CheckClear && stage->CheckClear() != 0) {
+    if (stage->End) stage->End();
+  } else if (stage->Process) {
+    stage->Process();
+  } else if (stage->CheckFail) {
+    stage->CheckFail();
+  }
+}
+
+void clearStoryStage(bool special) {
+  sm_clearedStage = true;
+  if (special) sm_specialStage = 1;
 }
 
 void StoryManagerInit(ScreenManager* manager, void* map) {

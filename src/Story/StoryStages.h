@@ -4,7 +4,11 @@
 // bookkeeping that needs no screen; the screens a stage builds are made elsewhere.
 #pragma once
 
+#include <SDL/SDL.h>
+
 #include <cstdint>
+
+#include "Drawing/Animation.h"
 
 class ScreenManager;
 class StoryModeScreen;
@@ -58,6 +62,13 @@ const StoryStage* STORY_CurrentStage();
 // The row has a special objective in the current language (its special help text).
 bool stageHasSpecialObjective(int index);
 
+// A one-board stage's routines of one frame: once cleared, End; else CheckClear, and End
+// in the frame it answers cleared; else the per-frame hook, or without one CheckFail.
+// A routine may end the match, so nothing is read after it.
+void pollStoryStage(int index);
+// The running stage counts as cleared, with its special objective met if asked.
+void clearStoryStage(bool special);
+
 // The selected row of storyStages (or a place code of the map); -1 none.
 extern int STAGE_iCurrent;
 // The world (1 to 8) whose three board pictures are loaded; -1 none.
@@ -95,6 +106,11 @@ extern bool execTwoPlayerWin;
 // The current objective, written by the stage's SetObjective for the help window.
 extern char sm_Objective1[256];
 
+// The story head-up display of the one-board screen; NULL until story mode loads them.
+extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelpAnim, *imageHelpBubble,
+    *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
+extern Animation animBurst;
+
 // The map's first frame: keeps the manager and the map, and starts with no stage.
 void StoryManagerInit(ScreenManager* manager, void* storyModeScreen);
 // The start of every stage: the running stage becomes `id`, uncleared, with no result yet
@@ -103,16 +119,6 @@ void stage_Init(int id);
 void stage_FreeStoryVars();
 // The SetObjective of a stage without a countable objective.
 int stage_NoObjective();
-
-// The ends of a stage that the match screens and the minigames call (made with the
-// stage's screens, Screens/Story/StageScreens): a lost or quit minigame; a lost one-board
-// stage once its covering transition has covered the picture; the pause menu's way back
-// to the map, polled every frame once chosen, which covers the picture and then takes the
-// pause screen and the match away, recording nothing.
-int stage_End_Minigame_Lose();
-int stage_End_Minigame_Quit();
-int stage_End_Single_Lose();
-int stage_BackToMap();
 
 // The stored rank before this clear, -1 for a stage never cleared.
 int STORY_OldRank(int id);

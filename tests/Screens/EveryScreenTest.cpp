@@ -32,8 +32,8 @@
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
@@ -53,9 +53,10 @@
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
-#include "Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Screens/Tutorial/MenuLayer.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 
@@ -154,6 +155,7 @@ SinglePlayerScreen* onePlayer(bool story) {
     s->practice = 1;
     s->timeBattle = 0;
     match->story = 1;
+    match->stageLink = storyStageLink();
     match->hideBoardsCountdown = 14;
   }
   return s;

@@ -24,6 +24,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/Replay.h"
+#include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
 #include "FrameRateControl.h"
 #include "RandomStreams.h"
@@ -34,11 +35,11 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryImages.h"
-#include "Screens/Story/StoryScenes.h"
 #include "Screens/Story/StoryStageTable.h"
-#include "Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryScenes.h"
+#include "Story/StoryStages.h"
 
 namespace qln_test {
 
@@ -154,6 +155,7 @@ void resetSharedState() {
 
   playersGameInfo = PlayersGameInfo{};
   playerInfo = &playersGameInfo.record;
+  resetSaveFileState();
   zero(CONFIG_Options);
   PuzzleLANG = -1;
   resetInput();

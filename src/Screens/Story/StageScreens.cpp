@@ -12,6 +12,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Sound/MusicManager.h"
 #include "Story/MapResults.h"
 #include "Story/StoryPictures.h"
@@ -98,6 +99,7 @@ int stage_Init_SinglePlayerScreen(int skill, int level) {
   if (screen_manager == nullptr) return 0;
   const int world = sm_stage_clear / 100;
   gs = destination::arena();
+  gs->stageLink = storyStageLink();
   screen_manager->addScreenBelow(gs);
   gs->storyBackStyle = musicStyleOfWorld(world);
   spp = destination::singlePlayer(gs, skill, level, CHARACTER_HEROINE, false, true);

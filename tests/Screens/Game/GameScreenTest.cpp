@@ -18,6 +18,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Game/ArenaFixture.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
@@ -344,6 +345,7 @@ class StoryPolling : public qln_test::ManagerTest {
     mgr->addScreen(arena);
     inertArena(arena, boards);
     arena->story = 1;
+    arena->stageLink = storyStageLink();
     arena->storyStage = stage;
     return arena;
   }
@@ -417,6 +419,9 @@ TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
   EXPECT_FALSE(sm_clearedStage) << "not a story match";
   EXPECT_EQ(sm_specialStage, 0);
   arena.story = 1;
+  arena.autoWinStage();
+  EXPECT_FALSE(sm_clearedStage) << "no stage handed to the arena";
+  arena.stageLink = storyStageLink();
   arena.autoWinStage();
   EXPECT_TRUE(sm_clearedStage);
   EXPECT_EQ(sm_specialStage, 0);

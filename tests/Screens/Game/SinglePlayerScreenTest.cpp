@@ -30,6 +30,7 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
@@ -378,6 +379,7 @@ class StoryMatch : public SinglePlayer {
     screen->practice = 1;
     screen->timeBattle = 0;
     arena->story = 1;
+    arena->stageLink = storyStageLink();
     arena->hideBoardsCountdown = 14;
     arena->storyStage = 3;
   }
