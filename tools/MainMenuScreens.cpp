@@ -9,16 +9,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
-#include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Stats/StatsScreen.h"
@@ -146,13 +142,12 @@ struct Tool {
   }
 
   void standIns() {
-    const char* names[] = {"story", "minigames", "making-of", "museum", "statistics"};
-    for (int i = 0; i < 5; i++) {
+    const char* names[] = {"story", "making-of", "museum", "statistics"};
+    for (int i = 0; i < 4; i++) {
       clear();
       Screen* s = i == 0   ? static_cast<Screen*>(new StoryModeScreen())
-                  : i == 1 ? static_cast<Screen*>(new MinigameMenuScreen())
-                  : i == 2 ? static_cast<Screen*>(new MakingOfScreen())
-                  : i == 3 ? static_cast<Screen*>(new MuseumScreen(nullptr))
+                  : i == 1 ? static_cast<Screen*>(new MakingOfScreen())
+                  : i == 2 ? static_cast<Screen*>(new MuseumScreen(nullptr))
                            : static_cast<Screen*>(new StatsScreen());
       mgr->addScreen(s);
       frames(2);
@@ -169,13 +164,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_main_menu_screens ARCHIVE OUTPUT_FOLDER\n");
     return 2;
   }
-  SDL_Surface* video = openToolScreen("qln_main_menu_screens");
+  SDL_Surface* video = openToolGame("qln_main_menu_screens", argv[1]);
   if (video == nullptr) return 1;
   resetConfigOptions();
-  QuillonEPLib = CreateLibData(argv[1], true);
-  newPlayer(0, nullptr);
-  initSprBlocks();
-  initGameScreenSprites();
   bool ok = true;
   for (int language : {0, 1}) {
     PuzzleLANG = language;

@@ -21,7 +21,6 @@
 #include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "PngFile.h"
@@ -98,13 +97,9 @@ int main(int argc, char** argv) {
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  SDL_Surface* video = openToolScreen("qln_one_board_screenshot");
+  SDL_Surface* video = openToolGame("qln_one_board_screenshot", argv[1]);
   if (video == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
-  initSprBlocks();
-  initGameScreenSprites();
   initGameEffectLayerSprites();
-  newPlayer(0, nullptr);
   playerInfo->HiScoreEndless[3] = 48200;
   playerInfo->HiScoreTimeAttack[0] = 23500;
   playerInfo->HiScorePractice[4] = 9100;

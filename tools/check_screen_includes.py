@@ -25,7 +25,6 @@ MATCH_FRAMEWORK = {
     "Game/SinglePlayerScreen.h",
     "Game/TwoPlayerScreen.h",
     "Game/PuzzleScreen.h",
-    "Game/MatchKeys.h",
     "Game/StageLink.h",
 }
 

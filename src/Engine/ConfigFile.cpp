@@ -13,6 +13,8 @@
 int CONFIG_Options[CONFIG_OPTION_COUNT];
 int PuzzleLANG = -1;
 
+int languageIndex() { return PuzzleLANG == 1 ? 1 : 0; }
+
 namespace {
 
 const char* const CONFIG_FILE = "qln_config.txt";
@@ -155,4 +157,9 @@ bool writeConfigLines(const char* path, int scale, bool fullscreen, const std::s
   text += "// Language (ENGLISH,JAPANESE)\r\n";
   text += "LANGUAGE " + language + "\r\n";
   return writeFileReplacing(path, text.data(), text.size());
+}
+
+void clearConfigState() {
+  std::memset(CONFIG_Options, 0, sizeof CONFIG_Options);
+  PuzzleLANG = -1;
 }

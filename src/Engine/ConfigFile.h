@@ -22,6 +22,8 @@ constexpr int CONFIG_VALUE_SIZE = 32;
 extern int CONFIG_Options[CONFIG_OPTION_COUNT];
 // The language of all text: 0 English, 1 Japanese, -1 while none has been chosen.
 extern int PuzzleLANG;
+// The index of a text by language: 1 for Japanese, else 0 (English also before a choice).
+int languageIndex();
 
 void resetConfigOptions();
 // Reads the file into options. 1, or -1 (options untouched) when it cannot be opened.
@@ -42,3 +44,6 @@ int parseLine(char* line, char* value);
 int convertResult(int key, char* value, int* options);
 // The number of characters before the first space or tab, or the whole length.
 int findWord(char* text);
+
+// Every option 0 and no language, as before the file is read.
+void clearConfigState();

@@ -248,8 +248,6 @@ int openSaveFile(FILE** fp, const char* mode) {
 
 void holdSaveWrites() { writesHeld = true; }
 
-bool saveWritesHeld() { return writesHeld; }
-
 void setSaveFileOpener(SaveFileOpener opener) { saveFileOpener = opener; }
 
 void resetSaveFileState() {

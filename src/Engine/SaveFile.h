@@ -51,7 +51,6 @@ int openSaveFile(FILE** fp, const char* mode);
 // For the rest of the run nothing is written over the save file or its backups: the
 // save file is there but could not be read, and must survive the run untouched.
 void holdSaveWrites();
-bool saveWritesHeld();
 
 // How the save file and its backups are opened for reading (std::fopen unless the tests
 // put in one that fails as a disk can); NULL puts std::fopen back.

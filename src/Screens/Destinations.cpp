@@ -69,6 +69,8 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 
 Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
+void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
+
 Screen* makingOf() { return new MakingOfScreen(); }
 
 Screen* museum() { return new MuseumScreen(nullptr); }

@@ -11,6 +11,7 @@ class Screen;
 class GameScreen;
 class SinglePlayerScreen;
 class TwoPlayerScreen;
+class StoryModeScreen;
 
 namespace destination {
 
@@ -38,6 +39,8 @@ Screen* storyMode();
 Screen* storyVersus(int stage, int opponent);
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
+// The story map again once a screen it opened has gone: it reads keys and draws.
+void showStoryMap(StoryModeScreen* map);
 Screen* makingOf();
 Screen* museum();
 Screen* stats();

@@ -161,3 +161,8 @@ void FreeNextSong() {
 bool IsMusicPlaying() {
   return current_song != nullptr;
 }
+
+void resetMusicManager() {
+  StopMusic();
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
+}

@@ -1,60 +1,117 @@
 #include "Story/StoryProgress.h"
 
 #include "Engine/PlayerInfo.h"
+#include "Engine/TwoBitSlots.h"
 
 namespace {
 
-constexpr int kStatusWords = sizeof(PlayerInfo::storyStatus) / sizeof(PlayerInfo::storyStatus[0]);
-constexpr unsigned kStoredTopRank = 3;
+constexpr int kWorlds = 8;
+constexpr int kNumbersPerWorld = 32;
+constexpr int kStoredTopRank = 3;
 
-// The word and the shift of a stage's two bits; false for ids outside the record.
-bool field(int stageId, int* word, int* shift) {
-  if (stageId <= 0) return false;
+// The slot of a stage in the status and rank arrays, or -1 for an id that names no
+// field of the record (a number of 32 or more would reach into the next world).
+int slotOf(int stageId) {
+  if (stageId <= 0) {
+    return -1;
+  }
+  const int world = stageId / 100;
   const int n = stageId % 100;
-  if (n >= 32) return false;
-  *word = (stageId / 100 - 1) * 2 + n / 16;
-  *shift = 2 * (n % 16);
-  return *word >= 0 && *word < kStatusWords;
-}
-
-unsigned get(const uint32_t* words, int stageId) {
-  int word, shift;
-  return field(stageId, &word, &shift) ? (words[word] >> shift) & 3u : 0u;
+  if (world < 1 || world > kWorlds || n >= kNumbersPerWorld) {
+    return -1;
+  }
+  return kNumbersPerWorld * (world - 1) + n;
 }
 
 }  // namespace
 
-int getStageStatus(int stageId) { return (int)get(playerInfo->storyStatus, stageId); }
+int getStageStatus(int stageId) {
+  const int slot = slotOf(stageId);
+  return slot < 0 ? 0 : (int)getTwoBitSlot(playerInfo->storyStatus, slot);
+}
 
 void setStageStatus(int stageId, unsigned char status) {
-  int word, shift;
-  if (field(stageId, &word, &shift)) playerInfo->storyStatus[word] |= (uint32_t)(status & 3u) << shift;
+  const int slot = slotOf(stageId);
+  if (slot >= 0) {
+    setTwoBitSlot(playerInfo->storyStatus, slot, getTwoBitSlot(playerInfo->storyStatus, slot) | status);
+  }
 }
 
 int getStageRank(int stageId) {
-  const unsigned stored = get(playerInfo->storyRank, stageId);
-  return stored == kStoredTopRank ? 4 : (int)stored;
+  const int slot = slotOf(stageId);
+  if (slot < 0) {
+    return 0;
+  }
+  const int stored = (int)getTwoBitSlot(playerInfo->storyRank, slot);
+  return stored == kStoredTopRank ? RANK_TOP : stored;
 }
 
 void setStageRank(int stageId, unsigned char rank) {
-  int word, shift;
-  if (!field(stageId, &word, &shift)) return;
-  const uint32_t stored = rank == 4 ? kStoredTopRank : (rank & 3u);
-  playerInfo->storyRank[word] = (playerInfo->storyRank[word] & ~(3u << shift)) | (stored << shift);
+  const int slot = slotOf(stageId);
+  if (slot >= 0) {
+    setTwoBitSlot(playerInfo->storyRank, slot, rank == RANK_TOP ? kStoredTopRank : rank);
+  }
 }
 
 int getStoryPercentage() {
   int points = 0;
-  for (uint32_t word : playerInfo->storyStatus) {
-    for (int i = 0; i < 16; i++) {
-      const unsigned value = (word >> (2 * i)) & 3u;
-      points += value > 2 ? 2 : (int)value;
-    }
+  for (int slot = 0; slot < kWorlds * kNumbersPerWorld; slot++) {
+    const int value = (int)getTwoBitSlot(playerInfo->storyStatus, slot);
+    points += value < 2 ? value : 2;
   }
   return points;
 }
 
+int getMedal() {
+  int cleared = 0, good = 0, top = 0;
+  for (int w = 1; w <= kWorlds; w++) {
+    for (int n = 1; n < kNumbersPerWorld; n++) {
+      const int id = w * 100 + n;
+      if (getStageStatus(id) <= 0) {
+        continue;
+      }
+      cleared++;
+      const int rank = getStageRank(id);
+      top += rank == RANK_TOP;
+      good += rank >= RANK_A;
+    }
+  }
+  if (top > 49) return 3;
+  if (good > 49) return 2;
+  return cleared >= 50 ? 1 : 0;
+}
+
+void getStageInfo(int* last, int* cleared, int* bosses, int* special, int* avgRank) {
+  for (int w = 1; w <= kWorlds; w++) {
+    for (int n = 0; n < kNumbersPerWorld; n++) {
+      const int id = w * 100 + n;
+      const int status = getStageStatus(id);
+      if (status <= 0) {
+        continue;
+      }
+      const int rank = getStageRank(id);
+      // C, B, A and the top rank weigh 10, 20, 30 and 40.
+      *avgRank += rank <= 3 ? 10 * (rank + 1) : 10 * rank;
+      *last = id;
+      *cleared += 1;
+      if ((n == 10 && w <= 7) || id == 813) {
+        *bosses += 1;
+      }
+      if (status > 1) {
+        *special += 1;
+      }
+    }
+  }
+  if (*cleared > 0) {
+    *avgRank = (*avgRank / *cleared + 5) / 10;
+  }
+  // Back from the weights to the rank scale: 1 to 3 become C to A, 4 stays the top.
+  if (*avgRank <= 3) {
+    *avgRank -= 1;
+  }
+}
+
 char getWorld(int stageId) {
   const int world = stageId / 100;
-  return world >= 1 && world <= 8 ? (char)('A' + world - 1) : 0;
+  return world >= 1 && world <= kWorlds ? (char)('A' + world - 1) : 0;
 }

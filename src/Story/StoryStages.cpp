@@ -15,7 +15,6 @@ int sm_specialStage = 0;
 int sm_ClearTime = 0;
 int sm_ClearIlvo = 0;
 int sm_SpecialIlvo = 0;
-int sm_rank = 0;
 bool sm_clearedStage = false;
 bool sm_blockFade_called = false;
 bool sm_blockFade_Finished = false;
@@ -136,7 +135,7 @@ void STORY_KeepBetterRank(int id, int rank) {
 
 int STORY_ResultCode() { return sm_stage_clear * 10 + sm_specialStage; }
 
-void STORY_ResetState() {
+void resetStoryStages() {
   StoryManagerInit(nullptr, nullptr);
   gs = nullptr;
   spp = nullptr;

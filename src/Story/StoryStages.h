@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Drawing/Animation.h"
+#include "Story/StoryRanks.h"
 
 class ScreenManager;
 class StoryModeScreen;
@@ -78,13 +79,12 @@ extern StoryModeScreen* storyModeScreen;
 
 // The running stage, zeroed together by StoryManagerInit: its id, whether its special
 // objective was met, the frame of the clear, the points of the clear and of the special
-// objective, the rank earned (0 C, 1 B, 2 A, 4 top), whether it is cleared.
+// objective, the rank earned (sm_rank, with the rank rules), whether it is cleared.
 extern int sm_stage_clear;
 extern int sm_specialStage;
 extern int sm_ClearTime;
 extern int sm_ClearIlvo;
 extern int sm_SpecialIlvo;
-extern int sm_rank;
 extern bool sm_clearedStage;
 // The stage's End or way back has pushed its transition; the transition's covered flag.
 extern bool sm_blockFade_called;
@@ -127,5 +127,11 @@ void STORY_KeepBetterRank(int id, int rank);
 // What the running stage hands the map: id x 10, plus 1 with the special objective.
 int STORY_ResultCode();
 
-// The running stage's state back to program start (the table has its own reset).
-void STORY_ResetState();
+// No stage running, as at program start (the table has its own reset).
+void resetStoryStages();
+
+// The end of a minigame stage that was lost, or quit from the game's pause, called by the
+// game once its covering transition has covered the screen; each removes the game and
+// the game center under the transition (made with the stage's screens).
+int stage_End_Minigame_Lose();
+int stage_End_Minigame_Quit();

@@ -8,6 +8,7 @@
 #include "Drawing/Font.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
+#include "Extras/PointPurse.h"
 #include "Extras/ShopCatalogue.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"

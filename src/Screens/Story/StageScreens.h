@@ -18,10 +18,8 @@ int stage_VS(int stage, int opponent);
 // rank; once the window covers the picture it takes the match away and hands the map the
 // result code.
 int stage_End();
-// A won, lost or quit minigame of a story stage.
+// A won minigame of a story stage (its loss and quit are declared with the stage globals).
 int stage_End_Minigame();
-int stage_End_Minigame_Lose();
-int stage_End_Minigame_Quit();
 // A lost one-board stage, once its covering transition has covered the picture.
 int stage_End_Single_Lose();
 // The pause menu's way back to the map, polled every frame once chosen: covers the
