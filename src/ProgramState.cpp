@@ -33,11 +33,11 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryStageTable.h"
+#include "Screens/Tutorial/TutorialManager.h"
+#include "Sound/MusicManager.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
-#include "Screens/Tutorial/TutorialManager.h"
-#include "Sound/MusicManager.h"
 
 void resetProgramState() {
   resetScreenManagerState();
@@ -64,10 +64,10 @@ void resetProgramState() {
   resetStoryStages();
   STORY_FillStageTable();
   resetStoryScenes();
-  storyRanks_Reset();
-  SHOP_ResetState();
-  MUS_ResetState();
-  MOF_ResetState();
+  resetStoryRanks();
+  resetShopCatalogue();
+  resetMuseumEntries();
+  resetMakingOfEntries();
   minigameResetProgress();
   resetMainMenuState();
   resetIntroState();

@@ -69,7 +69,7 @@ int heroineLeaveX(int c) {
   return HEROINE_GONE;
 }
 
-int rankLetterIndex(int rank) { return rank >= 0 && rank <= 4 ? rank : 0; }
+int rankLetterIndex(int rank) { return rank >= RANK_C && rank <= RANK_TOP ? rank : RANK_C; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ StoryBlockFade::StoryBlockFade(bool* covered, StoryMapState* parent, int stage, 
                          stageClearWindow})
     SetAlpha(s, 255);
   AnimationReset(&animRankUp, 0);
-  picture = stageVazWins[rank <= 1 ? 0 : rank == 2 ? 1 : 2];
+  picture = stageVazWins[rank <= RANK_B ? 0 : rank == RANK_A ? 1 : 2];
   SetNextSong("Quillon.eos6", 0, false);
   PlayNextSong();
 }

@@ -151,7 +151,7 @@ int stage_End_Minigame() {
     storyModeScreen->missionWin();
   }
   // A won minigame stage always holds the top rank.
-  setStageRank(sm_stage_clear, 4);
+  setStageRank(sm_stage_clear, RANK_TOP);
   return 0;
 }
 

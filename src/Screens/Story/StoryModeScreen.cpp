@@ -79,7 +79,7 @@ void StoryModeScreen::process() {
     if (twoPlayerWin) {
       missionWin();
       sceneReturnState = sm_stage_clear == FINAL_BATTLE ? STORY_MAP_WIN : STORY_MAP_CUT_SCENE;
-      setStageRank(sm_stage_clear, 4);
+      setStageRank(sm_stage_clear, RANK_TOP);
     } else {
       missionLose();
     }
