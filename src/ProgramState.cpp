@@ -19,6 +19,9 @@
 #include "Engine/Replay.h"
 #include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/MuseumEntries.h"
+#include "Extras/ShopCatalogue.h"
 #include "FrameRateControl.h"
 #include "Minigames/MinigameInfo.h"
 #include "RandomStreams.h"
@@ -28,10 +31,11 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
-#include "Story/StoryScenes.h"
-#include "Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryRanks.h"
+#include "Story/StoryScenes.h"
+#include "Story/StoryStages.h"
 
 void resetProgramState() {
   resetScreenManagerState();
@@ -56,6 +60,10 @@ void resetProgramState() {
   resetJoystickMaps();
   resetStoryStages();
   resetStoryScenes();
+  resetStoryRanks();
+  resetShopCatalogue();
+  resetMuseumEntries();
+  resetMakingOfEntries();
   minigameResetProgress();
   resetMainMenuState();
   resetIntroState();

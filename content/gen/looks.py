@@ -349,7 +349,8 @@ RULES = [
     (r'shop_icon_collect_item_\d+_slide_pack', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
      r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
-    (r'shop_icon_collect_item_\d+_(super_)?cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_super_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel', 'style': 'plus'}),
     (r'shop_icon_museum_biography', 'symbol', {'symbol': 'book', 'ground': 'panel'}),
     (r'shop_icon_museum_gallery', 'symbol', {'symbol': 'framed', 'ground': 'panel'}),
     (r'shop_icon_museum_history', 'symbol', {'symbol': 'scroll', 'ground': 'panel'}),

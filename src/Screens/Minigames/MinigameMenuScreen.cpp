@@ -11,7 +11,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
-#include "Extras/ShopCatalogue.h"
+#include "Extras/PointPurse.h"
 #include "Minigames/MinigameResult.h"
 #include "PLIB.h"
 #include "Screens/Destinations.h"
