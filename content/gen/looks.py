@@ -380,6 +380,7 @@ RULES = [
     (r'minigamemenu_gameselector', 'symbol', {'symbol': 'brackets', 'ground': 'key'}),
     (r'minigame_menu_difficulty_cursor', 'symbol', {'symbol': 'cursor', 'motion': 'bob', 'ground': 'key'}),
     (r'minigamemenu_gamesel_box', 'window', {'style': 'panel'}),
+    (r'minigamemenu_gamesel_(gamestart|howtoplay)', 'window', {'style': 'handheld_option'}),
     (r'minigamemenu_gamesel_\w+|minigamemenu_viewrecords|unused_minigame_menu_option', 'words',
      {'plate': 'button', 'anchor': 'topleft', 'band': '14'}),
     (r'minigamemenu_gametitlebar|minigamemenu_levelselector', 'window', {'style': 'bar'}),
