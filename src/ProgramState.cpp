@@ -60,10 +60,10 @@ void resetProgramState() {
   resetJoystickMaps();
   resetStoryStages();
   resetStoryScenes();
-  storyRanks_Reset();
-  SHOP_ResetState();
-  MUS_ResetState();
-  MOF_ResetState();
+  resetStoryRanks();
+  resetShopCatalogue();
+  resetMuseumEntries();
+  resetMakingOfEntries();
   minigameResetProgress();
   resetMainMenuState();
   resetIntroState();

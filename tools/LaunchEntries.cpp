@@ -57,8 +57,10 @@ bool startMinigame(ScreenManager* manager, const std::vector<std::string>& argum
 const std::vector<LaunchEntry> launchEntries = {
     {"main-menu", "", 0, "the main menu, sliding in", startScreen<mainMenu>},
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
-    {"minigame-menu", "", 0, "the game center of the handheld games", startScreen<destination::minigameMenu>},
-    {"minigame", "GAME DIFFICULTY", 2, "a handheld game 0 to 5 at difficulty 0 to 2 (plant its item to own it)", startMinigame},
+    {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
+     startScreen<destination::minigameMenu>},
+    {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
+     startMinigame},
     {"making-of", "", 0, "the making-of", startScreen<destination::makingOf>},
     {"museum", "", 0, "the museum", startScreen<destination::museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
