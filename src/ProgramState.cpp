@@ -31,11 +31,13 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StoryImages.h"
+#include "Screens/Story/StoryStageTable.h"
+#include "Screens/Tutorial/TutorialManager.h"
+#include "Sound/MusicManager.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
-#include "Screens/Tutorial/TutorialManager.h"
-#include "Sound/MusicManager.h"
 
 void resetProgramState() {
   resetScreenManagerState();
@@ -43,6 +45,7 @@ void resetProgramState() {
 
   // Pictures, fonts and sound chunks go before the mixer that plays them.
   freeSharedAssets();
+  STORY_ResetImages();
   resetMusicManager();
   resetLogoScreenState();
   resetStartupLogosState();
@@ -59,11 +62,12 @@ void resetProgramState() {
   resetKeyTable();
   resetJoystickMaps();
   resetStoryStages();
+  STORY_FillStageTable();
   resetStoryScenes();
-  storyRanks_Reset();
-  SHOP_ResetState();
-  MUS_ResetState();
-  MOF_ResetState();
+  resetStoryRanks();
+  resetShopCatalogue();
+  resetMuseumEntries();
+  resetMakingOfEntries();
   minigameResetProgress();
   resetMainMenuState();
   resetIntroState();

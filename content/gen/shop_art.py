@@ -20,11 +20,10 @@ PAPER_EDGE = (120, 84, 50)
 INK = (70, 46, 26)
 WOOD = (150, 98, 56)
 
-# the pack number of each slide pack's collect item
-PACKS = {1: 1, 2: 2, 4: 3, 6: 4, 8: 5, 13: 6, 14: 7, 18: 8, 22: 9, 27: 10}
-# what each cartridge's label shows: its game
-GAMES = {9: ('car', (220, 60, 50)), 10: ('heart', (230, 60, 90)), 17: ('sword', (160, 60, 40)),
-         19: ('cloud', (120, 180, 240)), 20: ('chest', (150, 90, 40)), 21: ('question', (255, 230, 90))}
+# what each cartridge's label shows: its game, by the cartridge's name
+GAMES = {'didero_zoviza': ('car', (220, 60, 50)), 'diviroz_roller': ('heart', (230, 60, 90)),
+         'zadirode_rore': ('sword', (160, 60, 40)), 'rera_to_the_sky': ('cloud', (120, 180, 240)),
+         'ruzi_s_treasure': ('chest', (150, 90, 40)), 'don_t_mark': ('question', (255, 230, 90))}
 # the four wallets grow with the points they hold: (symbol, colour, box in the icon)
 WALLETS = {'saifu': ('purse', (240, 110, 140), (5, 5, 13, 13)), 'wallet': ('wallet', (220, 150, 80), (3, 3, 15, 14)),
            'brief': ('briefcase', (200, 200, 210), (1, 1, 17, 16)), 'card': ('card', (240, 190, 50), (1, 0, 17, 17))}
@@ -99,18 +98,13 @@ def window(ctx):
     d.line([6, 118, w - 8, 118], fill=safe(PAPER_EDGE))
 
 
-def item_number(path):
-    return int(path.split('_item_')[1].split('_')[0])
-
-
 def icon(ctx):
     img, d = ctx.img, ImageDraw.Draw(ctx.img)
     w, h = ctx.w, ctx.h
-    path = ctx.row.path
     # the ground of every shop icon
     panel = ctx.colours['panel']
     d.rectangle([0, 0, w - 1, h - 1], fill=safe(panel), outline=safe(shade(panel, 0.6)))
-    name = path.rsplit('/', 1)[1][len('shop_item_'):-len('.png')] if '/shop_item_' in path else None
+    name = ctx.get('item')
     if name in WALLETS:
         symbol, colour, box = WALLETS[name]
         symbols.draw(img, box, symbol, symbols.symbol_colours(colour))
@@ -118,21 +112,21 @@ def icon(ctx):
             # the card's points mark: a coin on it
             symbols.draw(img, (11, 8, 16, 13), 'coin', symbols.symbol_colours((250, 230, 120)))
         return
-    n = item_number(path)
-    if n in PACKS:
+    if ctx.get('pack'):
         # a strip of film: sprocket holes along both edges, two frames between them
-        d.rectangle([1, 1, w - 2, h - 8], fill=safe((40, 40, 48)))
+        d.rectangle([1, 1, w - 2, h - 7], fill=safe((40, 40, 48)))
         for x in range(2, w - 2, 3):
             d.point((x, 2), fill=safe(PAPER))
-            d.point((x, h - 9), fill=safe(PAPER))
-        d.rectangle([2, 4, 7, h - 11], fill=safe((90, 160, 220)))
-        d.rectangle([9, 4, w - 3, h - 11], fill=safe((250, 200, 90)))
-        text = str(PACKS[n])
-        d.rectangle([1, h - 7, w - 2, h - 2], fill=safe(PAPER))
-        digits(d, (w - 4 * len(text) + 1) // 2, h - 7, text, safe(INK))
-    elif n in GAMES:
+            d.point((x, h - 8), fill=safe(PAPER))
+        d.rectangle([2, 4, 7, h - 10], fill=safe((90, 160, 220)))
+        d.rectangle([9, 4, w - 3, h - 10], fill=safe((250, 200, 90)))
+        text = ctx.get('pack')
+        d.rectangle([1, h - 6, w - 2, h - 2], fill=safe(PAPER))
+        digits(d, (w - 4 * len(text) + 1) // 2, h - 6, text, safe(INK))
+        return
+    if ctx.get('game') in GAMES:
         symbols.draw(img, (1, 1, w - 1, h - 1), 'cartridge', symbols.symbol_colours((80, 170, 90)))
-        game, colour = GAMES[n]
+        game, colour = GAMES[ctx.get('game')]
         symbols.draw(img, (5, 2, 12, 9), game, symbols.symbol_colours(colour))
 
 

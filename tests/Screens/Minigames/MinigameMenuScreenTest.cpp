@@ -153,6 +153,33 @@ TEST_F(MinigameMenuTest, ALockedCartridgeRefusesAccept) {
   EXPECT_EQ(menu->menuState, 4);
 }
 
+// The handheld's 80 x 60 screen as the last frame drew it on the game's surface.
+std::string handheldScreen(SDL_Surface* video) {
+  std::string pixels;
+  SDL_LockSurface(video);
+  for (int y = 60; y < 120; y++) {
+    const char* row = static_cast<const char*>(video->pixels) + y * video->pitch + 206 * 2;
+    pixels.append(row, 80 * 2);
+  }
+  SDL_UnlockSurface(video);
+  return pixels;
+}
+
+TEST_F(MinigameMenuTest, ALockedCartridgeShowsTheNoiseRunningAnOwnedOneItsStill) {
+  own({0});
+  MinigameMenuScreen* menu = open();
+  const std::string owned = handheldScreen(mgr->target);
+  runFrames(1);
+  EXPECT_TRUE(handheldScreen(mgr->target) == owned) << "the preview stands still";
+  press(SDLK_RIGHT);
+  runUntilState(menu, 2);
+  runFrames(1);  // the slide's last frame drew the cartridge it left
+  const std::string noise = handheldScreen(mgr->target);
+  runFrames(1);
+  EXPECT_TRUE(handheldScreen(mgr->target) != noise) << "the noise runs";
+  EXPECT_TRUE(noise != owned);
+}
+
 TEST_F(MinigameMenuTest, AtProgramStartGameZeroOffersEasyAndNormalTheOthersAllThree) {
   own({0, 1});
   for (int game : {0, 1}) {
@@ -281,15 +308,15 @@ int plantedEnd() {
 
 TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
   storyStages[4].End = plantedEnd;
-  STAGE_iCurrent = 4;
+  // What each end tells the map: a result from the stage's End, a failure, a quit.
   struct Case {
     const char* what;
     SDLKey key;  // the run's key
-    int* counter;
+    int ends, mapState, quitCode;
   } cases[] = {
-      {"win", SDLK_s, &endCalls},
-      {"failure", SDLK_a, &stage_End_Minigame_LoseCalls},
-      {"quit", SDLK_RETURN, &stage_End_Minigame_QuitCalls},
+      {"win", SDLK_s, 1, 0, 0},
+      {"failure", SDLK_a, 0, 5, 0},
+      {"quit", SDLK_RETURN, 0, 0, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -301,10 +328,12 @@ TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
     menu->stateFrame = 10;
     menu->story = true;
     runFrames(1);
+    // The map's first frame starts the story with no stage; the planted one is chosen.
+    STAGE_iCurrent = 4;
     press(SDLK_a);
     for (int f = 0; f < 60 && top<RacerScreen>() == nullptr; f++) runFrames(1);
     ASSERT_NE(top<RacerScreen>(), nullptr);
-    const int calls[3] = {endCalls, stage_End_Minigame_LoseCalls, stage_End_Minigame_QuitCalls};
+    const int ends = endCalls;
     press(c.key);
     if (c.key != SDLK_RETURN) {
       countOut(menu);
@@ -312,8 +341,9 @@ TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
     }
     ASSERT_NE(top<BlockFade>(), nullptr);
     for (int f = 0; f < 60 && mgr->stack->size() > 2; f++) runFrames(1);
-    const int after[3] = {endCalls, stage_End_Minigame_LoseCalls, stage_End_Minigame_QuitCalls};
-    for (int k = 0; k < 3; k++) EXPECT_EQ(after[k] - calls[k], c.counter == cases[k].counter ? 1 : 0) << k;
+    EXPECT_EQ(endCalls - ends, c.ends);
+    EXPECT_EQ(map->mapState, c.mapState);
+    EXPECT_EQ(map->quitCode, c.quitCode);
     for (int f = 0; f < 60 && top<StoryModeScreen>() == nullptr; f++) runFrames(1);
     EXPECT_EQ(top<StoryModeScreen>(), map) << "the game and the menu are gone";
     mgr->removeTopScreen();
