@@ -364,7 +364,7 @@ RULES = [
     (r'shop_item_(?P<item>badge|beeper|car|dupli|glasses|tripli)\.png', 'symbol', {'ground': 'panel'}),
     (r'shop_soldout', 'symbol', {'symbol': 'check', 'ground': 'panel'}),
     (r'shop_menu_background', 'scene', {'place': 'room', 'art': 'shop'}),
-    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card'}),
+    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card', 'art': 'shop'}),
     (r'shop_window', 'window', {'style': 'shop', 'art': 'shop'}),
     (r'shopkeeper', 'figure', {'who': 'shopkeeper', 'pose': 'wave'}),
 

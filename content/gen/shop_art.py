@@ -130,10 +130,26 @@ def icon(ctx):
         symbols.draw(img, (5, 2, 12, 9), game, symbols.symbol_colours(colour))
 
 
+def thanks(ctx):
+    """The card the shop holds up after a purchase: its words between two coins, hearts in
+    the corners."""
+    img, d = ctx.img, ImageDraw.Draw(ctx.img)
+    w, h = ctx.w, ctx.h
+    board(d, (0, 0, w - 2, h - 2))
+    d.rectangle([5, 5, w - 7, h - 7], outline=safe(lighten((220, 90, 120), 0.2)))
+    for x, y in ((9, 9), (w - 20, 9), (9, h - 20), (w - 20, h - 20)):
+        symbols.draw(img, (x, y, x + 10, y + 10), 'heart', symbols.symbol_colours((230, 70, 100)))
+    for x in (20, w - 42):
+        symbols.draw(img, (x, h - 34, x + 20, h - 14), 'coin', symbols.symbol_colours((240, 190, 50)))
+    lettering.draw(img, (12, 22, w - 12, h - 38), ctx.get('words'), (200, 60, 90), (255, 255, 255), max_scale=3)
+
+
 def draw(ctx):
     path = ctx.row.path
     if path.endswith('shop_menu_background.png'):
         background(ctx)
+    elif 'shop_thank' in path:
+        thanks(ctx)
     elif path.endswith('shop_window.png'):
         window(ctx)
     else:

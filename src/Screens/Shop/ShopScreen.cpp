@@ -28,6 +28,13 @@ Animation tabArrow(int entry) {
   return a;
 }
 
+void loadIcon(ShopItem& item) { item.iconImage = load(item.iconLib); }
+
+void freeIcon(ShopItem& item) {
+  fun_DSDL_FreeSurface(item.iconImage, __FILE__, __LINE__, "shop icon");
+  item.iconImage = nullptr;
+}
+
 // The window's opening and closing frames.
 constexpr int kOpenSteps = 10, kCloseSteps = 9;
 
@@ -87,24 +94,13 @@ ShopScreen::~ShopScreen() {
 }
 
 void ShopScreen::loadIcons() {
-  for (int i = 0; i < shop_CollectItemsToShowCount; i++) {
-    ShopItem& item = shop_CollectItems[shop_CollectItemsToShow[i]];
-    item.iconImage = load(item.iconLib);
-  }
-  for (int i = 0; i < shop_MuseumItemsToShowCount; i++) {
-    ShopItem& item = shop_MuseumItems[shop_MuseumItemsToShow[i]];
-    item.iconImage = load(item.iconLib);
-  }
+  for (int i = 0; i < shop_CollectItemsToShowCount; i++) loadIcon(shop_CollectItems[shop_CollectItemsToShow[i]]);
+  for (int i = 0; i < shop_MuseumItemsToShowCount; i++) loadIcon(shop_MuseumItems[shop_MuseumItemsToShow[i]]);
 }
 
 void ShopScreen::freeIcons() {
-  for (ShopItem* catalogue : {shop_CollectItems, shop_MuseumItems}) {
-    const int n = catalogue == shop_CollectItems ? sizeof_CollectItems() : sizeof_MuseumItems();
-    for (int i = 0; i < n; i++) {
-      fun_DSDL_FreeSurface(catalogue[i].iconImage, __FILE__, __LINE__, "shop icon");
-      catalogue[i].iconImage = nullptr;
-    }
-  }
+  for (int i = 0; i < sizeof_CollectItems(); i++) freeIcon(shop_CollectItems[i]);
+  for (int i = 0; i < sizeof_MuseumItems(); i++) freeIcon(shop_MuseumItems[i]);
 }
 
 void ShopScreen::process() {}
