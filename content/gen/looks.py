@@ -352,7 +352,7 @@ RULES = [
     (r'stats_top_map_percentage_marker', 'gauge', {'part': 'marker'}),
     (r'stats_top_map\.png', 'scene', {'place': 'map_small'}),
     (r'stats_window_(board|general)', 'window', {'style': 'panel'}),
-    (r'shop_icon_collect_item_\d+_slide_pack', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
      r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
@@ -380,6 +380,7 @@ RULES = [
     (r'minigamemenu_gameselector', 'symbol', {'symbol': 'brackets', 'ground': 'key'}),
     (r'minigame_menu_difficulty_cursor', 'symbol', {'symbol': 'cursor', 'motion': 'bob', 'ground': 'key'}),
     (r'minigamemenu_gamesel_box', 'window', {'style': 'panel'}),
+    (r'minigamemenu_gamesel_(gamestart|howtoplay)', 'window', {'style': 'handheld_option'}),
     (r'minigamemenu_gamesel_\w+|minigamemenu_viewrecords|unused_minigame_menu_option', 'words',
      {'plate': 'button', 'anchor': 'topleft', 'band': '14'}),
     (r'minigamemenu_gametitlebar|minigamemenu_levelselector', 'window', {'style': 'bar'}),

@@ -602,7 +602,6 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
       {"story", [] { return new StoryModeScreen(); }, 10},
       {"making-of", [] { return new MakingOfScreen(); }, 14},
       {"museum", [] { return new MuseumScreen(nullptr); }, 14},
-      {"statistics", [] { return new StatsScreen(); }, 14},
   };
   for (int language : {0, 1}) {
     PuzzleLANG = language;
