@@ -314,7 +314,13 @@ const ScreenEntry kEveryScreen[] = {
        return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200);
      },
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
-    {"StatsScreen", [] { return new StatsScreen(); }, nullptr},
+    {"StatsScreen", [] { return new StatsScreen(); },
+     fieldsOf<StatsScreen>([](StatsScreen* s, std::ostream& o) {
+       o << s->page << ' ' << s->skill << ' ' << s->oldSkill << ' ' << s->level << ' ' << s->oldLevel << ' '
+         << s->skillFlipping << ' ' << s->levelFlipping << ' ' << s->flipCounter << ' ' << s->showMap << ' '
+         << s->exitCovered << ' ' << s->miniArrows->counter[0] << ' ' << s->miniArrows->counter[1] << ' '
+         << s->leftArrow->counter[0] << ' ' << s->rightArrow->counter[0];
+     })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
     {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
      fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
