@@ -57,8 +57,8 @@ bool startMinigame(ScreenManager* manager, const std::vector<std::string>& argum
 // A story stage as the map enters it: the map's covering transition, under which the
 // stage's Init builds its screens, and the map hidden while the stage runs.
 bool startStage(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
-  int id = 0;
-  const int row = numberIn(arguments[0], 101, 816, id) ? getStoryStage(id) : -1;
+  const int id = numberIn(arguments[0], 101, 816);
+  const int row = id < 0 ? -1 : getStoryStage(id);
   if (row < 0) {
     error = "no stage " + arguments[0];
     return false;
