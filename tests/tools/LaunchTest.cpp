@@ -81,6 +81,24 @@ TEST_F(LaunchTest, MainMenuOnAPlantedRecordWithScriptedKeysWritesItsFramesAndThe
   EXPECT_EQ(playerInfo->makingOfSlides[0], 2u << 14);
 }
 
+TEST_F(LaunchTest, AStageEnteredFromTheMapIsClearedRecordedAndSaved) {
+  // The pause menu's skip clears the stage; its window pays nothing, the map records it.
+  writeFile("record.txt", "item 0 5\npoints 120\n");
+  writeFile("keys.txt", "200 return press\n230 q hold 40\n245 a press\n");
+  ASSERT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "stage", "stage", "203", "--record", "record.txt",
+                       "--keys", "keys.txt", "--shots", "150,420,900"}),
+            0);
+  for (const char* path : {"stage-150.png", "stage-420.png", "stage-900.png"}) EXPECT_TRUE(fs::exists(path)) << path;
+  ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  EXPECT_EQ(getStageStatus(203), 1);
+  EXPECT_EQ(getStageStatus(202), 0);
+  EXPECT_EQ(SHOP_GetItemStatus(5), 0) << "the skip item is spent";
+  EXPECT_EQ(playerInfo->CheeseVictories, 1);
+  EXPECT_EQ(playerInfo->RemainingPoints, 120);
+  EXPECT_EQ(playerInfo->TotalWins, 1);
+  EXPECT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "x", "stage", "199"}), 2);
+}
+
 TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   const std::string archive = qln_test::buildPath("game/Quillon.eplib");
   writeFile("bad-record.txt", "status 101 1\nrank 105 3\n");
