@@ -55,7 +55,9 @@
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryHelpScreen.h"
+#include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Screens/Tutorial/MenuLayer.h"
@@ -320,7 +322,17 @@ const ScreenEntry kEveryScreen[] = {
          << s->leftArrow->counter[0] << ' ' << s->rightArrow->counter[0];
      })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
-    {"StoryModeScreen", [] { return new StoryModeScreen(); }, nullptr},
+    {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
+     fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
+       o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal
+         << ' ' << s->pointsLeft << ' ' << s->oldRank << ' ' << s->rankAlpha << ' ' << animRankUp.counter[0] << ' '
+         << covered;
+     })},
+    {"StoryModeScreen", [] { return new StoryModeScreen(); },
+     fieldsOf<StoryModeScreen>([](StoryModeScreen* s, std::ostream& o) {
+       o << s->mode << ' ' << s->mapState << ' ' << s->frameCounter << ' ' << s->resultCode << ' ' << s->hidden
+         << ' ' << s->storyManagerStarted << ' ' << s->playerWin.counter[0];
+     })},
     {"TitleScreen", [] { return new TitleScreen(20, 180); },
      fieldsOf<TitleScreen>([](TitleScreen* s, std::ostream& o) {
        o << s->titleFrame << ' ' << s->textAlpha << ' ' << s->promptAlpha << ' ' << s->blinkCounter << ' '
