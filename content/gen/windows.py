@@ -5,6 +5,7 @@ import canvas
 import handheld
 import lettering
 import options
+import stats_panels
 import symbols
 from PIL import ImageDraw
 
@@ -13,7 +14,6 @@ from palette import MAGENTA, lighten, mix, safe, shade
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
 PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_placement': [(20, 52, 280, 148)],
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
-                   'stats_window_placement': [(16, 48, 288, 176)],
                    'slidebar': [(0, 40, 320, 160)]}
 
 
@@ -49,6 +49,9 @@ def window_look(ctx):
         return
     if style in handheld.WINDOWS:
         handheld.WINDOWS[style](ctx)
+        return
+    if style in stats_panels.WINDOWS:
+        stats_panels.WINDOWS[style](ctx)
         return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
@@ -143,12 +146,6 @@ def window_look(ctx):
         lettering_band(ctx, (4, 2, W - 4, 16))
         for y in range(20, H - 6, 12):
             d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
-        return
-    if style == 'shop':
-        panel(d, (0, 0, W, H), c, 0, False)
-        d.rectangle([10, 10, 29, 29], outline=safe(c['edge']))
-        d.rectangle([6, 38, W - 7, 118], fill=safe(shade(c['panel'], 0.8)))
-        d.line([6, 120, W - 7, 120], fill=safe(c['edge']))
         return
     if style == 'objective':
         panel(d, (0, 0, W, H), c, 6)
@@ -316,5 +313,8 @@ def gauge_look(ctx):
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
             d.line([x0, (y0 + y1) // 2, x1 - 1, (y0 + y1) // 2], fill=safe(c['accent']), width=2)
         elif part == 'scrollbar':
-            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
-            d.rectangle([x0 + 1, y0 + h // 3, x1 - 2, y0 + h // 2], fill=safe(c['accent']))
+            # a list's thumb, as long as the track: the screens cut a thumb of their own
+            # length from its top and close it with its last two rows
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['accent']), outline=safe(shade(c['accent'], 0.45)))
+            d.line([x0 + 1, y0 + 1, x0 + 1, y1 - 3], fill=safe(lighten(c['accent'], 0.5)))
+            d.line([x0 + 1, y1 - 2, x1 - 2, y1 - 2], fill=safe(shade(c['accent'], 0.7)))
