@@ -8,6 +8,8 @@
 
 namespace {
 
+const int kShop = 10101;
+
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
 
@@ -209,7 +211,7 @@ TEST(MapLook, LabelBeeperAndTeleportCounters) {
   stages.status = {{205, 1}};
   MapWalk w;
   startTeleport(look);
-  int selection = PLACE_SHOP, frames = 0;
+  int selection = kShop, frames = 0;
   while (look.teleportPhase == 1) {
     selection = teleportStep(look, w, stages.hooks(), selection);
     frames++;
@@ -233,7 +235,7 @@ TEST(MapLook, EnteringAStageCoversAtFrameElevenOrOpensAScene) {
       {4, 105, false, ENTER_COVER_STAGE, 11},
       {9, 110, false, ENTER_COVER_BOSS, 11},
       {4, 105, true, ENTER_SCENE, 12},
-      {PLACE_SHOP, 0, false, ENTER_SCENE, 12},
+      {kShop, 0, false, ENTER_SCENE, 12},
   };
   for (const Case& c : cases) {
     MapLook look;
