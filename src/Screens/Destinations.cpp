@@ -14,6 +14,7 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
@@ -63,9 +64,15 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 
 Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
-Screen* makingOf() { return new MakingOfScreen(); }
+Screen* makingOf(const StandInParent* parent) {
+  MakingOfScreen* screen = new MakingOfScreen();
+  if (parent != nullptr) screen->parent = *parent;
+  return screen;
+}
 
-Screen* museum() { return new MuseumScreen(nullptr); }
+Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
+
+Screen* shop(const StandInParent& parent) { return new ShopScreen(parent); }
 
 Screen* stats() { return new StatsScreen(); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct SDL_Surface;
+struct StandInParent;
 class Screen;
 class GameScreen;
 class SinglePlayerScreen;
@@ -36,8 +37,10 @@ Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU);
 Screen* storyMode();
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
-Screen* makingOf();
-Screen* museum();
+// From the main menu, or with the screen to go back to (the story map's places).
+Screen* makingOf(const StandInParent* parent = nullptr);
+Screen* museum(const StandInParent* parent = nullptr);
+Screen* shop(const StandInParent& parent);
 Screen* stats();
 
 // ---- matches: the arena and the mode screens that play on it ------------------------

@@ -50,6 +50,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStages.h"
 #include "Screens/Tutorial/MenuLayer.h"
@@ -266,7 +267,15 @@ const ScreenEntry kEveryScreen[] = {
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
     {"StatsScreen", [] { return new StatsScreen(); }, nullptr},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
-    {"StoryModeScreen", [] { return new StoryModeScreen(); }, nullptr},
+    {"StoryModeScreen", [] { return new StoryModeScreen(); },
+     fieldsOf<StoryModeScreen>([](StoryModeScreen* s, std::ostream& o) {
+       const MapLook& l = s->map.look;
+       o << s->mapState << ' ' << s->frameCounter << ' ' << s->map.walk.posX << ',' << s->map.walk.posY << ' '
+         << s->map.walk.viewX << ',' << s->map.walk.viewY << ' ' << l.idleCounter << ' ' << l.alterAlpha << ' '
+         << l.heroSprite << ':' << l.heroFrame << ' ' << l.stageLabelFade << ' ' << l.bubblePhase << ' '
+         << l.quitAlpha << ' ' << l.teleportAlpha;
+     })},
+    {"ShopScreen", [] { return new ShopScreen(StandInParent{nullptr, nullptr}); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); },
      fieldsOf<TitleScreen>([](TitleScreen* s, std::ostream& o) {
        o << s->titleFrame << ' ' << s->textAlpha << ' ' << s->promptAlpha << ' ' << s->blinkCounter << ' '

@@ -1,12 +1,156 @@
 #include "Screens/Story/StoryModeScreen.h"
 
+#include <cstdio>
+
+#include "Engine/PlayerInfo.h"
+#include "Screens/Destinations.h"
+#include "Screens/Effects/BlockFade.h"
+#include "Screens/Effects/SliceFade2.h"
+#include "Screens/ScreenManager.h"
+#include "Screens/StandInScreen.h"
+#include "Screens/Story/StoryStages.h"
+#include "Sound/MusicManager.h"
+
 namespace {
 
-const StandInTexts kTexts[2] = {
-    {"STORY MODE", {"The map of the eight worlds", "and their stages will be here."}},
-    {"\x01ストーリーモード", {"\x01八つの世界とステージの", "\x01マップがここに入ります。"}},
-};
+const int MAIN_MENU_ENTRY_DELAY = 10;
+const int SLICE_FRAMES = 15;
+
+void announce(const char* line) {
+  std::printf("%s", line);
+  std::fflush(stdout);
+}
 
 }  // namespace
 
-StoryModeScreen::StoryModeScreen() : StandInScreen("Screens/Story/StoryModeScreen", kTexts, 10) {}
+StoryModeScreen::StoryModeScreen()
+    : mode(0),
+      mapState(0),
+      frameCounter(0),
+      resultCode(0),
+      hidden(false),
+      scenePhase(0),
+      stageCovered(false),
+      quitCovered(false),
+      museumCovered(false),
+      gameCenterCovered(false),
+      makingOfCovered(false) {
+  pollHandler = true;
+  std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryModeScreen");
+  announce("loading mapas...\n");
+  map.loadMapPictures();
+  map.loadPictures();
+  map.loadGrids();
+  SetNextSong("Quillon.eos4", -1, false);
+  PlayNextSong();
+}
+
+void StoryModeScreen::process() { playerInfo->StoryHours++; }
+
+void StoryModeScreen::handler(SDL_Event*) {}
+
+void StoryModeScreen::handler() {
+  if (hidden || leaving || mode != 0) return;
+  map.handleKeys(refs(), *this);
+}
+
+void StoryModeScreen::cover(MapCover what) {
+  switch (what) {
+    case COVER_BOSS:
+      addScreen(new SliceFade2(&stageCovered, false, SLICE_FRAMES));
+      break;
+    case COVER_STAGE:
+      addScreen(new BlockFade(&stageCovered));
+      break;
+    case COVER_SHOP:
+      scenePhase = 5;
+      addScreen(new BlockFade(&stageCovered));
+      break;
+    case COVER_MUSEUM:
+      addScreen(new BlockFade(&museumCovered));
+      break;
+    case COVER_GAME_CENTER:
+      addScreen(new BlockFade(&gameCenterCovered));
+      break;
+    case COVER_MAKING_OF:
+      addScreen(new BlockFade(&makingOfCovered));
+      break;
+    case COVER_QUIT:
+      if (beginLeaving()) addScreen(new SliceFade2(&quitCovered, true, SLICE_FRAMES));
+      break;
+  }
+}
+
+bool StoryModeScreen::mapOnTop() { return manager != nullptr && manager->getTopScreen() == this; }
+
+void StoryModeScreen::openPlace(Screen* place) {
+  scenePhase = 4;
+  mode = 0;
+  mapState = 0;
+  manager->addScreenBelow(place);
+  hidden = true;
+}
+
+void StoryModeScreen::placeClosed(void* map) {
+  static_cast<StoryModeScreen*>(map)->hidden = false;
+  SetNextSong("Quillon.eos4", -1, false);
+  PlayNextSong();
+}
+
+void StoryModeScreen::postProcess() {
+  if (manager == nullptr) return;
+  if (stageCovered) {
+    stageCovered = false;
+    const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+    if (scenePhase == 5) {
+      openPlace(destination::shop(StandInParent{placeClosed, this}));
+    } else if (stage != nullptr && stage->Init != nullptr) {
+      stage->Init();
+      hidden = true;
+    } else {
+      // Nothing to run under the cover: the map takes keys again.
+      mapState = 0;
+      frameCounter = 0;
+    }
+  }
+  if (quitCovered) {
+    manager->addScreenBelow(destination::mainMenu(MAIN_MENU_ENTRY_DELAY));
+    removeScreen();
+    return;
+  }
+  if (museumCovered) {
+    museumCovered = false;
+    const StandInParent back{placeClosed, this};
+    openPlace(destination::museum(&back));
+  } else if (makingOfCovered) {
+    makingOfCovered = false;
+    const StandInParent back{placeClosed, this};
+    openPlace(destination::makingOf(&back));
+  } else if (gameCenterCovered) {
+    gameCenterCovered = false;
+    openPlace(destination::minigameMenu());
+  }
+}
+
+StatusBarScene StoryModeScreen::statusBar() const {
+  StatusBarScene s{};
+  s.stages = &map.stages;
+  s.storyHours = playerInfo->StoryHours;
+  s.points = playerInfo->RemainingPoints;
+  s.selection = STAGE_iCurrent;
+  s.newElement = -1;
+  return s;
+}
+
+void StoryModeScreen::draw(SDL_Surface* target) {
+  if (hidden || mode != 0) return;
+  map.draw(target, refs(), false);
+  drawStatusBar(target, map.pictures, statusBar());
+}
+
+void StoryModeScreen::afterDraw() {
+  if (hidden || mode != 0) return;
+  map.step(refs(), *this, false);
+}
+
+void StoryModeScreen::removed() { delete this; }

@@ -598,7 +598,6 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
     int entryDelay;
   };
   const Case cases[] = {
-      {"story", [] { return new StoryModeScreen(); }, 10},
       {"minigames", [] { return new MinigameMenuScreen(); }, 14},
       {"making-of", [] { return new MakingOfScreen(); }, 14},
       {"museum", [] { return new MuseumScreen(nullptr); }, 14},
