@@ -3,3 +3,8 @@
 DebugLog* DEBUGS = nullptr;
 
 DebugLog::~DebugLog() {}
+
+void resetDebugLog() {
+  delete DEBUGS;
+  DEBUGS = nullptr;
+}

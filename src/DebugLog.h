@@ -14,3 +14,6 @@ class DebugLog {
 };
 
 extern DebugLog* DEBUGS;
+
+// The log closed.
+void resetDebugLog();

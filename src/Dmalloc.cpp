@@ -15,3 +15,5 @@ void fun_Dfree(const char*, int, const char*, void* p) {
   Dfree_number++;
   std::free(p);
 }
+
+void resetDmallocCounters() { Dmalloc_number = Dfree_number = 0; }

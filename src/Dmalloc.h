@@ -7,3 +7,6 @@ extern int Dfree_number;
 
 void* fun_Dmalloc(const char* file, int line, unsigned size, const char* label);
 void fun_Dfree(const char* file, int line, const char* label, void* p);
+
+// The allocation counters at 0.
+void resetDmallocCounters();

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+
 namespace {
 
 std::string folderOf(const std::string& path) {
@@ -20,16 +23,45 @@ void flushFolder(const std::string& folder) {
   close(fd);
 }
 
+FILE* createTemporary(const std::string& name, int extraFlags) {
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | extraFlags, 0666);
+  if (fd < 0) return nullptr;
+  FILE* fp = fdopen(fd, "wb");
+  if (fp == nullptr) close(fd);
+  return fp;
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(const char* path)
-    : path_(path), temporary_(path_ + ".tmp"), fp_(std::fopen(temporary_.c_str(), "wb")) {}
+ReplacingFile::ReplacingFile(const char* path) : path_(path), temporary_(path_ + ".tmp"), fp_(nullptr) {
+  fp_ = openTemporary();
+  created_ = fp_ != nullptr;
+}
+
+FILE* ReplacingFile::openTemporary() {
+  FILE* fp = createTemporary(temporary_, O_TRUNC);
+  if (fp != nullptr) return fp;
+  // Something a crashed run or a user left under the temporary name (a file without
+  // write permission, an empty folder) is ours to replace.
+  if (std::remove(temporary_.c_str()) == 0) {
+    fp = createTemporary(temporary_, O_TRUNC);
+    if (fp != nullptr) return fp;
+  }
+  // A name of its own beside it, for what cannot be removed (a folder with files in it).
+  const std::string base = temporary_ + "." + std::to_string(getpid()) + ".";
+  for (int n = 0; n < 100; ++n) {
+    temporary_ = base + std::to_string(n);
+    fp = createTemporary(temporary_, O_EXCL);
+    if (fp != nullptr || errno != EEXIST) return fp;
+  }
+  return nullptr;
+}
 
 ReplacingFile::~ReplacingFile() {
   if (fp_ != nullptr) {
     std::fclose(fp_);
   }
-  if (!committed_) {
+  if (created_ && !committed_) {
     std::remove(temporary_.c_str());
   }
 }

@@ -1,6 +1,7 @@
 // Writing a whole file so that an interrupted write never destroys the last good one:
-// the bytes go to "<path>.tmp" in the same folder, reach the disk, and only then is the
-// temporary renamed over the file; the folder is flushed after the rename, so a power
+// the bytes go to "<path>.tmp" in the same folder (or, when that name is taken by
+// something that cannot be removed, a unique name beside it), reach the disk, and only
+// then is the temporary renamed over the file; the folder is flushed after the rename, so a power
 // cut leaves either the old file or the complete new one under the name.
 #pragma once
 
@@ -23,9 +24,12 @@ class ReplacingFile {
   bool commit();
 
  private:
+  FILE* openTemporary();
+
   std::string path_;
   std::string temporary_;
   FILE* fp_;
+  bool created_ = false;
   bool committed_ = false;
 };
 

@@ -46,3 +46,8 @@ void FrameRateControl_WaitNextFrame(FrameRateControl* frc) {
 }
 
 int FrameRateControl_GetFPS(FrameRateControl* frc) { return frc->fps; }
+
+void resetFrameRateControl() {
+  frameRateControl = FrameRateControl{30, 1000.0f / 30, 0.0, 0, 0};
+  FrameRateControl_SetClock(nullptr, nullptr);
+}

@@ -28,3 +28,6 @@ int FrameRateControl_GetFPS(FrameRateControl* frc);
 using FrameRateTicksFn = Uint32 (*)();
 using FrameRateDelayFn = void (*)(Uint32 ms);
 void FrameRateControl_SetClock(FrameRateTicksFn ticks, FrameRateDelayFn delay);
+
+// 30 frames a second on SDL's own clock.
+void resetFrameRateControl();

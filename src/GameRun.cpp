@@ -7,13 +7,16 @@
 #include <ctime>
 
 #include "Data/ExtractLib.h"
+#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
 #include "Engine/SaveFile.h"
 #include "Engine/SaveFileReport.h"
+#include "Engine/SaveStartup.h"
 #include "FrameRateControl.h"
 #include "Screens/Destinations.h"
+#include "Screens/Logo/LogoScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
 #include "Sound/MusicStoredForm.h"
@@ -83,11 +86,7 @@ int runGame(const GameRunHooks& hooks) {
   globalScreenManager = new ScreenManager(DEVICE_SCREEN);
   MusicManagerInitialize();
 
-  createSaveBackup();
-  if (getPlayersDecrypt() != SAVE_LOADED) {
-    newPlayer(0, nullptr);
-    savePlayersEncrypt();
-  }
+  loadPlayerAtStartUp();
   printSaveFile(0);
 
   DecryloadCustomSprites(0);
@@ -116,4 +115,14 @@ int runGame(const GameRunHooks& hooks) {
   EncryptMusicFiles();
   Terminate();
   return 0;
+}
+
+void startAsAfterTheLogos() {
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  MusicManagerInitialize();
+  initSprBlocks();
+  initGameScreenSprites();
+  initGameSounds();
+  images_loaded = true;
+  newPlayer(0, nullptr);
 }

@@ -26,3 +26,9 @@ struct GameRunHooks {
 // with 1 or 2 when SDL or the video mode cannot start. What the frames leave (the
 // screens, the manager, the archive, the shared assets) is left in place.
 int runGame(const GameRunHooks& hooks);
+
+// The game as every screen after the first logos finds it, on an archive already open:
+// the mixer open (on whatever sound driver SDL has), the shared sprite sets, fonts and
+// sounds loaded, a fresh player record. For runs that start past the logos: the tests
+// and the hand-run tools.
+void startAsAfterTheLogos();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -72,4 +73,12 @@ void TestRandom() {
   } else {
     std::printf("\n\a ERROR -- the implementation of rngs.c is not correct.\n");
   }
+}
+
+void resetRandomStreams() {
+  std::srand(1);
+  for (int32_t& s : seed) s = 0;
+  seed[0] = RANDOM_DEFAULT_SEED;
+  randomStream = 0;
+  streamsPlanted = false;
 }

@@ -27,3 +27,6 @@ void SelectStream(int index);
 void PlantSeeds(long x);
 // Checks the generator against its published values and prints the verdict.
 void TestRandom();
+
+// The C generator at its start and only the first stream, at its default seed.
+void resetRandomStreams();

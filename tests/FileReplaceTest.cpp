@@ -1,10 +1,13 @@
 #include "FileReplace.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -32,11 +35,14 @@ TEST(FileReplace, ReplacesTheWholeFileAndLeavesNoTemporary) {
 
 TEST(FileReplace, AFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(writeFileReplacing("f.txt", "good", 4));
-  std::filesystem::create_directory("f.txt.tmp");  // the temporary cannot be created
-  EXPECT_FALSE(writeFileReplacing("f.txt", "new", 3));
+  {
+    qln_test::FileSizeLimit full(2);  // the disk fills up part way
+    EXPECT_FALSE(writeFileReplacing("f.txt", "new one", 7));
+  }
   EXPECT_EQ(contents("f.txt"), "good");
+  EXPECT_FALSE(writeFileReplacing("no-such-folder/f.txt", "new", 3));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 
-  std::filesystem::remove("f.txt.tmp");
   {
     ReplacingFile abandoned("f.txt");  // a write that never commits
     ASSERT_NE(abandoned.stream(), nullptr);
@@ -44,6 +50,41 @@ TEST(FileReplace, AFailedWriteKeepsTheOldFile) {
   }
   EXPECT_EQ(contents("f.txt"), "good");
   EXPECT_FALSE(std::filesystem::exists("f.txt.tmp"));
+}
+
+TEST(FileReplace, WhateverIsLeftUnderTheTemporaryNameNeverBlocksAWrite) {
+  namespace fs = std::filesystem;
+  struct Leftover {
+    const char* what;
+    void (*make)();
+    bool staysBehind;
+  };
+  const Leftover leftovers[] = {
+      {"an empty folder", [] { fs::create_directory("f.txt.tmp"); }, false},
+      {"a folder with a file in it",
+       [] {
+         fs::create_directory("f.txt.tmp");
+         std::ofstream("f.txt.tmp/kept") << "kept";
+       },
+       true},
+      {"a file without write permission",
+       [] {
+         std::ofstream("f.txt.tmp") << "old";
+         fs::permissions("f.txt.tmp", fs::perms::owner_read);
+       },
+       false},
+  };
+  for (const Leftover& leftover : leftovers) {
+    leftover.make();
+    ASSERT_TRUE(writeFileReplacing("f.txt", leftover.what, std::strlen(leftover.what))) << leftover.what;
+    EXPECT_EQ(contents("f.txt"), leftover.what);
+    EXPECT_EQ(fs::exists("f.txt.tmp"), leftover.staysBehind) << leftover.what;
+    if (leftover.staysBehind) {
+      EXPECT_EQ(contents("f.txt.tmp/kept"), "kept");
+    }
+    fs::remove_all("f.txt.tmp");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1) << leftover.what;  // no other temporary
+  }
 }
 
 }  // namespace

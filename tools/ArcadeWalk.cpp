@@ -134,11 +134,17 @@ void ArcadeWalk::frame() {
     return;
   }
   Step& step = steps[current];
+  if (picturePending) {
+    if (onStep(step.name)) nextStep();
+    return;
+  }
   if (step.done()) {
     trace.push_back("frame " + std::to_string(frames) + ": " + step.name + ": " + stackText());
-    if (onStep && step.picture) onStep(step.name);
-    current++;
-    stepFrames = 0;
+    if (onStep && step.picture && !onStep(step.name)) {
+      picturePending = true;
+      return;
+    }
+    nextStep();
     return;
   }
   if (++stepFrames > step.limit) {
@@ -146,6 +152,12 @@ void ArcadeWalk::frame() {
     return;
   }
   if (step.act) step.act();
+}
+
+void ArcadeWalk::nextStep() {
+  picturePending = false;
+  current++;
+  stepFrames = 0;
 }
 
 void ArcadeWalk::layOutGameFolder(const std::string& gameFolder) {

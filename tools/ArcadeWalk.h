@@ -44,8 +44,10 @@ class ArcadeWalk {
   std::vector<std::string> failures;
   // The steps reached, in order, each with the stack as it stood then.
   std::vector<std::string> trace;
-  // Called with each step's name as it is reached, after the frame that reached it.
-  std::function<void(const std::string& step)> onStep;
+  // Called with each picture step's name as it is reached, after the frame that reached
+  // it; false while that frame is not yet worth its picture (a fade still on its way):
+  // the walk then holds, pressing nothing, and calls it again after the next frame.
+  std::function<bool(const std::string& step)> onStep;
   // Whether frames are drawn (the manager's drawing flag).
   bool drawing = true;
   // Frames a key stays down, as a quick press of a person's; 1 lets it go in the frame
@@ -76,6 +78,7 @@ class ArcadeWalk {
 
   static void afterFrame(void* self);
   void frame();
+  void nextStep();
   void fail(const std::string& why);
 
   void add(const std::string& name, std::function<bool()> done, std::function<void()> act = nullptr,
@@ -125,6 +128,8 @@ class ArcadeWalk {
   std::vector<Step> steps;
   size_t current = 0;
   int stepFrames = 0;
+  // The current step is through and waits for its picture.
+  bool picturePending = false;
   int frames = 0;
   SDLKey keyDown = SDLK_UNKNOWN;
   int keyFramesLeft = 0;

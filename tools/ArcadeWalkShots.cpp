@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -35,17 +36,64 @@ std::string fileWord(const std::string& step) {
   return word;
 }
 
+// The share of a frame's pixels that are lit (not near black), from every fourth pixel
+// of every fourth row.
+double litShare(SDL_Surface* frame) {
+  if (SDL_LockSurface(frame) != 0) return 0;
+  const int bytes = frame->format->BytesPerPixel;
+  long lit = 0, count = 0;
+  for (int y = 0; y < frame->h; y += 4) {
+    const Uint8* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+    for (int x = 0; x < frame->w; x += 4) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + x * bytes, bytes == 2 ? 2 : 4);
+      if (bytes == 2) pixel &= 0xFFFF;
+      Uint8 r, g, b;
+      SDL_GetRGB(pixel, frame->format, &r, &g, &b);
+      if (std::max(r, std::max(g, b)) >= 24) lit++;
+      count++;
+    }
+  }
+  SDL_UnlockSurface(frame);
+  return count > 0 ? double(lit) / count : 0;
+}
+
+// Whether the frame shows its step's screen: more than a few lit pixels, and no more
+// lit than the frame before (a fade or a scroll in from black is over). A screen still
+// dark after three seconds is taken as it is.
+class ScreenShown {
+ public:
+  bool operator()(const std::string& step) {
+    const double now = litShare(DEVICE_SCREEN);
+    frames_ = step == step_ ? frames_ + 1 : 0;
+    const bool shown = (frames_ > 0 && now >= kLit && now <= before_ + kSteady) || frames_ >= kMostFrames;
+    step_ = step;
+    before_ = now;
+    return shown;
+  }
+
+ private:
+  static constexpr double kLit = 0.03, kSteady = 0.002;
+  static constexpr int kMostFrames = 90;
+  std::string step_;
+  double before_ = 0;
+  int frames_ = 0;
+};
+
 bool walk(ArcadeWalk::Start start, int language, const std::string& out, const char* part,
           const PlayerInfo& expected = PlayerInfo{}) {
   ArcadeWalk w(start, language, expected);
   int shot = 0;
   bool ok = true;
+  ScreenShown shown;
   w.onStep = [&](const std::string& step) {
+    if (!shown(step)) return false;
     char number[16];
     std::snprintf(number, sizeof number, "%02d", ++shot);
     const std::string path =
         out + "/" + (language == 1 ? "ja" : "en") + "-" + part + "-" + number + "-" + fileWord(step) + ".png";
     ok = shootPng(DEVICE_SCREEN, path, "qln_arcade_walk") && ok;
+    return true;
   };
   // Unpaced: the pictures are the same, and the walk is over in seconds.
   const int code = w.run(false);

@@ -203,10 +203,7 @@ int main(int argc, char** argv) {
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  if (openToolScreen("qln_arena_screenshot") == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
-  initSprBlocks();
-  initGameScreenSprites();
+  if (openToolGame("qln_arena_screenshot", argv[1]) == nullptr) return 1;
 
   const std::string prefix = argv[2];
   SDL_Surface* shot = CreateBuffer(320, 240);

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
   }
   for (const NamedTable& t : TABLES) {
     std::fprintf(out, "table %s\n", t.name);
+    // the space draws nothing but moves the pen; the sheets' spacing is measured against it
+    if (t.table->codes > ' ' && t.table->entries[' '][1] == NO_GLYPH && t.table->entries[' '][0] > 0)
+      std::fprintf(out, "space %d\n", t.table->entries[' '][0]);
     for (int code = 0; code < t.table->codes; code++) {
       int glyph = t.table->entries[code][1];
       if (glyph != NO_GLYPH) std::fprintf(out, "%d %d %d\n", code, glyph, t.table->entries[code][0]);

@@ -9,11 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
@@ -169,13 +166,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_main_menu_screens ARCHIVE OUTPUT_FOLDER\n");
     return 2;
   }
-  SDL_Surface* video = openToolScreen("qln_main_menu_screens");
+  SDL_Surface* video = openToolGame("qln_main_menu_screens", argv[1]);
   if (video == nullptr) return 1;
   resetConfigOptions();
-  QuillonEPLib = CreateLibData(argv[1], true);
-  newPlayer(0, nullptr);
-  initSprBlocks();
-  initGameScreenSprites();
   bool ok = true;
   for (int language : {0, 1}) {
     PuzzleLANG = language;

@@ -18,19 +18,19 @@
 #include "Drawing/ImageLoaders.h"
 #include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
-#include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "PngFile.h"
-#include "Screens/Game/GameOverScreen.h"
+#include "Screens/FixedSizeStack.h"
 #include "Screens/Game/GameMode.h"
+#include "Screens/Game/GameOverScreen.h"
 #include "Screens/Game/HeadlessArena.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Game/YouWinScreen.h"
-#include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
+#include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
 namespace {
@@ -102,12 +102,8 @@ int main(int argc, char** argv) {
   const int winner = argc > 5 ? std::atoi(argv[4]) : CHARACTER_8;
   const int loser = argc > 5 ? std::atoi(argv[5]) : CHARACTER_VAZ;
   const unsigned seed = argc > 6 ? static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)) : 1;
-  SDL_Surface* video = openToolScreen("qln_match_screens_shots");
+  SDL_Surface* video = openToolGame("qln_match_screens_shots", argv[1]);
   if (video == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
-  initSprBlocks();
-  initGameScreenSprites();
-  newPlayer(0, nullptr);
   auto* mgr = new ScreenManager(video);
   globalScreenManager = mgr;
   const std::string prefix = argv[2];
@@ -137,6 +133,7 @@ int main(int argc, char** argv) {
       {"-pause-story.png",
        [](GameScreen* a) {
          a->story = 1;
+         a->stageLink = storyStageLink();
          auto* p = new PauseScreen(a);
          p->storyMenu = 1;
          return p;

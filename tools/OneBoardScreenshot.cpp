@@ -22,15 +22,15 @@
 #include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "PngFile.h"
-#include "Screens/Game/GameScreen.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
+#include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
 namespace {
@@ -129,13 +129,9 @@ int main(int argc, char** argv) {
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  SDL_Surface* video = openToolScreen("qln_one_board_screenshot");
+  SDL_Surface* video = openToolGame("qln_one_board_screenshot", argv[1]);
   if (video == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
-  initSprBlocks();
-  initGameScreenSprites();
   initGameEffectLayerSprites();
-  newPlayer(0, nullptr);
   playerInfo->HiScoreEndless[3] = 48200;
   playerInfo->HiScoreTimeAttack[0] = 23500;
   playerInfo->HiScorePractice[4] = 9100;
@@ -158,6 +154,7 @@ int main(int argc, char** argv) {
       s->practice = 1;
       s->timeBattle = 0;
       arena->story = 1;
+      arena->stageLink = storyStageLink();
       arena->storyStage = 4;
       arena->hideBoardsCountdown = 14;
       s->hasSkipItem = s->hasSpecialSkipItem = s->hasBeeper = s->hasGlasses = 1;

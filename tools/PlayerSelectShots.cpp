@@ -12,14 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
-#include "Engine/SaveFile.h"
 #include "KeyPresses.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
-#include "Screens/Logo/LogoScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
 #include "ToolScreen.h"
@@ -206,16 +202,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_player_select_shots ARCHIVE PREFIX\n");
     return 2;
   }
-  SDL_Surface* video = openToolScreen("qln_player_select_shots");
+  SDL_Surface* video = openToolGame("qln_player_select_shots", argv[1]);
   if (video == nullptr) return 1;
   std::srand(7);
   resetConfigOptions();
-  QuillonEPLib = CreateLibData(argv[1], true);
   ScreenManager mgr(video);
   globalScreenManager = &mgr;
-  newPlayer(0, nullptr);
-  for (auto load : logoLoaders) load();
-  images_loaded = true;
   bool ok = true;
   for (int lang : {0, 1}) {
     PuzzleLANG = lang;

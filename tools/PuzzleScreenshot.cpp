@@ -10,11 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "Data/ExtractLib.h"
 #include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "PngFile.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
@@ -53,20 +51,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
-  SDL_Surface* video = openToolScreen("qln_puzzle_screenshot");
+  SDL_Surface* video = openToolGame("qln_puzzle_screenshot", argv[1]);
   if (video == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
   auto* mgr = new ScreenManager(video);
   globalScreenManager = mgr;
-  initSprBlocks();
-  initGameScreenSprites();
   initGameEffectLayerSprites();
   srand(1);
   // The pointer of mouse play would stand over the pictures.
   PuzzleMouseEnabled = 0;
 
   // Half-way through B: A done, B1 to B4 solved, a few hours in Puzzle Mode already.
-  newPlayer(0, nullptr);
   playerInfo->PuzzleClearedStage = 14;
   playerInfo->PuzzleHours = 108000u * 2 + 1800u * 17;
   auto* arena = new GameScreen();

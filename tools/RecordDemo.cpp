@@ -25,16 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/AI.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "Engine/Replay.h"
 #include "Engine/SourceCompiler.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Game/GameScreen.h"
-#include "Screens/Logo/LogoScreen.h"
 #include "DemoRuns.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
@@ -271,15 +267,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_record_demo ARCHIVE RECORDINGS.tsv OUTPUT_FOLDER [NAME...]\n");
     return 2;
   }
-  SDL_Surface* video = openToolScreen("qln_record_demo", true);
+  SDL_Surface* video = openToolGame("qln_record_demo", argv[1]);
   if (video == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
-  MusicManagerInitialize();
-  initSprBlocks();
-  initGameScreenSprites();
-  initGameSounds();
-  images_loaded = true;
-  newPlayer(0, nullptr);
   PuzzleMouseEnabled = 0;
 
   std::string table;

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Data/ExtractLib.h"
+#include "GameRun.h"
+
 SDL_Surface* openToolScreen(const char* tool, bool withSound) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -12,5 +15,13 @@ SDL_Surface* openToolScreen(const char* tool, bool withSound) {
     std::fprintf(stderr, "%s: %s\n", tool, SDL_GetError());
     return nullptr;
   }
+  return video;
+}
+
+SDL_Surface* openToolGame(const char* tool, const char* archive) {
+  SDL_Surface* video = openToolScreen(tool, true);
+  if (video == nullptr) return nullptr;
+  QuillonEPLib = CreateLibData(archive, true);
+  startAsAfterTheLogos();
   return video;
 }

@@ -13,10 +13,8 @@
 #include <string>
 
 #include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
@@ -24,7 +22,6 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Screens/Tutorial/TutorialManager.h"
-#include "Sound/MusicManager.h"
 #include "ToolScreen.h"
 
 namespace {
@@ -204,18 +201,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_tutorial_shots ARCHIVE FOLDER [--trace]\n");
     return 2;
   }
-  SDL_Surface* video = openToolScreen("qln_tutorial_shots", true);
+  SDL_Surface* video = openToolGame("qln_tutorial_shots", argv[1]);
   if (video == nullptr) return 1;
-  QuillonEPLib = CreateLibData(argv[1], true);
   if (OpenHeader(&QuillonEPLib) != 1) {
     std::fprintf(stderr, "qln_tutorial_shots: cannot open %s\n", argv[1]);
     return 1;
   }
-  MusicManagerInitialize();
-  initSprBlocks();
-  initGameScreenSprites();
-  initGameSounds();
-  newPlayer(0, nullptr);
 
   const std::string folder = argv[2];
   bool ok = true;

@@ -12,8 +12,6 @@
 #include <functional>
 #include <string>
 
-#include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
@@ -77,13 +75,10 @@ int main(int argc, char** argv) {
   }
   const int frames = argc > 4 ? std::atoi(argv[4]) : 900;
   const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : 1;
-  SDL_Surface* video = openToolScreen("qln_two_board_shots");
+  PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
+  SDL_Surface* video = openToolGame("qln_two_board_shots", argv[1]);
   if (video == nullptr) return 1;
   resetConfigOptions();
-  PuzzleLANG = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
-  QuillonEPLib = CreateLibData(argv[1], true);
-  initSprBlocks();
-  initGameScreenSprites();
   ScreenManager mgr(video);
   globalScreenManager = &mgr;
   // Nobody plays with the mouse here: its pointer would stand in the corner.

@@ -25,16 +25,7 @@ MATCH_FRAMEWORK = {
     "Game/SinglePlayerScreen.h",
     "Game/TwoPlayerScreen.h",
     "Game/PuzzleScreen.h",
-    "Game/MatchKeys.h",
-}
-
-# Models that still live in a screen folder until they move under src/Story or
-# src/Extras; they build no screen.
-MODELS_IN_SCREEN_FOLDERS = {
-    "Story/StoryProgress.h",
-    "Story/StoryScenes.h",
-    "Story/StoryStages.h",
-    "Shop/ShopCatalogue.h",
+    "Game/StageLink.h",
 }
 
 # Folders whose code never includes a screen.
@@ -95,7 +86,7 @@ def include_allowed(folder, target):
     target_folder = target.split("/")[0] if "/" in target else ""
     if target_folder in SHARED_FOLDERS or target_folder == folder:
         return True
-    return folder not in SHARED_FOLDERS and (target in MATCH_FRAMEWORK or target in MODELS_IN_SCREEN_FOLDERS)
+    return folder not in SHARED_FOLDERS and target in MATCH_FRAMEWORK
 
 
 def breaches(root):

@@ -54,9 +54,22 @@ def read_tables(path):
             parts = line.split()
             if parts and parts[0] == 'table':
                 current = tables.setdefault(parts[1], {})
-            elif parts:
+            elif parts and parts[0] != 'space':
                 current.setdefault(int(parts[1]), (int(parts[0]), int(parts[2])))
     return tables
+
+
+def read_spaces(path):
+    """{table name: advance of its space} for the tables whose space moves the pen."""
+    spaces, current = {}, None
+    with open(path) as f:
+        for line in f:
+            parts = line.split()
+            if parts and parts[0] == 'table':
+                current = parts[1]
+            elif parts and parts[0] == 'space':
+                spaces[current] = int(parts[1])
+    return spaces
 
 
 def read_japanese_pages(header):
@@ -124,9 +137,9 @@ def sheet_face(row, glyphs):
     return (down or (q.font('4x6'), 1)) + ('down',)
 
 
-def glyph_mask(ch, face, scale, cell, width):
+def glyph_mask(ch, face, scale, cell, width, goal=0):
     """A cell-sized mask with the character's ink at the left edge, centred on the face's
-    height, and cut to its densest `width` columns when wider."""
+    height, narrowed to `width` columns when wider and widened to `goal` when narrower."""
     m = Image.new('1', (cell, cell), 0)
     if ch.strip() == '' or not face.has(ch):
         return m
@@ -138,13 +151,77 @@ def glyph_mask(ch, face, scale, cell, width):
         top, bottom = g.getbbox()[1], g.getbbox()[3]
         g = g.crop((0, top, g.size[0], bottom))
     if width < g.size[0]:
-        px = g.load()
-        dens = [sum(1 for y in range(g.size[1]) if px[x, y]) for x in range(g.size[0])]
-        left = max(range(g.size[0] - width + 1), key=lambda x: (sum(dens[x:x + width]), -x))
-        g = g.crop((left, 0, left + width, g.size[1]))
+        g = narrowed(ch, g, width)
+    elif g.size[0] < min(goal, width):
+        g = widened(g, min(goal, width))
     # in the middle of its room, so wide advances leave even gaps on both sides
     m.paste(g, ((width - g.size[0]) // 2, (cell - g.size[1]) // 2))
+    if ch == 'l' and width == 1:
+        # a lone stroke tells the l from the I by rising above the capitals
+        px = m.load()
+        top = min(y for y in range(cell) if px[0, y])
+        for y in range(max(0, top - 3), top):
+            px[0, y] = 1
     return m
+
+
+def columns(g):
+    px = g.load()
+    return [[y for y in range(g.size[1]) if px[x, y]] for x in range(g.size[0])]
+
+
+def narrowed(ch, g, width):
+    """g in `width` columns: its densest ones; a mark folds all its columns in, its dots
+    turning square so that a full stop never takes the shape of a comma; an l keeps its
+    foot to the right, where the I has serifs on both sides."""
+    dens = [len(c) for c in columns(g)]
+    left = max(range(g.size[0] - width + 1), key=lambda x: (sum(dens[x:x + width]), -x))
+    out = g.crop((left, 0, left + width, g.size[1]))
+    px = out.load()
+    if ch in '.,:;':
+        out = Image.new('1', out.size, 0)
+        px = out.load()
+        folded = [[any(y in c for gx, c in enumerate(columns(g)) if min(width - 1, max(0, gx - left)) == x)
+                   for x in range(width)] for y in range(g.size[1])]
+        runs = []
+        for y in range(g.size[1]):
+            if any(folded[y]):
+                if runs and runs[-1][-1] == y - 1:
+                    runs[-1].append(y)
+                else:
+                    runs.append([y])
+        for k, run in enumerate(runs):
+            tail = ch in ',;' and k == len(runs) - 1
+            for y in run if tail else run[-width:]:
+                for x in range(width):
+                    px[x, y] = folded[y][x] if tail else 1
+    elif ch == 'l' and width >= 2:
+        cols = columns(out)
+        stem = max(range(width), key=lambda x: (len(cols[x]), -x))
+        ink = [y for c in cols for y in c]
+        top, bottom = min(ink), max(ink)
+        for x in range(width):
+            px[x, bottom] = 1 if x >= stem else 0
+            if x > stem:
+                px[x, top] = 0
+    return out
+
+
+def widened(g, goal):
+    """g stretched to `goal` columns by repeating its emptiest inner columns, so that a
+    letter the table gives a wide advance (m, w) fills it without a gap before it."""
+    cols = columns(g)
+    inner = sorted(range(1, g.size[0] - 1), key=lambda x: (len(cols[x]), x))[:max(1, (g.size[0] - 2) // 2)]
+    order = list(range(g.size[0]))
+    k = 0
+    while len(order) < goal and inner:
+        x = inner[k % len(inner)]
+        order.insert(order.index(x), x)
+        k += 1
+    out = Image.new('1', (len(order), g.size[1]), 0)
+    for nx, x in enumerate(order):
+        out.paste(g.crop((x, 0, x + 1, g.size[1])), (nx, 0))
+    return out
 
 
 def mark(code, cell, width):
@@ -225,16 +302,29 @@ def text_font_sheet(row, tables):
     times = [g for g in glyphs if numbers and g[1] == 'x']
     face, scale, shadow = sheet_face(row, [g for g in glyphs if g not in times])
     edge = 1 if shadow == 'right' else 0
+    goals = lower_case_goals(glyphs, face, scale, edge)
     masks = {}
     for glyph, ch, room in glyphs:
         width = max(1, room - edge)
         masks[glyph] = times_mark(cw, chh, width, face.height * scale) if (glyph, ch, room) in times \
-            else glyph_mask(ch, face, scale, cw, width)
+            else glyph_mask(ch, face, scale, cw, width, goals.get(ch, 0))
     if table.startswith('PUZZLE_FONT'):
         for glyph, (code, advance) in tables[table].items():
             if glyph < cells and 128 <= code < 160:
                 masks[glyph] = mark(code, cw, max(1, advance - 2 - edge))
     return sheet(row, masks, shadow)
+
+
+def lower_case_goals(glyphs, face, scale, edge):
+    """{letter: the width its ink needs} for the lower-case letters whose advance would
+    leave more blank than the n's does."""
+    def blank(ch, room):
+        return room + 1 - face.ink(ch, scale).size[0] - edge
+    rooms = {ch: room for _g, ch, room in glyphs if ch.islower() and face.has(ch) and face.ink(ch, scale)}
+    if 'n' not in rooms:
+        return {}
+    usual = blank('n', rooms['n'])
+    return {ch: room + 1 - usual - edge for ch, room in rooms.items() if blank(ch, room) > usual}
 
 
 def japanese_sheet(row, pages):

@@ -4,6 +4,7 @@ Glyphs are placed by their ink, not by their cells, so that every glyph keeps on
 column to the next one after its outline or shadow; Japanese text uses the efont and
 misaki faces, which also carry the Latin letters and digits of mixed lines.
 """
+import numpy as np
 from PIL import Image, ImageDraw
 
 import qlncontent as q
@@ -81,6 +82,47 @@ def grow(mask, r=1):
     return out
 
 
+def clear_counters(mask, ring):
+    """The ring without the counters it would fill whole (the holes of a small "e" or "o"),
+    so that they stay open to the ground behind the words."""
+    ink = np.asarray(mask, dtype=bool)
+    ground = ~ink
+    outside = np.zeros_like(ink)
+    outside[0, :], outside[-1, :], outside[:, 0], outside[:, -1] = ground[0, :], ground[-1, :], ground[:, 0], ground[:, -1]
+    while True:
+        grown = outside.copy()
+        grown[1:, :] |= outside[:-1, :]
+        grown[:-1, :] |= outside[1:, :]
+        grown[:, 1:] |= outside[:, :-1]
+        grown[:, :-1] |= outside[:, 1:]
+        grown &= ground
+        if (grown == outside).all():
+            break
+        outside = grown
+    holes = ground & ~outside
+    if not holes.any():
+        return ring
+    filled = np.asarray(ring, dtype=bool)
+    keep = filled.copy()
+    seen = np.zeros_like(ink)
+    for y, x in zip(*np.nonzero(holes)):
+        if seen[y, x]:
+            continue
+        part, todo = [], [(y, x)]
+        seen[y, x] = True
+        while todo:
+            cy, cx = todo.pop()
+            part.append((cy, cx))
+            for ny, nx in ((cy + 1, cx), (cy - 1, cx), (cy, cx + 1), (cy, cx - 1)):
+                if holes[ny, nx] and not seen[ny, nx]:
+                    seen[ny, nx] = True
+                    todo.append((ny, nx))
+        if all(filled[py, px] for py, px in part):
+            for py, px in part:
+                keep[py, px] = False
+    return Image.fromarray(keep.astype(np.uint8) * 255).convert('1')
+
+
 def shifted(mask, dx=1, dy=1):
     moved = Image.new('1', mask.size, 0)
     moved.paste(mask, (dx, dy))
@@ -153,7 +195,7 @@ def draw(img, box, text, ink, outline=None, style='outline', bold=False, max_sca
         m = render(line, face, scale, style)
         x = x0 if align == 'left' else x1 - m.size[0] if align == 'right' else x0 + (x1 - x0 - m.size[0]) // 2
         if style != 'plain':
-            ring = grow(m) if style == 'outline' else shifted(m)
+            ring = clear_counters(m, grow(m)) if style == 'outline' else shifted(m)
             img.paste(safe(outline), (x, y), ring)
         img.paste(safe(ink), (x, y), m)
         part = (x, y, x + m.size[0], y + m.size[1])

@@ -324,7 +324,9 @@ RULES = [
      {'style': 'placement'}),
     (r'makingofmenu/(cleared|tounlock|unlocked)', 'words', {'plate': 'panel'}),
     (r'makingofmenu/instructions', 'words', {'plate': 'panel'}),
-    (r'makingofmenu/new|making/of_slide_new', 'words', {'plate': 'tag'}),
+    (r'makingofmenu/new', 'words', {'plate': 'tag'}),
+    # a tag as small as its word, without the plate's margins
+    (r'making/of_slide_new', 'words', {'plate': 'none'}),
     (r'makingofslide/tab_(?P<direction>l|r)', 'words', {'plate': 'tab', 'motion': 'press'}),
     (r'museum_tab_|shop_tab_(items|museum)|shop_(items|museum)_tag', 'words', {'plate': 'tab'}),
     (r'list_page_(mark_up|up_mark)', 'symbol', {'symbol': 'arrow', 'direction': 'up', 'ground': 'panel'}),

@@ -9,6 +9,8 @@ import struct
 
 from PIL import Image, ImageDraw, ImageFont, PcfFontFile
 
+import glyph_mends
+
 MAGENTA = (255, 0, 255)
 
 
@@ -214,9 +216,14 @@ class BitmapFont:
         return ord(ch) in self._pcf.glyphs
 
     def mask(self, ch):
-        """A '1' image of one character cell (advance x font height)."""
-        if ch in self._cache:
-            return self._cache[ch]
+        """A '1' image of one character cell (advance x font height), with the letters
+        that look alike in this face mended."""
+        if ch not in self._cache:
+            self._cache[ch] = glyph_mends.mended(self.name, ch, self._own_mask(ch), self._own_mask)
+        return self._cache[ch]
+
+    def _own_mask(self, ch):
+        """The face's own glyph of ch."""
         if self._ttf is not None:
             im = Image.new('1', (8, 8), 0)
             d = ImageDraw.Draw(im)
@@ -227,7 +234,6 @@ class BitmapFont:
             bm, left, ascent, width, _d = g
             im = Image.new('1', (max(width, 1), self.height), 0)
             im.paste(bm.convert('1'), (left, self._pcf.ascent - ascent))
-        self._cache[ch] = im
         return im
 
     def ink(self, ch, scale=1):

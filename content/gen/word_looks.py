@@ -311,7 +311,8 @@ def words_look(ctx):
         if motion == 'letters':
             text = text[:max(1, -(-len(text) * (i + 1) // n))]
             scale, light = 1.0, 0.0
-        if motion == 'flip':
+        if motion in ('flip', 'press'):
+            # a pressed label sinks rather than shrinks, which would drop columns of its letters
             scale = 1.0
         if scale == 1.0 and not dx and not dy and not light and motion != 'flip':
             if draw(ctx.img, inner, text, ink, outline, bold=bold, max_scale=8,

@@ -250,3 +250,8 @@ long long LibEntryBytesLeft(FILE* fp, int entrySize) {
   std::fseek(fp, here, SEEK_SET);
   return end - here;
 }
+
+void resetGameArchive() {
+  CloseHeader(&QuillonEPLib);
+  QuillonEPLib = LibData{};
+}

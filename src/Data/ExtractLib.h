@@ -79,3 +79,6 @@ void LibFreeRW(SDL_RWops* rw);
 // Bytes a plain entry's reader may still take from the stream: the entry's size when it is
 // known (not negative), else what is left of the file (0 when that cannot be told).
 long long LibEntryBytesLeft(FILE* fp, int entrySize);
+
+// The game's archive closed.
+void resetGameArchive();

@@ -234,3 +234,5 @@ void FreeAEX(AnimationEX* aex) {
   aex->frameInfo = nullptr;
   aex->count = 0;
 }
+
+void resetAnimationEXState() { fpFileSize = -1; }

@@ -76,3 +76,6 @@ bool AEXEnded(AnimationEX* aex);
 
 // Frees the strip and the frame table; the record itself belongs to the caller.
 void FreeAEX(AnimationEX* aex);
+
+// No layout size known.
+void resetAnimationEXState();

@@ -195,3 +195,8 @@ void fun_DSDL_FreeSurface(SDL_Surface* s, const char*, unsigned, const char*) {
   DSDL_LiveSurfaces--;
   SDL_FreeSurface(s);
 }
+
+void resetDrawingState() {
+  g_DrawOffset = 0;
+  DSDL_LiveSurfaces = 0;
+}

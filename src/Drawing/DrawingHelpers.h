@@ -49,3 +49,6 @@ SDL_Surface* countSurface(SDL_Surface* made);
 
 // Frees a surface of the game's makers. The labels name the caller and change nothing.
 void fun_DSDL_FreeSurface(SDL_Surface* s, const char* file, unsigned line, const char* what);
+
+// No drawing offset and no surface counted.
+void resetDrawingState();

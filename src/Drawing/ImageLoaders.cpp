@@ -167,3 +167,5 @@ SDL_Surface* LoadImageRW(SDL_RWops* rw) {
   if (converted == nullptr) std::printf("LoadImageRW >> ERROR! converting file: [%i]\n", start);
   return converted;
 }
+
+void resetImageLoadCounter() { DLoadImageLib_number = 0; }

@@ -39,3 +39,6 @@ SDL_Surface* LoadImageAlpha(const char* path);
 // From a stream, which is sought back to its start afterwards.
 SDL_Surface* LoadImageRW(SDL_RWops* rw);
 SDL_Surface* LoadImagePaletteRW(SDL_RWops* rw);
+
+// The archive loads counter at 0.
+void resetImageLoadCounter();

@@ -127,3 +127,5 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
   if (idle == cells && b->pressStep == 0) settle(b);
   if (smallestMoving == STATE_LANDED_WAIT) finishLanding(b);
 }
+
+void resetBlockAnimationState() { alphaValue = 0; }

@@ -27,3 +27,6 @@ void stepWindVoidBlocks(const PuzzleBoard* b, bool advance, Animation* kong, Ani
 // counter has passed all its frames.
 bool allClearBurstRuns(int t);
 bool allClearBurstEnded(const Animation* burst, int slot);
+
+// The blocks fully faded in.
+void resetBlockAnimationState();

@@ -43,7 +43,7 @@ int cellX(const PuzzleBoard* b, int col) { return b->x + CELL_SIZE * (col - b->c
 int staggerOf(int col) { return col % 2 == 0 ? CELL_SIZE / 2 : 0; }
 int cellY(const PuzzleBoard* b, int row, int col) { return b->y + CELL_SIZE * row + staggerOf(col); }
 
-int flipper(const Offset table[4][5], SDL_Surface* surface, int dy, int x, int y, int kind, PuzzleBoard* b,
+int flipper(const Offset table[4][5], SDL_Surface* surface, int dy, int x, int y, int kind, const PuzzleBoard* b,
             int row, int col) {
   int group, step;
   if (!turnTableEntry(b->state[row][col], &group, &step)) return 1;
@@ -91,7 +91,7 @@ void drawPressedBlock(SDL_Surface* surface, const PuzzleBoard* b, int kind, int 
 }
 
 // A block of a board whose press is at rest, by its state.
-void drawBlock(SDL_Surface* surface, PuzzleBoard* b, int row, int col, Animation* kong, Animation* fong) {
+void drawBlock(SDL_Surface* surface, const PuzzleBoard* b, int row, int col, Animation* kong, Animation* fong) {
   const int kind = b->kind[row][col];
   const int s = b->state[row][col];
   const int x = cellX(b, col);
@@ -171,15 +171,15 @@ void drawAllClear(SDL_Surface* surface, const PuzzleBoard* b, const Spot& voidBl
 
 }  // namespace
 
-int flipperL(SDL_Surface* surface, int dy, int x, int y, int kind, PuzzleBoard* b, int row, int col) {
+int flipperL(SDL_Surface* surface, int dy, int x, int y, int kind, const PuzzleBoard* b, int row, int col) {
   return flipper(TURN_LEFT, surface, dy, x, y, kind, b, row, col);
 }
 
-int flipperR(SDL_Surface* surface, int dy, int x, int y, int kind, PuzzleBoard* b, int row, int col) {
+int flipperR(SDL_Surface* surface, int dy, int x, int y, int kind, const PuzzleBoard* b, int row, int col) {
   return flipper(TURN_RIGHT, surface, dy, x, y, kind, b, row, col);
 }
 
-void drawMetallicPress(SDL_Surface* surface, PuzzleBoard* b, int x, int y) {
+void drawMetallicPress(SDL_Surface* surface, const PuzzleBoard* b, int x, int y) {
   for (int row = b->rowEnd; row < BOARD_ROWS; row++)
     DrawImage(surface, sprPress, x, y + CELL_SIZE * row + CELL_SIZE);
   const int headY = y + CELL_SIZE * b->rowEnd;
@@ -211,7 +211,7 @@ void drawMetallicPress(SDL_Surface* surface, PuzzleBoard* b, int x, int y) {
   }
 }
 
-void drawPuzzle(SDL_Surface* surface, PuzzleBoard* b, bool drawCursor, bool running, bool firstBoard) {
+void drawPuzzle(SDL_Surface* surface, const PuzzleBoard* b, bool drawCursor, bool running, bool firstBoard) {
   // The board is drawn as this frame's step will show it: the first board's opacity and the
   // wind and void blocks' counters move before the blocks are drawn.
   const int alpha = firstBoard ? nextAlphaValue(running) : alphaValue;

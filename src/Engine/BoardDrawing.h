@@ -9,11 +9,11 @@
 
 // drawCursor: the arena shows the cursor; running: not paused; firstBoard: board 0, whose
 // frame moves the block opacity.
-void drawPuzzle(SDL_Surface* surface, PuzzleBoard* b, bool drawCursor, bool running, bool firstBoard);
+void drawPuzzle(SDL_Surface* surface, const PuzzleBoard* b, bool drawCursor, bool running, bool firstBoard);
 // The press rows below the board's last row and the press head, for a board at (x, y).
-void drawMetallicPress(SDL_Surface* surface, PuzzleBoard* b, int x, int y);
+void drawMetallicPress(SDL_Surface* surface, const PuzzleBoard* b, int x, int y);
 
 // The block of a turning cell at (x, y + dy) plus the offset of its turn step. 0 once the
 // turn has shown its last step, otherwise non-zero.
-int flipperL(SDL_Surface* surface, int dy, int x, int y, int kind, PuzzleBoard* b, int row, int col);
-int flipperR(SDL_Surface* surface, int dy, int x, int y, int kind, PuzzleBoard* b, int row, int col);
+int flipperL(SDL_Surface* surface, int dy, int x, int y, int kind, const PuzzleBoard* b, int row, int col);
+int flipperR(SDL_Surface* surface, int dy, int x, int y, int kind, const PuzzleBoard* b, int row, int col);

@@ -156,3 +156,8 @@ bool writeConfigLines(const char* path, int scale, bool fullscreen, const std::s
   text += "LANGUAGE " + language + "\r\n";
   return writeFileReplacing(path, text.data(), text.size());
 }
+
+void clearConfigState() {
+  std::memset(CONFIG_Options, 0, sizeof CONFIG_Options);
+  PuzzleLANG = -1;
+}

@@ -42,3 +42,6 @@ int parseLine(char* line, char* value);
 int convertResult(int key, char* value, int* options);
 // The number of characters before the first space or tab, or the whole length.
 int findWord(char* text);
+
+// Every option 0 and no language, as before the file is read.
+void clearConfigState();

@@ -237,3 +237,27 @@ void AdvanceSprites(int player) {
     CS_SpritesCurrent[player] = 0;
   }
 }
+
+void resetCustomSprites() {
+  auto freeSurface = [](SDL_Surface*& s) {
+    fun_DSDL_FreeSurface(s, __FILE__, __LINE__, "reset");
+    s = nullptr;
+  };
+  freeSurface(CS_SpriteImage);
+  freeSurface(CS_SpriteImageFlip);
+  for (int p = 0; p < 2; p++) {
+    for (int pose = 0; pose < CUSTOM_SPRITE_POSES; pose++) {
+      freeSurface(CS_SpriteImages[p][pose]);
+      freeSurface(CS_SpriteImagesFlip[p][pose]);
+      Free_Palette(CS_SpritePalettes[p][pose]);
+      CS_SpritePalettes[p][pose] = nullptr;
+      CS_Sprites[p][pose] = CustomSprite{};
+      CS_HasSprites[p][pose] = 0;
+    }
+    CS_SpritesCurrent[p] = 0;
+    CS_SpritesCurrentCounter[p] = 0;
+    CS_SPritesCurrentPaletteCounter[p] = 0;
+  }
+  CS_Sprite = CustomSprite{};
+  CS_HasSprite = 0;
+}

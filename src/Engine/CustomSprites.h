@@ -91,3 +91,6 @@ void DrawSprites(SDL_Surface* dst, int player, int x, int y);
 // Counts one draw of the player's pose: the flash moves on, and a pose whose draws have
 // run out gives way to the first. Called once per frame the pose is shown.
 void AdvanceSprites(int player);
+
+// The players' sprites and palettes freed, no pose shown.
+void resetCustomSprites();

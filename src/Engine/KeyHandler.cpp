@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "Engine/KeyTable.h"
 #include "FileReplace.h"
@@ -152,4 +153,13 @@ void WINJOY_SetAxisState(SDL_Event* event) {
   }
   setDirection(player, positive, value > DEAD_ZONE);
   setDirection(player, negative, value < -DEAD_ZONE);
+}
+
+void resetJoystickMaps() {
+  std::memset(WINJOYPlayerJoyID, 0, sizeof WINJOYPlayerJoyID);
+  std::memset(WINJOYButtonMap, 0, sizeof WINJOYButtonMap);
+  std::memset(WINJOYButtonMapPCKey, 0, sizeof WINJOYButtonMapPCKey);
+  std::memset(WINJOYButtonMapPCDir, 0, sizeof WINJOYButtonMapPCDir);
+  std::memset(WINJOYAxisState, 0, sizeof WINJOYAxisState);
+  std::memset(USBJButtonMap, 0, sizeof USBJButtonMap);
 }

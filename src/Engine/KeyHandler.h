@@ -39,3 +39,6 @@ int WINJOY_LegacyHandlerJoyToPCKey(SDL_Event* event);
 void WINJOY_InitAxisState();
 // Presses and releases the direction keys of the player whose stick moved.
 void WINJOY_SetAxisState(SDL_Event* event);
+
+// No stick or button mapped.
+void resetJoystickMaps();

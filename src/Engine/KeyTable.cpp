@@ -142,3 +142,8 @@ void HandleKey(SDL_Event* event) {
     releaseKey(code);
   }
 }
+
+void resetKeyTable() {
+  initKeys();
+  keyElapsedTime = 0;
+}

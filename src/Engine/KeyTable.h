@@ -52,3 +52,6 @@ void releaseKey(int sym);
 // A stick direction's release: only for a key in the table; 1 becomes 2, a held state
 // -1, and states 2 and -1 stay.
 void releaseHeldKey(int sym);
+
+// An empty table and no time held.
+void resetKeyTable();

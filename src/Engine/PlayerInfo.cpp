@@ -2,3 +2,8 @@
 
 PlayersGameInfo playersGameInfo;
 PlayerInfo* playerInfo = &playersGameInfo.record;
+
+void resetPlayerRecord() {
+  playersGameInfo = PlayersGameInfo{};
+  playerInfo = &playersGameInfo.record;
+}

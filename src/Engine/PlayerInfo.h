@@ -161,3 +161,6 @@ QLN_AT(TotalWins, 1188);
 QLN_AT(TotalLosses, 1190);
 QLN_AT(CheeseVictories, 1192);
 #undef QLN_AT
+
+// An empty record, the one playerInfo points at.
+void resetPlayerRecord();

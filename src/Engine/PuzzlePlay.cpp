@@ -1,10 +1,7 @@
 #include "Engine/PuzzlePlay.h"
 
-#include "Engine/BlockAnimation.h"
+#include "Engine/BoardFrame.h"
 #include "Engine/Cursor.h"
-#include "Engine/FallingBlocks.h"
-#include "Engine/Matcher.h"
-#include "Engine/MetalPress.h"
 
 namespace {
 
@@ -21,14 +18,7 @@ void preparePuzzleBoard(PuzzleBoard* b) {
   b->cursorEnabled = true;
 }
 
-void puzzleFrame(PuzzleBoard* b) {
-  cursorCooldown(b);
-  if (cursorCanFire(b)) checkMatches(b, true);
-  fallingPiece(b, KIND_INERT);
-  metallicPress(b, false, KIND_INERT);
-  advancePuzzle(b, true, true);
-  clearFrameCounters(b);
-}
+void puzzleFrame(PuzzleBoard* b) { boardFrame(b, PUZZLE_RULES); }
 
 bool puzzleJudgeable(const PuzzleBoard* b) { return b->settled && cursorCanFire(b); }
 

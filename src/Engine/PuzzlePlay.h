@@ -18,8 +18,7 @@ struct PuzzleTurn {
 // every state idle; the caller loads the puzzle's kinds.
 void preparePuzzleBoard(PuzzleBoard* b);
 
-// One frame of a puzzle board, in the arena's order: cooldown, matcher, gravity with
-// inert spawns, the press without its automatic advance, then the blocks' step.
+// One frame of a puzzle board on its own: the arena's frame under the puzzle's rules.
 void puzzleFrame(PuzzleBoard* b);
 
 // The screen judges the board only at rest with the matcher free to run.

@@ -430,3 +430,11 @@ void columnStreamRow(PuzzleBoard* b, int player, bool recording, bool replaying)
       loadUserColumn(b, player);
   }
 }
+
+void resetReplays() {
+  for (int player = 0; player < 2; player++) closeUserReplay(player);
+  closeFile(fileReplay);
+  closeFile(floadReplay);
+  fileReplay = floadReplay = nullptr;
+  replayFrame = 0;
+}

@@ -92,3 +92,6 @@ void closeUserReplay(int player);
 // recording board writes it to its column file; a replaying board has it replaced from
 // its stream (the archive's or its file). Each board uses its own flags.
 void columnStreamRow(PuzzleBoard* b, int player, bool recording, bool replaying);
+
+// Every replay file closed, at frame 0.
+void resetReplays();

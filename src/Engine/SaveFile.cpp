@@ -5,8 +5,10 @@
 #include "FileReplace.h"
 #include "QuillonKeys.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -60,8 +62,15 @@ void putU16(unsigned char* at, uint16_t v) {
 
 uint16_t getU16(const unsigned char* at) { return (uint16_t)(at[0] | (at[1] << 8)); }
 
+SaveFileOpener saveFileOpener = nullptr;
+bool writesHeld = false;
+
+FILE* openForReading(const char* path) {
+  return saveFileOpener != nullptr ? saveFileOpener(path, "rb") : std::fopen(path, "rb");
+}
+
 bool copyFileReplacing(const char* from, const char* to) {
-  FILE* in = std::fopen(from, "rb");
+  FILE* in = openForReading(from);
   if (in == nullptr) {
     return false;
   }
@@ -71,18 +80,86 @@ bool copyFileReplacing(const char* from, const char* to) {
   return copied && out.commit();
 }
 
-bool fileExists(const char* path) {
-  FILE* fp = std::fopen(path, "rb");
+// Only a file that does not exist is missing; one that cannot be opened is there.
+bool fileMissing(const char* path) {
+  FILE* fp = openForReading(path);
   if (fp == nullptr) {
-    return false;
+    return errno == ENOENT;
   }
   std::fclose(fp);
-  return true;
+  return false;
+}
+
+const char* rejectionMessage(int code) {
+  switch (code) {
+    case SAVE_WRONG_VERSION:
+      return "Older save version. Error 3001!";
+    case SAVE_WRONG_MARKER:
+      return "This is not a proper save file. Error 3002!";
+    case SAVE_CORRUPTED:
+      return "The save file is corrupted. Error 3003!";
+  }
+  return "";
+}
+
+// A whole file's bytes into `into`; see decodeSaveFile.
+int decodeSaveBytes(const unsigned char* file, size_t size, PlayersGameInfo& into) {
+  if (size < (size_t)SAVE_FILE_SIZE) {
+    return SAVE_CORRUPTED;
+  }
+  unsigned char plain[kCipherBytes];
+  keyInstance key;
+  initPuzzleKey(&key);
+  const int result = fishyDecryptDirect(file + 4, kCipherBytes, plain, 1, &key);
+  if (result != 0) {
+    return result;
+  }
+  into.version = getU16(file);
+  into.marker = getU16(file + 2);
+  std::memcpy(&into.record, plain, sizeof(PlayerInfo));
+  // Text drawing relies on the terminator, whatever the file held.
+  into.record.PlayerName[sizeof into.record.PlayerName - 1] = '\0';
+
+  if (into.version != SAVE_VERSION) {
+    return SAVE_WRONG_VERSION;
+  }
+  if (into.marker != SAVE_MARKER) {
+    return SAVE_WRONG_MARKER;
+  }
+  return saveCheckMatches(&into.record) ? SAVE_LOADED : SAVE_CORRUPTED;
+}
+
+int loadSaveCopyInto(const char* path, PlayersGameInfo& into, int* readError) {
+  FILE* fp = openForReading(path);
+  if (fp == nullptr) {
+    const int error = errno;
+    if (readError != nullptr) *readError = error;
+    return error == ENOENT ? SAVE_NO_FILE : SAVE_UNREADABLE;
+  }
+  unsigned char file[SAVE_FILE_SIZE];
+  const size_t got = std::fread(file, 1, sizeof file, fp);
+  const bool failed = std::ferror(fp) != 0;
+  const int error = errno;
+  std::fclose(fp);
+  if (failed) {
+    if (readError != nullptr) *readError = error;
+    return SAVE_UNREADABLE;
+  }
+  return decodeSaveBytes(file, got, into);
+}
+
+// What loading the file at `path` would give; the record in memory is left alone.
+int checkSaveCopy(const char* path) {
+  PlayersGameInfo copy;
+  return loadSaveCopyInto(path, copy, nullptr);
 }
 
 }  // namespace
 
 int savePlayersEncrypt() {
+  if (writesHeld) {
+    return -1;
+  }
   plantSaveCheck(playerInfo);
   playersGameInfo.version = SAVE_VERSION;
   playersGameInfo.marker = SAVE_MARKER;
@@ -106,41 +183,16 @@ int savePlayersEncrypt() {
 
 int decodeSaveFile(const unsigned char* file, size_t size) {
   playerInfo = &playersGameInfo.record;
-  if (size < (size_t)SAVE_FILE_SIZE) {
-    return SAVE_CORRUPTED;
-  }
-  unsigned char plain[kCipherBytes];
-  keyInstance key;
-  initPuzzleKey(&key);
-  const int result = fishyDecryptDirect(file + 4, kCipherBytes, plain, 1, &key);
-  if (result != 0) {
-    return result;
-  }
-  playersGameInfo.version = getU16(file);
-  playersGameInfo.marker = getU16(file + 2);
-  std::memcpy(playerInfo, plain, sizeof(PlayerInfo));
-  // Text drawing relies on the terminator, whatever the file held.
-  playerInfo->PlayerName[sizeof playerInfo->PlayerName - 1] = '\0';
+  return decodeSaveBytes(file, size, playersGameInfo);
+}
 
-  if (playersGameInfo.version != SAVE_VERSION) {
-    return SAVE_WRONG_VERSION;
-  }
-  if (playersGameInfo.marker != SAVE_MARKER) {
-    return SAVE_WRONG_MARKER;
-  }
-  return saveCheckMatches(playerInfo) ? SAVE_LOADED : SAVE_CORRUPTED;
+int loadSaveCopy(const char* path, int* readError) {
+  playerInfo = &playersGameInfo.record;
+  return loadSaveCopyInto(path, playersGameInfo, readError);
 }
 
 int getPlayersDecrypt() {
-  playerInfo = &playersGameInfo.record;
-  FILE* fp = nullptr;
-  if (!openSaveFile(&fp, "rb")) {
-    return SAVE_NO_FILE;
-  }
-  unsigned char file[SAVE_FILE_SIZE];
-  const size_t got = std::fread(file, 1, sizeof file, fp);
-  std::fclose(fp);
-  const int result = decodeSaveFile(file, got);
+  const int result = loadSaveCopy(kSaveFile, nullptr);
   if (result >= SAVE_WRONG_VERSION && result <= SAVE_CORRUPTED) {
     reportSaveError(result);
   }
@@ -160,34 +212,47 @@ void resetPlayerInfo(int, const char* name) {
 }
 
 int createSaveBackup() {
-  if (fileExists(kBackup) && !copyFileReplacing(kBackup, kBackup2)) {
+  if (writesHeld) {
+    return 0;
+  }
+  const int backup = checkSaveCopy(kBackup);
+  // A backup that cannot be read may still hold a record: it stays as it is.
+  if (backup == SAVE_UNREADABLE ||
+      (backup == SAVE_LOADED && !copyFileReplacing(kBackup, kBackup2))) {
     return -1;
   }
-  if (fileExists(kSaveFile) && !copyFileReplacing(kSaveFile, kBackup)) {
+  if (!fileMissing(kSaveFile) && !copyFileReplacing(kSaveFile, kBackup)) {
     return -2;
   }
   return 0;
 }
 
 void reportSaveError(int code) {
-  const char* message = "";
-  switch (code) {
-    case SAVE_WRONG_VERSION:
-      message = "Older save version. Error 3001!";
-      break;
-    case SAVE_WRONG_MARKER:
-      message = "This is not a proper save file. Error 3002!";
-      break;
-    case SAVE_CORRUPTED:
-      message = "The save file is corrupted. Error 3003!";
-      break;
-  }
+  const char* message = rejectionMessage(code);
   writeFileReplacing(kErrorFile, message, std::strlen(message));
+}
+
+void reportSaveRestored(int rejection, const char* copy) {
+  std::string text = rejectionMessage(rejection);
+  if (!text.empty()) {
+    text += "\r\n";
+  }
+  text += std::string("The record was restored from \"") + copy + "\".";
+  writeFileReplacing(kErrorFile, text.data(), text.size());
 }
 
 int openSaveFile(FILE** fp, const char* mode) {
   *fp = std::fopen(kSaveFile, mode);
   return *fp != nullptr ? 1 : 0;
+}
+
+void holdSaveWrites() { writesHeld = true; }
+
+void setSaveFileOpener(SaveFileOpener opener) { saveFileOpener = opener; }
+
+void resetSaveFileState() {
+  saveFileOpener = nullptr;
+  writesHeld = false;
 }
 
 long copyFile(FILE* from, FILE* to) {

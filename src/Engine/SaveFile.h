@@ -1,6 +1,7 @@
 // The save file "Quillon.esav": version, marker and the enciphered player record, with
 // two generations of backups made at start-up and "error.txt" naming why a file was
-// rejected.
+// rejected. Only a file that does not exist is missing: one that is there but cannot be
+// read is never written over (see holdSaveWrites).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 enum {
   SAVE_LOADED = -734,        // getPlayersDecrypt: the record was loaded
   SAVE_NO_FILE = -1,         // there is no save file
+  SAVE_UNREADABLE = -2,      // the file is there but cannot be opened or read
   SAVE_WRONG_VERSION = 3001,
   SAVE_WRONG_MARKER = 3002,
   SAVE_CORRUPTED = 3003,     // a check byte differs, or the file is short
@@ -22,21 +24,39 @@ constexpr int SAVE_FILE_SIZE = 1204;
 // (through a temporary file, so a failed save keeps the last good one). 0, -1 when the
 // file cannot be written, or the cipher's failure code.
 int savePlayersEncrypt();
-// Loads the save file into the record: SAVE_LOADED, SAVE_NO_FILE, a rejection code
-// (reported to "error.txt"), or the cipher's failure code.
+// Loads the save file into the record: SAVE_LOADED, SAVE_NO_FILE, SAVE_UNREADABLE, a
+// rejection code (reported to "error.txt"), or the cipher's failure code.
 int getPlayersDecrypt();
+// The same from any copy of the save file, without reporting; `readError` receives the
+// errno of an unreadable file.
+int loadSaveCopy(const char* path, int* readError);
 // The same from a whole file's bytes, without reporting: a file shorter than
 // SAVE_FILE_SIZE is SAVE_CORRUPTED and leaves the record alone.
 int decodeSaveFile(const unsigned char* file, size_t size);
 // A fresh record: everything cleared, `name` (or an empty name) and the check value.
 void newPlayer(int slot, const char* name);
 void resetPlayerInfo(int slot, const char* name);
-// "Quillon.bak" to "Quillon.bak2", then "Quillon.esav" to "Quillon.bak". 0, or -1 / -2
-// when the first / second copy could not be made.
+// "Quillon.bak" to "Quillon.bak2" (only when it loads, so a damaged copy never pushes a
+// good one out), then "Quillon.esav" to "Quillon.bak". 0, or -1 / -2 when the first /
+// second copy could not be made (an unreadable "Quillon.bak" is left as it is: -1).
 int createSaveBackup();
 // Writes the message of code 3001, 3002 or 3003 to "error.txt" (empty for other codes).
 void reportSaveError(int code);
+// Writes to "error.txt" that the record was taken from the backup `copy`, after the
+// message of the save file's rejection code, if any.
+void reportSaveRestored(int rejection, const char* copy);
 // Opens "Quillon.esav" in `mode`; 1 when it opened, else 0.
 int openSaveFile(FILE** fp, const char* mode);
+
+// For the rest of the run nothing is written over the save file or its backups: the
+// save file is there but could not be read, and must survive the run untouched.
+void holdSaveWrites();
+
+// How the save file and its backups are opened for reading (std::fopen unless the tests
+// put in one that fails as a disk can); NULL puts std::fopen back.
+using SaveFileOpener = FILE* (*)(const char* path, const char* mode);
+void setSaveFileOpener(SaveFileOpener opener);
+// The state above as at program start.
+void resetSaveFileState();
 // Copies the rest of `from` to `to`; the number of bytes copied, or -1 on a failure.
 long copyFile(FILE* from, FILE* to);

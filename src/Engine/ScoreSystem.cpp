@@ -289,3 +289,5 @@ void setHiScores(const PuzzleBoard* b, bool save) {
   raiseBest(rec->HiFullCombo[i], b->hiFullCombo);
   if (save) savePlayersEncrypt();
 }
+
+void resetScoreSystemState() { scoreSystemCount = 1; }

@@ -39,3 +39,6 @@ int scoreAllClear(int blocks);
 // Raises the player record's best values to the board's round values; with save, the
 // save file is written too. Nothing while counting is off.
 void setHiScores(const PuzzleBoard* b, bool save);
+
+// Counting on.
+void resetScoreSystemState();

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Engine/Replay.h"
-#include "Engine/SourceLines.h"
+#include "SourceLines.h"
 
 namespace {
 

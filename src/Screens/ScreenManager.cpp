@@ -328,15 +328,16 @@ void ScreenManager::postProcessScreens() {
 }
 
 void ScreenManager::showFrame() {
-  switch (scale) {
-    case 2: Zoom_x2(buffer1, buffer2); break;
-    case 3: Zoom_x3(buffer1, buffer2); break;
-    case 4: Zoom_x4(buffer1, buffer2); break;
-    default:
-      SDL_Flip(target);
-      return;
+  if (scale < 2 || scale > 4) {
+    SDL_Flip(target);
+    return;
   }
-  SDL_BlitSurface(buffer2, nullptr, temp_screen, nullptr);
+  // Straight into the window's surface; only a window of another pixel format goes
+  // through the window-sized buffer and a converting blit.
+  if (!zoomFrame(buffer1, temp_screen, scale)) {
+    zoomFrame(buffer1, buffer2, scale);
+    SDL_BlitSurface(buffer2, nullptr, temp_screen, nullptr);
+  }
   SDL_Flip(temp_screen);
 }
 
@@ -373,3 +374,13 @@ void ScreenManager::HideLoading() { loadingCount = 0; }
 // The loading picture is never shown: long loads just hold the last frame.
 void ScreenManager::DrawLoading() { DrawLoading(kIconX, kIconY); }
 void ScreenManager::DrawLoading(int, int) {}
+
+void resetScreenManagerState() {
+  globalScreenManager = nullptr;
+  for (SDL_Surface** s : {&buffer1, &buffer2, &mouseCursor}) {
+    fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "reset");
+    *s = nullptr;
+  }
+  temp_screen = nullptr;
+  PuzzleMouseEnabled = 1;
+}

@@ -100,3 +100,7 @@ extern SDL_Surface* buffer1;
 extern SDL_Surface* buffer2;
 extern SDL_Surface* temp_screen;
 extern SDL_Surface* mouseCursor;
+
+// The published manager forgotten (its screens are the owner's), the zoom buffers and
+// the cursor freed.
+void resetScreenManagerState();

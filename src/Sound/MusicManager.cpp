@@ -1,5 +1,7 @@
 #include "Sound/MusicManager.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <cstdio>
 
@@ -15,8 +17,9 @@ namespace {
 constexpr int kVolume = 64;
 constexpr int kEndFadeOutMs = 1000;
 
-// A song restored only in memory (its file could not be written) is played from these
-// bytes, which must outlive the mixer's use of them.
+// Every song plays from the bytes read when it was queued (restored, also when its file
+// could not be written back), which must outlive the mixer's use of them. The mixer's
+// own file loader is never used: it keeps a file open when the file does not decode.
 struct SongMemory {
   SongBytes bytes;
   SDL_RWops* rw = nullptr;
@@ -74,10 +77,27 @@ void startQueuedSong() {
   Mix_PlayMusic(current_song, current_loops);
 }
 
+// Why the mixer could not open the device. SDL names the reason only while it starts its
+// audio part (the mixer then fails without one), so that part is started again to hear it.
+const char* soundOffReason() {
+  const char* why = Mix_GetError();
+  if (why != nullptr && why[0] != '\0') return why;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_ClearError();
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  why = SDL_GetError();
+  return why != nullptr && why[0] != '\0' ? why : "no audio driver could start";
+}
+
 }  // namespace
 
 void MusicManagerInitialize() {
-  Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048);
+  // Without a device the game runs silent; the effects and songs simply do not load.
+  SDL_ClearError();  // so that the reason given is the mixer's, not an older one
+  if (Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048) != 0) {
+    std::printf("Sound is off: the audio device could not be opened (%s).\n", soundOffReason());
+    std::fflush(stdout);
+  }
   FreeCurrentSong();
   FreeNextSong();
   Mix_VolumeMusic(kVolume);
@@ -85,16 +105,18 @@ void MusicManagerInitialize() {
 }
 
 void SetNextSong(const char* path, int loops, bool) {
-  SongBytes restored;
-  SongRestore restore = RestoreSongFile(path, restored);
+  SongBytes bytes;
+  const SongRestore restore = RestoreSongFile(path, bytes);
   FreeNextSong();
   std::snprintf(next_song_path, sizeof next_song_path, "%s", path);
-  if (restore == SongRestore::InMemoryOnly) {
-    next_song = loadFromMemory(restored, next_song_memory);
-  } else {
-    next_song = Mix_LoadMUS(path);
-  }
   next_loops = loops;
+  // A damaged song has had its diagnostic; one that cannot be read gets one here.
+  if (restore == SongRestore::Unusable) return;
+  if (bytes.empty()) {
+    std::printf("SetNextSong >> cannot read %s\n", path);
+    return;
+  }
+  next_song = loadFromMemory(bytes, next_song_memory);
 }
 
 void PlayNextSong() {
@@ -138,4 +160,9 @@ void FreeNextSong() {
 
 bool IsMusicPlaying() {
   return current_song != nullptr;
+}
+
+void resetMusicManager() {
+  StopMusic();
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) Mix_CloseAudio();
 }

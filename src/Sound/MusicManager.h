@@ -37,3 +37,7 @@ void FreeCurrentSong();
 void FreeNextSong();
 
 bool IsMusicPlaying();
+
+// The song stopped and the mixer closed, however often it was opened; after the sound
+// chunks are freed.
+void resetMusicManager();

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 Mix_Chunk* LoadSoundEffectLib(LibData* lib, unsigned index) {
+  // With no audio device open there is nothing to decode for; the start-up said why.
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return nullptr;
   SDL_RWops* rw = nullptr;
   int size = LibExtractRW(&rw, lib, index);
   std::fflush(stdout);

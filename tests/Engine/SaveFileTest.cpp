@@ -1,10 +1,11 @@
-// The save file: round trip, each rejection from a crafted file, the backups over
-// several starts and saves that are cut off part way.
+// The save file: round trip, each rejection from a crafted file and saves that are cut
+// off part way.
 #include "Engine/SaveFile.h"
 
 #include "Data/Encryption/PuzzleKey.h"
 #include "Engine/PlayerInfo.h"
 #include "support/Digest.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -223,31 +224,8 @@ TEST_F(SaveFile, ErrorFileHoldsOnlyTheKnownMessages) {
   EXPECT_EQ(text("error.txt"), "");
 }
 
-// While it lives, no file of this process may grow past `limit` bytes: the kernel takes
-// the bytes up to the limit and refuses the rest, wherever the writer is, the way a full
-// disk stops a write part way.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(size_t limit) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit cut = old_;
-    cut.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &cut);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_;
-  void (*oldHandler_)(int);
-};
-
 int saveCutAt(size_t limit) {
-  FileSizeLimit cut(limit);
+  qln_test::FileSizeLimit cut(limit);
   return savePlayersEncrypt();
 }
 
@@ -316,51 +294,6 @@ TEST_F(SaveCut, ASaveKilledPartWayLeavesThePreviousSaveLoadable) {
   EXPECT_TRUE(saveInChildKilledAt(next.size()));
   EXPECT_EQ(readBytes("Quillon.esav"), next);
   EXPECT_FALSE(std::filesystem::exists("Quillon.esav.tmp"));
-}
-
-TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheLastGoodFile) {
-  std::filesystem::create_directory("Quillon.esav.tmp");
-  playSomething("Bren", 1);
-  EXPECT_EQ(savePlayersEncrypt(), -1);
-  EXPECT_EQ(readBytes("Quillon.esav"), good);
-}
-
-// What the start-up does with the save file, then a save point later in the run.
-int startGame(const char* name) {
-  createSaveBackup();
-  const int loaded = getPlayersDecrypt();
-  if (loaded != SAVE_LOADED) {
-    newPlayer(0, nullptr);
-    savePlayersEncrypt();
-  }
-  std::snprintf(playerInfo->PlayerName, sizeof playerInfo->PlayerName, "%s", name);
-  savePlayersEncrypt();
-  return loaded;
-}
-
-TEST(SaveBackups, RotateOverThreeStarts) {
-  EXPECT_EQ(startGame("first"), SAVE_NO_FILE);
-  EXPECT_FALSE(std::filesystem::exists("Quillon.bak"));
-  const Bytes afterFirst = readBytes("Quillon.esav");
-
-  EXPECT_EQ(startGame("second"), SAVE_LOADED);
-  EXPECT_EQ(readBytes("Quillon.bak"), afterFirst);
-  EXPECT_FALSE(std::filesystem::exists("Quillon.bak2"));
-  const Bytes afterSecond = readBytes("Quillon.esav");
-
-  EXPECT_EQ(startGame("third"), SAVE_LOADED);
-  EXPECT_EQ(readBytes("Quillon.bak"), afterSecond);
-  EXPECT_EQ(readBytes("Quillon.bak2"), afterFirst);
-  EXPECT_STREQ(playerInfo->PlayerName, "third");
-}
-
-TEST(SaveBackups, ARejectedFileSurvivesInTheBackup) {
-  const Bytes foreign(1204, 0x42);
-  writeBytes("Quillon.esav", foreign);
-  EXPECT_EQ(startGame("new"), SAVE_WRONG_VERSION);
-  EXPECT_EQ(readBytes("Quillon.bak"), foreign);
-  EXPECT_EQ(text("error.txt"), "Older save version. Error 3001!");
-  EXPECT_EQ(getPlayersDecrypt(), SAVE_LOADED);
 }
 
 TEST(SaveBackups, CopyFileCopiesEverything) {

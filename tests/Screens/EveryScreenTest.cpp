@@ -32,8 +32,8 @@
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
+#include "Screens/Menu/ConfigScreen.h"
 #include "Screens/Menu/CreditsScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/MenuBackgroundScreen.h"
@@ -52,9 +52,10 @@
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Screens/Tutorial/MenuLayer.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 
@@ -153,6 +154,7 @@ SinglePlayerScreen* onePlayer(bool story) {
     s->practice = 1;
     s->timeBattle = 0;
     match->story = 1;
+    match->stageLink = storyStageLink();
     match->hideBoardsCountdown = 14;
   }
   return s;

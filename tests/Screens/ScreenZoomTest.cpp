@@ -82,6 +82,24 @@ TEST_P(ZoomTest, TooSmallDestinationIsLeftUntouched) {
   SDL_FreeSurface(dst);
 }
 
+// The window's surface is written straight into only when its pixels are laid out as
+// the frame's; anything else is the caller's to convert.
+TEST(ZoomFrame, RefusesOtherPixelFormatsAndScales) {
+  SDL_Surface* src = makeSurface(4, 4);
+  SDL_Surface* other = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 16, 0x7C00, 0x03E0, 0x001F, 0);
+  SDL_Surface* same = makeSurface(16, 16);
+  SDL_FillRect(src, nullptr, 0xFFFF);
+  SDL_FillRect(other, nullptr, 0x1234);
+  EXPECT_FALSE(zoomFrame(src, other, 4));
+  EXPECT_EQ(pixelAt(other, 0, 0), 0x1234);
+  for (int scale : {0, 1, 5}) EXPECT_FALSE(zoomFrame(src, same, scale)) << scale;
+  EXPECT_TRUE(zoomFrame(src, same, 4));
+  EXPECT_EQ(pixelAt(same, 15, 15), 0xFFFF);
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(other);
+  SDL_FreeSurface(same);
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, ZoomTest,
                          testing::Values(ZoomCase{2, Zoom_x2}, ZoomCase{3, Zoom_x3},
                                          ZoomCase{4, Zoom_x4}),

@@ -11,6 +11,7 @@
 #include "Sound/MusicManager.h"
 #include "Sound/MusicStoredForm.h"
 #include "support/Digest.h"
+#include "support/FileSizeLimit.h"
 #include "support/SongMaker.h"
 
 using qln_test::readBytes;
@@ -156,13 +157,38 @@ TEST_F(MusicManagerTest, AStoredSongIsRestoredOnDiskBeforeItLoads) {
   EXPECT_EQ(readBytes("Quillon.eos1"), plain);
 }
 
+// Songs that do not load are skipped without keeping a file open, however often they
+// are chosen: a blank file, a stored one cut short, a folder under a song's name.
+TEST_F(MusicManagerTest, ASongThatDoesNotLoadLeavesNoFileOpen) {
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  };
+  ASSERT_EQ(EncryptOGG("Quillon.eos2"), 1);
+  SongBytes cut = readBytes("Quillon.eos2");
+  cut.resize(3);
+  qln_test::writeBytes("Quillon.eos2", cut);
+  qln_test::writeBytes("Quillon.eos3", {});
+  std::filesystem::create_directory("Quillon.eos5");
+  const auto before = openFiles();
+  for (const char* song : {"Quillon.eos3", "Quillon.eos2", "Quillon.eos5"}) {
+    testing::internal::CaptureStdout();  // each choice prints its diagnostic
+    for (int i = 0; i < (song[11] == '3' ? 2000 : 200); i++) SetNextSong(song, -1, false);
+    EXPECT_NE(testing::internal::GetCapturedStdout(), "") << song;
+    EXPECT_EQ(next_song, nullptr) << song;
+    EXPECT_EQ(openFiles(), before) << song;
+  }
+  // The queue still takes a good song afterwards.
+  play("Quillon.eos1", -1);
+  EXPECT_TRUE(currentIs("Quillon.eos1"));
+}
+
 TEST_F(MusicManagerTest, AStoredSongThatCannotBeRewrittenPlaysFromMemory) {
   ASSERT_EQ(EncryptOGG("Quillon.eos1"), 1);
   const SongBytes stored = readBytes("Quillon.eos1");
-  // A folder in the way of the temporary file makes the rewrite fail.
-  std::filesystem::create_directory("Quillon.eos1.tmp");
-
-  play("Quillon.eos1", -1);
+  {
+    qln_test::FileSizeLimit full(1000);  // no room to write the restored song back
+    play("Quillon.eos1", -1);
+  }
   EXPECT_TRUE(currentIs("Quillon.eos1"));
   EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_EQ(readBytes("Quillon.eos1"), stored);

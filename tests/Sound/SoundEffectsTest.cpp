@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Sound/MusicManager.h"
@@ -75,4 +76,24 @@ TEST_F(SoundEffectsTest, AnEntryThatCannotBeExtractedGivesNull) {
   EXPECT_EQ(LoadSoundEffectLib(&missing, 0), nullptr);
   out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("LoadSoundEffectLib >> ERROR! couldnt load file # 0\n"), std::string::npos) << out;
+}
+
+// Without an audio device the game says once that sound is off and why, and the effects
+// load quietly as nothing.
+TEST(SoundWithoutDevice, SaysOnceThatSoundIsOffAndWhy) {
+  ASSERT_EQ(qln_test::buildTestArchive({{"sounds/beep.wav", qln_test::toneWav(0.1)}}, "Quillon.eplib"), 0);
+  LibData lib = CreateLibData("Quillon.eplib", true);
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  const std::string driver = was != nullptr ? was : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStdout();
+  MusicManagerInitialize();
+  for (int i = 0; i < 46; i++) EXPECT_EQ(LoadSoundEffectLib(&lib, 0), nullptr);
+  const std::string out = testing::internal::GetCapturedStdout();
+  setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  CloseHeader(&lib);
+  const std::string said = "Sound is off: the audio device could not be opened (";
+  EXPECT_EQ(out.rfind(said, 0), 0u) << out;
+  EXPECT_GT(out.size(), said.size() + 3) << "the mixer's reason is given";
+  EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
 }

@@ -1,4 +1,5 @@
-// Starts the real game program in the test's folder under the dummy drivers.
+// Starts the real game program under the dummy drivers. The game works in the folder of
+// its own program file, so each test runs a copy of it laid out in the test's folder.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -40,14 +41,19 @@ void writeFile(const std::string& path, const std::string& text) {
 
 class GameSmokeTest : public testing::Test {
  protected:
-  void SetUp() override {
-    program = qln_test::buildPath("game/Quillon");
-    ASSERT_TRUE(fs::exists(program)) << program;
-    // The game folder's data, where the build has made it.
+  void SetUp() override { program = layOutGame(".").string(); }
+
+  // A game folder in `folder`: a copy of the program and links to the built data.
+  static fs::path layOutGame(const fs::path& folder) {
+    const fs::path built = qln_test::buildPath("game/Quillon");
+    EXPECT_TRUE(fs::exists(built)) << built;
+    fs::create_directories(folder);
+    fs::copy_file(built, folder / "Quillon", fs::copy_options::overwrite_existing);
     for (const char* name : {"Quillon.eplib", "Quillon.png"}) {
       const fs::path from = qln_test::buildPath(std::string("game/") + name);
-      if (fs::exists(from)) fs::create_symlink(from, name);
+      if (fs::exists(from) && !fs::exists(folder / name)) fs::create_symlink(from, folder / name);
     }
+    return fs::absolute(folder / "Quillon");
   }
 
   pid_t start(char** env) {
@@ -114,6 +120,24 @@ TEST_F(GameSmokeTest, RunsFramesAndEndsCleanlyOnSigterm) {
   ASSERT_TRUE(fs::exists("stdout.txt"));
   EXPECT_EQ(readFile("stdout.txt").find("Joystick"), std::string::npos);  // none attached
   EXPECT_EQ(readFile("stderr.txt"), "");
+}
+
+// Started from another folder (a shortcut, the project's root) the game opens its own
+// archive and writes its files into its own folder only.
+TEST_F(GameSmokeTest, StartedFromAnotherFolderItWorksInItsOwnFolder) {
+  fs::create_directory("elsewhere");
+  program = layOutGame("elsewhere/game").string();
+  fs::current_path("elsewhere");
+  const int ended = runBriefly(environ);
+  fs::current_path("..");
+  EXPECT_EQ(ended, 0);
+  std::vector<std::string> outside;
+  for (const auto& entry : fs::directory_iterator("elsewhere")) outside.push_back(entry.path().filename());
+  EXPECT_EQ(outside, std::vector<std::string>{"game"});
+  for (const char* written : {"stdout.txt", "stderr.txt", "qln_config.txt", "Quillon.esav"})
+    EXPECT_TRUE(fs::exists(fs::path("elsewhere/game") / written)) << written;
+  EXPECT_EQ(readFile("elsewhere/game/stdout.txt").find("LibData >>"), std::string::npos)
+      << readFile("elsewhere/game/stdout.txt");
 }
 
 TEST_F(GameSmokeTest, ExitsWithOneWhenSdlCannotStart) {

@@ -13,6 +13,7 @@
 #include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
+#include "GameRun.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -41,15 +42,7 @@ class ManagerTest : public testing::Test {
 
   // The game as every screen after the first logos finds it: the mixer open, the shared
   // sprite sets, fonts and sounds loaded, a fresh player record.
-  void startAfterTheLogos() {
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
-    MusicManagerInitialize();
-    initSprBlocks();
-    initGameScreenSprites();
-    initGameSounds();
-    images_loaded = true;
-    newPlayer(0, nullptr);
-  }
+  void startAfterTheLogos() { startAsAfterTheLogos(); }
 
   // Removes the screens and deletes the manager, which frees what it made; the test's
   // reset puts back the rest.

@@ -14,12 +14,12 @@ FormKeyboard2::FormKeyboard2() : Fl_Double_Window(600, 500, "Keyboard Controls")
   Image2->image(pictures_[1].get());
   Text1 = new TextBox(10, 100, 285, 212,
                       {"PLAYER 1:", "", "S: ACCEPT / Flip blocks", "A: CANCEL / Flip blocks",
-                       "Q: \"L\" button / Drop", "W: \"R\" button / Chain Cancel", "ENTER: Start / Pause",
+                       "Q: \"L\" button / Chain Cancel", "W: \"R\" button / Drop", "ENTER: Start / Pause",
                        "Left SHIFT: Select", "", "Arrow Keys: Move", "", "(Keys U, J, H, K  can be used ",
                        "instead of the arrow keys.)"});
   Text2 = new TextBox(305, 100, 285, 212,
-                      {"PLAYER 2:", "", "DELETE: ACCEPT / Flip blocks", "END: CANCEL / Flip blocks",
-                       "INSERT: \"L\" button / Drop", "HOME: \"R\" button / Chain Cancel",
+                      {"PLAYER 2:", "", "END: ACCEPT / Flip blocks", "DELETE: CANCEL / Flip blocks",
+                       "INSERT: \"L\" button / Chain Cancel", "HOME: \"R\" button / Drop",
                        "Right CTRL: Start / Pause", "Right SHIFT: Select", "", "NumPad 8/5/4/6: Move"});
   Line1 = new Fl_Box(FL_THIN_DOWN_BOX, 10, 322, 580, 2, nullptr);
   Image3 = new Fl_Box(10, 332, 90, 112);

@@ -239,3 +239,8 @@ int search(const char* text, char c) {
   const char* p = std::strchr(text, c);
   return p != nullptr && c != '\0' ? static_cast<int>(p - text) : -1;
 }
+
+void resetSceneFile() {
+  closeFileS(&sceneFile);
+  fpSceneFileSize = -1;
+}

@@ -74,3 +74,6 @@ void closeFileS(FILE** fp);
 // Occurrences of c in the string (0 for an empty one); index of the first c, or -1.
 int split(const char* text, char c);
 int search(const char* text, char c);
+
+// The scene file closed, no size known.
+void resetSceneFile();

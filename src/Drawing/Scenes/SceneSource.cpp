@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "Data/ExtractLib.h"
-#include "Engine/SourceLines.h"
 #include "FileReplace.h"
+#include "SourceLines.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The arena of every match: the two boards, the two character figures, the board backs
-// and the match clock. Each frame it runs the puzzle engine for each board in one fixed
-// order (process), shows the boards (draw) and moves their blocks on (afterDraw), and
-// clears the frame's events once the mode screen above it has read them (postProcess).
+// and the match clock. Each frame it runs the engine's board frame under the match's
+// rules (process), shows the boards (draw) and moves their blocks on (afterDraw), and
+// clears the frame's events once the mode screen above it has read them (postProcess);
+// the figures follow what the frame did to their boards.
 // It has no round logic of its own: the mode screen directly above it reads the keys,
 // drives the match and draws the head-up display through the services below. Keys, the
 // mouse, the computer opponent, the tutorial and replays all reach a board through
@@ -9,8 +10,8 @@
 //
 // Building a match: new GameScreen(), inserted with addScreenBelow; the mode screen's
 // constructor then calls SetScoreCountSave, sets the mode fields, SetCharacters,
-// InitPuzzle, initPuzzleBoard per board, SetCursor and SetPuzzleBack. Whoever ends the
-// match removes both screens.
+// InitPuzzle, initPuzzleBoard per board, SetCursor and SetPuzzleBack; a story match also
+// sets story, storyStage and stageLink. Whoever ends the match removes both screens.
 //
 // The head-up display: every Draw service only draws, showing the frame as its step will
 // leave it. Where a service's picture moves on or decides something (an animation that
@@ -26,6 +27,7 @@
 
 #include "Drawing/Owned.h"
 #include "Drawing/Scenes/SceneObject.h"
+#include "Engine/BoardFrame.h"
 #include "Engine/Cursor.h"
 #include "Engine/PuzzleBoard.h"
 #include "Screens/Game/GameMode.h"
@@ -33,6 +35,7 @@
 
 struct LibData;
 class GameEffectLayer;
+class StageLink;
 
 class GameScreen : public Screen {
  public:
@@ -88,6 +91,7 @@ class GameScreen : public Screen {
   // The story's pause menu: the stage counts as cleared (and its special objective met).
   void autoWinStage();
   void autoWinStageSpecial();
+  // The pause menu's view of the stage: its special objective and the skip items owned.
   void SetStoryVars();
 
   // The figure's and the custom sprite's poses at the end of a match.
@@ -190,7 +194,9 @@ class GameScreen : public Screen {
   int32_t moveKey[2];  // the pending move's KeyType + 1; 0 a record without a key
   uint8_t replayFromArchive;
   uint8_t story;
-  int32_t storyStage;  // the row of storyStages
+  int32_t storyStage;  // the row of the story's stage table
+  // The story's side of a story match, handed by the screen that builds it; not owned.
+  StageLink* stageLink;
   uint8_t stageHasSpecial, hasSkipItem, hasSpecialSkipItem;
   uint8_t itemVictory;  // the skip item was spent in a two-board story battle
   int32_t hideBoardsCountdown;  // frames no board is drawn; -1 off
@@ -204,7 +210,10 @@ class GameScreen : public Screen {
   uint32_t replayTurnsRefused[2];
 
  private:
-  void processBoard(int b);
+  FrameRules frameRules() const;
+  // The boards in play: numBoards, at most two.
+  int boardsInPlay() const;
+  void followBoard(int player);
   void reactFigure(int player, int slot);
   bool figureIn(int player, int slot) const;
   // The boards are drawn and move on in this frame (the hide countdown has run out).
@@ -212,7 +221,6 @@ class GameScreen : public Screen {
   void playMove(int player);
   void playRecord(int player);
   void keepRecordingAlive(int player);
-  void pollStory();
 
   // Set while postProcess calls a story routine, which may remove and destroy the arena.
   bool* alive;

@@ -15,11 +15,12 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void PauseScreen::saveRecord() {
 void PauseScreen::postProcess() {
   if (backToMap) {
     // The story covers the screen, then takes this screen and the match away itself.
-    stage_BackToMap();
+    if (gameScreen->stageLink != nullptr) gameScreen->stageLink->backToMap();
     return;
   }
   if (close) {

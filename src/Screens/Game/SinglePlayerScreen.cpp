@@ -24,9 +24,10 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void SinglePlayerScreen::postProcess() {
   if (covered) {
     covered = false;
     // The story removes the match screens, this one included.
-    stage_End_Single_Lose();
+    if (gameScreen->stageLink != nullptr) gameScreen->stageLink->loseSingleStage();
     return;
   }
   if (demo && demoCovered) {

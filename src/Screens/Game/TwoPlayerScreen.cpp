@@ -21,9 +21,9 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/WinDialogs.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

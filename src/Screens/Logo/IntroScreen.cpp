@@ -728,3 +728,5 @@ bool IntroScreen::scene10(SDL_Surface* t, Frame& f, bool live) {
   }
   return nextScene(f, live);
 }
+
+void resetIntroState() { intro_runTimes = 0; }

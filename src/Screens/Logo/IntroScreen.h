@@ -136,3 +136,6 @@ class IntroScreen : public Screen {
 extern int intro_runTimes;
 // Where the first running figure stands, by its current frame.
 extern const int aex1_Vaz1X[17];
+
+// The intro not run yet.
+void resetIntroState();

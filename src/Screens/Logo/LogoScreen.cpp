@@ -260,3 +260,10 @@ void LogoScreen::postProcess() {
   stillFrame++;
   if ((stillIndex > 2 || endRequest == 2) && beginLeaving()) removeScreen();
 }
+
+void resetLogoScreenState() {
+  images_loaded = false;
+  logoLoaders[0] = initSprBlocks;
+  logoLoaders[1] = initGameScreenSprites;
+  logoLoaders[2] = initGameSounds;
+}

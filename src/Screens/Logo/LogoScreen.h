@@ -87,3 +87,6 @@ extern bool images_loaded;
 // The loaders the stills run, one each, on the first run of the process: the block
 // sprites, the match sprites and fonts, the sounds. Tests may put their own in.
 extern void (*logoLoaders[3])();
+
+// Nothing loaded yet, and the game's own loaders.
+void resetLogoScreenState();

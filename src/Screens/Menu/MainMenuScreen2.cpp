@@ -608,3 +608,5 @@ void MainMenuScreen2::stepPictures() {
       submenu_visible = false;
   }
 }
+
+void resetMainMenuState() { MainMenuScreen2::selected = MainMenuScreen2::TAB_STORY; }

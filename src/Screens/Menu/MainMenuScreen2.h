@@ -116,3 +116,6 @@ class MainMenuScreen2 : public Screen {
   void drawBadges(SDL_Surface* target, int badgeStep);
   void fillTextStrip(SDL_Surface* target);
 };
+
+// The wheel on Story, where it opens at program start.
+void resetMainMenuState();

@@ -308,3 +308,5 @@ bool TitleScreen::GotoDemoplay2P(int index) {
 }
 
 int TitleScreen::RandomPositive(int n) { return std::abs(std::rand()) % n; }
+
+void resetTitleState() { Title_currentDemoPlay = 0; }

@@ -79,3 +79,6 @@ class TitleScreen : public Screen {
 
 // The next demonstration of the cycle, 0 to 20.
 extern int Title_currentDemoPlay;
+
+// The demonstrations from the first.
+void resetTitleState();

@@ -22,9 +22,9 @@
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

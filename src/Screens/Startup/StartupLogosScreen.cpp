@@ -114,3 +114,5 @@ void StartupLogosScreen::removed() {
   if (!leaving) openMainMenu();
   delete this;
 }
+
+void resetStartupLogosState() { StartupLogosScreen::pause = SDL_Delay; }

@@ -44,3 +44,6 @@ class StartupLogosScreen : public Screen {
   OwnedPalette workPalette;
   int mode;
 };
+
+// SDL's delay for the exit's pauses.
+void resetStartupLogosState();

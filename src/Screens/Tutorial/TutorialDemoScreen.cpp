@@ -16,11 +16,11 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/Story/StoryScenes.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Screens/Tutorial/TutorialScripts.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryScenes.h"
 
 namespace {
 

@@ -548,3 +548,15 @@ void Tutorial_Advance() {
   }
   advanceArrow();
 }
+
+void resetTutorialState() {
+  Tutorial_UnloadResources();
+  Tutorial_Unload();
+  tutorial_resetVars();
+  allow_autotime = 0;
+  dialog_position_x = dialog_position_y = 0;
+  tutorial_ShowSpeed = -1;
+  tutorial_drawSpecial = tutorial_drawSkill = tutorial_ShowLevel = 0;
+  tutorial_nextBlink = -1;
+  tutorial_VazTalkStep = -1;
+}

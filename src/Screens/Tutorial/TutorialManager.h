@@ -132,3 +132,6 @@ void Tutorial_SendKey(int keyCode);
 // The handheld button number of a keyboard code, -1 for none.
 int KeyboardToGP(int keyCode);
 void tutorial_resetVars();
+
+// The interpreter's pictures freed, no run, and the displays its scripts switch off.
+void resetTutorialState();

@@ -18,7 +18,8 @@
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Game/ArenaFixture.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
+#include "Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
@@ -344,6 +345,7 @@ class StoryPolling : public qln_test::ManagerTest {
     mgr->addScreen(arena);
     inertArena(arena, boards);
     arena->story = 1;
+    arena->stageLink = storyStageLink();
     arena->storyStage = stage;
     return arena;
   }
@@ -400,6 +402,9 @@ TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
   EXPECT_FALSE(sm_clearedStage) << "not a story match";
   EXPECT_EQ(sm_specialStage, 0);
   arena.story = 1;
+  arena.autoWinStage();
+  EXPECT_FALSE(sm_clearedStage) << "no stage handed to the arena";
+  arena.stageLink = storyStageLink();
   arena.autoWinStage();
   EXPECT_TRUE(sm_clearedStage);
   EXPECT_EQ(sm_specialStage, 0);

@@ -13,7 +13,9 @@
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Game/MatchScreensFixture.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StageExits.h"
+#include "Screens/Story/StoryStageLink.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ class PauseScreenTest : public qln_test::MatchScreensTest {
   PauseScreen* pauseMatch(Menu menu, int boards = 1) {
     GameScreen* arena = startMatch(boards, menu == STORY, menu == PUZZLE);
     arena->story = menu == STORY;
+    if (menu == STORY) arena->stageLink = storyStageLink();
     auto* pause = new PauseScreen(arena);
     pause->storyMenu = menu == STORY;
     if (menu == PUZZLE) {

@@ -29,8 +29,10 @@
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Menu/TitleScreen.h"
+#include "Screens/Story/StageExits.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
 
@@ -373,6 +375,7 @@ class StoryMatch : public SinglePlayer {
     screen->practice = 1;
     screen->timeBattle = 0;
     arena->story = 1;
+    arena->stageLink = storyStageLink();
     arena->hideBoardsCountdown = 14;
     arena->storyStage = 3;
   }

@@ -20,7 +20,8 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Screens/Story/StoryStageLink.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -285,6 +286,7 @@ TEST_F(TwoPlayerTest, TheSkipItemWinsAStoryBattleAndTheFinalBattleHandsOverToIts
     twoPlayerWin = execTwoPlayerWin = false;
     start(VERSUS, false, true);
     arena->story = 1;
+    arena->stageLink = storyStageLink();
     arena->storyStage = 3;
     ASSERT_TRUE(reachPlay());
     if (c.item) {

@@ -15,7 +15,7 @@
 #include "Engine/ConfigFile.h"
 #include "Screens/Game/GameMode.h"
 #include "Screens/Game/MatchScreensFixture.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Story/StageExits.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
 namespace {

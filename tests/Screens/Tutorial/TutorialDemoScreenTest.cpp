@@ -12,10 +12,10 @@
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/RecordingScreen.h"
-#include "Screens/Story/StoryScenes.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Screens/Tutorial/TutorialScripts.h"
+#include "Story/StoryScenes.h"
 #include "support/ManagerFixture.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Developers/Apps/QLN_Config/KeyLines.h"
 #include "Developers/Apps/QLN_Config/VirtualXServer.h"
 #include "Engine/ConfigFile.h"
 #include "FormConfig.h"
@@ -230,6 +231,21 @@ TEST_F(LauncherWindows, OpeningShowsBothWindowsAndTheFileWithoutWritingIt) {
             "Fullscreen.");
   pumpFor(0.2);
   EXPECT_EQ(readFile(configPath()), text);
+}
+
+// The keys a player is told are the keys the game reads.
+TEST_F(LauncherWindows, TheKeyWindowNamesWhatTheGameDoesWithEachKey) {
+  using namespace qln_test;
+  FormKeyboard2& window = *openLauncher().formKeyboard2;
+  const std::vector<std::string> player1 = checkWindowLines(0, window.Text1->shownText());
+  const std::vector<std::string> player2 = checkWindowLines(1, window.Text2->shownText());
+  EXPECT_EQ(player1, (std::vector<std::string>{"S", "A", "Q", "W", "ENTER", "LEFT SHIFT", "ARROW KEYS"}));
+  EXPECT_EQ(player2, (std::vector<std::string>{"END", "DELETE", "INSERT", "HOME", "RIGHT CTRL", "RIGHT SHIFT",
+                                               "NUMPAD 8/5/4/6"}));
+  // The letters that stand in for the arrows.
+  EXPECT_NE(window.Text1->shownText().find("(Keys U, J, H, K"), std::string::npos);
+  const BoardKeys& p1 = PLAYER1_BOARD_KEYS;
+  EXPECT_EQ((Keys{p1.upAlt, p1.downAlt, p1.leftAlt, p1.rightAlt}), (Keys{SDLK_u, SDLK_j, SDLK_h, SDLK_k}));
 }
 
 TEST_F(LauncherWindows, RunWritesTheFileStartsTheGameAndEnds) {

@@ -44,6 +44,13 @@ const StoryStage* storyStageAt(int index);
 // The row has a special objective in the current language (its special help text).
 bool stageHasSpecialObjective(int index);
 
+// A one-board stage's routines of one frame: once cleared, End; else CheckClear, and End
+// in the frame it answers cleared; else the per-frame hook, or without one CheckFail.
+// A routine may end the match, so nothing is read after it.
+void pollStoryStage(int index);
+// The running stage counts as cleared, with its special objective met if asked.
+void clearStoryStage(bool special);
+
 // The selected row of storyStages (or a place code of the map); -1 none.
 extern int STAGE_iCurrent;
 // The running stage: its id, whether its special objective was met, whether it is cleared.
@@ -59,11 +66,5 @@ extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelp
     *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
 extern Animation animBurst;
 
-// The pause menu's way back to the map, called every frame once chosen; and the end of a
-// lost one-board stage, called once its covering transition has covered the screen.
-// For now each counts its calls and removes the match screens as the story would (the
-// pause screen, the mode screen and the arena; or the two screens under the top one).
-int stage_BackToMap();
-int stage_End_Single_Lose();
-extern int stage_BackToMapCalls;
-extern int stage_End_Single_LoseCalls;
+// An empty stage table and no stage running.
+void resetStoryStages();

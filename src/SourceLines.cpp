@@ -1,4 +1,4 @@
-#include "Engine/SourceLines.h"
+#include "SourceLines.h"
 
 #include <sstream>
 

@@ -20,3 +20,6 @@ extern StoryCharDialog sc_storyCharDialog;
 // The answers of the open question; NULL when none is open.
 extern const char* sc_askOp;
 extern bool sc_askSelected;
+
+// No line of dialogue and no question open.
+void resetStoryScenes();

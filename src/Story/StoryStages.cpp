@@ -1,7 +1,6 @@
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 
 #include "Engine/ConfigFile.h"
-#include "Screens/ScreenManager.h"
 
 StoryStage storyStages[STORY_STAGES] = {};
 
@@ -19,9 +18,6 @@ SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter =
 // 9 frames of 32 x 32 side by side, two draws a frame.
 Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
 
-int stage_BackToMapCalls = 0;
-int stage_End_Single_LoseCalls = 0;
-
 const StoryStage* storyStageAt(int index) {
   return index >= 0 && index < STORY_STAGES ? &storyStages[index] : nullptr;
 }
@@ -32,20 +28,28 @@ bool stageHasSpecialObjective(int index) {
   return special != nullptr && special[0] != '\0';
 }
 
-int stage_BackToMap() {
-  stage_BackToMapCalls++;
-  // Without the map's covering transition the three match screens are on top.
-  if (globalScreenManager != nullptr) {
-    for (int i = 0; i < 3; i++) globalScreenManager->removeTopScreen();
+void pollStoryStage(int index) {
+  const StoryStage* stage = storyStageAt(index);
+  if (stage == nullptr) return;
+  if (sm_clearedStage) {
+    if (stage->End) stage->End();
+  } else if (stage->CheckClear && stage->CheckClear() != 0) {
+    if (stage->End) stage->End();
+  } else if (stage->Process) {
+    stage->Process();
+  } else if (stage->CheckFail) {
+    stage->CheckFail();
   }
-  return 0;
 }
 
-int stage_End_Single_Lose() {
-  stage_End_Single_LoseCalls++;
-  // The mode screen and the arena stand under the transition that covered them.
-  if (globalScreenManager != nullptr) {
-    for (int i = 0; i < 2; i++) globalScreenManager->removeTopScreenBelow();
-  }
-  return 0;
+void clearStoryStage(bool special) {
+  sm_clearedStage = true;
+  if (special) sm_specialStage = 1;
+}
+
+void resetStoryStages() {
+  for (StoryStage& stage : storyStages) stage = StoryStage{};
+  STAGE_iCurrent = -1;
+  sm_stage_clear = sm_specialStage = 0;
+  sm_clearedStage = twoPlayerWin = execTwoPlayerWin = false;
 }

@@ -1,0 +1,75 @@
+"""Letters drawn anew where the free faces' own look alike at the size the game shows them:
+at four to eight pixels high "M" and "W" are an "H" with one pixel more, in most faces "l"
+is an "I" without one serif, and the smallest commas are a full stop and one pixel. Each
+mended letter keeps its face's height and baseline.
+"""
+from PIL import Image
+
+# (first row, rows) of a mended letter in its face's cell; '#' is ink.
+_M5 = ['#...#', '##.##', '#.#.#', '#.#.#', '#...#', '#...#']
+_W5 = ['#...#', '#...#', '#.#.#', '#.#.#', '##.##', '#...#']
+# The comma's tail one pixel longer than the face's own, which is the full stop's dot
+# with two pixels more.
+_TAIL = ['....##...', '....##...', '.....#...', '....#....', '...#.....']
+MENDED = {
+    '4x6': {'M': (0, ['#...#', '##.##', '#.#.#', '#...#', '#...#']),
+            'W': (0, ['#...#', '#...#', '#.#.#', '##.##', '#...#']),
+            'N': (0, ['#..#', '##.#', '#.##', '#..#', '#..#']),
+            ',': (3, ['.#', '##', '#.']), ';': (1, ['.#', '', '.#', '##', '#.'])},
+    '5x7': {'M': (0, _M5), 'W': (0, _W5)},
+    '5x8': {'M': (1, _M5)},
+    'b10': {'M': (2, _M5)},
+    # the 8-pixel face gives the dakuten of its "ヴ" one dot, which reads as the tick of "ウ":
+    # the tick moves left to make room for two, as its "ゼ" has them
+    'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',
+                                       '..##...'])},
+    '9x18': {',': (12, _TAIL), ';': (7, ['....##...', '....##...', '', '', ''] + _TAIL)},
+}
+
+
+def _from_rows(top, rows, size):
+    img = Image.new('1', size, 0)
+    for y, row in enumerate(rows):
+        for x, cell in enumerate(row):
+            if cell == '#':
+                img.putpixel((x, top + y), 1)
+    return img
+
+
+def _ink_pixels(m):
+    return {(x, y) for y in range(m.size[1]) for x in range(m.size[0]) if m.getpixel((x, y))}
+
+
+def footed_l(l_mask):
+    """The l with its foot turned to the right: the bottom bar keeps only what lies right
+    of the stem, so it no longer mirrors the I's serifs and the letter grows no wider."""
+    ink = _ink_pixels(l_mask)
+    bottom = max(y for _x, y in ink)
+    counts = {}
+    for x, y in ink:
+        if y < bottom:
+            counts[x] = counts.get(x, 0) + 1
+    stem = max(x for x in counts if counts[x] == max(counts.values()))
+    out = l_mask.copy()
+    foot = [x for x, y in ink if y == bottom and x > stem] or [stem + 1]
+    for x in range(out.size[0]):
+        out.putpixel((x, bottom), 1 if x in foot else 0)
+    return out
+
+
+def look_alike(a, b):
+    """Whether two masks differ in fewer than three pixels, laid at their top left."""
+    return len(_ink_pixels(a) ^ _ink_pixels(b)) < 3
+
+
+def mended(face_name, ch, mask, mask_of):
+    """The mask a face draws ch with: its own, or the mended letter. mask_of gives the
+    face's own mask of another character."""
+    mend = MENDED.get(face_name, {}).get(ch)
+    if mend is not None:
+        top, rows = mend
+        width = max(len(r) for r in rows) + 1
+        return _from_rows(top, rows, (max(width, mask.size[0]), mask.size[1]))
+    if ch == 'l' and (look_alike(mask, mask_of('I')) or look_alike(mask, mask_of('1'))):
+        return footed_l(mask)
+    return mask

@@ -1,0 +1,12 @@
+// What the start-up does with the save file: the record a player left is never lost to
+// a damaged, blank or unreadable file.
+#pragma once
+
+// Loads the player record at start-up and returns what loading "Quillon.esav" gave.
+// - Loaded: the backups are rotated.
+// - Unreadable (there, but cannot be opened or read): said once on standard output; the
+//   run plays on a fresh record in memory and writes nothing over the save or backups.
+// - Missing or rejected: the first of "Quillon.bak" and "Quillon.bak2" that loads
+//   becomes the record and is saved at once, with a line in "error.txt"; else a fresh
+//   record is made and saved. Nothing is rotated, so no good copy is pushed out.
+int loadPlayerAtStartUp();

@@ -1,0 +1,72 @@
+#include "ProgramState.h"
+
+#include <SDL.h>
+
+#include "Data/ExtractLib.h"
+#include "Data/Globals.h"
+#include "DebugLog.h"
+#include "Dmalloc.h"
+#include "Drawing/AnimationEX.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/ImageLoaders.h"
+#include "Drawing/Scenes/SceneFile.h"
+#include "Engine/BlockAnimation.h"
+#include "Engine/ConfigFile.h"
+#include "Engine/CustomSprites.h"
+#include "Engine/KeyHandler.h"
+#include "Engine/KeyTable.h"
+#include "Engine/PlayerInfo.h"
+#include "Engine/Replay.h"
+#include "Engine/SaveFile.h"
+#include "Engine/ScoreSystem.h"
+#include "FrameRateControl.h"
+#include "RandomStreams.h"
+#include "Screens/Logo/IntroScreen.h"
+#include "Screens/Logo/LogoScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Menu/TitleScreen.h"
+#include "Screens/ScreenManager.h"
+#include "Screens/Startup/StartupLogosScreen.h"
+#include "Story/StoryScenes.h"
+#include "Story/StoryStages.h"
+#include "Screens/Tutorial/TutorialManager.h"
+#include "Sound/MusicManager.h"
+
+void resetProgramState() {
+  resetScreenManagerState();
+  resetDebugLog();
+
+  // Pictures, fonts and sound chunks go before the mixer that plays them.
+  freeSharedAssets();
+  resetMusicManager();
+  resetLogoScreenState();
+  resetStartupLogosState();
+
+  resetTutorialState();
+  resetCustomSprites();
+  resetReplays();
+  resetSceneFile();
+  resetGameArchive();
+
+  resetPlayerRecord();
+  resetSaveFileState();
+  clearConfigState();
+  resetKeyTable();
+  resetJoystickMaps();
+  resetStoryStages();
+  resetStoryScenes();
+  resetMainMenuState();
+  resetIntroState();
+  resetTitleState();
+
+  resetDrawingState();
+  resetBlockAnimationState();
+  resetScoreSystemState();
+  resetAnimationEXState();
+  resetFrameRateControl();
+  resetRandomStreams();
+  resetDmallocCounters();
+  resetImageLoadCounter();
+
+  SDL_Quit();
+}

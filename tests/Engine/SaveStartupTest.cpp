@@ -1,0 +1,269 @@
+// What the start-up does with the save file and its two backups, over damaged, blank,
+// missing and unreadable files: which record loads, what is on disk after the start
+// and after two more, and what "error.txt" says.
+#include "Engine/SaveStartup.h"
+
+#include "Engine/PlayerInfo.h"
+#include "Engine/SaveFile.h"
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qln_test::readBytes;
+using qln_test::writeBytes;
+using Bytes = std::vector<unsigned char>;
+
+const char* const kFiles[3] = {"Quillon.esav", "Quillon.bak", "Quillon.bak2"};
+
+// The save file of a record with this name and a statistic that tells it apart.
+Bytes saveOf(const std::string& name, uint32_t combos) {
+  newPlayer(0, name.c_str());
+  playerInfo->TotalCombo[2] = combos;
+  EXPECT_EQ(savePlayersEncrypt(), 0);
+  Bytes file = readBytes("Quillon.esav");
+  fs::remove("Quillon.esav");
+  return file;
+}
+
+// What loading a file's bytes gives, the record in memory untouched: the record's name
+// ("fresh" for an empty one), "x" when it does not load, "-" for no file.
+std::string holds(const char* path) {
+  if (!fs::exists(path)) return "-";
+  const PlayersGameInfo kept = playersGameInfo;
+  const Bytes file = readBytes(path);
+  const bool loads = decodeSaveFile(file.data(), file.size()) == SAVE_LOADED;
+  const std::string name = playerInfo->PlayerName;
+  playersGameInfo = kept;
+  if (!loads) return "x";
+  return name.empty() ? "fresh" : name;
+}
+
+std::string onDisk() {
+  return holds(kFiles[0]) + " " + holds(kFiles[1]) + " " + holds(kFiles[2]);
+}
+
+std::string errorText() {
+  if (!fs::exists("error.txt")) return "(none)";
+  const Bytes b = readBytes("error.txt");
+  return std::string(b.begin(), b.end());
+}
+
+// The open failure the seam gives "Quillon.esav"; 0 for none.
+int failOpenWith = 0;
+
+FILE* failingOpen(const char* path, const char* mode) {
+  if (failOpenWith != 0 && std::strcmp(path, "Quillon.esav") == 0) {
+    errno = failOpenWith;
+    return nullptr;
+  }
+  return std::fopen(path, mode);
+}
+
+enum Damage { INTACT, MISSING, CUT_TO_600, ZERO_LENGTH, FLIPPED_CHECK_BYTE, WRONG_VERSION };
+
+// A flipped bit in the cipher block that holds check byte 3 (offset 184 of the record).
+Bytes damaged(Bytes file, Damage damage) {
+  switch (damage) {
+    case CUT_TO_600:
+      file.resize(600);
+      break;
+    case ZERO_LENGTH:
+      file.clear();
+      break;
+    case FLIPPED_CHECK_BYTE:
+      file[4 + 184] ^= 0x10;
+      break;
+    case WRONG_VERSION:
+      file[0] = 104;
+      break;
+    default:
+      break;
+  }
+  return file;
+}
+
+class SaveStartup : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Newest first: the save file, then the two older generations.
+    records[0] = saveOf("Cara", 300);
+    records[1] = saveOf("Bren", 200);
+    records[2] = saveOf("Ayla", 100);
+  }
+  void TearDown() override {
+    failOpenWith = 0;
+    setSaveFileOpener(nullptr);
+  }
+
+  void layOut(const Damage (&damage)[3]) {
+    for (int i = 0; i < 3; i++) {
+      fs::remove(kFiles[i]);
+      if (damage[i] != MISSING) writeBytes(kFiles[i], damaged(records[i], damage[i]));
+    }
+  }
+
+  // One start of the game as far as the save file goes; the name of the record loaded.
+  std::string start() {
+    resetSaveFileState();
+    setSaveFileOpener(failingOpen);
+    newPlayer(0, "before the start");
+    loadPlayerAtStartUp();
+    const std::string name = playerInfo->PlayerName;
+    return name.empty() ? "fresh" : name;
+  }
+
+  Bytes records[3];
+};
+
+TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
+  const char* const corrupted = "The save file is corrupted. Error 3003!\r\n";
+  struct Case {
+    const char* what;
+    Damage files[3];
+    int openError;
+    const char* loaded;
+    std::string errorTxt;
+    const char* afterStart;
+    const char* afterThreeStarts;
+  };
+  const Case cases[] = {
+      {"all good", {INTACT, INTACT, INTACT}, 0, "Cara", "(none)", "Cara Cara Bren", "Cara Cara Cara"},
+      {"save missing", {MISSING, INTACT, INTACT}, 0, "Bren",
+       "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla", "Bren Bren Bren"},
+      {"first start", {MISSING, MISSING, MISSING}, 0, "fresh", "(none)", "fresh - -",
+       "fresh fresh fresh"},
+      {"only the older backup", {MISSING, MISSING, INTACT}, 0, "Ayla",
+       "The record was restored from \"Quillon.bak2\".", "Ayla - Ayla", "Ayla Ayla Ayla"},
+      {"save cut to 600 bytes", {CUT_TO_600, INTACT, INTACT}, 0, "Bren",
+       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
+       "Bren Bren Bren"},
+      {"save of zero length", {ZERO_LENGTH, INTACT, INTACT}, 0, "Bren",
+       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
+       "Bren Bren Bren"},
+      {"a check byte flipped", {FLIPPED_CHECK_BYTE, INTACT, INTACT}, 0, "Bren",
+       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
+       "Bren Bren Bren"},
+      {"another version", {WRONG_VERSION, INTACT, INTACT}, 0, "Bren",
+       "Older save version. Error 3001!\r\nThe record was restored from \"Quillon.bak\".",
+       "Bren Bren Ayla", "Bren Bren Bren"},
+      {"permission denied", {INTACT, INTACT, INTACT}, EACCES, "fresh", "(none)", "Cara Bren Ayla",
+       "Cara Bren Ayla"},
+      {"too many open files", {INTACT, INTACT, INTACT}, EMFILE, "fresh", "(none)", "Cara Bren Ayla",
+       "Cara Bren Ayla"},
+      {"an I/O error", {INTACT, INTACT, INTACT}, EIO, "fresh", "(none)", "Cara Bren Ayla",
+       "Cara Bren Ayla"},
+      {"newer backup cut", {INTACT, CUT_TO_600, INTACT}, 0, "Cara", "(none)", "Cara Cara Ayla",
+       "Cara Cara Cara"},
+      {"older backup cut", {INTACT, INTACT, CUT_TO_600}, 0, "Cara", "(none)", "Cara Cara Bren",
+       "Cara Cara Cara"},
+      {"save and newer backup cut", {CUT_TO_600, ZERO_LENGTH, INTACT}, 0, "Ayla",
+       std::string(corrupted) + "The record was restored from \"Quillon.bak2\".", "Ayla x Ayla",
+       "Ayla Ayla Ayla"},
+      {"save and older backup cut", {CUT_TO_600, INTACT, ZERO_LENGTH}, 0, "Bren",
+       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren x",
+       "Bren Bren Bren"},
+      {"all three damaged", {CUT_TO_600, ZERO_LENGTH, FLIPPED_CHECK_BYTE}, 0, "fresh",
+       "The save file is corrupted. Error 3003!", "fresh x x", "fresh fresh fresh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layOut(c.files);
+    fs::remove("error.txt");
+    failOpenWith = c.openError;
+    std::vector<Bytes> before;
+    for (const char* file : kFiles) before.push_back(readBytes(file));
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(start(), c.loaded);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(errorText(), c.errorTxt);
+    EXPECT_EQ(onDisk(), c.afterStart);
+    if (c.openError != 0) {
+      // Said once, with the reason; nothing is written over the unreadable save.
+      const std::string line = std::string("\"Quillon.esav\" could not be read: ") + std::strerror(c.openError);
+      EXPECT_EQ(said.find(line), 0u) << said;
+      EXPECT_EQ(said.find(line, 1), std::string::npos) << said;
+      playerInfo->TotalHours = 99;
+      EXPECT_EQ(savePlayersEncrypt(), -1);
+      for (int i = 0; i < 3; i++) EXPECT_EQ(readBytes(kFiles[i]), before[i]) << kFiles[i];
+    }
+    start();
+    start();
+    EXPECT_EQ(onDisk(), c.afterThreeStarts);
+    for (const auto& entry : fs::directory_iterator("."))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
+}
+
+// Files damaged at random: a start always loads the newest copy that loads, keeps it
+// through later starts, and pushes out at most the oldest good copy, only when both
+// newer ones are good.
+TEST_F(SaveStartup, RandomDamageNeverLosesTheNewestGoodCopy) {
+  std::mt19937 random(20261224);
+  for (int round = 0; round < 150; round++) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (int i = 0; i < 3; i++) {
+      fs::remove(kFiles[i]);
+      Bytes file = records[i];
+      switch (random() % 6) {
+        case 0:
+          continue;  // missing
+        case 1:
+          file.resize(random() % file.size());
+          break;
+        case 2:
+          file[random() % file.size()] ^= (unsigned char)(1 + random() % 255);
+          break;
+        case 3:
+          for (int k = 0; k < 8; k++) file[random() % file.size()] = (unsigned char)random();
+          break;
+        default:
+          break;  // intact
+      }
+      writeBytes(kFiles[i], file);
+    }
+    failOpenWith = random() % 8 == 0 ? EACCES : 0;
+    std::string good[3];
+    for (int i = 0; i < 3; i++) good[i] = holds(kFiles[i]);
+    const std::vector<Bytes> before = {readBytes(kFiles[0]), readBytes(kFiles[1]), readBytes(kFiles[2])};
+
+    std::string newest = "fresh";
+    for (const std::string& held : good) {
+      if (held != "x" && held != "-") {
+        newest = held;
+        break;
+      }
+    }
+    testing::internal::CaptureStdout();
+    const std::string loaded = start();
+    testing::internal::GetCapturedStdout();
+    if (failOpenWith != 0) {
+      EXPECT_EQ(loaded, "fresh");
+      for (int i = 0; i < 3; i++) EXPECT_EQ(readBytes(kFiles[i]), before[i]);
+      continue;
+    }
+    EXPECT_EQ(loaded, newest);
+    EXPECT_EQ(holds(kFiles[0]), newest);
+    const bool rotatedOut = good[0] != "x" && good[0] != "-" && good[1] != "x" && good[1] != "-";
+    for (int i = rotatedOut ? 1 : 2; i >= 0; i--) {
+      if (good[i] == "x" || good[i] == "-") continue;
+      EXPECT_TRUE(holds(kFiles[0]) == good[i] || holds(kFiles[1]) == good[i] || holds(kFiles[2]) == good[i])
+          << good[i] << " is gone: " << onDisk();
+    }
+    EXPECT_EQ(start(), newest);
+    EXPECT_EQ(start(), newest);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "RecordPlan.h"
+
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "Engine/PlayerInfo.h"
+#include "Extras/ShopCatalogue.h"
+
+namespace {
+
+constexpr int kStorySlots = 16 * 16;
+constexpr int kSlides = 10 * 16;
+
+// The record's 2-bit state arrays have no setter of their own yet: their slots are
+// written here in the record's layout (slot i in word i / 16, bits 2 * (i % 16) up).
+void writeTwoBitState(uint32_t* words, int slot, unsigned state) {
+  const int shift = 2 * (slot % 16);
+  words[slot / 16] = (words[slot / 16] & ~(3u << shift)) | ((state & 3u) << shift);
+}
+
+// A story stage's slot in the status and rank arrays, -1 for an id outside them.
+int storySlot(int id) {
+  const int world = id / 100, n = id % 100;
+  const int slot = (world - 1) * 32 + n;
+  return id > 0 && world >= 1 && n < 32 && slot < kStorySlots ? slot : -1;
+}
+
+struct Range {
+  int first, last;
+};
+
+bool readRange(std::istringstream& words, Range& r) {
+  std::string w;
+  if (!(words >> w)) return false;
+  const size_t dash = w.find('-', 1);
+  try {
+    size_t end = 0;
+    r.first = std::stoi(w, &end);
+    if (dash == std::string::npos) {
+      r.last = r.first;
+      return end == w.size();
+    }
+    size_t end2 = 0;
+    r.last = std::stoi(w.substr(dash + 1), &end2);
+    return end == dash && dash + 1 + end2 == w.size() && r.last >= r.first;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool readNumber(std::istringstream& words, int& value) {
+  std::string w;
+  if (!(words >> w)) return false;
+  try {
+    size_t end = 0;
+    value = std::stoi(w, &end);
+    return end == w.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+using Planting = std::function<void()>;
+
+// One line's plantings; the reason when it is wrong.
+std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
+  std::istringstream words(line);
+  std::string what;
+  words >> what;
+  if (what == "points") {
+    int points = 0;
+    if (!readNumber(words, points) || points < 0 || points > 65535) return "points takes 0 to 65535";
+    plan.push_back([points] { playerInfo->RemainingPoints = static_cast<uint16_t>(points); });
+  } else if (what == "item") {
+    int item = 0;
+    do {
+      if (!readNumber(words, item)) return "item takes the numbers of the items owned";
+      if (item < 0 || item > 31) return "items are numbered 0 to 31";
+      plan.push_back([item] { SHOP_SetItemStatus(item, 1); });
+    } while (!(words >> std::ws).eof());
+  } else if (what == "status" || what == "rank" || what == "slide") {
+    Range r{};
+    int state = 0;
+    if (!readRange(words, r) || !readNumber(words, state)) return what + " takes FIRST[-LAST] and a value";
+    const bool story = what != "slide";
+    const bool known = what == "rank" ? state == 0 || state == 1 || state == 2 || state == 4 : state >= 0 && state <= 3;
+    if (!known) return what == "rank" ? "a rank is 0, 1, 2 or 4" : "a state is 0 to 3";
+    // The top rank is stored as 3.
+    const unsigned stored = what == "rank" && state == 4 ? 3u : static_cast<unsigned>(state);
+    for (int id = r.first; id <= r.last; id++) {
+      const int slot = story ? storySlot(id) : (id >= 0 && id < kSlides ? id : -1);
+      if (slot < 0) return story ? "no stage " + std::to_string(id) + " in the record" : "slides are 0 to 159";
+      plan.push_back([what, slot, stored] {
+        uint32_t* words = what == "status" ? playerInfo->storyStatus
+                        : what == "rank"   ? playerInfo->storyRank
+                                           : playerInfo->makingOfSlides;
+        writeTwoBitState(words, slot, stored);
+      });
+    }
+  } else {
+    return "status, rank, item, points or slide comes first";
+  }
+  std::string extra;
+  if (words >> extra) return "\"" + extra + "\" is one word too many";
+  return "";
+}
+
+}  // namespace
+
+bool plantRecord(const std::string& text, std::string& error) {
+  std::vector<Planting> plan;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); number++) {
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const std::string wrong = parseLine(line, plan);
+    if (!wrong.empty()) {
+      error = "line " + std::to_string(number) + ": " + wrong;
+      return false;
+    }
+  }
+  for (const Planting& p : plan) p();
+  return true;
+}
