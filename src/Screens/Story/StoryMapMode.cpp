@@ -8,7 +8,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 #include "Story/StoryProgress.h"
 

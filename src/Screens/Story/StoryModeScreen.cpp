@@ -8,7 +8,7 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/StandInScreen.h"
-#include "Screens/Story/StoryStages.h"
+#include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 
 namespace {
