@@ -275,7 +275,7 @@ RULES = [
     (r'statusbar_special', 'symbol', {'symbol': 'star', 'ground': 'panel'}),
     (r'story_background\.png', 'frame', {'place': 'meadow', 'holes': '20,52,280,120', 'hud': 'story_map'}),
     (r'story_bubble_window', 'window', {'style': 'pieces'}),
-    (r'story_bubble_arrows', 'symbol', {'symbol': 'bubble_pointer'}),
+    (r'story_bubble_arrows', 'symbol', {'symbol': 'bubble_pointer', 'piece': '0,16,10,8'}),
     (r'story_cutscene_picture', 'frame', {'place': 'night', 'holes': '80,52,160,120'}),
     (r'story_cutscene_stage(?P<world>[a-h])_minipic', 'scene', {}),
     (r'story_cutscene_stage(?P<world>[a-h])_sepia', 'scene', {'mood': 'sepia'}),
