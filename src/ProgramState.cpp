@@ -19,7 +19,11 @@
 #include "Engine/Replay.h"
 #include "Engine/SaveFile.h"
 #include "Engine/ScoreSystem.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/MuseumEntries.h"
+#include "Extras/ShopCatalogue.h"
 #include "FrameRateControl.h"
+#include "Minigames/MinigameInfo.h"
 #include "RandomStreams.h"
 #include "Screens/Logo/IntroScreen.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -27,6 +31,7 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 #include "Screens/Tutorial/TutorialManager.h"
@@ -55,6 +60,11 @@ void resetProgramState() {
   resetJoystickMaps();
   resetStoryStages();
   resetStoryScenes();
+  storyRanks_Reset();
+  SHOP_ResetState();
+  MUS_ResetState();
+  MOF_ResetState();
+  minigameResetProgress();
   resetMainMenuState();
   resetIntroState();
   resetTitleState();

@@ -15,7 +15,6 @@
 #include "Screens/FixedSizeStack.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
-#include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Stats/StatsScreen.h"
@@ -143,13 +142,12 @@ struct Tool {
   }
 
   void standIns() {
-    const char* names[] = {"story", "minigames", "making-of", "museum", "statistics"};
-    for (int i = 0; i < 5; i++) {
+    const char* names[] = {"story", "making-of", "museum", "statistics"};
+    for (int i = 0; i < 4; i++) {
       clear();
       Screen* s = i == 0   ? static_cast<Screen*>(new StoryModeScreen())
-                  : i == 1 ? static_cast<Screen*>(new MinigameMenuScreen())
-                  : i == 2 ? static_cast<Screen*>(new MakingOfScreen())
-                  : i == 3 ? static_cast<Screen*>(new MuseumScreen(nullptr))
+                  : i == 1 ? static_cast<Screen*>(new MakingOfScreen())
+                  : i == 2 ? static_cast<Screen*>(new MuseumScreen(nullptr))
                            : static_cast<Screen*>(new StatsScreen());
       mgr->addScreen(s);
       frames(2);

@@ -13,14 +13,14 @@ that a drawing never depends on the table of looks or on a group's entry point.
 """
 
 LAYERS = (
-    ('tables', ('glyph_mends', 'qlncontent', 'palette', 'kinds', 'japanese', 'layers')),
+    ('tables', ('glyph_mends', 'qlncontent', 'palette', 'kinds', 'japanese', 'source_text', 'layers')),
     ('pen', ('canvas', 'pen', 'lettering', 'symbols', 'blocks')),
-    ('composites', ('scenes', 'figures', 'hud', 'options', 'windows', 'selection', 'logos', 'intro', 'pages',
-                    'classroom', 'worldmap_art')),
+    ('composites', ('scenes', 'figures', 'hud', 'options', 'handheld', 'windows', 'selection', 'logos', 'intro',
+                    'pages', 'classroom', 'worldmap_art')),
     ('looks', ('looks', 'word_looks', 'symbol_looks')),
     ('groups', ('generate', 'pictures', 'fonts', 'aex', 'data', 'sounds', 'songs', 'icon', 'launcher',
-                'tutorial_scripts', 'win_dialogs', 'japanese_table', 'check_looks', 'check_reproducible', 'check_glyphs',
-                'check_layers')),
+                'tutorial_scripts', 'win_dialogs', 'extras_tables', 'minigame_descriptions', 'japanese_table',
+                'check_looks', 'check_reproducible', 'check_glyphs', 'check_layers')),
 )
 
 

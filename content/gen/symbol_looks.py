@@ -49,8 +49,6 @@ def symbol_look(ctx):
         name = TREASURES[int(ctx.get('index'))]
     if name is None and kind is not None:
         name = kind
-    if name is None and ctx.get('style') == 'states':
-        name = 'states'
     if name is None and ctx.get('grades'):
         name = 'grades'
     if name is None and 'stats_top_bar_elements' in ctx.row.path:
@@ -129,12 +127,6 @@ def symbol_look(ctx):
             t = canvas.phase(i, ctx.n)
             d.rectangle([x0, y0 + h // 3, x0 + int(w * t), y1 - h // 3], fill=safe(c['accent']))
             d.rectangle([x0, y0 + h // 3 + 3, x0 + int(w * t), y1 - h // 3 - 3], fill=safe(lighten(c['accent'], 0.5)))
-            continue
-        if name == 'states':
-            # cleared, open and locked marks stacked
-            for k, (nm, colr) in enumerate((('check', (80, 200, 90)), ('dot', (220, 220, 230)), ('lock', (200, 170, 60)))):
-                kb = (x0, y0 + k * h // 3, x1, y0 + (k + 1) * h // 3)
-                draw(ctx.img, kb, nm, symbol_colours(colr))
             continue
         if name == 'grades':
             grades = ctx.get('grades').split(',')

@@ -8,28 +8,12 @@ begin with the byte 0x01. A fault in the source stops the build with its line.
 import os
 import sys
 
+from source_text import SourceError, check_english, check_japanese
+
 WINNERS = (0, 1, 2, 4, 5, 6, 8)
 LOSERS = (0, 1, 2, 4, 5, 6, 7, 8)
 VARIANTS = 3
 COUNT = 9 * 27
-
-
-class SourceError(Exception):
-    pass
-
-
-def check_english(text):
-    for ch in text:
-        # the backquote would start a palette change in the game's text drawing
-        if not (' ' <= ch <= '~') or ch == '`':
-            raise SourceError('English lines take printable ASCII only, not %r' % ch)
-
-
-def check_japanese(text):
-    for ch in text:
-        # the game draws a Japanese text as 3-byte UTF-8 units only
-        if len(ch.encode('utf-8')) != 3:
-            raise SourceError('Japanese lines take full-width characters only, not %r' % ch)
 
 
 def parse(path):

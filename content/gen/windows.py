@@ -2,6 +2,7 @@
 the parts of the meters that fill up in a match.
 """
 import canvas
+import handheld
 import lettering
 import options
 import symbols
@@ -12,7 +13,7 @@ from palette import MAGENTA, lighten, mix, safe, shade
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
 PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_placement': [(20, 52, 280, 148)],
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
-                   'stats_window_placement': [(16, 48, 288, 176)], 'minigamemenu_placement': [(192, 52, 96, 76)],
+                   'stats_window_placement': [(16, 48, 288, 176)],
                    'slidebar': [(0, 40, 320, 160)]}
 
 
@@ -45,6 +46,9 @@ def window_look(ctx):
     W, H = ctx.w, ctx.h
     if style in options.WINDOWS:
         options.WINDOWS[style](ctx)
+        return
+    if style in handheld.WINDOWS:
+        handheld.WINDOWS[style](ctx)
         return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
@@ -139,11 +143,6 @@ def window_look(ctx):
         lettering_band(ctx, (4, 2, W - 4, 16))
         for y in range(20, H - 6, 12):
             d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
-        return
-    if style == 'howto':
-        panel(d, (0, 0, W, H), c, 6)
-        d.rectangle([2, 2, W - 3, 14], fill=safe(shade(c['panel'], 0.7)))
-        symbols.draw(ctx.img, (4, 3, 14, 13), 'question', symbols.symbol_colours(c['accent']))
         return
     if style == 'shop':
         panel(d, (0, 0, W, H), c, 0, False)

@@ -13,6 +13,8 @@
 int CONFIG_Options[CONFIG_OPTION_COUNT];
 int PuzzleLANG = -1;
 
+int languageIndex() { return PuzzleLANG == 1 ? 1 : 0; }
+
 namespace {
 
 const char* const CONFIG_FILE = "qln_config.txt";

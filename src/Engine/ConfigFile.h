@@ -22,6 +22,8 @@ constexpr int CONFIG_VALUE_SIZE = 32;
 extern int CONFIG_Options[CONFIG_OPTION_COUNT];
 // The language of all text: 0 English, 1 Japanese, -1 while none has been chosen.
 extern int PuzzleLANG;
+// The index of a text by language: 1 for Japanese, else 0 (English also before a choice).
+int languageIndex();
 
 void resetConfigOptions();
 // Reads the file into options. 1, or -1 (options untouched) when it cannot be opened.

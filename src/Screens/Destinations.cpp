@@ -64,6 +64,14 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 
 Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
+void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
+
+Screen* gameCenter(StoryModeScreen* map) {
+  auto* menu = new MinigameMenuScreen();
+  menu->storyMap = map;
+  return menu;
+}
+
 Screen* makingOf(const StandInParent* parent) {
   MakingOfScreen* screen = new MakingOfScreen();
   if (parent != nullptr) screen->parent = *parent;

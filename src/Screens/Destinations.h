@@ -12,6 +12,7 @@ class Screen;
 class GameScreen;
 class SinglePlayerScreen;
 class TwoPlayerScreen;
+class StoryModeScreen;
 
 namespace destination {
 
@@ -37,6 +38,10 @@ Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU);
 Screen* storyMode();
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
+// The story map again once a screen it opened has gone: it reads keys and draws.
+void showStoryMap(StoryModeScreen* map);
+// The minigame menu opened from the map's game center, which goes back to the map.
+Screen* gameCenter(StoryModeScreen* map);
 // From the main menu, or with the screen to go back to (the story map's places).
 Screen* makingOf(const StandInParent* parent = nullptr);
 Screen* museum(const StandInParent* parent = nullptr);

@@ -68,3 +68,12 @@ extern Animation animBurst;
 
 // An empty stage table and no stage running.
 void resetStoryStages();
+
+// The end of a minigame stage that was lost, or quit from the game's pause, called by the
+// game once its covering transition has covered the screen; each removes the game and
+// the game center under the transition. They live with the story's screens (they remove
+// screens) and for now count their calls.
+int stage_End_Minigame_Lose();
+int stage_End_Minigame_Quit();
+extern int stage_End_Minigame_LoseCalls;
+extern int stage_End_Minigame_QuitCalls;

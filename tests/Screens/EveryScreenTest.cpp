@@ -42,7 +42,13 @@
 #include "Screens/Menu/OptionsScreenPC.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/Menu/TitleScreen.h"
+#include "Screens/Minigames/DGPetScreen.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
+#include "Screens/Minigames/RacerScreen.h"
+#include "Screens/Minigames/ReraFreefallScreen.h"
+#include "Screens/Minigames/RuziScreen.h"
+#include "Screens/Minigames/SamuraiScreen.h"
+#include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
@@ -167,6 +173,19 @@ const auto onePlayerFields = fieldsOf<SinglePlayerScreen>([](SinglePlayerScreen*
     << b.cursorCol << ' ' << s->gameScreen->levelUpNotice << ' ' << s->gameScreen->cursorHidden;
 });
 
+// A game on the handheld as the game center starts it: the menu goes on first.
+template <typename Game, typename... Args>
+Screen* handheldGame(Args... args) {
+  auto* menu = new MinigameMenuScreen();
+  globalScreenManager->addScreen(menu);
+  return new Game(menu, args...);
+}
+
+const auto handheldGameFields = fieldsOf<MinigameStandIn>([](MinigameStandIn* s, std::ostream& o) {
+  o << s->fadeDone << ' ' << s->won << ' ' << s->lost << ' ' << s->menu->menuState << ' ' << s->menu->stateFrame
+    << ' ' << s->menu->quitAlpha;
+});
+
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -221,7 +240,34 @@ const ScreenEntry kEveryScreen[] = {
          << s->animArrowLeft->counter[0] << ' ' << s->emblem->curFrame[0];
      })},
     {"MakingOfScreen", [] { return new MakingOfScreen(); }, nullptr},
-    {"MinigameMenuScreen", [] { return new MinigameMenuScreen(); }, nullptr},
+    {"MinigameMenuScreen", [] { return new MinigameMenuScreen(); },
+     fieldsOf<MinigameMenuScreen>([](MinigameMenuScreen* s, std::ostream& o) {
+       o << s->menuState << ' ' << s->stateFrame << ' ' << s->column << ' ' << s->row << ' ' << s->option << ' '
+         << s->windowAlpha << ' ' << s->quitAlpha << ' ' << s->animMofTabL->counter[0] << ' '
+         << s->MinigameSnapDisabled->counter[0] << ' ' << s->animMiniCursor->counter[0];
+     })},
+    // The story's preset: the how-to-play pages open at once.
+    {"MinigameMenuScreenStory",
+     [] {
+       auto* s = new MinigameMenuScreen();
+       s->menuState = 10;
+       s->stateFrame = 10;
+       s->story = true;
+       s->column = 1;
+       s->row = 1;
+       return s;
+     },
+     fieldsOf<MinigameMenuScreen>([](MinigameMenuScreen* s, std::ostream& o) {
+       o << s->menuState << ' ' << s->stateFrame << ' ' << s->page << ' ' << s->windowAlpha << ' ' << s->pageAlpha[0]
+         << ' ' << s->tabRightAlpha << ' ' << s->tabLeftAlpha;
+     })},
+    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
+    {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
+    {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
+    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); }, handheldGameFields},
+    {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
+     handheldGameFields},
+    {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); }, nullptr},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},

@@ -128,7 +128,7 @@ void StoryModeScreen::postProcess() {
     openPlace(destination::makingOf(&back));
   } else if (gameCenterCovered) {
     gameCenterCovered = false;
-    openPlace(destination::minigameMenu());
+    openPlace(destination::gameCenter(this));
   }
 }
 

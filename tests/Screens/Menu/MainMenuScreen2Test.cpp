@@ -598,7 +598,6 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
     int entryDelay;
   };
   const Case cases[] = {
-      {"minigames", [] { return new MinigameMenuScreen(); }, 14},
       {"making-of", [] { return new MakingOfScreen(); }, 14},
       {"museum", [] { return new MuseumScreen(nullptr); }, 14},
       {"statistics", [] { return new StatsScreen(); }, 14},

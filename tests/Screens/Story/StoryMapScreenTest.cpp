@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/PlayerInfo.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
@@ -140,10 +141,11 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     ASSERT_TRUE(c.is(mgr->getTopScreen())) << mgr->getTopScreen()->name;
     EXPECT_TRUE(map->hidden);
     EXPECT_EQ(mgr->stack->size(), 2);
-    if (std::string(c.name) == "game center") {
-      // The minigame menu is not built yet; its stand-in goes to the main menu.
+    if (auto* menu = dynamic_cast<MinigameMenuScreen*>(mgr->getTopScreen())) {
+      // The minigame menu goes back to the map it was given.
+      EXPECT_EQ(menu->storyMap, map);
       mgr->removeTopScreen();
-      map->hidden = false;
+      destination::showStoryMap(map);
       continue;
     }
     tapKey(SDLK_z);

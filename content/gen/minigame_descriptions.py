@@ -1,0 +1,88 @@
+"""Compiles the handheld games' descriptions into the game's table.
+
+usage: minigame_descriptions.py SOURCE.txt OUTPUT.h
+
+The table holds, for each of the six games, its English and its Japanese text; each is
+two lines joined by a newline, and the Japanese ones begin with the byte 0x01. A fault
+in the source stops the build with its line.
+"""
+import os
+import sys
+
+import qlncontent as q
+
+GAMES = 6
+EN_WIDTH = 46
+JA_WIDTH = 22
+
+
+def fail(path, number, message):
+    raise SystemExit('%s:%d: %s' % (path, number, message))
+
+
+def check(path, number, lang, text):
+    if lang == 'en':
+        if len(text) > EN_WIDTH:
+            fail(path, number, 'an English line takes at most %d characters' % EN_WIDTH)
+        for ch in text:
+            # the backquote would start a palette change in the game's text drawing
+            if not (' ' <= ch <= '~') or ch == '`':
+                fail(path, number, 'English lines take printable ASCII only, not %r' % ch)
+    else:
+        if len(text) > JA_WIDTH:
+            fail(path, number, 'a Japanese line takes at most %d characters' % JA_WIDTH)
+        for ch in text:
+            # the game draws a Japanese text as 3-byte UTF-8 units only
+            if len(ch.encode('utf-8')) != 3:
+                fail(path, number, 'Japanese lines take full-width characters only, not %r' % ch)
+
+
+def parse(path):
+    games = {}
+    current = None
+    with open(path, encoding='utf-8') as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            if line.startswith('game '):
+                parts = line.split(' ', 2)
+                if not parts[1].isdigit() or not 0 <= int(parts[1]) < GAMES or int(parts[1]) in games:
+                    fail(path, number, 'a game number of 0 to %d, once each' % (GAMES - 1))
+                current = int(parts[1])
+                games[current] = {'en': [], 'ja': []}
+            elif line[:3] in ('en ', 'ja ') and current is not None:
+                lang, text = line[:2], line[3:]
+                check(path, number, lang, text)
+                if len(games[current][lang]) == 2:
+                    fail(path, number, 'two %s lines per game' % lang)
+                games[current][lang].append(text)
+            else:
+                fail(path, number, 'expected "game N", "en TEXT" or "ja TEXT"')
+    for g in range(GAMES):
+        if g not in games or any(len(games[g][lang]) != 2 for lang in ('en', 'ja')):
+            raise SystemExit('%s: game %d needs two English and two Japanese lines' % (path, g))
+    return games
+
+
+def literal(text, newline):
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', newline) + '"'
+
+
+def main():
+    source, out = sys.argv[1], sys.argv[2]
+    games = parse(source)
+    text = ['// Generated from content/text/minigame_descriptions.txt; do not edit.', '#pragma once', '',
+            'inline constexpr const char* minigameDescriptions[%d][2] = {' % GAMES]
+    for g in range(GAMES):
+        en = literal('\n'.join(games[g]['en']), '\\n')
+        # the marker apart, so that no character can run on into the escape; a Japanese
+        # text breaks its line with a whole 3-byte unit of newlines
+        ja = '"\\x01" ' + literal('\n'.join(games[g]['ja']), '\\n\\n\\n')
+        text.append('    {%s, %s},' % (en, ja))
+    text.append('};')
+    q.write_file(os.path.dirname(out), os.path.basename(out), ('\n'.join(text) + '\n').encode('utf-8'))
+
+
+if __name__ == '__main__':
+    main()
