@@ -324,6 +324,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   scene.special = special;
   scene.selection = STAGE_iCurrent;
   scene.cursor = &animCursor;
+  scene.stageRank = getStageRank;
   scene.bubbleText = bubbleText();
   scene.japanese = language() == 1 && scene.bubbleText != nullptr && scene.bubbleText[0] == '\x01';
   scene.otherTab = isStage(STAGE_iCurrent) && otherObjectiveOpen(STAGE_iCurrent) && !look.switchToNormal &&

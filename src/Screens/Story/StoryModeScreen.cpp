@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Engine/PlayerInfo.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/ShopCatalogue.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
@@ -10,6 +12,7 @@
 #include "Screens/StandInScreen.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryProgress.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ StoryModeScreen::StoryModeScreen()
       resultCode(0),
       hidden(false),
       scenePhase(0),
+      storyPercentage(getStoryPercentage()),
+      extrasCount(0),
+      slidesCount(0),
+      medal(0),
       stageCovered(false),
       quitCovered(false),
       museumCovered(false),
@@ -43,9 +50,14 @@ StoryModeScreen::StoryModeScreen()
   map.loadGrids();
   SetNextSong("Quillon.eos4", -1, false);
   PlayNextSong();
+  slidesCount = NumSlides();
+  extrasCount = NumExtras();
+  medal = getMedal();
 }
 
 void StoryModeScreen::process() { playerInfo->StoryHours++; }
+
+void StoryModeScreen::updateExtras() { extrasCount = NumExtras(); }
 
 void StoryModeScreen::handler(SDL_Event*) {}
 
@@ -97,13 +109,18 @@ void StoryModeScreen::placeClosed(void* map) {
   PlayNextSong();
 }
 
+void StoryModeScreen::shopClosed(void* map) {
+  placeClosed(map);
+  static_cast<StoryModeScreen*>(map)->updateExtras();
+}
+
 void StoryModeScreen::postProcess() {
   if (manager == nullptr) return;
   if (stageCovered) {
     stageCovered = false;
     const StoryStage* stage = storyStageAt(STAGE_iCurrent);
     if (scenePhase == 5) {
-      openPlace(destination::shop(StandInParent{placeClosed, this}));
+      openPlace(destination::shop(StandInParent{shopClosed, this}));
     } else if (stage != nullptr && stage->Init != nullptr) {
       stage->Init();
       hidden = true;
@@ -137,6 +154,12 @@ StatusBarScene StoryModeScreen::statusBar() const {
   s.stages = &map.stages;
   s.storyHours = playerInfo->StoryHours;
   s.points = playerInfo->RemainingPoints;
+  s.slides = slidesCount;
+  s.extras = extrasCount;
+  // Story points, and one and a half for each of the 52 shop items.
+  s.completion = storyPercentage + extrasCount * 78 / 52;
+  s.medal = medal;
+  s.stageRank = getStageRank;
   s.selection = STAGE_iCurrent;
   s.newElement = -1;
   return s;
@@ -150,6 +173,7 @@ void StoryModeScreen::draw(SDL_Surface* target) {
 
 void StoryModeScreen::afterDraw() {
   if (hidden || mode != 0) return;
+  if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
   map.step(refs(), *this, false);
 }
 

@@ -17,6 +17,8 @@ class StoryModeScreen : public Screen, private MapHost {
 
   using Screen::handler;
   void process() override;
+  // The shop has closed: the count of owned items may have changed.
+  void updateExtras();
   void postProcess() override;
   void removed() override;
   void handler(SDL_Event* event) override;
@@ -31,6 +33,10 @@ class StoryModeScreen : public Screen, private MapHost {
   int32_t resultCode;
   bool hidden;
   int32_t scenePhase;
+  int32_t storyPercentage;  // story completion points, taken again after each record
+  int32_t extrasCount;      // owned items, counted again only when the shop closes
+  int32_t slidesCount;      // making-of slides, counted again every 150 frames of play
+  int32_t medal;
   bool stageCovered, quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
 
   StoryMapMode map;
@@ -42,6 +48,7 @@ class StoryModeScreen : public Screen, private MapHost {
   void openPlace(Screen* place);
   // A place has closed: the map shows again with its song.
   static void placeClosed(void* map);
+  static void shopClosed(void* map);
   MapStateRefs refs() { return {mapState, frameCounter, resultCode}; }
   StatusBarScene statusBar() const;
 };

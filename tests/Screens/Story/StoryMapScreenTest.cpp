@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/PlayerInfo.h"
+#include "Extras/ShopCatalogue.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
@@ -148,8 +149,15 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
       destination::showStoryMap(map);
       continue;
     }
+    const int extras = map->extrasCount;
+    SHOP_SetItemStatus(1, 1);  // bought while the place is open
+    EXPECT_EQ(map->extrasCount, extras);
     tapKey(SDLK_z);
     runFrames(60);
+    // Only the shop counts the owned items again once it has closed.
+    EXPECT_EQ(map->extrasCount, extras + (std::string(c.name) == "shop" ? 1 : 0));
+    SHOP_SetItemStatus(1, 0);
+    map->updateExtras();
     EXPECT_EQ(mgr->getTopScreen(), map);
     EXPECT_FALSE(map->hidden);
     EXPECT_EQ(map->mapState, 0);
