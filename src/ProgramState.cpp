@@ -31,11 +31,11 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Tutorial/TutorialManager.h"
+#include "Sound/MusicManager.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
-#include "Screens/Tutorial/TutorialManager.h"
-#include "Sound/MusicManager.h"
 
 void resetProgramState() {
   resetScreenManagerState();
@@ -60,10 +60,10 @@ void resetProgramState() {
   resetJoystickMaps();
   resetStoryStages();
   resetStoryScenes();
-  storyRanks_Reset();
-  SHOP_ResetState();
-  MUS_ResetState();
-  MOF_ResetState();
+  resetStoryRanks();
+  resetShopCatalogue();
+  resetMuseumEntries();
+  resetMakingOfEntries();
   minigameResetProgress();
   resetMainMenuState();
   resetIntroState();

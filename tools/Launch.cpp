@@ -129,6 +129,11 @@ int main(int argc, char** argv) {
   PuzzleLANG = o.language;
   SDL_Surface* video = openToolGame(kTool, o.archive.c_str());
   if (video == nullptr) return 1;
+  // The game itself would start without its pictures; a look at them needs the archive.
+  if (!QuillonEPLib.opened && OpenHeader(&QuillonEPLib) != 1) {
+    std::fprintf(stderr, "%s: %s cannot be opened as the game's archive\n", kTool, o.archive.c_str());
+    return 2;
+  }
   // SDL knows its key names once the video has started.
   std::vector<ScriptedKey> keys;
   if (!parseKeyScript(keysText, keys, error)) {

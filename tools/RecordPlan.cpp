@@ -6,26 +6,17 @@
 #include <vector>
 
 #include "Engine/PlayerInfo.h"
+#include "Extras/MakingOfEntries.h"
 #include "Extras/ShopCatalogue.h"
+#include "Story/StoryProgress.h"
 
 namespace {
 
-constexpr int kStorySlots = 16 * 16;
-constexpr int kSlides = 10 * 16;
+// A story stage the record keeps: world 1 to 8, stage 0 to 31.
+bool isStageId(int id) { return id / 100 >= 1 && id / 100 <= 8 && id % 100 < 32; }
 
-// The record's 2-bit state arrays have no setter of their own yet: their slots are
-// written here in the record's layout (slot i in word i / 16, bits 2 * (i % 16) up).
-void writeTwoBitState(uint32_t* words, int slot, unsigned state) {
-  const int shift = 2 * (slot % 16);
-  words[slot / 16] = (words[slot / 16] & ~(3u << shift)) | ((state & 3u) << shift);
-}
-
-// A story stage's slot in the status and rank arrays, -1 for an id outside them.
-int storySlot(int id) {
-  const int world = id / 100, n = id % 100;
-  const int slot = (world - 1) * 32 + n;
-  return id > 0 && world >= 1 && n < 32 && slot < kStorySlots ? slot : -1;
-}
+// The purse has no setter of its own yet; the planted points are written here.
+void writePurse(int points) { playerInfo->RemainingPoints = static_cast<uint16_t>(points); }
 
 struct Range {
   int first, last;
@@ -72,32 +63,33 @@ std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
   if (what == "points") {
     int points = 0;
     if (!readNumber(words, points) || points < 0 || points > 65535) return "points takes 0 to 65535";
-    plan.push_back([points] { playerInfo->RemainingPoints = static_cast<uint16_t>(points); });
+    plan.push_back([points] { writePurse(points); });
   } else if (what == "item") {
     int item = 0;
     do {
       if (!readNumber(words, item)) return "item takes the numbers of the items owned";
-      if (item < 0 || item > 31) return "items are numbered 0 to 31";
+      if (item < 0 || item >= SHOP_COLLECT_ITEMS)
+        return "items are numbered 0 to " + std::to_string(SHOP_COLLECT_ITEMS - 1);
       plan.push_back([item] { SHOP_SetItemStatus(item, 1); });
     } while (!(words >> std::ws).eof());
   } else if (what == "status" || what == "rank" || what == "slide") {
     Range r{};
     int state = 0;
     if (!readRange(words, r) || !readNumber(words, state)) return what + " takes FIRST[-LAST] and a value";
-    const bool story = what != "slide";
     const bool known = what == "rank" ? state == 0 || state == 1 || state == 2 || state == 4 : state >= 0 && state <= 3;
     if (!known) return what == "rank" ? "a rank is 0, 1, 2 or 4" : "a state is 0 to 3";
-    // The top rank is stored as 3.
-    const unsigned stored = what == "rank" && state == 4 ? 3u : static_cast<unsigned>(state);
+    const auto value = static_cast<unsigned char>(state);
     for (int id = r.first; id <= r.last; id++) {
-      const int slot = story ? storySlot(id) : (id >= 0 && id < kSlides ? id : -1);
-      if (slot < 0) return story ? "no stage " + std::to_string(id) + " in the record" : "slides are 0 to 159";
-      plan.push_back([what, slot, stored] {
-        uint32_t* words = what == "status" ? playerInfo->storyStatus
-                        : what == "rank"   ? playerInfo->storyRank
-                                           : playerInfo->makingOfSlides;
-        writeTwoBitState(words, slot, stored);
-      });
+      if (what == "slide") {
+        if (id < 0 || id >= MAKING_OF_SLOTS) return "slides are 0 to " + std::to_string(MAKING_OF_SLOTS - 1);
+        plan.push_back([id, value] { MOF_SetSlide(id, value); });
+      } else if (!isStageId(id)) {
+        return "no stage " + std::to_string(id) + " in the record";
+      } else if (what == "status") {
+        plan.push_back([id, value] { setStageStatus(id, value); });
+      } else {
+        plan.push_back([id, value] { setStageRank(id, value); });
+      }
     }
   } else {
     return "status, rank, item, points or slide comes first";

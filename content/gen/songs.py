@@ -21,6 +21,8 @@ import qlncontent as q
 
 RATE = 32000
 LOOP_SECONDS = 45.0
+# every song peaks here, leaving room under it for two sound effects (sounds.py)
+PEAK = 0.6
 SCALES = {'major': [0, 2, 4, 5, 7, 9, 11], 'minor': [0, 2, 3, 5, 7, 8, 10]}
 # chords (scale degrees) of each section letter, by scale
 PROGRESSIONS = {'major': {'A': [0, 5, 3, 4], 'B': [3, 4, 2, 5], 'C': [5, 3, 0, 4]},
@@ -143,7 +145,7 @@ def render(song, number):
                         drum(out, base + 3 * beat + e * beat // 4, 's', beat // 2, rng)
             bar += 1
     peak = max(1e-6, np.max(np.abs(out)))
-    return np.clip(out / peak * 0.8 * 32767, -32768, 32767).astype('<i2')
+    return np.clip(out / peak * PEAK * 32767, -32768, 32767).astype('<i2')
 
 
 def make(job):

@@ -98,7 +98,11 @@ def voice(row):
 
 
 # loudness of each role, as the root mean square of the sounding part, full scale 1
-LOUDNESS = {'reward': 0.30, 'play': 0.25, 'menu': 0.21, 'ambient': 0.15}
+LOUDNESS = {'reward': 0.17, 'play': 0.14, 'menu': 0.115, 'ambient': 0.085}
+# The loudest usual overlap is a song with two effects on top of it: the songs peak at
+# 0.6 of full scale and play at half volume, the effects at full volume, so two effects
+# of at most this peak keep the mix under -1 dBFS, with room for the songs' encoding.
+CEILING = 0.28
 
 
 def sounding_rms(s):
@@ -112,8 +116,8 @@ def levelled(s, role):
     if rms == 0.0:
         return s
     out = s * (LOUDNESS[role] / rms)
-    # peaks are held under full scale by a soft limit rather than cut
-    return np.tanh(out * 1.2) / np.tanh(1.2)
+    # peaks are held under the ceiling by a soft limit rather than cut
+    return CEILING * np.tanh(out / CEILING)
 
 
 def wav_bytes(samples):

@@ -67,7 +67,7 @@ int MOF_SaveFile() {
   return savePlayersEncrypt();
 }
 
-void MOF_ResetState() {
+void resetMakingOfEntries() {
   for (uint32_t& state : EntriesData) state = MAKING_OF_LOCKED;
   for (uint8_t& shown : makingof_titlesToShow) shown = 0;
   makingof_SlidesToShow = 1;

@@ -47,4 +47,4 @@ void MOF_CheckForUpdates();
 int MOF_SaveFile();
 
 // Puts the states, flags and list length back as at program start.
-void MOF_ResetState();
+void resetMakingOfEntries();

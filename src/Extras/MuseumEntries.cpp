@@ -91,7 +91,7 @@ int MUS_SaveFile() {
   return savePlayersEncrypt();
 }
 
-void MUS_ResetState() {
+void resetMuseumEntries() {
   for (const Collection& c : kCollections) {
     for (int i = 0; i < c.count; i++) {
       c.items[i].state = MUSEUM_NEW;

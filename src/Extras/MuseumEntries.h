@@ -64,4 +64,4 @@ void MUS_CheckForUpdates();
 int MUS_SaveFile();
 
 // Puts the tables' states, the lists and the current-tab globals back as at start.
-void MUS_ResetState();
+void resetMuseumEntries();

@@ -120,7 +120,7 @@ int NumExtras() { return countBits(playerInfo->ownedCollectItems) + countBits(pl
 
 int NumMuseumItems() { return countBits(playerInfo->ownedMuseumItems); }
 
-void SHOP_ResetState() {
+void resetShopCatalogue() {
   for (ShopItem& item : shop_CollectItems) item.status = SHOP_HIDDEN;
   for (ShopItem& item : shop_MuseumItems) item.status = SHOP_HIDDEN;
   shop_CollectItemsToShowCount = shop_MuseumItemsToShowCount = 0;

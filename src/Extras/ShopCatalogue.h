@@ -66,4 +66,4 @@ int NumExtras();
 int NumMuseumItems();
 
 // Puts the statuses, lists and current-tab globals back as at program start.
-void SHOP_ResetState();
+void resetShopCatalogue();

@@ -11,18 +11,13 @@ bool within(const StoryArenaView& arena, int seconds) { return arena.frame <= 30
 
 bool reaches(const StoryArenaView& arena, int points) { return arena.shownScore >= points; }
 
+// The best rank whose limit was met.
+int graded(bool top, bool a, bool b) { return top ? RANK_TOP : a ? RANK_A : b ? RANK_B : RANK_C; }
+
 }  // namespace
 
 void setRankTime(const StoryArenaView& arena, int s, int a, int b) {
-  if (within(arena, s)) {
-    sm_rank = RANK_TOP;
-  } else if (within(arena, a)) {
-    sm_rank = RANK_A;
-  } else if (within(arena, b)) {
-    sm_rank = RANK_B;
-  } else {
-    sm_rank = RANK_C;
-  }
+  sm_rank = graded(within(arena, s), within(arena, a), within(arena, b));
 }
 
 void setRankTimeNormal(const StoryArenaView& arena, int s) { sm_rank = within(arena, s) ? RANK_B : RANK_C; }
@@ -30,19 +25,11 @@ void setRankTimeNormal(const StoryArenaView& arena, int s) { sm_rank = within(ar
 void setRankTimeSpecial(const StoryArenaView& arena, int s) { sm_rank = within(arena, s) ? RANK_TOP : RANK_A; }
 
 void setRankScore(const StoryArenaView& arena, int s, int a, int b) {
-  if (reaches(arena, s)) {
-    sm_rank = RANK_TOP;
-  } else if (reaches(arena, a)) {
-    sm_rank = RANK_A;
-  } else if (reaches(arena, b)) {
-    sm_rank = RANK_B;
-  } else {
-    sm_rank = RANK_C;
-  }
+  sm_rank = graded(reaches(arena, s), reaches(arena, a), reaches(arena, b));
 }
 
 void setRankScoreNormal(const StoryArenaView& arena, int s) { sm_rank = reaches(arena, s) ? RANK_B : RANK_C; }
 
 void setRankScoreSpecial(const StoryArenaView& arena, int s) { sm_rank = reaches(arena, s) ? RANK_TOP : RANK_A; }
 
-void storyRanks_Reset() { sm_rank = RANK_C; }
+void resetStoryRanks() { sm_rank = RANK_C; }

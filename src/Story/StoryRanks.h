@@ -28,4 +28,4 @@ void setRankScoreNormal(const StoryArenaView& arena, int s);
 void setRankScoreSpecial(const StoryArenaView& arena, int s);
 
 // Puts the running stage's rank back as at program start.
-void storyRanks_Reset();
+void resetStoryRanks();

@@ -10,49 +10,38 @@
 
 namespace {
 
-int rankAt(void (*rule)(const StoryArenaView&, int, int, int), uint32_t frame, int32_t score) {
-  sm_rank = -1;
-  rule(StoryArenaView{frame, score}, 5, 10, 20);
-  return sm_rank;
-}
-
-TEST(RankRules, TimeLimitsAreSecondsOfThirtyFramesWithTheLimitItselfIncluded) {
+TEST(RankRules, LimitsAreMetAtTheLimitItself) {
+  // Time limits are seconds of 30 frames on the unsigned clock; score limits are points
+  // of the shown score, compared signed.
   struct Case {
+    const char* rule;
+    void (*grade)(const StoryArenaView&);
     uint32_t frame;
+    int32_t shownScore;
     int rank;
   };
-  for (Case c : {Case{0, 4}, Case{150, 4}, Case{151, 2}, Case{300, 2}, Case{301, 1}, Case{600, 1}, Case{601, 0},
-                 Case{0xFFFFFFFFu, 0}}) {
-    EXPECT_EQ(rankAt(setRankTime, c.frame, 0), c.rank) << c.frame;
+  auto time = [](const StoryArenaView& v) { setRankTime(v, 5, 10, 20); };
+  auto timeNormal = [](const StoryArenaView& v) { setRankTimeNormal(v, 5); };
+  auto timeSpecial = [](const StoryArenaView& v) { setRankTimeSpecial(v, 5); };
+  auto score = [](const StoryArenaView& v) { setRankScore(v, 5000, 3000, 0); };
+  auto scoreNormal = [](const StoryArenaView& v) { setRankScoreNormal(v, 800); };
+  auto scoreSpecial = [](const StoryArenaView& v) { setRankScoreSpecial(v, 800); };
+  const Case cases[] = {
+      {"time", time, 0, 0, 4},          {"time", time, 150, 0, 4},         {"time", time, 151, 0, 2},
+      {"time", time, 300, 0, 2},        {"time", time, 301, 0, 1},         {"time", time, 600, 0, 1},
+      {"time", time, 601, 0, 0},        {"time", time, 0xFFFFFFFFu, 0, 0}, {"time normal", timeNormal, 150, 0, 1},
+      {"time normal", timeNormal, 151, 0, 0},   {"time special", timeSpecial, 150, 0, 4},
+      {"time special", timeSpecial, 151, 0, 2}, {"score", score, 0, 5000, 4},
+      {"score", score, 0, 4999, 2},     {"score", score, 0, 3000, 2},      {"score", score, 0, 2999, 1},
+      {"score", score, 0, 0, 1},        {"score", score, 0, -1, 0},        {"score normal", scoreNormal, 0, 800, 1},
+      {"score normal", scoreNormal, 0, 799, 0}, {"score special", scoreSpecial, 0, 800, 4},
+      {"score special", scoreSpecial, 0, 799, 2},
+  };
+  for (const Case& c : cases) {
+    sm_rank = -1;
+    c.grade(StoryArenaView{c.frame, c.shownScore});
+    EXPECT_EQ(sm_rank, c.rank) << c.rule << " at frame " << c.frame << ", score " << c.shownScore;
   }
-  setRankTimeNormal(StoryArenaView{150, 0}, 5);
-  EXPECT_EQ(sm_rank, 1);
-  setRankTimeNormal(StoryArenaView{151, 0}, 5);
-  EXPECT_EQ(sm_rank, 0);
-  setRankTimeSpecial(StoryArenaView{150, 0}, 5);
-  EXPECT_EQ(sm_rank, 4);
-  setRankTimeSpecial(StoryArenaView{151, 0}, 5);
-  EXPECT_EQ(sm_rank, 2);
-}
-
-TEST(RankRules, ScoreLimitsReadTheShownScoreSigned) {
-  sm_rank = -1;
-  setRankScore(StoryArenaView{0, 5000}, 5000, 3000, 1000);
-  EXPECT_EQ(sm_rank, 4);
-  setRankScore(StoryArenaView{0, 4999}, 5000, 3000, 1000);
-  EXPECT_EQ(sm_rank, 2);
-  setRankScore(StoryArenaView{0, 1000}, 5000, 3000, 1000);
-  EXPECT_EQ(sm_rank, 1);
-  setRankScore(StoryArenaView{0, -1}, 5000, 3000, 0);
-  EXPECT_EQ(sm_rank, 0) << "a negative shown score is below a limit of 0";
-  setRankScoreNormal(StoryArenaView{0, 800}, 800);
-  EXPECT_EQ(sm_rank, 1);
-  setRankScoreNormal(StoryArenaView{0, 799}, 800);
-  EXPECT_EQ(sm_rank, 0);
-  setRankScoreSpecial(StoryArenaView{0, 800}, 800);
-  EXPECT_EQ(sm_rank, 4);
-  setRankScoreSpecial(StoryArenaView{0, 799}, 800);
-  EXPECT_EQ(sm_rank, 2);
 }
 
 TEST(JapaneseNumbers, FullWidthDigitsMostSignificantFirst) {

@@ -85,6 +85,7 @@ TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   const std::string archive = qln_test::buildPath("game/Quillon.eplib");
   writeFile("bad-record.txt", "status 101 1\nrank 105 3\n");
   writeFile("bad-keys.txt", "10 up press\n20 nokey press\n");
+  EXPECT_EQ(runLaunch({"missing.eplib", "x", "main-menu"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "no-such-screen"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "an-argument"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "--lang", "fr"}), 2);
@@ -109,7 +110,7 @@ TEST(RecordPlanTest, AWrongLineIsNamedAndPlantsNothing) {
       {"points 800\nstatus 110-101 1\n", "line 2: status takes FIRST[-LAST] and a value"},
       {"points 800\nslide 160 1\n", "line 2: slides are 0 to 159"},
       {"points 800\nitem 5 x\n", "line 2: item takes the numbers of the items owned"},
-      {"points 800\nitem 32\n", "line 2: items are numbered 0 to 31"},
+      {"points 800\nitem 28\n", "line 2: items are numbered 0 to 27"},
       {"points 70000\n", "line 1: points takes 0 to 65535"},
       {"# a comment\n\ncoins 5\n", "line 3: status, rank, item, points or slide comes first"},
   };
