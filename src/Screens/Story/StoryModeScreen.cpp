@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Data/Globals.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/MakingOfEntries.h"
 #include "Extras/ShopCatalogue.h"
@@ -12,6 +13,7 @@
 #include "Screens/StandInScreen.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "Sound/SoundEffects.h"
 #include "Story/StoryProgress.h"
 
 namespace {
@@ -149,6 +151,18 @@ void StoryModeScreen::postProcess() {
   }
 }
 
+namespace {
+
+// The element icon a result being recorded adds to the status bar: the first clear of
+// an element stage (205 to 805) or of the final battle 813; -1 for any other.
+int newElementIcon(int mapState, int frameCounter) {
+  if (mapState != 7 || frameCounter <= 45 || getStageStatus(sm_stage_clear) != 0) return -1;
+  if (sm_stage_clear == 813) return 7;
+  return sm_stage_clear > 200 && sm_stage_clear % 100 == 5 ? sm_stage_clear / 100 - 2 : -1;
+}
+
+}  // namespace
+
 StatusBarScene StoryModeScreen::statusBar() const {
   StatusBarScene s{};
   s.stages = &map.stages;
@@ -161,7 +175,8 @@ StatusBarScene StoryModeScreen::statusBar() const {
   s.medal = medal;
   s.stageRank = getStageRank;
   s.selection = STAGE_iCurrent;
-  s.newElement = -1;
+  s.newElement = newElementIcon(mapState, frameCounter);
+  s.newElementSparkle = &animSpecialReadyVS;
   return s;
 }
 
@@ -174,6 +189,10 @@ void StoryModeScreen::draw(SDL_Surface* target) {
 void StoryModeScreen::afterDraw() {
   if (hidden || mode != 0) return;
   if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
+  if (newElementIcon(mapState, frameCounter) >= 0) {
+    if (frameCounter == 46) PlaySoundEffect(soundElemental[0], 0);
+    if (!AnimationEnded(&animSpecialReadyVS)) NextFrame(&animSpecialReadyVS);
+  }
   map.step(refs(), *this, false);
 }
 
