@@ -77,6 +77,10 @@ struct Tool {
     standingAt(20, 12);
     frames(200);
     shot("idle");
+    standingAt(4, 20);
+    tapKey(mgr, SDLK_LSHIFT);
+    frames(4);
+    shot("rank-letters");
     // The paths stage 403 opens, half faded in.
     std::memset(playerInfo->storyStatus, 0, sizeof playerInfo->storyStatus);
     plantCleared(1, 3);

@@ -313,7 +313,7 @@ void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
   }
 }
 
-MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size) const {
+MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size) {
   MapScene scene{};
   scene.walk = &walk;
   scene.look = &look;
@@ -325,6 +325,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   scene.selection = STAGE_iCurrent;
   scene.cursor = &animCursor;
   scene.stageRank = getStageRank;
+  scene.rankLetters = pictures.rankLetters.get();
   scene.bubbleText = bubbleText();
   scene.japanese = language() == 1 && scene.bubbleText != nullptr && scene.bubbleText[0] == '\x01';
   scene.otherTab = isStage(STAGE_iCurrent) && otherObjectiveOpen(STAGE_iCurrent) && !look.switchToNormal &&

@@ -70,5 +70,5 @@ class StoryMapMode {
   void accept(MapStateRefs s, MapHost& host);
   void bubbleAndLabel(MapStateRefs s);
   const char* bubbleText() const;
-  MapScene scene(MapStateRefs s, bool special, char* code, int size) const;
+  MapScene scene(MapStateRefs s, bool special, char* code, int size);
 };

@@ -174,6 +174,8 @@ StatusBarScene StoryModeScreen::statusBar() const {
   s.completion = storyPercentage + extrasCount * 78 / 52;
   s.medal = medal;
   s.stageRank = getStageRank;
+  s.oldRankLabel = map.pictures.rankLabel.get();
+  s.rankLetters = map.pictures.rankLetters.get();
   s.selection = STAGE_iCurrent;
   s.newElement = newElementIcon(mapState, frameCounter);
   s.newElementSparkle = &animSpecialReadyVS;
