@@ -264,6 +264,28 @@ def language_picture(ctx):
     lettering.draw(img, (64, 186, 256, 206), '← → : choose / えらぶ   Enter : OK', c['ink'], None, style='plain')
 
 
+def roller_still(img, box, place, seed):
+    """Diviroz rolling along its course: the ball big on the track, in its fire form, with
+    the next obstacle ahead and the element forms it can take above."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    scenes.paint(img, box, place, seed=seed)
+    d = ImageDraw.Draw(img)
+    ground = y0 + int(h * 0.78)
+    d.rectangle([x0, ground, x1 - 1, y1 - 1], fill=(120, 96, 60))
+    d.line([x0, ground, x1 - 1, ground], fill=(70, 54, 30))
+    s = int(h * 0.42)
+    bx = x0 + int(w * 0.22)
+    symbols.draw(img, (bx, ground - s, bx + s, ground), 'roller', symbols.symbol_colours(COLOURS['fire']))
+    o = int(h * 0.3)
+    ox = x0 + int(w * 0.72)
+    symbols.draw(img, (ox, ground - o, ox + o // 2 + 2, ground), 'obstacle', symbols.symbol_colours((140, 140, 150)))
+    m = max(6, h // 8)
+    for k, kind in enumerate(('fire', 'water', 'wood', 'metal', 'earth')):
+        mx = x0 + int(w * (0.12 + 0.17 * k))
+        symbols.draw(img, (mx, y0 + 3, mx + m, y0 + 3 + m), kind, symbols.symbol_colours(COLOURS[kind]))
+
+
 def picture_look(ctx):
     from palette import WORLDS
     style = ctx.get('style')
@@ -296,7 +318,10 @@ def picture_look(ctx):
     elif style == 'minigame':
         game = int(ctx.get('game'))
         title, place, who, thing = MINIGAMES[game]
-        picture(ctx.img, box, place, who, seed, things=(thing,))
+        if who:
+            picture(ctx.img, box, place, who, seed, things=(thing,))
+        else:
+            roller_still(ctx.img, box, place, seed)
     else:
         picture(ctx.img, box, ctx.get('place', 'meadow'), tuple(ctx.get('who', '').split(',')) if ctx.get('who') else (),
                 seed, mood='dim' if ctx.get('mood') == 'grey' else 'open')

@@ -153,6 +153,33 @@ TEST_F(MinigameMenuTest, ALockedCartridgeRefusesAccept) {
   EXPECT_EQ(menu->menuState, 4);
 }
 
+// The handheld's 80 x 60 screen as the last frame drew it on the game's surface.
+std::string handheldScreen(SDL_Surface* video) {
+  std::string pixels;
+  SDL_LockSurface(video);
+  for (int y = 60; y < 120; y++) {
+    const char* row = static_cast<const char*>(video->pixels) + y * video->pitch + 206 * 2;
+    pixels.append(row, 80 * 2);
+  }
+  SDL_UnlockSurface(video);
+  return pixels;
+}
+
+TEST_F(MinigameMenuTest, ALockedCartridgeShowsTheNoiseRunningAnOwnedOneItsStill) {
+  own({0});
+  MinigameMenuScreen* menu = open();
+  const std::string owned = handheldScreen(mgr->target);
+  runFrames(1);
+  EXPECT_TRUE(handheldScreen(mgr->target) == owned) << "the preview stands still";
+  press(SDLK_RIGHT);
+  runUntilState(menu, 2);
+  runFrames(1);  // the slide's last frame drew the cartridge it left
+  const std::string noise = handheldScreen(mgr->target);
+  runFrames(1);
+  EXPECT_TRUE(handheldScreen(mgr->target) != noise) << "the noise runs";
+  EXPECT_TRUE(noise != owned);
+}
+
 TEST_F(MinigameMenuTest, AtProgramStartGameZeroOffersEasyAndNormalTheOthersAllThree) {
   own({0, 1});
   for (int game : {0, 1}) {
