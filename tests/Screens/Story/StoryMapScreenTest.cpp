@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/PlayerInfo.h"
+#include "Engine/ConfigFile.h"
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
@@ -82,6 +83,45 @@ TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen
   runFrames(60);
   EXPECT_EQ(initCalls, 1);
   EXPECT_TRUE(map->hidden);
+}
+
+TEST_F(StoryMapTest, TheBadgeTeleportsOnlyWithNoBubbleAndTheCarKeyIsHeldForSpeed) {
+  standOn(4, 24);
+  tapKey(SDLK_q);
+  EXPECT_EQ(map->map.look.teleportPhase, 0) << "not owned";
+  SHOP_SetItemStatus(16, 1);
+  tapKey(SDLK_s);  // the bubble opens: the badge waits
+  tapKey(SDLK_q);
+  EXPECT_EQ(map->map.look.teleportPhase, 0);
+  tapKey(SDLK_a);
+  runFrames(8);
+  ASSERT_FALSE(map->map.look.bubbleOpen);
+  tapKey(SDLK_q);
+  EXPECT_EQ(map->map.look.teleportPhase, 1);
+  runFrames(30);
+  // Nothing restored yet: the badge takes her to the shop.
+  EXPECT_EQ(map->map.look.teleportPhase, 0);
+  EXPECT_EQ(STAGE_iCurrent, 10101);
+  EXPECT_EQ(map->map.walk.posX, 4);
+  EXPECT_EQ(map->map.walk.posY, 18);
+
+  SHOP_SetItemStatus(7, 1);
+  pushKey(SDLK_w);
+  runFrames(2);
+  EXPECT_EQ(map->map.walk.walkStep, 4) << "in the car while its key is held";
+  pushKeyUp(SDLK_w);
+  runFrames(2);
+  EXPECT_EQ(map->map.walk.walkStep, 2);
+}
+
+TEST_F(StoryMapTest, AJapaneseObjectiveIsMeasuredLineByLine) {
+  PuzzleLANG = 1;
+  storyStages[0].objective[1] = "\x01ブロックを4つ消せ！\n\n\n勝負に勝て！";
+  standOn(4, 24);
+  tapKey(SDLK_s);
+  runFrames(2);
+  EXPECT_EQ(map->map.look.bubbleLines, 2);
+  EXPECT_GT(map->map.look.bubbleWidth, 1);
 }
 
 TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
