@@ -31,6 +31,8 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StoryImages.h"
+#include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryRanks.h"
@@ -43,6 +45,7 @@ void resetProgramState() {
 
   // Pictures, fonts and sound chunks go before the mixer that plays them.
   freeSharedAssets();
+  STORY_ResetImages();
   resetMusicManager();
   resetLogoScreenState();
   resetStartupLogosState();
@@ -59,6 +62,7 @@ void resetProgramState() {
   resetKeyTable();
   resetJoystickMaps();
   resetStoryStages();
+  STORY_FillStageTable();
   resetStoryScenes();
   resetStoryRanks();
   resetShopCatalogue();

@@ -1,6 +1,6 @@
 #include "LaunchEntries.h"
 
-#include <cstdlib>
+#include <string>
 
 #include "Minigames/MinigameInfo.h"
 #include "Screens/Destinations.h"
@@ -21,19 +21,17 @@ Screen* mainMenu() { return destination::mainMenu(); }
 Screen* makingOf() { return destination::makingOf(); }
 Screen* museum() { return destination::museum(); }
 
-// The number that `text` writes, when it is one from low to high.
-bool numberIn(const std::string& text, int low, int high, int& value) {
-  char* end = nullptr;
-  const long n = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || n < low || n > high) return false;
-  value = (int)n;
-  return true;
+// A whole number from first to last, or -1.
+int numberIn(const std::string& word, int first, int last) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos || word.size() > 3) return -1;
+  const int n = std::stoi(word);
+  return n >= first && n <= last ? n : -1;
 }
 
 // The story map with the heroine standing on cell (X, Y) instead of at home.
 bool startStoryMapAt(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
-  int x = 0, y = 0;
-  if (!numberIn(arguments[0], 0, MAP_MAX_SIDE - 1, x) || !numberIn(arguments[1], 0, MAP_MAX_SIDE - 1, y)) {
+  const int x = numberIn(arguments[0], 0, MAP_MAX_SIDE - 1), y = numberIn(arguments[1], 0, MAP_MAX_SIDE - 1);
+  if (x < 0 || y < 0) {
     error = "a cell is two numbers from 0";
     return false;
   }
@@ -51,23 +49,30 @@ bool startStoryMapAt(ScreenManager* manager, const std::vector<std::string>& arg
   return true;
 }
 
-// A game of the handheld started from the game center, as its Game Start starts it.
+// A handheld game in free play at any difficulty, started by the game center as it starts
+// a game chosen on its grid.
 bool startMinigame(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
-  int game = 0, difficulty = 0;
-  if (!numberIn(arguments[0], 0, MINIGAME_COUNT - 1, game)) {
-    error = "GAME is 0 to 5";
+  const int game = numberIn(arguments[0], 0, MINIGAME_COUNT - 1);
+  const int difficulty = numberIn(arguments[1], MINIGAME_EASY, MINIGAME_HARD);
+  if (game < 0 || difficulty < 0) {
+    error = "GAME is 0 to " + std::to_string(MINIGAME_COUNT - 1) + " (";
+    for (int g = 0; g < MINIGAME_COUNT; g++)
+      error += std::to_string(g) + " " + minigameInfo[g].title + (g + 1 < MINIGAME_COUNT ? ", " : ")");
+    error += ", DIFFICULTY 0 easy, 1 normal or 2 hard";
     return false;
   }
-  if (!numberIn(arguments[1], MINIGAME_EASY, MINIGAME_HARD, difficulty)) {
-    error = "DIFFICULTY is 0 (Easy), 1 (Normal) or 2 (Hard)";
-    return false;
-  }
-  auto* menu = new MinigameMenuScreen();
-  manager->addScreen(menu);
-  menu->row = game / 3;
-  menu->column = game % 3;
-  menu->difficulty = difficulty;
-  menu->selectGame(game, false);
+  auto* center = new MinigameMenuScreen();
+  manager->addScreen(center);
+  center->row = game / 3;
+  center->column = game % 3;
+  // The grid fades in with the game under the cursor, its difficulty window opens, and
+  // the difficulty is taken: the center starts the game itself a few frames on.
+  for (int f = 0; f < 60 && center->menuState != 2; f++) manager->process();
+  center->menuState = 11;
+  center->difficulty = difficulty;
+  for (int f = 0; f < 12; f++) manager->process();
+  center->menuState = 12;
+  center->stateFrame = 1;
   return true;
 }
 

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Data/ExtractLib.h"
-#include "Data/Globals.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
@@ -125,12 +123,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qln_minigame_menu_shots ARCHIVE OUTPUT_FOLDER\n");
     return 2;
   }
-  SDL_Surface* video = openToolScreen("qln_minigame_menu_shots");
+  SDL_Surface* video = openToolGame("qln_minigame_menu_shots", argv[1]);
   if (video == nullptr) return 1;
   resetConfigOptions();
-  QuillonEPLib = CreateLibData(argv[1], true);
-  initSprBlocks();
-  initGameScreenSprites();
   bool ok = true;
   for (int language : {0, 1}) {
     PuzzleLANG = language;

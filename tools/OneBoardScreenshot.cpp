@@ -18,7 +18,6 @@
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
-#include "Drawing/SurfaceFlip.h"
 #include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
@@ -29,43 +28,12 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
 namespace {
-
-SDL_Surface* picture(int entry, bool keyed) {
-  SDL_Surface* s = LoadImageLib(&QuillonEPLib, entry);
-  if (keyed) setTransparentColor(s, true, 255, 0, 255);
-  return s;
-}
-
-// The story's head-up pictures, as the story mode loads them for its one-board stages.
-void loadStoryHud() {
-  imgStoryLogo = picture(PLIB_sprites_story_story_storymode_logo_small_png, true);
-  imgStoryStage = picture(PLIB_sprites_story_story_stage_logo_png, true);
-  imgStoryLetter = picture(PLIB_sprites_story_story_stage_letters_png, true);
-  imgStoryHelpAnim = picture(PLIB_sprites_story_story_help_window_6_260x64_png, true);
-  imageHelpBubble = picture(PLIB_sprites_puzzle_help_bubble_png, true);
-  imageVazHelpBubble = picture(PLIB_sprites_vaz_icon_png, true);
-  HorizontalFlipSurface(imageVazHelpBubble);
-  imageStorySelect = picture(PLIB_sprites_story_story_stage_select2_png, false);
-  imageCheese = picture(PLIB_sprites_story_shop_item_cheese_icon_png, true);
-  imageSuperCheese = picture(PLIB_sprites_story_shop_item_cheeseplus_icon_png, true);
-  imageBeeper = picture(PLIB_sprites_story_shop_item_beeper_icon_png, true);
-  imageGlasses = picture(PLIB_sprites_story_shop_item_glasses_icon_png, true);
-  animBurst.image = picture(PLIB_sprites_burst_9_32x32_png, true);
-}
-
-void freeStoryHud() {
-  for (SDL_Surface** s : {&imgStoryLogo, &imgStoryStage, &imgStoryLetter, &imgStoryHelpAnim, &imageHelpBubble,
-                          &imageVazHelpBubble, &imageStorySelect, &imageCheese, &imageSuperCheese, &imageBeeper,
-                          &imageGlasses, &animBurst.image}) {
-    fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "story picture");
-    *s = nullptr;
-  }
-}
 
 struct Shot {
   const char* name;
@@ -189,7 +157,8 @@ int main(int argc, char** argv) {
        },
        nullptr, 300},
   };
-  loadStoryHud();
+  // The story's head-up pictures, as the story mode loads them for its one-board stages.
+  STORY_LoadSinglePlayerRes();
   const std::string prefix = argv[2];
   int failed = 0;
   for (const Shot& shot : shots) {
@@ -206,7 +175,7 @@ int main(int argc, char** argv) {
     sm_clearedStage = false;
     STAGE_iCurrent = -1;
   }
-  freeStoryHud();
+  STORY_UnloadSinglePlayerRes();
   delete mgr;
   return failed;
 }

@@ -12,9 +12,6 @@
 
 namespace {
 
-// A story stage the record keeps: world 1 to 8, stage 0 to 31.
-bool isStageId(int id) { return id / 100 >= 1 && id / 100 <= 8 && id % 100 < 32; }
-
 // The purse has no setter of its own yet; the planted points are written here.
 void writePurse(int points) { playerInfo->RemainingPoints = static_cast<uint16_t>(points); }
 
@@ -83,7 +80,7 @@ std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
       if (what == "slide") {
         if (id < 0 || id >= MAKING_OF_SLOTS) return "slides are 0 to " + std::to_string(MAKING_OF_SLOTS - 1);
         plan.push_back([id, value] { MOF_SetSlide(id, value); });
-      } else if (!isStageId(id)) {
+      } else if (!storyIdInRecord(id)) {
         return "no stage " + std::to_string(id) + " in the record";
       } else if (what == "status") {
         plan.push_back([id, value] { setStageStatus(id, value); });

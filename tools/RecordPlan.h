@@ -1,6 +1,7 @@
 // A player record planted from a small text, one setting a line ("#" starts a comment):
 //   status 101-110 1   stages 101 to 110 cleared: 1 normal, 2 with the special objective,
-//                      3 both (a stage id is world * 100 + number)
+//                      3 both (a stage id is world * 100 + number); as in play, a
+//                      status only gains, so 0 adds nothing
 //   rank 105 4         stage 105 at rank 0 (C), 1 (B), 2 (A) or 4 (the top rank)
 //   item 5 12          the shop's collect items 5 and 12 owned (0 to 27)
 //   points 800         800 points in the purse

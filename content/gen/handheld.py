@@ -127,6 +127,22 @@ def howto_window(ctx):
     d.line([12, ctx.h - 4, ctx.w - 13, ctx.h - 4], fill=safe(mix(c['panel'], c['edge'], 0.4)))
 
 
+def option(ctx):
+    """An option of the game center: its words on a dark plate, or, highlighted, dark on a
+    bright plate with a pointer before them, so the choice reads without colour too."""
+    c = ctx.colours
+    img = ctx.img
+    d = ImageDraw.Draw(img)
+    w, h = ctx.w, ctx.h
+    hover = ctx.get('state') == 'hover'
+    fill = c['accent'] if hover else shade(c['panel'], 0.7)
+    ink = shade(c['ground'], 0.5) if hover else c['edge']
+    d.rectangle([0, 0, w - 1, h - 1], fill=safe(fill), outline=safe(c['edge']))
+    if hover:
+        d.polygon([(3, 3), (3, h - 4), (8, h // 2)], fill=safe(ink))
+    lettering.draw(img, (12, 2, w - 4, h - 2), ctx.get('words'), ink, None, align='left', lines=False)
+
+
 def clear_boxes(ctx):
     """The three 7 x 7 marks beside a difficulty, stacked: cleared (a tick on green), open
     (an empty white box) and locked (a grey box crossed out)."""
@@ -140,4 +156,4 @@ def clear_boxes(ctx):
 
 
 WINDOWS = {'handheld_frame': frame, 'handheld_shadow': shadow, 'handheld_console': console,
-           'handheld_howto': howto_window, 'handheld_clearbox': clear_boxes}
+           'handheld_howto': howto_window, 'handheld_clearbox': clear_boxes, 'handheld_option': option}

@@ -3,7 +3,7 @@ counters and marks the arena draws there.
 
 Every place and part here follows where the arena's drawing services put a picture, which
 part of it they show and what they draw over it: a slot that a bar is drawn into or under
-stays see-through, and the lower rows of the counters over a board's top row stay clear.
+stays see-through, and each part keeps clear of the labels it falls on beside the others.
 """
 from PIL import Image, ImageDraw
 
@@ -255,22 +255,23 @@ def danger_housing(d, x0, y0):
 
 def danger_counter(ctx):
     """The danger counter, drawn at (board x - 4, board y - 16): the bar's housing round
-    (28, 37) with the word on a plate right above it, and nothing below, where the board
-    shows; the plate rises out of the housing."""
+    (28, 37) with the word on a plate sitting in the housing's top edge, and nothing below,
+    where the board shows; the plate rises out of the housing. Its rows start at the 28th,
+    below the stance label of the versus layout."""
     img = ctx.img
     d = _d(img)
     words = ctx.get('words', 'DANGER')
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
-        pw, ph = 66, 15
+        danger_housing(d, x0 + 28, y0 + 37)
+        pw, ph = 66, 9
         part = canvas.scratch(pw, ph)
         lettering.plate(part, (0, 0, pw, ph + 3), 'tab', {'panel': DANGER, 'edge': DANGER_INK}, True, tint=DANGER)
         lettering.draw(part, (3, 1, pw - 3, ph), words, DANGER_INK, shade(DANGER, 0.3), bold=True, lines=False)
         t = canvas.ease((i + 1) / ctx.n)
         shown = max(1, int(ph * t))
         part = canvas.lit(part.crop((0, 0, pw, shown)), 0.6 * (1 - t))
-        px, py = x0 + 70 - pw // 2, y0 + 34 - shown
+        px, py = x0 + 70 - pw // 2, y0 + 37 - shown
         canvas.place(img, (px, py, px + pw, py + shown), part)
-        danger_housing(d, x0 + 28, y0 + 37)
 
 
 def danger_break(ctx):
@@ -301,34 +302,49 @@ def danger_break(ctx):
             canvas.place(img, (x0, y0, x1, y0 + 30), canvas.lit(word, 0.5 * (1 - g)), 0.4 + 0.6 * g)
 
 
+# The rows of its 16 that the auto gauge takes: in the versus layout both gauges stand
+# under their stance labels, which end on the gauges' 7th row; the danger bar's housing
+# comes in on their 14th, so the words keep to the rows above it, and to the left of
+# player 1's danger plate and the right of player 2's.
+AUTO_ROWS = (7, 16)
+AUTO_WORD_ROWS = (7, 13)
+
+
+def auto_player(path):
+    return 2 if 'player_2' in path else 1
+
+
 def auto_gauge(ctx):
     """The auto gauge's frame over its fill: its rim and the letters, the slot see-through
     where the fill is drawn under it; the frames after the first show the full gauge
     flashing, which the arena runs once the gauge is full."""
     img = ctx.img
     d = _d(img)
-    right = 'player_2' in ctx.row.path
-    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+    player = auto_player(ctx.row.path)
+    top, bottom = AUTO_ROWS
+    word_top, word_bottom = AUTO_WORD_ROWS
+    for i, (x0, fy, x1, _fy1) in enumerate(ctx.boxes):
         full = i >= 1
-        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=3, outline=safe(lighten(AUTO, 0.3)), width=2)
-        d.rectangle([x0 + 2, y0 + 2, x1 - 3, y1 - 3], fill=MAGENTA)
+        y0, y1 = fy + top, fy + bottom
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=3, outline=safe(lighten(AUTO, 0.3)), width=1)
+        d.rectangle([x0 + 1, y0 + 1, x1 - 2, y1 - 2], fill=MAGENTA)
         for k in (1, 2, 3):
-            x = x0 + 2 + (x1 - x0 - 4) * k // 4
-            d.line([x, y1 - 5, x, y1 - 3], fill=safe(lighten(AUTO, 0.3)))
+            x = x0 + 1 + (x1 - x0 - 2) * k // 4
+            d.line([x, y1 - 3, x, y1 - 2], fill=safe(lighten(AUTO, 0.3)))
         if full:
-            bar_fill(img, (x0 + 2, y0 + 2, x1 - 2, y1 - 2), lighten(AUTO, 0.1 * i), mirror=right)
+            bar_fill(img, (x0 + 1, y0 + 1, x1 - 1, y1 - 1), lighten(AUTO, 0.1 * i), mirror=player == 2)
         words = ctx.get('labels', 'AUTO,FULL').split(',')
         text = words[1] if full else words[0]
         ink = (255, 255, 255) if full else lighten(AUTO, 0.5)
-        box = (x1 - 34, y0 + 2, x1 - 3, y1 - 2) if right else (x0 + 3, y0 + 2, x0 + 34, y1 - 2)
-        if full:
-            box = (x0 + 3, y0 + 2, x1 - 3, y1 - 2)
-        lettering.draw(img, box, text, ink, shade(AUTO, 0.25), bold=True, lines=False, faces=('5x7', '5x8', '6x10'))
+        left, right = (x0 + 3, x0 + 30) if player == 1 else (x1 - 24, x1 - 3)
+        if lettering.draw(img, (left, fy + word_top, right, fy + word_bottom), text, ink, shade(AUTO, 0.25),
+                          bold=True, lines=False, align='left' if player == 1 else 'right') is None:
+            raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
 
 
 def counter(ctx):
     """A time counter: a tag with its words pointing right, at the digits that the arena
-    draws beside it; it slides in, and its lowest rows (over the board) stay clear."""
+    draws beside it, in the rows the row gives it (rows=TOP,BOTTOM); it slides in."""
     img = ctx.img
     tint = TINTS[ctx.get('tint', 'gold')]
     words = ctx.get('words')
@@ -436,7 +452,8 @@ def danger_back(ctx):
 def auto_fill(ctx):
     # player 2's fill is taken from the right end and grows to the left
     x0, y0, x1, y1 = ctx.boxes[0]
-    bar_fill(ctx.img, (x0, y0 + 2, x1, y1 - 2), AUTO, mirror='player_2' in ctx.row.path)
+    top, bottom = AUTO_ROWS
+    bar_fill(ctx.img, (x0, y0 + top + 1, x1, y0 + bottom - 1), AUTO, mirror=auto_player(ctx.row.path) == 2)
 
 
 def special_frames(ctx, master=False):

@@ -60,6 +60,7 @@ LAYERS = (
         'launcher',
         'tutorial_scripts',
         'win_dialogs',
+        'story_stages',
         'extras_tables',
         'minigame_descriptions',
         'japanese_table',

@@ -57,7 +57,10 @@ RULES = [
     (r'auto_gauge_player', 'gauge', {'part': 'auto_frame'}),
     (r'danger_counter', 'gauge', {'part': 'danger_counter'}),
     (r'danger_break_anim', 'gauge', {'part': 'danger_break'}),
-    (r'time_(combo_\w+|chain)_counter|time_counter_timeaoi', 'gauge', {'part': 'counter'}),
+    # the time counters keep below the stance label of the versus layout, which covers
+    # their rows down to the 21st
+    (r'time_combo_\w+_counter|time_counter_timeaoi', 'gauge', {'part': 'counter', 'rows': '22,34'}),
+    (r'time_chain_counter', 'gauge', {'part': 'counter'}),
     (r'time_chain_to_combo', 'gauge', {'part': 'swap'}),
     (r'vs_infinite_sign', 'gauge', {'part': 'infinity'}),
     (r'vs_attack_bar|vs_defence_bar', 'words', {'plate': 'tag', 'edge': 'shadow'}),
@@ -168,7 +171,10 @@ RULES = [
     (r'menu/arrow_rotate_(?P<direction>left|right)', 'symbol', {'symbol': 'turn', 'motion': 'spin'}),
     (r'menu/arrowL', 'symbol', {'symbol': 'arrow', 'direction': 'left', 'motion': 'bob'}),
     (r'menu/arrow_', 'symbol', {'symbol': 'arrow', 'motion': 'bob'}),
-    (r'menu/(1p|2p|cpu)_(top|bottom)', 'words', {'plate': 'choice'}),
+    (r'menu/(1p|2p|cpu)_top', 'words', {'plate': 'choice'}),
+    # the lower choice stands over the submenu's first row from its 8th row down: it keeps
+    # to the rows above
+    (r'menu/(1p|2p|cpu)_bottom', 'words', {'plate': 'choice', 'rows': '0,7'}),
     (r'menu/\w+_tabs_', 'menu', {'style': 'rows'}),
     (r'menu/text_|japanese_form_of_sprites_menu_text', 'words', {'plate': 'ticker'}),
     (r'menutab/|japanese_form_of_sprites_menutab', 'words', {'plate': 'wheel', 'family': 'menu'}),
@@ -346,7 +352,7 @@ RULES = [
     (r'stats_top_map_percentage_marker', 'gauge', {'part': 'marker'}),
     (r'stats_top_map\.png', 'scene', {'place': 'map_small'}),
     (r'stats_window_(board|general)', 'window', {'style': 'panel'}),
-    (r'shop_icon_collect_item_\d+_slide_pack', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
      r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
@@ -374,6 +380,7 @@ RULES = [
     (r'minigamemenu_gameselector', 'symbol', {'symbol': 'brackets', 'ground': 'key'}),
     (r'minigame_menu_difficulty_cursor', 'symbol', {'symbol': 'cursor', 'motion': 'bob', 'ground': 'key'}),
     (r'minigamemenu_gamesel_box', 'window', {'style': 'panel'}),
+    (r'minigamemenu_gamesel_(gamestart|howtoplay)', 'window', {'style': 'handheld_option'}),
     (r'minigamemenu_gamesel_\w+|minigamemenu_viewrecords|unused_minigame_menu_option', 'words',
      {'plate': 'button', 'anchor': 'topleft', 'band': '14'}),
     (r'minigamemenu_gametitlebar|minigamemenu_levelselector', 'window', {'style': 'bar'}),

@@ -220,19 +220,24 @@ def description_strip(ctx):
 
 def choice_badge(ctx):
     """A choice of the Arcade submenu: the left half as it stands when not chosen, dim,
-    the right half lit as the chosen one."""
+    the right half lit as the chosen one, each in the rows its look gives (rows=TOP,BOTTOM)."""
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     text = words_of(ctx)[0]
-    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+    top, bottom = (int(v) for v in ctx.get('rows', '0,%d' % ctx.h).split(','))
+    for i, (x0, fy, x1, _fy1) in enumerate(ctx.boxes):
+        y0, y1 = fy + top, fy + bottom
         chosen = i == 1
         fill = c['accent'] if chosen else shade(c['panel'], 0.7)
         edge = (255, 255, 255) if chosen else shade(c['edge'], 0.6)
-        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=4, fill=safe(fill), outline=safe(edge))
+        d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=min(4, (y1 - y0) // 2), fill=safe(fill),
+                            outline=safe(edge))
         if chosen:
             d.line([x0 + 4, y0 + 1, x1 - 5, y0 + 1], fill=safe(lighten(fill, 0.5)))
         ink = shade(c['ground'], 0.6) if chosen else (150, 176, 186)
-        draw(ctx.img, (x0 + 2, y0 + 1, x1 - 2, y1 - 1), text, ink, None, style='plain', lines=False)
+        if draw(ctx.img, (x0 + 2, y0 + 1, x1 - 2, y1 - (1 if y1 - y0 > 8 else 0)), text, ink, None, style='plain',
+                lines=False) is None:
+            raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
 
 
 def words_look(ctx):

@@ -58,6 +58,12 @@ Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU) {
 
 Screen* storyMode() { return new StoryModeScreen(); }
 
+Screen* storyVersus(int stage, int opponent) {
+  auto* select = new PlayerSelectScreen(0, true, true, true);
+  select->setStoryVS(stage, opponent);
+  return select;
+}
+
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY) {
   return new StoryHelpScreen(arena, window, startX, startY);
 }

@@ -36,6 +36,8 @@ Screen* credits();
 
 Screen* playerSelect(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU);
 Screen* storyMode();
+// The character selection of a story boss battle, straight to its versus display.
+Screen* storyVersus(int stage, int opponent);
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
 // The story map again once a screen it opened has gone: it reads keys and draws.

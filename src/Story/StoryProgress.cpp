@@ -10,20 +10,18 @@ constexpr int kNumbersPerWorld = 32;
 constexpr int kStoredTopRank = 3;
 
 // The slot of a stage in the status and rank arrays, or -1 for an id that names no
-// field of the record (a number of 32 or more would reach into the next world).
+// field of the record.
 int slotOf(int stageId) {
-  if (stageId <= 0) {
-    return -1;
-  }
-  const int world = stageId / 100;
-  const int n = stageId % 100;
-  if (world < 1 || world > kWorlds || n >= kNumbersPerWorld) {
-    return -1;
-  }
-  return kNumbersPerWorld * (world - 1) + n;
+  return storyIdInRecord(stageId) ? kNumbersPerWorld * (stageId / 100 - 1) + stageId % 100 : -1;
 }
 
 }  // namespace
+
+bool storyIdInRecord(int stageId) {
+  // A number of 32 or more would reach into the next world's fields.
+  const int world = stageId / 100;
+  return stageId > 0 && world >= 1 && world <= kWorlds && stageId % 100 < kNumbersPerWorld;
+}
 
 int getStageStatus(int stageId) {
   const int slot = slotOf(stageId);

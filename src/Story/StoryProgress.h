@@ -7,6 +7,9 @@
 // Ranks outside the record: 0 C, 1 B, 2 A, 4 the top rank (stored as 3).
 enum StoryRankValue { RANK_C = 0, RANK_B = 1, RANK_A = 2, RANK_TOP = 4 };
 
+// True when the id names a stage's fields in the record: world 1 to 8, number 0 to 31.
+bool storyIdInRecord(int stageId);
+
 // The status of a stage: 0 never cleared, bit value 1 a normal clear, 2 a clear with the
 // special objective, OR-ed together.
 int getStageStatus(int stageId);

@@ -1,15 +1,34 @@
 #include "Story/StoryStages.h"
 
-#include "Engine/ConfigFile.h"
+#include <cstring>
 
-StoryStage storyStages[STORY_STAGES] = {};
+#include "Engine/ConfigFile.h"
+#include "Story/StoryProgress.h"
 
 int STAGE_iCurrent = -1;
+int currentWorld = -1;
+ScreenManager* screen_manager = nullptr;
+StoryModeScreen* storyModeScreen = nullptr;
+
 int sm_stage_clear = 0;
 int sm_specialStage = 0;
+int sm_ClearTime = 0;
+int sm_ClearIlvo = 0;
+int sm_SpecialIlvo = 0;
 bool sm_clearedStage = false;
+bool sm_blockFade_called = false;
+bool sm_blockFade_Finished = false;
+
+GameScreen* gs = nullptr;
+SinglePlayerScreen* spp = nullptr;
+TwoPlayerScreen* tpp = nullptr;
+
+uint32_t storyVars[STORY_VARS] = {};
+
 bool twoPlayerWin = false;
 bool execTwoPlayerWin = false;
+
+char sm_Objective1[256] = {};
 
 SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter = nullptr,
             *imgStoryHelpAnim = nullptr, *imageHelpBubble = nullptr, *imageVazHelpBubble = nullptr,
@@ -18,9 +37,43 @@ SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter =
 // 9 frames of 32 x 32 side by side, two draws a frame.
 Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
 
+namespace {
+
+struct PlaceCell {
+  int x, y, code;
+};
+
+const PlaceCell kPlaces[] = {
+    {4, 18, PLACE_SHOP},          {30, 2, PLACE_SECOND_ENDING}, {8, 16, PLACE_MUSEUM},
+    {6, 20, PLACE_MAKING_OF},     {16, 16, PLACE_GAME_CENTER},
+};
+
+}  // namespace
+
+int sizeof_storyStages() { return STORY_STAGES; }
+
+int getStoryStage(int id) {
+  for (int i = 0; i < STORY_STAGES; i++) {
+    if (storyStages[i].id == id) return i;
+  }
+  return -1;
+}
+
+int getStoryStageIndexByPos(int x, int y) {
+  for (int i = 0; i < STORY_STAGES; i++) {
+    if (storyStages[i].mapX == x && storyStages[i].mapY == y) return i;
+  }
+  for (const PlaceCell& place : kPlaces) {
+    if (place.x == x && place.y == y) return place.code;
+  }
+  return -1;
+}
+
 const StoryStage* storyStageAt(int index) {
   return index >= 0 && index < STORY_STAGES ? &storyStages[index] : nullptr;
 }
+
+const StoryStage* STORY_CurrentStage() { return storyStageAt(STAGE_iCurrent); }
 
 bool stageHasSpecialObjective(int index) {
   const StoryStage* stage = storyStageAt(index);
@@ -47,9 +100,47 @@ void clearStoryStage(bool special) {
   if (special) sm_specialStage = 1;
 }
 
-void resetStoryStages() {
-  for (StoryStage& stage : storyStages) stage = StoryStage{};
+void StoryManagerInit(ScreenManager* manager, void* map) {
+  screen_manager = manager;
+  storyModeScreen = static_cast<StoryModeScreen*>(map);
+  sm_stage_clear = sm_specialStage = sm_ClearTime = sm_ClearIlvo = sm_SpecialIlvo = sm_rank = 0;
+  sm_clearedStage = false;
   STAGE_iCurrent = -1;
-  sm_stage_clear = sm_specialStage = 0;
-  sm_clearedStage = twoPlayerWin = execTwoPlayerWin = false;
+  currentWorld = -1;
+  sm_blockFade_called = sm_blockFade_Finished = false;
+  execTwoPlayerWin = false;
+}
+
+void stage_Init(int id) {
+  sm_blockFade_called = sm_blockFade_Finished = false;
+  sm_stage_clear = id;
+  sm_specialStage = 0;
+  sm_clearedStage = false;
+  stage_FreeStoryVars();
+  sm_ClearTime = sm_ClearIlvo = sm_SpecialIlvo = 0;
+}
+
+void stage_FreeStoryVars() { std::memset(storyVars, 0, sizeof storyVars); }
+
+int stage_NoObjective() {
+  sm_Objective1[0] = '\0';
+  return 0;
+}
+
+int STORY_OldRank(int id) { return getStageStatus(id) != 0 ? getStageRank(id) : -1; }
+
+void STORY_KeepBetterRank(int id, int rank) {
+  if (getStageRank(id) < rank) setStageRank(id, (unsigned char)rank);
+}
+
+int STORY_ResultCode() { return sm_stage_clear * 10 + sm_specialStage; }
+
+void resetStoryStages() {
+  StoryManagerInit(nullptr, nullptr);
+  gs = nullptr;
+  spp = nullptr;
+  tpp = nullptr;
+  stage_FreeStoryVars();
+  twoPlayerWin = false;
+  sm_Objective1[0] = '\0';
 }

@@ -1,8 +1,7 @@
 // The story's table of stages and the globals through which the running stage talks to
-// the match screens: which stage runs, whether it is cleared, the outcome of a boss
-// battle, and the pictures of the one-board screen's story head-up display. The table's
-// rows and the stage routines belong to story mode; until it is built every row is
-// empty, so no match is a story match.
+// the match screens, the map and the minigames: which stage runs, whether it is cleared,
+// its result, its own counters and the outcome of a boss battle. Plain state and the
+// bookkeeping that needs no screen; the screens a stage builds are made elsewhere.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -10,9 +9,16 @@
 #include <cstdint>
 
 #include "Drawing/Animation.h"
+#include "Story/StoryRanks.h"
+
+class ScreenManager;
+class StoryModeScreen;
+class GameScreen;
+class SinglePlayerScreen;
+class TwoPlayerScreen;
 
 // A stage routine: no arguments; CheckClear answers non-zero once the stage is cleared,
-// the others' results are not used. Any routine of a row may be absent.
+// the others' results are not used. Any routine of a row but Init and End may be absent.
 typedef int (*StageRoutine)();
 
 struct StoryStage {
@@ -35,11 +41,24 @@ struct StoryStage {
   const char* specialHelp[2];
 };
 
+// The 99 rows in map order; defined with the stage routines the rows point to.
 const int STORY_STAGES = 99;
 extern StoryStage storyStages[STORY_STAGES];
+int sizeof_storyStages();
+
+// The map's places, given in STAGE_iCurrent in place of a row.
+const int PLACE_SHOP = 10101, PLACE_MUSEUM = 10102, PLACE_MAKING_OF = 10103, PLACE_GAME_CENTER = 10201,
+          PLACE_SECOND_ENDING = 10801;
+
+// The index of the first row with that id, or -1.
+int getStoryStage(int id);
+// The index of the first row on that map cell; else the place code of a place cell; else -1.
+int getStoryStageIndexByPos(int x, int y);
 
 // The row of storyStages at index, or NULL for an index outside the table.
 const StoryStage* storyStageAt(int index);
+// The selected row, NULL while STAGE_iCurrent holds a place code or -1.
+const StoryStage* STORY_CurrentStage();
 
 // The row has a special objective in the current language (its special help text).
 bool stageHasSpecialObjective(int index);
@@ -53,27 +72,66 @@ void clearStoryStage(bool special);
 
 // The selected row of storyStages (or a place code of the map); -1 none.
 extern int STAGE_iCurrent;
-// The running stage: its id, whether its special objective was met, whether it is cleared.
+// The world (1 to 8) whose three board pictures are loaded; -1 none.
+extern int currentWorld;
+extern ScreenManager* screen_manager;
+extern StoryModeScreen* storyModeScreen;
+
+// The running stage, zeroed together by StoryManagerInit: its id, whether its special
+// objective was met, the frame of the clear, the points of the clear and of the special
+// objective, the rank earned (sm_rank, with the rank rules), whether it is cleared.
 extern int sm_stage_clear;
 extern int sm_specialStage;
+extern int sm_ClearTime;
+extern int sm_ClearIlvo;
+extern int sm_SpecialIlvo;
 extern bool sm_clearedStage;
+// The stage's End or way back has pushed its transition; the transition's covered flag.
+extern bool sm_blockFade_called;
+extern bool sm_blockFade_Finished;
+
+// The screens of the running match; NULL whenever they are gone.
+extern GameScreen* gs;
+extern SinglePlayerScreen* spp;
+extern TwoPlayerScreen* tpp;
+
+// The running stage's own counters: a fixed block, zero whenever no stage holds it.
+const int STORY_VARS = 8;
+extern uint32_t storyVars[STORY_VARS];
+
 // The outcome of a boss battle: won, and handed back to the story.
 extern bool twoPlayerWin;
 extern bool execTwoPlayerWin;
+
+// The current objective, written by the stage's SetObjective for the help window.
+extern char sm_Objective1[256];
 
 // The story head-up display of the one-board screen; NULL until story mode loads them.
 extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelpAnim, *imageHelpBubble,
     *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
 extern Animation animBurst;
 
-// An empty stage table and no stage running.
+// The map's first frame: keeps the manager and the map, and starts with no stage.
+void StoryManagerInit(ScreenManager* manager, void* storyModeScreen);
+// The start of every stage: the running stage becomes `id`, uncleared, with no result yet
+// and zeroed counters. The rank of the last clear stays.
+void stage_Init(int id);
+void stage_FreeStoryVars();
+// The SetObjective of a stage without a countable objective.
+int stage_NoObjective();
+
+// The stored rank before this clear, -1 for a stage never cleared.
+int STORY_OldRank(int id);
+// Stores `rank` for the stage when it beats the stored one.
+void STORY_KeepBetterRank(int id, int rank);
+// What the running stage hands the map: id x 10, plus 1 with the special objective.
+int STORY_ResultCode();
+
+// No stage running, as at program start (the table has its own reset).
 void resetStoryStages();
 
 // The end of a minigame stage that was lost, or quit from the game's pause, called by the
 // game once its covering transition has covered the screen; each removes the game and
-// the game center under the transition. They live with the story's screens (they remove
-// screens) and for now count their calls.
+// the game center under the transition (made with the stage's screens).
 int stage_End_Minigame_Lose();
 int stage_End_Minigame_Quit();
-extern int stage_End_Minigame_LoseCalls;
-extern int stage_End_Minigame_QuitCalls;

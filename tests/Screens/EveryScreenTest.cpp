@@ -55,8 +55,10 @@
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Shop/ShopScreen.h"
+#include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Screens/Tutorial/MenuLayer.h"
@@ -313,15 +315,28 @@ const ScreenEntry kEveryScreen[] = {
        return new StartupLogosScreen(StartupLogosScreen::MODE_EXIT, 10, 200);
      },
      fieldsOf<StartupLogosScreen>([](StartupLogosScreen* s, std::ostream& o) { o << s->current << ' ' << s->frame; })},
-    {"StatsScreen", [] { return new StatsScreen(); }, nullptr},
+    {"StatsScreen", [] { return new StatsScreen(); },
+     fieldsOf<StatsScreen>([](StatsScreen* s, std::ostream& o) {
+       o << s->page << ' ' << s->skill << ' ' << s->oldSkill << ' ' << s->level << ' ' << s->oldLevel << ' '
+         << s->skillFlipping << ' ' << s->levelFlipping << ' ' << s->flipCounter << ' ' << s->showMap << ' '
+         << s->exitCovered << ' ' << s->miniArrows->counter[0] << ' ' << s->miniArrows->counter[1] << ' '
+         << s->leftArrow->counter[0] << ' ' << s->rightArrow->counter[0];
+     })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
+    {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
+     fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
+       o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal
+         << ' ' << s->pointsLeft << ' ' << s->oldRank << ' ' << s->rankAlpha << ' ' << animRankUp.counter[0] << ' '
+         << covered;
+     })},
     {"StoryModeScreen", [] { return new StoryModeScreen(); },
      fieldsOf<StoryModeScreen>([](StoryModeScreen* s, std::ostream& o) {
        const MapLook& l = s->map.look;
-       o << s->mapState << ' ' << s->frameCounter << ' ' << s->map.walk.posX << ',' << s->map.walk.posY << ' '
-         << s->map.walk.viewX << ',' << s->map.walk.viewY << ' ' << l.idleCounter << ' ' << l.alterAlpha << ' '
-         << l.heroSprite << ':' << l.heroFrame << ' ' << l.stageLabelFade << ' ' << l.bubblePhase << ' '
-         << l.quitAlpha << ' ' << l.teleportAlpha;
+       o << s->mode << ' ' << s->mapState << ' ' << s->frameCounter << ' ' << s->resultCode << ' ' << s->hidden
+         << ' ' << s->storyManagerStarted << ' ' << s->playerWin.counter[0] << ' ' << s->map.walk.posX << ','
+         << s->map.walk.posY << ' ' << s->map.walk.viewX << ',' << s->map.walk.viewY << ' ' << l.idleCounter << ' '
+         << l.alterAlpha << ' ' << l.heroSprite << ':' << l.heroFrame << ' ' << l.stageLabelFade << ' '
+         << l.bubblePhase << ' ' << l.quitAlpha << ' ' << l.teleportAlpha;
      })},
     {"ShopScreen", [] { return new ShopScreen(StandInParent{nullptr, nullptr}); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); },

@@ -88,6 +88,8 @@ TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   EXPECT_EQ(runLaunch({"missing.eplib", "x", "main-menu"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "no-such-screen"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "an-argument"}), 2);
+  EXPECT_EQ(runLaunch({archive, "x", "minigame", "6", "0"}), 2);
+  EXPECT_EQ(runLaunch({archive, "x", "minigame", "0", "3"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "--lang", "fr"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "--shots", "0,10"}), 2);
   EXPECT_EQ(runLaunch({archive, "x", "main-menu", "--record", "missing.txt"}), 2);
@@ -96,6 +98,11 @@ TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   for (const auto& entry : fs::directory_iterator("."))
     EXPECT_NE(entry.path().extension(), ".png") << entry.path();
   EXPECT_FALSE(fs::exists("Quillon.esav"));
+}
+
+TEST_F(LaunchTest, StartsAHandheldGameByItsNumberAndDifficulty) {
+  ASSERT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "game", "minigame", "5", "2", "--shots", "30"}), 0);
+  EXPECT_TRUE(fs::exists("game-30.png"));
 }
 
 // A wrong line is named, and nothing of the text is planted.

@@ -20,6 +20,7 @@
 #include "Screens/Game/GameEffectLayer.h"
 #include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
+#include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 
 using namespace arena;
@@ -92,6 +93,7 @@ GameScreen::GameScreen()
       story(0),
       storyStage(0),
       stageLink(nullptr),
+      storyLossBegun(0),
       stageHasSpecial(0),
       hasSkipItem(0),
       hasSpecialSkipItem(0),
@@ -119,6 +121,8 @@ GameScreen::GameScreen()
 }
 
 GameScreen::~GameScreen() {
+  // The story forgets a match screen that is gone, however it went.
+  if (gs == this) gs = nullptr;
   if (alive != nullptr) *alive = false;
   setHiScores(&board[0], false);
   // The replay streams of a match end with it.
@@ -334,7 +338,7 @@ void GameScreen::afterDraw() {
 
 void GameScreen::postProcess() {
   if (paused || suspended) return;
-  if (story && numBoards == 1 && stageLink != nullptr) {
+  if (story && numBoards == 1 && stageLink != nullptr && !storyLossBegun) {
     bool stillHere = true;
     alive = &stillHere;
     stageLink->pollStage(storyStage);

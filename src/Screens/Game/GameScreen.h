@@ -197,6 +197,7 @@ class GameScreen : public Screen {
   int32_t storyStage;  // the row of the story's stage table
   // The story's side of a story match, handed by the screen that builds it; not owned.
   StageLink* stageLink;
+  uint8_t storyLossBegun;  // the mode screen has begun the stage's loss: no stage is polled
   uint8_t stageHasSpecial, hasSkipItem, hasSpecialSkipItem;
   uint8_t itemVictory;  // the skip item was spent in a two-board story battle
   int32_t hideBoardsCountdown;  // frames no board is drawn; -1 off

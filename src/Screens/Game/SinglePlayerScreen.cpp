@@ -26,6 +26,7 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
+#include "Story/StoryPictures.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryStages.h"
 
@@ -135,6 +136,8 @@ SinglePlayerScreen::SinglePlayerScreen(GameScreen* gameScreen, int skill, int le
 }
 
 SinglePlayerScreen::~SinglePlayerScreen() {
+  // The story forgets a match screen that is gone, however it went.
+  if (spp == this) spp = nullptr;
   if (globalScreenManager != nullptr) globalScreenManager->mouseAllowed = 0;
 }
 
@@ -223,6 +226,12 @@ void SinglePlayerScreen::leaveDemonstration() {
 // The frame
 
 void SinglePlayerScreen::process() {
+  processMatch();
+  // In a story every end of play is the stage's loss; from then on the arena tests no clear.
+  if (storyMatch() && phase >= PHASE_BANNER) gameScreen->storyLossBegun = 1;
+}
+
+void SinglePlayerScreen::processMatch() {
   const PuzzleBoard* b = &gameScreen->board[0];
   // Pop-ups over the board's top rows step aside from the cursor.
   effects->highCursor[0] = b->cursorRow <= (b->cursorCol % 2 == 0 ? 3 : 4);
@@ -235,6 +244,8 @@ void SinglePlayerScreen::process() {
   gameScreen->SetScore(0);
   gameScreen->ProcessEffects(0, effects.get());
   if (phase != PHASE_PLAY) return;
+  // A cleared stage ends through its result window; the board's end is no loss then.
+  if (storyMatch() && storyCleared()) return;
   if (!timeBattle) {
     if (gameScreen->RoundEnded() != 0) {
       phase = PHASE_BANNER;
@@ -244,7 +255,7 @@ void SinglePlayerScreen::process() {
     phase = PHASE_BANNER;
     return;
   }
-  if (storyMatch() && gameScreen->timeLimit != 0 && !storyCleared() && gameScreen->TimeOver(0) != 0) {
+  if (storyMatch() && gameScreen->timeLimit != 0 && gameScreen->TimeOver(0) != 0) {
     gameScreen->paused = 1;
     phase = PHASE_BANNER;
   }
@@ -429,7 +440,7 @@ bool SinglePlayerScreen::advanceFailed() { return holdStripStep(&animFailed, 14,
 
 void SinglePlayerScreen::prepareStoryTitle() {
   if (!storyMatch() || imgFont) return;
-  const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+  const StoryStage* stage = STORY_CurrentStage();
   if (stage == nullptr || stage->title == nullptr) return;
   char* title = StringToUpperCase(stage->title);
   const int width = GetStringWidth(title, nullptr, titleFont.get());

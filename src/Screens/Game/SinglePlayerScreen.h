@@ -80,6 +80,8 @@ class SinglePlayerScreen : public Screen {
 
  private:
   bool storyMatch() const;
+  // The frame of the match before its story bookkeeping.
+  void processMatch();
   // The mode's best score table for the board's skill and level.
   uint32_t* bestScore();
   void raiseBestScore(uint32_t* best);

@@ -181,6 +181,8 @@ void TwoPlayerScreen::TwoPlayerScreenInit(GameScreen* g, CharacterId p1Char, int
 }
 
 TwoPlayerScreen::~TwoPlayerScreen() {
+  // The story forgets a match screen that is gone, however it went.
+  if (tpp == this) tpp = nullptr;
   // The shared backs of the versus forms are this screen's to free.
   for (SDL_Surface*& back : imageVersusBack) {
     fun_DSDL_FreeSurface(back, __FILE__, __LINE__, "versus board back");
@@ -236,7 +238,7 @@ void TwoPlayerScreen::initBoards(int rowEnd, bool resetTotals) {
 bool TwoPlayerScreen::onTop() { return manager != nullptr && manager->getTopScreen() == this; }
 
 bool TwoPlayerScreen::finalBattle() const {
-  const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+  const StoryStage* stage = STORY_CurrentStage();
   return gameScreen->story && stage != nullptr && stage->id == FINAL_BATTLE;
 }
 
@@ -521,7 +523,7 @@ void TwoPlayerScreen::postProcess() {
     // The final battle hands over to its stage, which takes the match screens away.
     covered = false;
     execTwoPlayerWin = true;
-    const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+    const StoryStage* stage = STORY_CurrentStage();
     if (stage != nullptr && stage->End != nullptr) stage->End();
     return;
   }

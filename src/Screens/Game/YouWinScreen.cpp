@@ -191,7 +191,7 @@ void YouWinScreen::postProcess() {
   if (!exitRequested || !covered) return;
   covered = false;
   if (story) {
-    const StoryStage* current = storyStageAt(STAGE_iCurrent);
+    const StoryStage* current = STORY_CurrentStage();
     if (current != nullptr && current->End != nullptr) {
       execTwoPlayerWin = true;
       current->End();  // which removes this screen: the object may be gone from here on

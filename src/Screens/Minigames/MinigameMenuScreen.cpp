@@ -12,7 +12,6 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Extras/PointPurse.h"
-#include "Extras/ShopCatalogue.h"
 #include "Minigames/MinigameResult.h"
 #include "PLIB.h"
 #include "Screens/Destinations.h"

@@ -534,7 +534,7 @@ void PlayerSelectScreen::chooseRandomAI() {
 void PlayerSelectScreen::gotoGameScreen() {
   if (storyStage != 0) {
     // The boss stage's own routine builds its battle below the fade.
-    const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+    const StoryStage* stage = STORY_CurrentStage();
     if (stage != nullptr && stage->CheckClear != nullptr) stage->CheckClear();
     removeScreen();
     return;

@@ -10,6 +10,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 
 namespace {
@@ -22,23 +23,6 @@ bool isStage(int selection) { return selection >= 0 && selection < 10000; }
 int stageIdOf(int index) {
   const StoryStage* stage = storyStageAt(index);
   return stage != nullptr ? stage->id : 0;
-}
-
-int indexOfId(int id) {
-  for (int i = 0; i < STORY_STAGES; i++) {
-    if (storyStages[i].id == id && id != 0) return i;
-  }
-  return -1;
-}
-
-int indexAt(int x, int y) {
-  for (int i = 0; i < STORY_STAGES; i++) {
-    if (storyStages[i].id != 0 && storyStages[i].mapX == x && storyStages[i].mapY == y) return i;
-  }
-  for (const MapPlace& p : mapPlaces) {
-    if (p.x == x && p.y == y) return p.code;
-  }
-  return -1;
 }
 
 bool cellOf(int index, int* x, int* y) {
@@ -80,8 +64,8 @@ StoryMapMode::StoryMapMode() : stages(stageHooks()), replayIntro(false), lastSce
 MapStages StoryMapMode::stageHooks() {
   MapStages s;
   s.stageStatus = getStageStatus;
-  s.stageIndex = indexOfId;
-  s.indexByPos = indexAt;
+  s.stageIndex = getStoryStage;
+  s.indexByPos = getStoryStageIndexByPos;
   s.stageCell = cellOf;
   s.stageId = stageIdOf;
   return s;
@@ -260,7 +244,7 @@ void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
   setViewPos(walk, s.mapState == 1, s.frameCounter);
   raiseAlterAlpha(look);
   const bool layersFirst = s.mapState != 1 && s.mapState != 2;
-  if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.frameCounter, s.resultCode, special);
+  if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
   switch (s.mapState) {
     case 0:
     case 8:
@@ -300,7 +284,7 @@ void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
       resultPoseStep(look, walk, s.mapState, s.frameCounter);
       break;
   }
-  if (!layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.frameCounter, s.resultCode, special);
+  if (!layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
   if (s.mapState == 8) {
     quitWindowStep(look, s.mapState);
     if (quitWindowReady(look)) NextFrame(&animCursor);
@@ -325,7 +309,9 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   scene.selection = STAGE_iCurrent;
   scene.cursor = &animCursor;
   scene.stageRank = getStageRank;
-  scene.rankLetters = pictures.rankLetters.get();
+  scene.rankLetters = stageOldRankLetter;
+  scene.tabSpecial = STORY_StageTabSpecial;
+  scene.tabNormal = STORY_StageTabNormal;
   scene.bubbleText = bubbleText();
   scene.japanese = language() == 1 && scene.bubbleText != nullptr && scene.bubbleText[0] == '\x01';
   scene.otherTab = isStage(STAGE_iCurrent) && otherObjectiveOpen(STAGE_iCurrent) && !look.switchToNormal &&
@@ -349,7 +335,10 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   return scene;
 }
 
-void StoryMapMode::draw(SDL_Surface* target, MapStateRefs s, bool special) {
+void StoryMapMode::draw(SDL_Surface* target, MapStateRefs s, bool special, Animation* win, Animation* lose) {
   char code[24];
-  drawMapMode(target, pictures, scene(s, special, code, sizeof code));
+  MapScene view = scene(s, special, code, sizeof code);
+  view.playerWin = win;
+  view.playerLose = lose;
+  drawMapMode(target, pictures, view);
 }

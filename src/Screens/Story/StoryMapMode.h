@@ -52,7 +52,8 @@ class StoryMapMode {
   // The logic of one frame at the draw step; `special` tells the recorded result met
   // its special objective.
   void step(MapStateRefs s, MapHost& host, bool special);
-  void draw(SDL_Surface* target, MapStateRefs s, bool special);
+  // The heroine's win and failure animations are the screen's.
+  void draw(SDL_Surface* target, MapStateRefs s, bool special, Animation* win, Animation* lose);
 
   // The stage hooks over the story's stage table and the player's progress.
   static MapStages stageHooks();

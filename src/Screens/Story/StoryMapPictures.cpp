@@ -79,6 +79,6 @@ void StoryMapPictures::loadRest() {
   percentageFont.reset(CreateStoryPercentageNumbersFont());
   soundBeeper.reset(LoadSoundEffectLib(&QuillonEPLib, PLIB_sounds_story_story_map_beeper_sound_soundbeeper_wav));
   imgMedals.reset(plain(PLIB_sprites_stats_stats_top_bar_medals_png));
-  rankLabel.reset(keyed(PLIB_sprites_minigames_minigamemenu_rank_png));
-  rankLetters.reset(keyed(PLIB_sprites_minigames_minigamemenu_rankletters_png));
+  playerWinStrip.reset(keyed(PLIB_sprites_story_storymap_vaz_win_8_png));
+  playerLoseStrip.reset(keyed(PLIB_sprites_story_storymap_vaz_lose_15_png));
 }

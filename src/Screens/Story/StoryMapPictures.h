@@ -17,8 +17,8 @@ struct StoryMapPictures {
   OwnedSurface storySparkle, storySparkleSpecial;  // 12 frames of 7 x 7 side by side
   OwnedSurface bubbleWindow, bubbleArrow, storyTabReplay, menuReturn;
   OwnedSurface imgPosition, storySpecialClear, imgMapWorlds, imgMedals;
-  // The rank label and its 8 x 8 letters side by side by rank value (0 C, 1 B, 2 A, 4 top).
-  OwnedSurface rankLabel, rankLetters;
+  // The strips of the heroine's win (8 frames) and failure (15), run by the map's state.
+  OwnedSurface playerWinStrip, playerLoseStrip;
   OwnedSurface imgMiniElements[8];  // fire, water, wood, metal, earth, wind, void, time
   OwnedSurface imgMiniFaces[8];     // mirrored; the right half is drawn
   OwnedSurface objEarth, objWood;

@@ -4,6 +4,7 @@
 
 #include "Data/Globals.h"
 #include "Engine/PlayerInfo.h"
+#include "Engine/SaveFile.h"
 #include "Extras/MakingOfEntries.h"
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Destinations.h"
@@ -11,55 +12,103 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/StandInScreen.h"
-#include "Story/StoryStages.h"
+#include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
 const int MAIN_MENU_ENTRY_DELAY = 10;
+const int SAVING_ICON_FRAMES = 5;
 const int SLICE_FRAMES = 15;
+const int FINAL_BATTLE = 813;
+
+void playMapSong() {
+  SetNextSong("Quillon.eos4", -1, false);
+  PlayNextSong();
+}
 
 void announce(const char* line) {
   std::printf("%s", line);
   std::fflush(stdout);
 }
 
+// The element icon a result being recorded adds to the status bar: the first clear of
+// an element stage (205 to 805) or of the final battle; -1 for any other.
+int newElementIcon(int mapState, int frameCounter) {
+  if (mapState != STORY_MAP_RECORDING || frameCounter <= 45) return -1;
+  if (sm_stage_clear == FINAL_BATTLE && getStageStatus(FINAL_BATTLE) == 0) return 7;
+  return STORY_RecordWaitsLong(sm_stage_clear) ? sm_stage_clear / 100 - 2 : -1;
+}
+
 }  // namespace
 
 StoryModeScreen::StoryModeScreen()
-    : mode(0),
-      mapState(0),
-      frameCounter(0),
-      resultCode(0),
-      hidden(false),
-      scenePhase(0),
-      storyPercentage(getStoryPercentage()),
-      extrasCount(0),
-      slidesCount(0),
-      medal(0),
+    : StoryMapState(STORY_NewMapState()),
+      storyManagerStarted(false),
       stageCovered(false),
       quitCovered(false),
       museumCovered(false),
       gameCenterCovered(false),
-      makingOfCovered(false) {
+      makingOfCovered(false),
+      sceneReturnState(0),
+      scenePhase(0),
+      lastSceneStage(-1),
+      extrasCount(0),
+      slidesCount(0),
+      medal(0) {
   pollHandler = true;
   std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryModeScreen");
   announce("loading mapas...\n");
   map.loadMapPictures();
+  announce("STORY_LoadResources...");
+  STORY_LoadResources();
+  announce("STORY_LoadClearRes...");
+  STORY_LoadClearRes();
+  announce("STORY_LoadSinglePlayerRes...");
+  STORY_LoadSinglePlayerRes();
+  announce("Ok!\n");
   map.loadPictures();
+  playerWin.image = map.pictures.playerWinStrip.get();
+  playerLose.image = map.pictures.playerLoseStrip.get();
+  storyPercentage = getStoryPercentage();
   map.loadGrids();
-  SetNextSong("Quillon.eos4", -1, false);
-  PlayNextSong();
+  playMapSong();
   slidesCount = NumSlides();
   extrasCount = NumExtras();
   medal = getMedal();
 }
 
-void StoryModeScreen::process() { playerInfo->StoryHours++; }
+StoryModeScreen::~StoryModeScreen() {
+  STORY_UnloadResources();
+  STORY_UnloadClearRes();
+  STORY_UnloadSinglePlayerRes();
+  stage_FreeStoryVars();
+  if (storyModeScreen == this) storyModeScreen = nullptr;
+}
 
-void StoryModeScreen::updateExtras() { extrasCount = NumExtras(); }
+void StoryModeScreen::removed() { delete this; }
+
+void StoryModeScreen::process() {
+  playerInfo->StoryHours++;
+  if (!storyManagerStarted) {
+    StoryManagerInit(manager, this);
+    storyManagerStarted = true;
+  }
+  if (execTwoPlayerWin && manager != nullptr && manager->getTopScreen() == this) {
+    execTwoPlayerWin = false;
+    if (twoPlayerWin) {
+      missionWin();
+      sceneReturnState = sm_stage_clear == FINAL_BATTLE ? STORY_MAP_WIN : STORY_MAP_CUT_SCENE;
+      setStageRank(sm_stage_clear, RANK_TOP);
+    } else {
+      missionLose();
+    }
+  }
+}
 
 void StoryModeScreen::handler(SDL_Event*) {}
 
@@ -99,16 +148,16 @@ bool StoryModeScreen::mapOnTop() { return manager != nullptr && manager->getTopS
 
 void StoryModeScreen::openPlace(Screen* place) {
   scenePhase = 4;
+  sceneReturnState = 0;
   mode = 0;
-  mapState = 0;
+  mapState = STORY_MAP_IDLE;
   manager->addScreenBelow(place);
   hidden = true;
 }
 
 void StoryModeScreen::placeClosed(void* map) {
   static_cast<StoryModeScreen*>(map)->hidden = false;
-  SetNextSong("Quillon.eos4", -1, false);
-  PlayNextSong();
+  playMapSong();
 }
 
 void StoryModeScreen::shopClosed(void* map) {
@@ -120,15 +169,15 @@ void StoryModeScreen::postProcess() {
   if (manager == nullptr) return;
   if (stageCovered) {
     stageCovered = false;
-    const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+    const StoryStage* stage = STORY_CurrentStage();
     if (scenePhase == 5) {
       openPlace(destination::shop(StandInParent{shopClosed, this}));
-    } else if (stage != nullptr && stage->Init != nullptr) {
-      stage->Init();
+    } else if (stage != nullptr) {
+      if (stage->Init != nullptr) stage->Init();
       hidden = true;
     } else {
       // Nothing to run under the cover: the map takes keys again.
-      mapState = 0;
+      mapState = STORY_MAP_IDLE;
       frameCounter = 0;
     }
   }
@@ -151,18 +200,6 @@ void StoryModeScreen::postProcess() {
   }
 }
 
-namespace {
-
-// The element icon a result being recorded adds to the status bar: the first clear of
-// an element stage (205 to 805) or of the final battle 813; -1 for any other.
-int newElementIcon(int mapState, int frameCounter) {
-  if (mapState != 7 || frameCounter <= 45 || getStageStatus(sm_stage_clear) != 0) return -1;
-  if (sm_stage_clear == 813) return 7;
-  return sm_stage_clear > 200 && sm_stage_clear % 100 == 5 ? sm_stage_clear / 100 - 2 : -1;
-}
-
-}  // namespace
-
 StatusBarScene StoryModeScreen::statusBar() const {
   StatusBarScene s{};
   s.stages = &map.stages;
@@ -173,29 +210,52 @@ StatusBarScene StoryModeScreen::statusBar() const {
   // Story points, and one and a half for each of the 52 shop items.
   s.completion = storyPercentage + extrasCount * 78 / 52;
   s.medal = medal;
-  s.stageRank = getStageRank;
-  s.oldRankLabel = map.pictures.rankLabel.get();
-  s.rankLetters = map.pictures.rankLetters.get();
   s.selection = STAGE_iCurrent;
   s.newElement = newElementIcon(mapState, frameCounter);
   s.newElementSparkle = &animSpecialReadyVS;
+  s.oldRankLabel = stageOldRank;
+  s.rankLetters = stageOldRankLetter;
+  s.stageRank = getStageRank;
   return s;
 }
 
 void StoryModeScreen::draw(SDL_Surface* target) {
   if (hidden || mode != 0) return;
-  map.draw(target, refs(), false);
+  map.draw(target, refs(), sm_specialStage != 0, &playerWin, &playerLose);
   drawStatusBar(target, map.pictures, statusBar());
 }
 
 void StoryModeScreen::afterDraw() {
   if (hidden || mode != 0) return;
   if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
+  map.step(refs(), *this, sm_specialStage != 0);
+  carryOut(STORY_StepMapResults(*this, map.look.appearingCells));
   if (newElementIcon(mapState, frameCounter) >= 0) {
     if (frameCounter == 46) PlaySoundEffect(soundElemental[0], 0);
     if (!AnimationEnded(&animSpecialReadyVS)) NextFrame(&animSpecialReadyVS);
   }
-  map.step(refs(), *this, false);
 }
 
-void StoryModeScreen::removed() { delete this; }
+void StoryModeScreen::carryOut(int actions) {
+  if (actions & MAP_SOUND_FAILED) PlaySoundEffect(soundStoryStageFailed, 0);
+  if (actions & MAP_SOUND_APPEAR) PlaySoundEffect(soundStoryStageAppear, 0);
+  if ((actions & MAP_SHOW_SAVING) && manager != nullptr) manager->ShowSaving(SAVING_ICON_FRAMES);
+  if (actions & MAP_SAVE) savePlayersEncrypt();
+  if (actions & MAP_SONG) playMapSong();
+}
+
+void StoryModeScreen::missionWin() { STORY_MissionWin(*this); }
+
+void StoryModeScreen::missionLose() { STORY_MissionLose(*this); }
+
+void StoryModeScreen::updateExtras() { extrasCount = NumExtras(); }
+
+void StoryModeScreen::enterStage(int index) {
+  const StoryStage* stage = storyStageAt(index);
+  if (stage == nullptr) return;
+  STAGE_iCurrent = index;
+  lastSceneStage = index;
+  mapState = STORY_MAP_IN_STAGE;
+  frameCounter = 0;
+  cover(stage->id % 100 == 10 ? COVER_BOSS : COVER_STAGE);
+}

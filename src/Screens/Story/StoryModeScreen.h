@@ -1,6 +1,9 @@
 // Story mode's world map: the eight worlds walked cell by cell, the stages and places
-// entered from their cells, and the window that returns to the main menu. It stays on
-// the stack below every screen it starts and hides while one of them runs.
+// entered from their cells, and the window that returns to the main menu. It is the
+// screen story mode runs over: it starts the stage bookkeeping on its first frame, runs
+// the selected stage's Init under its covering transition, hides while a stage or a
+// place runs, and plays the states after a result (the win animation, the recording of
+// a won stage with the paths it opens and its save, the failure and its save).
 #pragma once
 
 #include <SDL/SDL.h>
@@ -10,15 +13,15 @@
 #include "Screens/Screen.h"
 #include "Screens/Story/StoryMapMode.h"
 #include "Screens/Story/StoryStatusBar.h"
+#include "Story/MapResults.h"
 
-class StoryModeScreen : public Screen, private MapHost {
+class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
  public:
   StoryModeScreen();
+  ~StoryModeScreen() override;
 
   using Screen::handler;
   void process() override;
-  // The shop has closed: the count of owned items may have changed.
-  void updateExtras();
   void postProcess() override;
   void removed() override;
   void handler(SDL_Event* event) override;
@@ -26,27 +29,37 @@ class StoryModeScreen : public Screen, private MapHost {
   void draw(SDL_Surface* target) override;
   void afterDraw() override;
 
-  // Fields the screens the map starts hand back.
-  int32_t mode;  // 0 map mode, 1 scene mode
-  int32_t mapState;
-  int32_t frameCounter;
-  int32_t resultCode;
-  bool hidden;
+  // A won stage (called by the result window and the minigame stages' End).
+  void missionWin();
+  // A lost boss battle.
+  void missionLose();
+  // The shop has closed: its count of owned items may have changed.
+  void updateExtras();
+  // Enters the stage of row `index`: the map waits under a covering transition, at whose
+  // covered moment the stage's Init runs.
+  void enterStage(int index);
+
+  bool storyManagerStarted;
+  bool stageCovered;  // the stage's covering transition has covered the picture
+  bool quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
+  int32_t sceneReturnState;
   int32_t scenePhase;
-  int32_t storyPercentage;  // story completion points, taken again after each record
-  int32_t extrasCount;      // owned items, counted again only when the shop closes
-  int32_t slidesCount;      // making-of slides, counted again every 150 frames of play
+  int32_t lastSceneStage;
+  int32_t extrasCount;  // owned items, counted again only when the shop closes
+  int32_t slidesCount;  // making-of slides, counted again every 150 frames of play
   int32_t medal;
-  bool stageCovered, quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
 
   StoryMapMode map;
 
  private:
+  // The frame's results step: what it asks of the screen.
+  void carryOut(int actions);
   void cover(MapCover what) override;
   bool mapOnTop() override;
   // Opens a place's screen under its covering transition; the map hides meanwhile.
   void openPlace(Screen* place);
-  // A place has closed: the map shows again with its song.
+  // A place has closed: the map shows again with its song; the shop also has the owned
+  // items counted again.
   static void placeClosed(void* map);
   static void shopClosed(void* map);
   MapStateRefs refs() { return {mapState, frameCounter, resultCode}; }

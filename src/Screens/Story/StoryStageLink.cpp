@@ -1,7 +1,7 @@
 #include "Screens/Story/StoryStageLink.h"
 
 #include "Extras/ShopCatalogue.h"
-#include "Screens/Story/StageExits.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 
 namespace {

@@ -395,6 +395,23 @@ TEST_F(StoryPolling, AnEndThatRemovesTheArenaLeavesItUntouched) {
   EXPECT_EQ(mgr->stack->size(), 0);
 }
 
+TEST_F(StoryPolling, AnEndThatKeepsTheArenaLetsItCountTheFramesEventsOnce) {
+  GameScreen* arena = storyArena(1, 1);
+  arena->SetScoreCountSave(true);
+  sm_clearedStage = true;
+  runFrames(1);
+  // A combo of four fire blocks, as the matcher leaves it for the frame's scoring.
+  PuzzleBoard& b = arena->board[0];
+  b.comboSize = 4;
+  b.burstCount[0] = 4;
+  const uint32_t combos = playerInfo->TotalCombo[0], fire = playerInfo->TotalClearedBlocks0[0];
+  runFrames(3);
+  EXPECT_EQ(endCalls, 4);
+  EXPECT_EQ(playerInfo->TotalCombo[0], combos + 1);
+  EXPECT_EQ(playerInfo->TotalClearedBlocks0[0], fire + 4);
+  EXPECT_EQ(b.comboSize, 0);
+}
+
 TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
   GameScreen arena;
   arena.autoWinStage();

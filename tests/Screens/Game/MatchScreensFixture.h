@@ -20,11 +20,13 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
 namespace qln_test {
@@ -60,6 +62,14 @@ class MatchScreensTest : public ManagerTest {
     if (puzzle) {
       puzzleScreen = new PuzzleScreen(arena, 4);
       mgr->addScreen(puzzleScreen);
+    } else if (storyMap && boards == 1) {
+      // A story stage's match, known to the story by its screens.
+      screen_manager = mgr;
+      spp = new SinglePlayerScreen(arena, SKILL_BEGINNER, LEVEL_NORMAL, 4, false, true);
+      inertArena(arena, boards);
+      arena->frame = 900;
+      mgr->addScreen(spp);
+      gs = arena;
     } else {
       mgr->addScreen(new PlainScreen("mode"));
     }
@@ -112,6 +122,7 @@ class MatchScreensTest : public ManagerTest {
   std::string kind(Screen* s) {
     if (auto* p = dynamic_cast<PlainScreen*>(s)) return p->name;
     if (dynamic_cast<GameScreen*>(s)) return "arena";
+    if (dynamic_cast<SinglePlayerScreen*>(s)) return "mode";
     if (dynamic_cast<PuzzleScreen*>(s)) return "puzzle";
     if (dynamic_cast<PauseScreen*>(s)) return "pause";
     if (dynamic_cast<GameOverScreen*>(s)) return "game over";

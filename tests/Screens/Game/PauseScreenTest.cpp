@@ -13,7 +13,6 @@
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Game/MatchScreensFixture.h"
-#include "Screens/Story/StageExits.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 
@@ -54,6 +53,8 @@ class PauseScreenTest : public qln_test::MatchScreensTest {
     sm_specialStage = 0;
     SHOP_SetItemStatus(5, item5);
     SHOP_SetItemStatus(24, item24);
+    // A stage of its own whose routines do nothing here.
+    storyStages[0] = StoryStage{};
     STAGE_iCurrent = 3;
     storyStages[3].specialHelp[0] = special ? "Clear it without a chain" : nullptr;
   }
@@ -132,7 +133,6 @@ TEST_F(PauseScreenTest, EachEntryOfEachMenuLeadsToItsScreensAndOnlyTheArcadeMenu
     SCOPED_TRACE(testing::Message() << "menu " << c.menu << ", entry " << c.entry);
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
     playerInfo->GameHours = 0;
-    const int backToMap = stage_BackToMapCalls;
     PauseScreen* pause = pauseMatch(c.menu);
     GameScreen* arena = pause->gameScreen;
     pause->selection = c.entry;
@@ -140,7 +140,10 @@ TEST_F(PauseScreenTest, EachEntryOfEachMenuLeadsToItsScreensAndOnlyTheArcadeMenu
     EXPECT_EQ(runCountingSaves(60), c.saves);
     EXPECT_EQ(stack(), c.stack);
     EXPECT_EQ(playerInfo->GameHours, c.playTimeCounted ? 900u : 0u);
-    EXPECT_EQ(stage_BackToMapCalls - backToMap, c.menu == STORY && c.entry == 1 ? 1 : 0);
+    if (c.menu == STORY && c.entry > 0) {
+      EXPECT_EQ(gs, nullptr) << "the story forgets the match once it is gone";
+      EXPECT_EQ(spp, nullptr);
+    }
     if (c.menu == PUZZLE && c.entry < 2) {
       // Puzzle Mode goes on: the puzzle starts again, or its grid takes the keys.
       EXPECT_EQ(puzzleScreen->movesLeft, c.entry == 0 ? puzzleScreen->movesAllowed : 0);
@@ -202,21 +205,19 @@ TEST_F(PauseScreenTest, KeysOfOneFrameTakeOneWayOutAndNothingGoesEarly) {
     bool item5, item24;
     Stack stack;
     int item5After, item24After;
-    int backToMap;
   } cases[] = {
       // With "q" held, "s" is the chord's and the quit is not chosen.
-      {"q, s on the quit", STORY, 2, {SDLK_q, SDLK_s}, false, true, {"map", "arena", "mode"}, 0, 0, 0},
+      {"q, s on the quit", STORY, 2, {SDLK_q, SDLK_s}, false, true, {"map", "arena", "mode"}, 0, 0},
       // The quit comes first; the chord of the same frame is not read.
-      {"s, q, a on the quit", STORY, 2, {SDLK_s, SDLK_q, SDLK_a}, true, false, {"main menu 14"}, 1, 0, 0},
-      {"s, q, a on the map", STORY, 1, {SDLK_s, SDLK_q, SDLK_a}, true, false, {"map"}, 1, 0, 1},
-      {"s, a on the arcade quit", NORMAL, 1, {SDLK_s, SDLK_a}, false, false, {"main menu 14"}, 0, 0, 0},
-      {"a, s on the arcade quit", NORMAL, 1, {SDLK_a, SDLK_s}, false, false, {"arena", "mode"}, 0, 0, 0},
-      {"s, s on the title", NORMAL, 2, {SDLK_s, SDLK_s}, false, false, {"title"}, 0, 0, 0},
+      {"s, q, a on the quit", STORY, 2, {SDLK_s, SDLK_q, SDLK_a}, true, false, {"main menu 14"}, 1, 0},
+      {"s, q, a on the map", STORY, 1, {SDLK_s, SDLK_q, SDLK_a}, true, false, {"map"}, 1, 0},
+      {"s, a on the arcade quit", NORMAL, 1, {SDLK_s, SDLK_a}, false, false, {"main menu 14"}, 0, 0},
+      {"a, s on the arcade quit", NORMAL, 1, {SDLK_a, SDLK_s}, false, false, {"arena", "mode"}, 0, 0},
+      {"s, s on the title", NORMAL, 2, {SDLK_s, SDLK_s}, false, false, {"title"}, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshStory(c.item5, c.item24, true);
-    const int backToMap = stage_BackToMapCalls;
     PauseScreen* pause = pauseMatch(c.menu);
     pause->selection = c.entry;
     for (SDLKey k : c.keys) pushKey(k);
@@ -227,7 +228,6 @@ TEST_F(PauseScreenTest, KeysOfOneFrameTakeOneWayOutAndNothingGoesEarly) {
     EXPECT_EQ(stack(), c.stack);
     EXPECT_EQ(SHOP_GetItemStatus(5), c.item5After);
     EXPECT_EQ(SHOP_GetItemStatus(24), c.item24After);
-    EXPECT_EQ(stage_BackToMapCalls - backToMap, c.backToMap);
   }
 }
 

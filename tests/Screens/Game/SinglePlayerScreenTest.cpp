@@ -29,7 +29,6 @@
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Menu/TitleScreen.h"
-#include "Screens/Story/StageExits.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
@@ -366,11 +365,16 @@ TEST_F(SinglePlayer, ALostDemonstrationChangesNothingInThePlayerRecord) {
 // A story stage as the story's launcher builds it.
 class StoryMatch : public SinglePlayer {
  protected:
+  // A stage of its own, without routines, played as the story's launcher builds it.
   void startStory(int limit) {
+    storyStages[3] = StoryStage{};
     storyStages[3].title = "The long and winding stage";
+    StoryManagerInit(mgr, nullptr);
     STAGE_iCurrent = 3;
     sm_stage_clear = 304;
     startMatch(TIME_BATTLE);
+    gs = arena;
+    spp = screen;
     arena->timeLimit = limit;
     screen->practice = 1;
     screen->timeBattle = 0;
@@ -418,7 +422,6 @@ TEST_F(StoryMatch, AFailedStageShowsItsBannerAndHandsTheLossToTheStory) {
   startStory(0);
   playUntilPlay();
   screen->phase = 500;
-  const int losses = stage_End_Single_LoseCalls;
   int frames = 0;
   while (top<BlockFade>() == nullptr && frames < 200) {
     runFrames(1);
@@ -429,10 +432,10 @@ TEST_F(StoryMatch, AFailedStageShowsItsBannerAndHandsTheLossToTheStory) {
   EXPECT_EQ(screen->phase, 7);
   // 20 frames of waiting, the banner's strip with its hold at counter 14.
   EXPECT_GT(frames, 20 + 16);
-  for (int f = 0; f < 60 && stage_End_Single_LoseCalls == losses; f++) runFrames(1);
-  EXPECT_EQ(stage_End_Single_LoseCalls, losses + 1);
+  for (int f = 0; f < 60 && spp != nullptr; f++) runFrames(1);
   ASSERT_EQ(mgr->stack->size(), 1) << "the story removed the match";
   EXPECT_NE(top<BlockFade>(), nullptr);
+  EXPECT_EQ(gs, nullptr);
 }
 
 TEST_F(StoryMatch, AStageWhoseTimeRunsOutIsLostAfterTheTimeOverBanner) {
@@ -446,15 +449,15 @@ TEST_F(StoryMatch, AStageWhoseTimeRunsOutIsLostAfterTheTimeOverBanner) {
   }
   EXPECT_EQ(screen->phase, 4);
   EXPECT_EQ(arena->paused, 1);
-  const int losses = stage_End_Single_LoseCalls;
   while (top<BlockFade>() == nullptr && frames < 600) {
     runFrames(1);
     frames++;
   }
   ASSERT_NE(top<BlockFade>(), nullptr);
   EXPECT_EQ(arena->character[0]->curAnim, 6);
-  for (int f = 0; f < 60 && stage_End_Single_LoseCalls == losses; f++) runFrames(1);
-  EXPECT_EQ(stage_End_Single_LoseCalls, losses + 1);
+  for (int f = 0; f < 60 && spp != nullptr; f++) runFrames(1);
+  EXPECT_EQ(mgr->stack->size(), 1) << "the story removed the match";
+  EXPECT_EQ(gs, nullptr);
   EXPECT_EQ(playerInfo->GameHours, 0u) << "story time is not arcade time";
 }
 

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Drawing/DrawingHelpers.h"
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
@@ -600,7 +601,6 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
   const Case cases[] = {
       {"making-of", [] { return new MakingOfScreen(); }, 14},
       {"museum", [] { return new MuseumScreen(nullptr); }, 14},
-      {"statistics", [] { return new StatsScreen(); }, 14},
   };
   for (int language : {0, 1}) {
     PuzzleLANG = language;
@@ -620,6 +620,42 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
       mgr->removeTopScreen();
     }
   }
+}
+
+// Whichever row opens its choice of players, the first row shows as the window and its
+// lit band show it, every pixel of it, under the two badges as they fade in and bounce.
+TEST_F(MainMenuTest, TheChoiceBadgesLeaveTheArcadeWindowsFirstRowClear) {
+  const SDL_Rect firstRow = {107, 115, 106, 11};
+  SDL_Surface* frame = CreateBuffer(320, 240);
+  SDL_Surface* alone = CreateBuffer(320, 240);
+  for (int row = 1; row <= 4; row++) {
+    for (int choice = 0; choice < 2; choice++) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ", choice " << choice);
+      Menu* menu = openAt(Menu::TAB_ARCADE);
+      press(SDLK_s);
+      waitForWindow(menu);
+      for (int k = 1; k < row; k++) press(SDLK_DOWN);
+      press(SDLK_s);
+      if (choice == 1) press(SDLK_RIGHT);
+      ASSERT_EQ(menu->secondChoiceOpen, 1);
+      SDL_FillRect(alone, nullptr, 0);
+      DrawImage(alone, menu->arcadeWindow.get(), 103, 109);
+      if (row == 1) DrawImagePart(alone, menu->arcadeRows.get(), 0, 11, 106, 11, firstRow.x, firstRow.y);
+      for (int f = 0; f < 8; f++) {
+        SDL_FillRect(frame, nullptr, 0);
+        menu->draw(frame);
+        int covered = 0;
+        for (int y = firstRow.y; y < firstRow.y + firstRow.h; y++)
+          for (int x = firstRow.x; x < firstRow.x + firstRow.w; x++)
+            covered += GetPixel(frame, x, y) != GetPixel(alone, x, y);
+        EXPECT_EQ(covered, 0) << "frame " << f;
+        runFrames(1);
+      }
+      while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    }
+  }
+  SDL_FreeSurface(frame);
+  SDL_FreeSurface(alone);
 }
 
 }  // namespace

@@ -308,15 +308,15 @@ int plantedEnd() {
 
 TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
   storyStages[4].End = plantedEnd;
-  STAGE_iCurrent = 4;
+  // What each end tells the map: a result from the stage's End, a failure, a quit.
   struct Case {
     const char* what;
     SDLKey key;  // the run's key
-    int* counter;
+    int ends, mapState, quitCode;
   } cases[] = {
-      {"win", SDLK_s, &endCalls},
-      {"failure", SDLK_a, &stage_End_Minigame_LoseCalls},
-      {"quit", SDLK_RETURN, &stage_End_Minigame_QuitCalls},
+      {"win", SDLK_s, 1, 0, 0},
+      {"failure", SDLK_a, 0, 5, 0},
+      {"quit", SDLK_RETURN, 0, 0, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -328,10 +328,12 @@ TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
     menu->stateFrame = 10;
     menu->story = true;
     runFrames(1);
+    // The map's first frame starts the story with no stage; the planted one is chosen.
+    STAGE_iCurrent = 4;
     press(SDLK_a);
     for (int f = 0; f < 60 && top<RacerScreen>() == nullptr; f++) runFrames(1);
     ASSERT_NE(top<RacerScreen>(), nullptr);
-    const int calls[3] = {endCalls, stage_End_Minigame_LoseCalls, stage_End_Minigame_QuitCalls};
+    const int ends = endCalls;
     press(c.key);
     if (c.key != SDLK_RETURN) {
       countOut(menu);
@@ -339,8 +341,9 @@ TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
     }
     ASSERT_NE(top<BlockFade>(), nullptr);
     for (int f = 0; f < 60 && mgr->stack->size() > 2; f++) runFrames(1);
-    const int after[3] = {endCalls, stage_End_Minigame_LoseCalls, stage_End_Minigame_QuitCalls};
-    for (int k = 0; k < 3; k++) EXPECT_EQ(after[k] - calls[k], c.counter == cases[k].counter ? 1 : 0) << k;
+    EXPECT_EQ(endCalls - ends, c.ends);
+    EXPECT_EQ(map->mapState, c.mapState);
+    EXPECT_EQ(map->quitCode, c.quitCode);
     for (int f = 0; f < 60 && top<StoryModeScreen>() == nullptr; f++) runFrames(1);
     EXPECT_EQ(top<StoryModeScreen>(), map) << "the game and the menu are gone";
     mgr->removeTopScreen();

@@ -1,25 +1,15 @@
-// What the battle screens use of story mode before it is built: the help window and the
-// two routines that end a one-board stage, each leaving the way the story's will.
+// What the battle screens use of story mode before it is built: the help window, which
+// leaves the way the story's will.
 #include <gtest/gtest.h>
 
 #include "Screens/Game/GameScreen.h"
-#include "Screens/Story/StageExits.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
 namespace {
 
-class StoryStandIns : public qln_test::ManagerTest {
- protected:
-  // An arena and a screen standing in for its mode screen.
-  GameScreen* match() {
-    auto* arena = new GameScreen();
-    mgr->addScreen(arena);
-    mgr->addScreen(new StoryHelpScreen(arena, nullptr, 0, 0));
-    return arena;
-  }
-};
+class StoryStandIns : public qln_test::ManagerTest {};
 
 TEST_F(StoryStandIns, TheHelpWindowClosesOnAnyKeyButItsPageKeysAndLetsTheMatchPlayOn) {
   auto* arena = new GameScreen();
@@ -37,27 +27,6 @@ TEST_F(StoryStandIns, TheHelpWindowClosesOnAnyKeyButItsPageKeysAndLetsTheMatchPl
   runFrames(1);
   EXPECT_EQ(mgr->getTopScreen(), arena);
   EXPECT_EQ(arena->paused, 0);
-}
-
-TEST_F(StoryStandIns, TheStageRoutinesRemoveTheMatchScreens) {
-  // A lost stage: its covering transition on top, the match under it.
-  match();
-  Screen* cover = new StoryHelpScreen(nullptr, nullptr, 0, 0);
-  mgr->addScreen(cover);
-  const int lost = stage_End_Single_LoseCalls;
-  EXPECT_EQ(stage_End_Single_Lose(), 0);
-  EXPECT_EQ(stage_End_Single_LoseCalls, lost + 1);
-  EXPECT_EQ(mgr->stack->size(), 1);
-  EXPECT_EQ(mgr->getTopScreen(), cover);
-  mgr->removeTopScreen();
-
-  // Back to the map from the pause screen: the pause screen and the match go.
-  match();
-  mgr->addScreen(new StoryHelpScreen(nullptr, nullptr, 0, 0));
-  const int back = stage_BackToMapCalls;
-  EXPECT_EQ(stage_BackToMap(), 0);
-  EXPECT_EQ(stage_BackToMapCalls, back + 1);
-  EXPECT_EQ(mgr->stack->size(), 0);
 }
 
 TEST(StoryStages, OnlyTheTablesRowsAreLookedUp) {

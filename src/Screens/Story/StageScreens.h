@@ -1,0 +1,27 @@
+// The screens of a running story stage: the launchers that build a stage's match (or a
+// boss battle's character selection) under the map's covering transition, and the
+// routines that end a stage, each of which takes its screens away again and tells the
+// map how the stage went. The match screens are taken away by identity (the arena, its
+// mode screen, a pause screen over them) and forgotten once gone.
+#pragma once
+
+// A one-board rule stage of the heroine on the running stage's world; skill and level
+// default to Beginner, Normal.
+int stage_Init_SinglePlayerScreen();
+int stage_Init_SinglePlayerScreen(int skill);
+int stage_Init_SinglePlayerScreen(int skill, int level);
+// The character selection of a boss battle, straight to its versus display.
+int stage_VS(int stage, int opponent);
+
+// The End of the rule stages, polled every frame once the stage is cleared: once board 0
+// has settled it pushes the result window (which pays the points) and keeps a better
+// rank; once the window covers the picture it takes the match away and hands the map the
+// result code.
+int stage_End();
+// A won minigame of a story stage (its loss and quit are declared with the stage globals).
+int stage_End_Minigame();
+// A lost one-board stage, once its covering transition has covered the picture.
+int stage_End_Single_Lose();
+// The pause menu's way back to the map, polled every frame once chosen: covers the
+// picture, then takes the pause screen and the match away; nothing is recorded.
+int stage_BackToMap();

@@ -1,0 +1,31 @@
+// Loading and freeing the pictures story mode holds while the map is up (the globals of
+// Story/StoryPictures.h): each set from the archive, and the cache of one world's board
+// pictures, reloaded only for another world.
+#pragma once
+
+#include <SDL/SDL.h>
+
+struct LibData;
+
+// 1 when every group was loaded now; a group already present is kept, said so, and the
+// result is 0.
+int STORY_LoadResources();
+void STORY_UnloadResources();
+void STORY_LoadClearRes();
+void STORY_UnloadClearRes();
+void STORY_LoadSinglePlayerRes();
+void STORY_UnloadSinglePlayerRes();
+
+// The one-board screen's background picture of a world (1 to 8).
+unsigned STORY_ModeScreenBackground(int world);
+// Makes the cache hold world w's three board pictures (worlds 1 to 6); a world already
+// cached loads nothing. Other worlds keep what is cached.
+void STORY_UseWorldBackgrounds(int world);
+// Frees the cached board pictures.
+void STORY_FreeWorldBackgrounds();
+
+// How the board pictures are read from the archive: the palette loader, or a test's.
+extern SDL_Surface* (*storyBoardPictureLoader)(LibData* lib, unsigned index);
+
+// Every set freed and the loader back to the archive's.
+void STORY_ResetImages();

@@ -1,0 +1,42 @@
+#include "Screens/Story/StoryStageTable.h"
+
+#include "Screens/Story/StageScreens.h"
+#include "Story/StoryStageTexts.h"
+#include "Story/StoryStages.h"
+#include "StoryStageTextsTable.h"
+
+StoryStage storyStages[STORY_STAGES] = {};
+
+namespace {
+
+StoryStage rowOf(const StoryStageText& text) {
+  StoryStage row = {};
+  row.id = text.id;
+  row.Init = stage_StandIn_Init;
+  row.End = stage_End;
+  row.SetObjective = stage_NoObjective;
+  row.mapX = text.mapX;
+  row.mapY = text.mapY;
+  row.title = text.title;
+  row.objective[0] = text.objective;
+  row.specialObjective[0] = text.specialObjective;
+  return row;
+}
+
+// The table is ready before main, as a static table would be.
+const bool kFilled = (STORY_FillStageTable(), true);
+
+}  // namespace
+
+void STORY_FillStageTable() {
+  static_assert(sizeof storyStageTexts / sizeof storyStageTexts[0] == STORY_STAGES, "one record a row");
+  for (int i = 0; i < STORY_STAGES; i++) storyStages[i] = rowOf(storyStageTexts[i]);
+}
+
+int stage_StandIn_Init() {
+  const StoryStage* stage = STORY_CurrentStage();
+  if (stage == nullptr) return 0;
+  stage_Init(stage->id);
+  stage_Init_SinglePlayerScreen();
+  return 2;
+}

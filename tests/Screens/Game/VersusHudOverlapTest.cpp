@@ -1,0 +1,165 @@
+// The versus layout's pictures where the arena lays them: the stance labels and the
+// auto gauge's word keep every letter under the time counters, the auto gauge and the
+// danger bar, frame by frame as those pictures come in.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Drawing/DrawingHelpers.h"
+#include "Engine/AI.h"
+#include "Engine/PuzzleBoard.h"
+#include "Screens/Game/GameScreen.h"
+#include "Screens/Game/TwoPlayerScreen.h"
+#include "support/ManagerFixture.h"
+
+namespace {
+
+struct Area {
+  int x, y, w, h;
+};
+// Each side's stance label, and where its auto gauge stands (player 1's follows its board).
+const Area STANCE_LABEL[2] = {{14, 49, 64, 11}, {242, 49, 64, 11}};
+const int GAUGE_AT[2][2] = {{-1, -1}, {217, 53}};
+
+// A label's letters: where they lie and the colour each pixel has.
+struct Letters {
+  std::string name;
+  std::vector<std::pair<int, int>> at;
+  std::vector<unsigned> colour;
+};
+
+// The letters of a picture drawn alone: its light ink, brighter than any plate or rim.
+Letters letters(std::string name, SDL_Surface* alone, Area a) {
+  Letters out{std::move(name), {}, {}};
+  for (int y = a.y; y < a.y + a.h; y++) {
+    for (int x = a.x; x < a.x + a.w; x++) {
+      Uint8 r, g, b;
+      SDL_GetRGB(GetPixel(alone, x, y), alone->format, &r, &g, &b);
+      if (r + g + b < 540) continue;
+      out.at.emplace_back(x, y);
+      out.colour.push_back(GetPixel(alone, x, y));
+    }
+  }
+  return out;
+}
+
+class VersusHudOverlap : public qln_test::ManagerTest {
+ protected:
+  void SetUp() override {
+    startManager(1);
+    startAfterTheLogos();
+    mgr->drawing = false;
+    arena = new GameScreen();
+    mgr->addScreen(arena);
+    two = new TwoPlayerScreen(arena, CHARACTER_VAZ, SKILL_BEGINNER, LEVEL_NORMAL, 0, CHARACTER_KEPH, SKILL_BEGINNER,
+                              LEVEL_NORMAL, 1, false, false, true, true, true);
+    mgr->addScreen(two);
+    for (int i = 0; i < 2000 && two->phase != TWO_PHASE_PLAY; i++) mgr->process();
+    ASSERT_EQ(two->phase, TWO_PHASE_PLAY);
+    for (int s = 0; s < 2; s++) two->ai[s]->enabled = false;
+    frame = CreateBuffer(320, 240);
+    alone = CreateBuffer(320, 240);
+  }
+  void TearDown() override {
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(alone);
+    ManagerTest::TearDown();
+  }
+
+  // The labels of the given sides as they show by themselves: the stance label, and the
+  // auto gauge's word while an empty gauge shows it.
+  std::vector<Letters> labels(const std::vector<int>& sides) {
+    std::vector<Letters> out;
+    for (int s : sides) {
+      const std::string side = " of side " + std::to_string(s + 1);
+      SDL_FillRect(alone, nullptr, 0);
+      arena->DrawStanceType(alone, s, STANCE_LABEL[s].x, STANCE_LABEL[s].y);
+      out.push_back(letters("stance label" + side, alone, STANCE_LABEL[s]));
+      const PuzzleBoard& b = arena->board[s];
+      if (b.skill == SKILL_BEGINNER && b.comboTimer == 0 && b.autoGauge == 0) {
+        SDL_FillRect(alone, nullptr, 0);
+        arena->DrawAutoGauge(alone, s, GAUGE_AT[s][0], GAUGE_AT[s][1]);
+        out.push_back(letters("auto gauge" + side, alone, {0, 0, 320, 240}));
+      }
+    }
+    return out;
+  }
+
+  // Draws the match frame after frame, stepping the pictures as the screen does, and
+  // finds every letter of the labels as the labels alone show it.
+  void expectLettersClear(const std::function<void()>& step, int frames, const std::vector<int>& sides = {0, 1}) {
+    const std::vector<Letters> shown = labels(sides);
+    for (const Letters& l : shown) ASSERT_FALSE(l.at.empty()) << l.name << " has no letters";
+    for (int f = 0; f < frames; f++) {
+      SCOPED_TRACE(testing::Message() << "frame " << f);
+      SDL_FillRect(frame, nullptr, 0);
+      arena->draw(frame);
+      two->draw(frame);
+      for (const Letters& l : shown) {
+        int covered = 0;
+        for (size_t k = 0; k < l.at.size(); k++) covered += GetPixel(frame, l.at[k].first, l.at[k].second) != l.colour[k];
+        EXPECT_EQ(covered, 0) << l.name << ": letters covered";
+      }
+      step();
+    }
+  }
+
+  GameScreen* arena = nullptr;
+  TwoPlayerScreen* two = nullptr;
+  SDL_Surface* frame = nullptr;
+  SDL_Surface* alone = nullptr;
+};
+
+TEST_F(VersusHudOverlap, TheAutoGaugeFillingAndFlashingLeavesTheStanceLabelsWhole) {
+  for (int s = 0; s < 2; s++) arena->board[s].autoGauge = AUTO_GAUGE_FULL / 2;
+  expectLettersClear([] {}, 1);
+  for (int s = 0; s < 2; s++) {
+    arena->board[s].autoGauge = AUTO_GAUGE_FULL;
+    arena->board[s].autoGaugeAnim = 0;
+  }
+  expectLettersClear(
+      [&] {
+        for (int s = 0; s < 2; s++) arena->AdvanceAutoGauge(s);
+      },
+      40);
+}
+
+// Side 2's label is crossed by the counter's seconds, which the arena writes at its own
+// place over the label's right half; the counter's picture keeps off both labels.
+TEST_F(VersusHudOverlap, EachTimeCounterSlidingInLeavesTheStanceLabelsWhole) {
+  struct Case {
+    const char* name;
+    int skill;
+    bool voidTimer;
+  } cases[] = {{"Beginner's", SKILL_BEGINNER, false}, {"Advanced's", SKILL_ADVANCED, false}, {"the void's", SKILL_EXPERT, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int s = 0; s < 2; s++) {
+      arena->board[s].skill = c.skill;
+      arena->board[s].voidTimerMode = c.voidTimer;
+      arena->board[s].comboTimer = 150;
+    }
+    expectLettersClear(
+        [&] {
+          for (int s = 0; s < 2; s++) arena->AdvanceTimeCombo(s);
+        },
+        12, {0});
+  }
+}
+
+TEST_F(VersusHudOverlap, TheDangerBarRisingLeavesTheAutoGaugesWordAndTheStanceLabelsWhole) {
+  for (int s = 0; s < 2; s++) {
+    arena->board[s].dangerLatch = 300;
+    arena->board[s].dangerTime = 250;
+  }
+  expectLettersClear(
+      [&] {
+        for (int s = 0; s < 2; s++) arena->AdvanceDangerBar(s);
+      },
+      12);
+}
+
+}  // namespace
