@@ -7,6 +7,7 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -76,13 +77,32 @@ bool startMinigame(ScreenManager* manager, const std::vector<std::string>& argum
   return true;
 }
 
+// A story stage as the map enters it: the map's covering transition, under which the
+// stage's Init builds its screens, and the map hidden while the stage runs.
+bool startStage(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const int id = numberIn(arguments[0], 101, 816);
+  const int row = id < 0 ? -1 : getStoryStage(id);
+  if (row < 0) {
+    error = "no stage " + arguments[0];
+    return false;
+  }
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  // The map's first frame starts the story's bookkeeping, as it does before any stage.
+  manager->process();
+  map->enterStage(row);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<LaunchEntry> launchEntries = {
     {"main-menu", "", 0, "the main menu, sliding in", startScreen<mainMenu>},
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
-    {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld", startScreen<destination::minigameMenu>},
+    {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
+    {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
+     startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
      startMinigame},
     {"making-of", "", 0, "the making-of", startScreen<makingOf>},

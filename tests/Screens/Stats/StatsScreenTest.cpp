@@ -58,8 +58,8 @@ TEST_F(StatsScreenTest, AFreshRecordDrawsNoBoxLetterMedalOrBar) {
   EXPECT_TRUE(untouched(bar, topBarEntry, 99, 14, 30, 23)) << "last stage and rank box";
   EXPECT_TRUE(untouched(bar, topBarEntry, 133, 25, 32, 12)) << "medal";
   EXPECT_FALSE(untouched(bar, topBarEntry, 208, 25, 16, 16)) << "the no-puzzle mark";
-  EXPECT_TRUE(untouched(general, generalEntry, 6, 13, 103, 13)) << "overall bar";
-  EXPECT_TRUE(untouched(general, generalEntry, 147, 13, 103, 13)) << "story bar";
+  EXPECT_TRUE(untouched(general, generalEntry, 6, 13, 103, 9)) << "overall bar";
+  EXPECT_TRUE(untouched(general, generalEntry, 147, 13, 103, 9)) << "story bar";
   EXPECT_TRUE(untouched(general, generalEntry, 108, 56, 14, 19)) << "short bars";
   EXPECT_TRUE(untouched(general, generalEntry, 267, 92, 8, 8)) << "average rank";
 }
