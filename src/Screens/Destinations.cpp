@@ -79,9 +79,19 @@ void backFromShop(StoryModeScreen* map) {
   showStoryMap(map);
 }
 
-Screen* makingOf() { return new MakingOfScreen(); }
+Screen* gameCenter(StoryModeScreen* map) {
+  auto* menu = new MinigameMenuScreen();
+  menu->storyMap = map;
+  return menu;
+}
 
-Screen* museum() { return new MuseumScreen(nullptr); }
+Screen* makingOf(const StandInParent* parent) {
+  MakingOfScreen* screen = new MakingOfScreen();
+  if (parent != nullptr) screen->parent = *parent;
+  return screen;
+}
+
+Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
 
 Screen* stats() { return new StatsScreen(); }
 
