@@ -99,8 +99,8 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
 const std::vector<LaunchEntry> launchEntries = {
     {"main-menu", "", 0, "the main menu, sliding in", startScreen<mainMenu>},
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
-    {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
     {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
+    {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",

@@ -182,9 +182,12 @@ RULES = [
     (r'backgrounds/menu/background_cycle', 'scene', {'place': 'pattern'}),
     (r'backgrounds/menu/slidebar', 'window', {'style': 'slidebar'}),
     (r'backgrounds/playerselect/background', 'scene', {'place': 'arena', 'mood': 'dim'}),
-    (r'character_select_portrait_of_character_(?P<who>\d)(?P<second>_2)?', 'portrait', {}),
+    # the character selection lays the option panels over its portraits from y 87 and its
+    # title from x 78 to 243 (player 2's form is the picture turned): the heads keep to the
+    # corner both leave clear
+    (r'character_select_portrait_of_character_(?P<who>\d)(?P<second>_2)?', 'portrait', {'head': '55,48,30'}),
     (r'portrait/questionmark', 'window', {'style': 'select_unknown'}),
-    (r'portrait/(?P<who>\w+)\.png', 'portrait', {}),
+    (r'portrait/(?P<who>\w+)\.png', 'portrait', {'head': '55,48,30'}),
     (r'character_select_computer_face|playersel/face_(?!rotation)', 'face', {'who': 'computer'}),
     (r'face_rotation_7_32x26_flip', 'window', {'style': 'select_face_turn', 'direction': 'back'}),
     (r'face_rotation', 'window', {'style': 'select_face_turn'}),
