@@ -6,6 +6,8 @@
 #include "Screens/Destinations.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StoryModeScreen.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -17,12 +19,35 @@ bool startScreen(ScreenManager* manager, const std::vector<std::string>&, std::s
 }
 
 Screen* mainMenu() { return destination::mainMenu(); }
+Screen* makingOf() { return destination::makingOf(); }
+Screen* museum() { return destination::museum(); }
 
 // A whole number from first to last, or -1.
 int numberIn(const std::string& word, int first, int last) {
   if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos || word.size() > 3) return -1;
   const int n = std::stoi(word);
   return n >= first && n <= last ? n : -1;
+}
+
+// The story map with the heroine standing on cell (X, Y) instead of at home.
+bool startStoryMapAt(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const int x = numberIn(arguments[0], 0, MAP_MAX_SIDE - 1), y = numberIn(arguments[1], 0, MAP_MAX_SIDE - 1);
+  if (x < 0 || y < 0) {
+    error = "a cell is two numbers from 0";
+    return false;
+  }
+  auto* map = new StoryModeScreen();
+  MapWalk& walk = map->map.walk;
+  if (walk.grids.walkAt(x, y) != MAP_STOP) {
+    delete map;
+    error = "no stage or place on that cell";
+    return false;
+  }
+  walk.posX = walk.prevX = x;
+  walk.posY = walk.prevY = y;
+  setViewPos(walk, false, 0);
+  manager->addScreen(map);
+  return true;
 }
 
 // A handheld game in free play at any difficulty, started by the game center as it starts
@@ -52,17 +77,36 @@ bool startMinigame(ScreenManager* manager, const std::vector<std::string>& argum
   return true;
 }
 
+// A story stage as the map enters it: the map's covering transition, under which the
+// stage's Init builds its screens, and the map hidden while the stage runs.
+bool startStage(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const int id = numberIn(arguments[0], 101, 816);
+  const int row = id < 0 ? -1 : getStoryStage(id);
+  if (row < 0) {
+    error = "no stage " + arguments[0];
+    return false;
+  }
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  // The map's first frame starts the story's bookkeeping, as it does before any stage.
+  manager->process();
+  map->enterStage(row);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<LaunchEntry> launchEntries = {
     {"main-menu", "", 0, "the main menu, sliding in", startScreen<mainMenu>},
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
+    {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
+    {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
      startMinigame},
-    {"making-of", "", 0, "the making-of", startScreen<destination::makingOf>},
-    {"museum", "", 0, "the museum", startScreen<destination::museum>},
+    {"making-of", "", 0, "the making-of", startScreen<makingOf>},
+    {"museum", "", 0, "the museum", startScreen<museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
 };
 

@@ -1,6 +1,7 @@
 #include "RecordPlan.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -50,6 +51,44 @@ bool readNumber(std::istringstream& words, int& value) {
   }
 }
 
+// The play statistics a plan may set, by their names in the record: a pointer to the
+// first element, the element count and the element size in bytes.
+struct StatField {
+  const char* name;
+  void* (*at)();
+  int count, bytes;
+};
+#define QLN_STAT(field, n) \
+  { #field, [] { return (void*)&playerInfo->field; }, n, (int)sizeof(playerInfo->field) / (n) }
+const StatField kStatFields[] = {
+    QLN_STAT(GameHours, 1), QLN_STAT(TotalHours, 1), QLN_STAT(StoryHours, 1), QLN_STAT(PuzzleHours, 1),
+    QLN_STAT(TotalCombo, 9), QLN_STAT(TotalChains, 9), QLN_STAT(TotalTimeCombo, 9), QLN_STAT(TotalTimeChain, 3),
+    QLN_STAT(TotalBlueTimeCombo, 3), QLN_STAT(TotalElemental2, 9), QLN_STAT(TotalElemental3, 9),
+    QLN_STAT(TotalElemental4, 9), QLN_STAT(TotalFullCombo, 9), QLN_STAT(HiCombo, 9), QLN_STAT(HiChain, 9),
+    QLN_STAT(HiTimeChain, 3), QLN_STAT(HiTimeCombo, 9), QLN_STAT(HiBlueTimeCombo, 3), QLN_STAT(HiElemental2, 9),
+    QLN_STAT(HiElemental3, 9), QLN_STAT(HiElemental4, 9), QLN_STAT(HiFullCombo, 9), QLN_STAT(HiScoreEndless, 9),
+    QLN_STAT(HiScorePractice, 9), QLN_STAT(HiScoreTimeAttack, 9), QLN_STAT(PuzzleClearedStage, 1),
+    QLN_STAT(TotalClearedBlocks0, 9), QLN_STAT(TotalClearedBlocks1, 9), QLN_STAT(TotalClearedBlocks2, 9),
+    QLN_STAT(TotalClearedBlocks3, 9), QLN_STAT(TotalClearedBlocks4, 9), QLN_STAT(TotalClearedBlocks5, 9),
+    QLN_STAT(TotalClearedBlocks6, 9), QLN_STAT(TotalClearedBlocks7, 9), QLN_STAT(TotalFongClear, 9),
+    QLN_STAT(TotalKongClear, 9), QLN_STAT(TotalFullClear, 9), QLN_STAT(TotalPoints, 1), QLN_STAT(UsedPoints, 1),
+    QLN_STAT(ownedMuseumItems, 1), QLN_STAT(CheeseVictories, 1),
+};
+#undef QLN_STAT
+
+const StatField* statField(const std::string& name) {
+  for (const StatField& f : kStatFields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+void writeStat(const StatField& f, int index, uint32_t value) {
+  char* at = static_cast<char*>(f.at()) + index * f.bytes;
+  if (f.bytes == 1) *reinterpret_cast<uint8_t*>(at) = static_cast<uint8_t>(value);
+  if (f.bytes == 2) *reinterpret_cast<uint16_t*>(at) = static_cast<uint16_t>(value);
+  if (f.bytes == 4) *reinterpret_cast<uint32_t*>(at) = value;
+}
+
 using Planting = std::function<void()>;
 
 // One line's plantings; the reason when it is wrong.
@@ -88,8 +127,28 @@ std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
         plan.push_back([id, value] { setStageRank(id, value); });
       }
     }
+  } else if (what == "stat") {
+    std::string fieldName;
+    Range r{};
+    int value = 0;
+    words >> fieldName;
+    const StatField* f = statField(fieldName);
+    if (f == nullptr) return "no statistic \"" + fieldName + "\" in the record";
+    if (!readRange(words, r) || !readNumber(words, value) || value < 0)
+      return "stat takes a name, FIRST[-LAST] and a value of 0 or more";
+    if (r.first < 0 || r.last >= f->count) return fieldName + " has elements 0 to " + std::to_string(f->count - 1);
+    const long long most = f->bytes == 4 ? 2147483647LL : (1LL << (8 * f->bytes)) - 1;
+    if (value > most) return fieldName + " takes 0 to " + std::to_string(most);
+    for (int i = r.first; i <= r.last; i++) plan.push_back([f, i, value] { writeStat(*f, i, (uint32_t)value); });
+  } else if (what == "name") {
+    std::string playerName;
+    words >> playerName;
+    if (playerName.empty() || playerName.size() >= sizeof playerInfo->PlayerName) return "a name has 1 to 16 letters";
+    plan.push_back([playerName] {
+      std::snprintf(playerInfo->PlayerName, sizeof playerInfo->PlayerName, "%s", playerName.c_str());
+    });
   } else {
-    return "status, rank, item, points or slide comes first";
+    return "status, rank, item, points, slide, stat or name comes first";
   }
   std::string extra;
   if (words >> extra) return "\"" + extra + "\" is one word too many";

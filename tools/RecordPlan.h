@@ -6,6 +6,10 @@
 //   item 5 12          the shop's collect items 5 and 12 owned (0 to 27)
 //   points 800         800 points in the purse
 //   slide 7 2          making-of slide 7 in state 0 to 3 (slides 0 to 159)
+//   stat TotalCombo 0-8 120   a play statistic by its name in the record, elements
+//                      0 to 8 (index skill * 3 + level), set to 120; one element 0 for
+//                      the single counts (GameHours, PuzzleClearedStage, UsedPoints ...)
+//   name KAI           the player's name
 // The first argument of status, rank and slide may be a range FIRST-LAST.
 #pragma once
 

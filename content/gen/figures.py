@@ -192,14 +192,17 @@ def face(d, cx, cy, r, ch, mood, facing):
 
 # ---- portraits -----------------------------------------------------------------------
 
-def portrait(img, box, ch, mood='calm', facing=1, keyed=True, ground=None, zoom=1.0):
-    """Head and shoulders of ch in box, facing right (1) or left (-1)."""
+def portrait(img, box, ch, mood='calm', facing=1, keyed=True, ground=None, zoom=1.0, head_at=None):
+    """Head and shoulders of ch in box, facing right (1) or left (-1); head_at (x, y, r)
+    places the head, as the picture faces right, where its screen keeps the face clear."""
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     part = Image.new('RGB', (w, h), MAGENTA if keyed else safe(ground or shade(ch.clothes, 0.3)))
     d = ImageDraw.Draw(part)
     r = min(w * 0.3, h * 0.24) * zoom
     cx, cy = w / 2, h * 0.36
+    if head_at is not None:
+        cx, cy, r = head_at
     body = safe(ch.clothes)
     d.rounded_rectangle([cx - r * 1.75, cy + r * 0.95, cx + r * 1.75, h + r], radius=int(r * 0.8), fill=body,
                         outline=safe(shade(ch.clothes, 0.5)))
@@ -441,12 +444,11 @@ def portrait_look(ctx):
     ch = character(key)
     mood = {'winner': 'happy', 'loser': 'sad'}.get(p.get('mood'), p.get('mood', 'calm'))
     facing = -1 if p.get('second') or p.get('facing') == 'left' else 1
+    head_at = tuple(int(v) for v in p['head'].split(',')) if p.get('head') else None
     for box in ctx.boxes:
         if p.get('ground') == 'scene' or not ctx.keyed:
             scenes.paint(ctx.img, box, 'dawn', mood='dim', seed=ctx.seed())
-            portrait(ctx.img, box, ch, mood, facing, keyed=True)
-        else:
-            portrait(ctx.img, box, ch, mood, facing, keyed=True)
+        portrait(ctx.img, box, ch, mood, facing, keyed=True, head_at=head_at)
 
 
 COMPUTER_MOODS = {'baby': 'happy', 'easy': 'happy', 'normal': 'calm', 'hard': 'angry', 'master': 'angry',

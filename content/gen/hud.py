@@ -467,7 +467,65 @@ PARTS = {'special_frame': special_frames, 'special_master': lambda ctx: special_
          'danger_counter': danger_counter, 'danger_break': danger_break, 'danger_fill': danger_fill,
          'danger_back': danger_back, 'auto_frame': auto_gauge, 'auto_fill': auto_fill, 'counter': counter,
          'swap': swap, 'hourglass': hourglass_turn, 'infinity': infinity_sign}
-LAYOUTS = {'one_board': one_board, 'two_board': two_board, 'puzzle': puzzle}
+# the world map's little picture of the eight worlds in the status bar, where the map
+# marks the heroine's world: each world's spot and colour
+MINI_WORLDS = [((57, 201), (96, 168, 80)), ((67, 201), (200, 80, 40)), ((63, 211), (46, 110, 180)),
+               ((77, 207), (40, 120, 52)), ((75, 194), (120, 126, 140)), ((57, 193), (172, 116, 60)),
+               ((56, 187), (150, 200, 240)), ((70, 187), (90, 60, 150))]
+
+
+MINI_MAP_GROUND = (40, 44, 60)
+
+
+def mini_worlds(img, worlds, hidden=()):
+    """The worlds' patches at their spots (8 x 8, as the marker); hidden ones as clouds."""
+    d = _d(img)
+    for k, ((x, y), colour) in enumerate(worlds):
+        if k in hidden:
+            d.rounded_rectangle([x, y, x + 7, y + 7], radius=2, fill=(196, 200, 214), outline=(120, 124, 140))
+            d.point([(x + 3, y + 2), (x + 4, y + 2), (x + 4, y + 3), (x + 3, y + 5)], fill=(90, 94, 110))
+        else:
+            d.rounded_rectangle([x, y, x + 7, y + 7], radius=2, fill=colour, outline=shade(colour, 0.55))
+
+
+def story_map(img, colours):
+    """The world map's frame: the plate the stage's code and title are written on, and the
+    status bar with the stage under the heroine, the little map of the worlds, the play
+    time, purse, slides and extras, the completion number and medal, the element slots
+    and the faces of the beaten bosses, each where the map draws it."""
+    d = _d(img)
+    light = lighten(colours['panel'], 0.85)
+    # the stage label: dark lettering from (168, 19) and (168, 27)
+    d.rounded_rectangle([162, 14, 312, 40], radius=4, fill=safe(light), outline=safe(colours['edge']))
+    column(d, (8, 180, 312, 226), colours)
+    # the stage: its code at (22, 194), the rank label (24, 209) and letter (43, 208)
+    well(d, (16, 186, 54, 220), colours)
+    caption(img, (18, 186, 52, 193), 'STAGE', colours)
+    # the little map of the worlds; the secret two stay clouded until they open
+    d.rectangle([54, 185, 88, 219], fill=MINI_MAP_GROUND, outline=safe(colours['edge']))
+    mini_worlds(img, MINI_WORLDS, hidden=(6, 7))
+    # play time, purse, slides and extras, right-aligned at 142
+    marks = (('clock', (230, 230, 240)), ('coin', (250, 200, 60)), ('slides', (120, 190, 240)),
+             ('chest', (200, 140, 70)))
+    for k, (symbol, colour) in enumerate(marks):
+        y = 187 + 8 * k
+        well(d, (104, y - 1, 144, y + 7), colours, 1)
+        symbols.draw(img, (94, y - 1, 102, y + 7), symbol, symbols.symbol_colours(colour))
+    # the completion number ends at 169; the medal at (146, 205)
+    well(d, (146, 187, 172, 201), colours)
+    # the element slots, four a row, and the time's at (218, 206)
+    caption(img, (182, 186, 230, 193), 'ELEMENTS', colours)
+    for i in range(8):
+        x, y = (218, 206) if i == 7 else (182 + 12 * (i % 4), 194 + 12 * (i // 4))
+        d.rectangle([x, y, x + 11, y + 11], fill=safe(shade(colours['ground'], 0.8)),
+                    outline=safe(shade(colours['edge'], 0.6)))
+    # the faces, 16 x 16
+    for i in range(8):
+        x, y = (282, 202) if i == 7 else (234 + 16 * (i % 4), 186 + 16 * (i // 4))
+        socket(d, (x, y, x + 16, y + 16), colours)
+
+
+LAYOUTS = {'one_board': one_board, 'two_board': two_board, 'puzzle': puzzle, 'story_map': story_map}
 
 
 def gauge_part(ctx, part):

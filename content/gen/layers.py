@@ -35,6 +35,7 @@ LAYERS = (
         'hud',
         'options',
         'handheld',
+        'stats_panels',
         'windows',
         'selection',
         'logos',

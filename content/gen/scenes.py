@@ -351,6 +351,13 @@ def scene_look(ctx):
     for i, box in enumerate(ctx.boxes):
         if place == 'pattern':
             tile_pattern(ctx.img, box, ctx.colours, seed, i, ctx.n)
+        elif place == 'secret_worlds':
+            # the top of the status bar's little map with the two secret worlds open
+            import hud
+            x0, y0, x1, y1 = box
+            ImageDraw.Draw(ctx.img).rectangle([x0, y0, x1 - 1, y1 - 1], fill=hud.MINI_MAP_GROUND)
+            hud.mini_worlds(ctx.img, [((x0 + sx - 55, y0 + sy - 186), colour) for (sx, sy), colour in hud.MINI_WORLDS])
+            ImageDraw.Draw(ctx.img).line([x0 + 9, y0 + 5, x0 + 14, y0 + 5], fill=(250, 240, 160))
         elif place in ('map', 'opened_map'):
             # the story's world map over the cells of its compiled grids
             worldmap_art.draw(ctx.img, place == 'opened_map')

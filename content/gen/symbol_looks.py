@@ -73,6 +73,10 @@ def symbol_look(ctx):
     direction = {'l': 'left', 'r': 'right', 'back': 'up', 'front': 'down'}.get(direction, direction)
     d = ImageDraw.Draw(ctx.img)
     for i, box in enumerate(ctx.boxes):
+        if ctx.get('piece'):
+            # a sheet whose screen takes one piece of it: the symbol is drawn only there
+            px, py, pw, ph = (int(v) for v in ctx.get('piece').split(','))
+            box = (px, py, px + pw, py + ph)
         x0, y0, x1, y1 = box
         w, h = x1 - x0, y1 - y0
         if ground == 'panel' or (not ctx.keyed and ground == 'key'):

@@ -5,6 +5,7 @@ import canvas
 import handheld
 import lettering
 import options
+import stats_panels
 import symbols
 from PIL import ImageDraw
 
@@ -13,7 +14,6 @@ from palette import MAGENTA, lighten, mix, safe, shade
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
 PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_placement': [(20, 52, 280, 148)],
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
-                   'stats_window_placement': [(16, 48, 288, 176)],
                    'slidebar': [(0, 40, 320, 160)]}
 
 
@@ -49,6 +49,9 @@ def window_look(ctx):
         return
     if style in handheld.WINDOWS:
         handheld.WINDOWS[style](ctx)
+        return
+    if style in stats_panels.WINDOWS:
+        stats_panels.WINDOWS[style](ctx)
         return
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)

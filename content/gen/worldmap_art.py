@@ -176,7 +176,7 @@ def place_marker(d, name, cx, cy):
         d.rectangle([x + 5, y + 3, x + 11, y + 8], fill=(40, 70, 60))
         d.point([(x + 6, y + 11), (x + 10, y + 11), (x + 9, y + 12)], fill=(220, 40, 60))
     elif name == 'ending':  # a flag on a hill
-        d.ellipse([x + 1, y + 10, x + 15, y + 18], fill=(250, 240, 160))
+        d.ellipse([x + 1, y + 10, x + 15, y + 15], fill=(250, 240, 160))
         d.line([(x + 6, y + 2), (x + 6, y + 12)], fill=dark)
         d.polygon([(x + 7, y + 2), (x + 13, y + 4), (x + 7, y + 6)], fill=(240, 60, 160))
 
@@ -223,7 +223,9 @@ def draw(img, opened):
     for (cx, cy) in sorted(cells):
         if not shown((cx, cy)):
             continue
-        arms = [(dx, dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)) if shown((cx + dx, cy + dy))]
+        # arms reach every path neighbour, shown or not, so an always-open cell looks
+        # the same on both pictures (a closed way shows as a stub)
+        arms = [(dx, dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)) if (cx + dx, cy + dy) in cells]
         path_cell(d, cx, cy, worlds[(cx, cy)], arms)
     for name, (cx, cy) in sorted(nodes.items()):
         if not shown((cx, cy)):

@@ -16,8 +16,8 @@ struct TitleOffset {
   int dx, dy, font;
 };
 
-// The titles in page order, with the stats fonts' palette escapes; the Japanese ones
-// begin with 0x01.
+// The titles in page order, with the fonts' palette escapes; the Japanese ones begin
+// with 0x01 and write an escape as one 3-byte unit ("`09").
 extern const char* const infoTitles[STATS_TITLES];
 extern const char* const infoTitlesJPN[STATS_TITLES];
 extern const TitleOffset logicalOffset[STATS_TITLES];

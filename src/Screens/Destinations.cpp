@@ -14,6 +14,7 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
@@ -71,9 +72,21 @@ Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
 
-Screen* makingOf() { return new MakingOfScreen(); }
+Screen* gameCenter(StoryModeScreen* map) {
+  auto* menu = new MinigameMenuScreen();
+  menu->storyMap = map;
+  return menu;
+}
 
-Screen* museum() { return new MuseumScreen(nullptr); }
+Screen* makingOf(const StandInParent* parent) {
+  MakingOfScreen* screen = new MakingOfScreen();
+  if (parent != nullptr) screen->parent = *parent;
+  return screen;
+}
+
+Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
+
+Screen* shop(const StandInParent& parent) { return new ShopScreen(parent); }
 
 Screen* stats() { return new StatsScreen(); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct SDL_Surface;
+struct StandInParent;
 class Screen;
 class GameScreen;
 class SinglePlayerScreen;
@@ -41,8 +42,12 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 Screen* minigameMenu();
 // The story map again once a screen it opened has gone: it reads keys and draws.
 void showStoryMap(StoryModeScreen* map);
-Screen* makingOf();
-Screen* museum();
+// The minigame menu opened from the map's game center, which goes back to the map.
+Screen* gameCenter(StoryModeScreen* map);
+// From the main menu, or with the screen to go back to (the story map's places).
+Screen* makingOf(const StandInParent* parent = nullptr);
+Screen* museum(const StandInParent* parent = nullptr);
+Screen* shop(const StandInParent& parent);
 Screen* stats();
 
 // ---- matches: the arena and the mode screens that play on it ------------------------

@@ -27,7 +27,7 @@ void drawLine(SDL_Surface* target, const char* text, int y) {
 }  // namespace
 
 StandInScreen::StandInScreen(const char* screenName, const StandInTexts (&texts)[2], int menuEntryDelay)
-    : texts(&texts[language()]), menuEntryDelay(menuEntryDelay), covered(false) {
+    : texts(&texts[language()]), menuEntryDelay(menuEntryDelay), parent{nullptr, nullptr}, covered(false) {
   std::snprintf(name, sizeof name, "%s", screenName);
 }
 
@@ -45,7 +45,11 @@ void StandInScreen::handler(SDL_Event* event) {
 void StandInScreen::postProcess() {
   if (!covered || manager == nullptr) return;
   covered = false;
-  manager->addScreenBelow(destination::mainMenu(menuEntryDelay));
+  if (parent.back != nullptr) {
+    parent.back(parent.parent);
+  } else {
+    manager->addScreenBelow(destination::mainMenu(menuEntryDelay));
+  }
   removeScreen();
 }
 

@@ -321,11 +321,12 @@ void cellsInView(const MapWalk& w, int* x0, int* y0, int* x1, int* y1) {
   *y1 = std::min(w.grids.gridHeight - 1, (w.viewY + w.visibleHeight) / 16);
 }
 
-void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, int mapState, int& frameCounter,
-                     int resultCode, bool special) {
+void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, int mapState, int resultCode,
+                     bool special) {
   int x0, y0, x1, y1;
   cellsInView(w, &x0, &y0, &x1, &y1);
   bool lettersStepped = false;
+  look.appearingCells = 0;
   for (int cx = x0; cx <= x1; cx++) {
     for (int cy = y0; cy <= y1; cy++) {
       if (cellOpen(w, stages, cx, cy)) {
@@ -337,10 +338,5 @@ void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, i
         look.appearingCells += 1;
       }
     }
-  }
-  if (look.appearingCells == 0 && mapState == 7 && frameCounter < 44) {
-    frameCounter = 44;
-  } else {
-    look.appearingCells = 0;
   }
 }

@@ -138,7 +138,7 @@ void revealSparkles(int t, MapSparkle sparkles[3]);
 // The cells in view, in cell units, inclusive and inside the grid.
 void cellsInView(const MapWalk& w, int* x0, int* y0, int* x1, int* y1);
 // The layer of opened paths, one frame, visiting the cells in view as it is drawn: the
-// rank letters' step at the first open stop cell while they show, the count of opening
-// cells, and in state 7 the jump to frame 44 when no cell is opening.
-void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, int mapState, int& frameCounter,
-                     int resultCode, bool special);
+// rank letters' step at the first open stop cell while they show, and in state 7 the
+// count of cells the result is opening (`appearingCells`), which the recording waits for.
+void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, int mapState, int resultCode,
+                     bool special);

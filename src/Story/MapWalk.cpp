@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "Story/StoryStages.h"
+
 const MapHardGate mapHardGates[MAP_HARD_GATES] = {
     {6, 21, 205}, {8, 17, 305}, {16, 17, 405}, {13, 18, 505}, {24, 11, 605},
 };
 
 const MapPlace mapPlaces[MAP_PLACES] = {
-    {PLACE_SHOP, 4, 18, "shop"},
-    {PLACE_ENDING, 30, 2, "ending"},
-    {PLACE_MUSEUM, 8, 16, "museum"},
-    {PLACE_MAKING_OF, 6, 20, "makingof"},
+    {PLACE_SHOP, 4, 18, "shop"},          {PLACE_SECOND_ENDING, 30, 2, "ending"},
+    {PLACE_MUSEUM, 8, 16, "museum"},      {PLACE_MAKING_OF, 6, 20, "makingof"},
     {PLACE_GAME_CENTER, 16, 16, "gamecenter"},
 };
 
@@ -108,9 +108,10 @@ int gotoNextElement(MapWalk& w, const MapStages& stages, int current) {
   for (int tries = 0; tries < 10; tries++) {
     n = ((n / 100) % 8 + 1) * 100 + 5;
     if (n == 105) {
-      w.posX = w.prevX = mapPlaces[0].x;
-      w.posY = w.prevY = mapPlaces[0].y;
-      return PLACE_SHOP;
+      const MapPlace& shop = mapPlaces[0];
+      w.posX = w.prevX = shop.x;
+      w.posY = w.prevY = shop.y;
+      return shop.code;
     }
     if (stages.stageStatus(n) > 0) {
       const int index = stages.stageIndex(n);

@@ -24,10 +24,8 @@ struct MapPlace {
   const char* name;  // the word the map source names it by
 };
 const int MAP_PLACES = 5;
-extern const MapPlace mapPlaces[MAP_PLACES];
+extern const MapPlace mapPlaces[MAP_PLACES];  // the shop first
 const int MAP_HOME_X = 2, MAP_HOME_Y = 24;
-const int PLACE_SHOP = 10101, PLACE_MUSEUM = 10102, PLACE_MAKING_OF = 10103, PLACE_GAME_CENTER = 10201,
-          PLACE_ENDING = 10801;
 
 // What the map asks of the stage table and the player's progress.
 struct MapStages {

@@ -57,6 +57,7 @@
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageLink.h"
@@ -265,7 +266,12 @@ const ScreenEntry kEveryScreen[] = {
     {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
     {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
-    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); }, handheldGameFields},
+    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
+     fieldsOf<SimonSaysScreen>([](SimonSaysScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->run.sequenceIndex << ' ' << s->run.shineTick << ' ' << s->shown.lit << ' ' << s->fadeAlpha << ' '
+         << s->menu->menuState;
+     })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
      handheldGameFields},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
@@ -330,9 +336,14 @@ const ScreenEntry kEveryScreen[] = {
      })},
     {"StoryModeScreen", [] { return new StoryModeScreen(); },
      fieldsOf<StoryModeScreen>([](StoryModeScreen* s, std::ostream& o) {
+       const MapLook& l = s->map.look;
        o << s->mode << ' ' << s->mapState << ' ' << s->frameCounter << ' ' << s->resultCode << ' ' << s->hidden
-         << ' ' << s->storyManagerStarted << ' ' << s->playerWin.counter[0];
+         << ' ' << s->storyManagerStarted << ' ' << s->playerWin.counter[0] << ' ' << s->map.walk.posX << ','
+         << s->map.walk.posY << ' ' << s->map.walk.viewX << ',' << s->map.walk.viewY << ' ' << l.idleCounter << ' '
+         << l.alterAlpha << ' ' << l.heroSprite << ':' << l.heroFrame << ' ' << l.stageLabelFade << ' '
+         << l.bubblePhase << ' ' << l.quitAlpha << ' ' << l.teleportAlpha;
      })},
+    {"ShopScreen", [] { return new ShopScreen(StandInParent{nullptr, nullptr}); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); },
      fieldsOf<TitleScreen>([](TitleScreen* s, std::ostream& o) {
        o << s->titleFrame << ' ' << s->textAlpha << ' ' << s->promptAlpha << ' ' << s->blinkCounter << ' '

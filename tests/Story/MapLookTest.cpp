@@ -8,6 +8,8 @@
 
 namespace {
 
+const int kShop = 10101;
+
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
 
@@ -94,26 +96,26 @@ TEST(MapLook, RevealOfOpeningCells) {
   EXPECT_EQ(s[1].dy, 4 - 7);
   EXPECT_EQ(s[2].frame, 2);
 
-  // A result that opens no cell in view goes on at frame 44; one that opens a cell waits.
+  // The cells in view that a result opens are counted; an open cell no longer opens.
   FakeStages stages;
   MapWalk w;
   w.grids = gridsFromRows({"#####", "#S.S#", "#####"});
   w.grids.gateGrid[2][1] = 1010;
   w.grids.gateGrid2[3][1] = 1021;
   MapLook look;
-  int frameCounter = 3;
-  openedPathsStep(look, w, stages.hooks(), 7, frameCounter, 1010, false);
-  EXPECT_EQ(frameCounter, 3);
-  openedPathsStep(look, w, stages.hooks(), 7, frameCounter, 1030, false);
-  EXPECT_EQ(frameCounter, 44);
+  openedPathsStep(look, w, stages.hooks(), 7, 1010, false);
+  EXPECT_EQ(look.appearingCells, 1);
+  openedPathsStep(look, w, stages.hooks(), 7, 1030, false);
+  EXPECT_EQ(look.appearingCells, 0);
+  openedPathsStep(look, w, stages.hooks(), 7, 1011, true);
+  EXPECT_EQ(look.appearingCells, 1) << "a special clear also opens the plain gate";
+  openedPathsStep(look, w, stages.hooks(), 0, 1010, false);
+  EXPECT_EQ(look.appearingCells, 0) << "only while recording";
   EXPECT_TRUE(cellOpening(w, 3, 1, 1021, true));
-  EXPECT_TRUE(cellOpening(w, 2, 1, 1011, true)) << "a special clear also opens the plain gate";
   EXPECT_FALSE(cellOpening(w, 2, 1, 1011, false));
-  // Once open the cell is no longer opening: the reveal is over.
   stages.status = {{101, 1}};
-  frameCounter = 3;
-  openedPathsStep(look, w, stages.hooks(), 7, frameCounter, 1010, false);
-  EXPECT_EQ(frameCounter, 44);
+  openedPathsStep(look, w, stages.hooks(), 7, 1010, false);
+  EXPECT_EQ(look.appearingCells, 0);
 }
 
 TEST(MapLook, BubbleOpensToTheLeftNearTheRightEdge) {
@@ -209,7 +211,7 @@ TEST(MapLook, LabelBeeperAndTeleportCounters) {
   stages.status = {{205, 1}};
   MapWalk w;
   startTeleport(look);
-  int selection = PLACE_SHOP, frames = 0;
+  int selection = kShop, frames = 0;
   while (look.teleportPhase == 1) {
     selection = teleportStep(look, w, stages.hooks(), selection);
     frames++;
@@ -233,7 +235,7 @@ TEST(MapLook, EnteringAStageCoversAtFrameElevenOrOpensAScene) {
       {4, 105, false, ENTER_COVER_STAGE, 11},
       {9, 110, false, ENTER_COVER_BOSS, 11},
       {4, 105, true, ENTER_SCENE, 12},
-      {PLACE_SHOP, 0, false, ENTER_SCENE, 12},
+      {kShop, 0, false, ENTER_SCENE, 12},
   };
   for (const Case& c : cases) {
     MapLook look;

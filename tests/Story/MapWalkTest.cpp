@@ -10,6 +10,8 @@
 
 namespace {
 
+const int kShop = 10101, kEnding = 10801;
+
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
 
@@ -217,12 +219,12 @@ TEST(ElementBadge, JumpsToTheNextRestoredElementOrTheShop) {
     std::pair<int, int> cell;
   };
   const Case cases[] = {
-      {3, {{805, 1}}, PLACE_SHOP, {4, 18}},               // after world 8 comes the shop
-      {-1, {}, PLACE_SHOP, {4, 18}},                       // nothing restored
-      {0, {}, PLACE_SHOP, {4, 18}},
+      {3, {{805, 1}}, kShop, {4, 18}},               // after world 8 comes the shop
+      {-1, {}, kShop, {4, 18}},                       // nothing restored
+      {0, {}, kShop, {4, 18}},
       {1, {{405, 1}}, 2, {26, 28}},                        // from 205 past 305 to 405
-      {PLACE_SHOP, {{205, 2}, {405, 1}}, 1, {16, 20}},     // the shop counts as world 1
-      {PLACE_ENDING, {{205, 1}}, PLACE_SHOP, {4, 18}},
+      {kShop, {{205, 2}, {405, 1}}, 1, {16, 20}},     // the shop counts as world 1
+      {kEnding, {{205, 1}}, kShop, {4, 18}},
   };
   for (const Case& c : cases) {
     stages.status = c.status;

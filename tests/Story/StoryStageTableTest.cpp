@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -54,6 +55,17 @@ TEST(StoryStageTable, NinetyNineRowsInWorldOrderEachOnACellOfItsOwn) {
   EXPECT_EQ(getStoryStageIndexByPos(0, 0), -1);
   EXPECT_EQ(getStoryStage(116), -1);
   EXPECT_EQ(getStoryStage(0), -1);
+}
+
+TEST(StoryStageTable, TheRecordKeepsItsFieldsInOrder) {
+  const size_t offsets[] = {
+      offsetof(StoryStage, id),        offsetof(StoryStage, Init),        offsetof(StoryStage, Process),
+      offsetof(StoryStage, CheckClear), offsetof(StoryStage, CheckFail),  offsetof(StoryStage, End),
+      offsetof(StoryStage, SetObjective), offsetof(StoryStage, mapX),     offsetof(StoryStage, mapY),
+      offsetof(StoryStage, reserved),  offsetof(StoryStage, title),       offsetof(StoryStage, titleJPN),
+      offsetof(StoryStage, objective), offsetof(StoryStage, specialObjective), offsetof(StoryStage, help),
+      offsetof(StoryStage, specialHelp)};
+  for (size_t i = 1; i < sizeof offsets / sizeof offsets[0]; i++) EXPECT_LT(offsets[i - 1], offsets[i]) << i;
 }
 
 TEST(StoryStageTable, TheCurrentStageIsReadOnlyForARow) {

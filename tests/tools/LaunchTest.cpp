@@ -81,6 +81,24 @@ TEST_F(LaunchTest, MainMenuOnAPlantedRecordWithScriptedKeysWritesItsFramesAndThe
   EXPECT_EQ(playerInfo->makingOfSlides[0], 2u << 14);
 }
 
+TEST_F(LaunchTest, AStageEnteredFromTheMapIsClearedRecordedAndSaved) {
+  // The pause menu's skip clears the stage; its window pays nothing, the map records it.
+  writeFile("record.txt", "item 0 5\npoints 120\n");
+  writeFile("keys.txt", "200 return press\n230 q hold 40\n245 a press\n");
+  ASSERT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "stage", "stage", "203", "--record", "record.txt",
+                       "--keys", "keys.txt", "--shots", "150,420,900"}),
+            0);
+  for (const char* path : {"stage-150.png", "stage-420.png", "stage-900.png"}) EXPECT_TRUE(fs::exists(path)) << path;
+  ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  EXPECT_EQ(getStageStatus(203), 1);
+  EXPECT_EQ(getStageStatus(202), 0);
+  EXPECT_EQ(SHOP_GetItemStatus(5), 0) << "the skip item is spent";
+  EXPECT_EQ(playerInfo->CheeseVictories, 1);
+  EXPECT_EQ(playerInfo->RemainingPoints, 120);
+  EXPECT_EQ(playerInfo->TotalWins, 1);
+  EXPECT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "x", "stage", "199"}), 2);
+}
+
 TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   const std::string archive = qln_test::buildPath("game/Quillon.eplib");
   writeFile("bad-record.txt", "status 101 1\nrank 105 3\n");
@@ -119,7 +137,11 @@ TEST(RecordPlanTest, AWrongLineIsNamedAndPlantsNothing) {
       {"points 800\nitem 5 x\n", "line 2: item takes the numbers of the items owned"},
       {"points 800\nitem 28\n", "line 2: items are numbered 0 to 27"},
       {"points 70000\n", "line 1: points takes 0 to 65535"},
-      {"# a comment\n\ncoins 5\n", "line 3: status, rank, item, points or slide comes first"},
+      {"points 800\nstat TotalCoins 0 5\n", "line 2: no statistic \"TotalCoins\" in the record"},
+      {"points 800\nstat HiChain 9 5\n", "line 2: HiChain has elements 0 to 8"},
+      {"points 800\nstat HiCombo 0 256\n", "line 2: HiCombo takes 0 to 255"},
+      {"points 800\nname ABCDEFGHIJKLMNOPQ\n", "line 2: a name has 1 to 16 letters"},
+      {"# a comment\n\ncoins 5\n", "line 3: status, rank, item, points, slide, stat or name comes first"},
   };
   for (const auto& c : cases) {
     newPlayer(0, nullptr);
@@ -128,6 +150,20 @@ TEST(RecordPlanTest, AWrongLineIsNamedAndPlantsNothing) {
     EXPECT_EQ(error, c.error) << c.text;
     EXPECT_EQ(playerInfo->RemainingPoints, 0) << c.text;
   }
+}
+
+TEST(RecordPlanTest, StatisticsAndTheNameAreWrittenWhereTheRecordKeepsThem) {
+  newPlayer(0, nullptr);
+  std::string error;
+  ASSERT_TRUE(plantRecord("stat HiChain 2-3 700\nstat HiCombo 8 255\nstat GameHours 0 90\nname KAI\n", error))
+      << error;
+  EXPECT_EQ(playerInfo->HiChain[1], 0);
+  EXPECT_EQ(playerInfo->HiChain[2], 700);
+  EXPECT_EQ(playerInfo->HiChain[3], 700);
+  EXPECT_EQ(playerInfo->HiChain[4], 0);
+  EXPECT_EQ(playerInfo->HiCombo[8], 255);
+  EXPECT_EQ(playerInfo->GameHours, 90u);
+  EXPECT_STREQ(playerInfo->PlayerName, "KAI");
 }
 
 TEST_F(LaunchTest, KeyScriptPlaysPressesAndHoldsInFrameOrder) {

@@ -1,5 +1,6 @@
-// The making-of gallery, for now a stand-in: it says what will be here and goes back to the main
-// menu on any key, as the real screen does when it is left.
+// The making-of gallery, for now a stand-in: it says what will be here and goes back on any
+// key, as the real screen does when it is left: to the main menu, or to the map that set
+// itself as its `parent`.
 #pragma once
 
 #include "Screens/StandInScreen.h"

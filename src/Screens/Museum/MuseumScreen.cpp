@@ -9,4 +9,6 @@ const StandInTexts kTexts[2] = {
 
 }  // namespace
 
-MuseumScreen::MuseumScreen(StoryModeScreen*) : StandInScreen("Screens/Museum/MuseumScreen", kTexts, 14) {}
+MuseumScreen::MuseumScreen(const StandInParent* from) : StandInScreen("Screens/Museum/MuseumScreen", kTexts, 14) {
+  if (from != nullptr) parent = *from;
+}

@@ -1,13 +1,12 @@
-// The museum, for now a stand-in: it says what will be here and goes back to the main
-// menu on any key, as the real screen does when it is left.
-// Only the menu's museum, without a parent, exists so far.
+// The museum, for now a stand-in: it says what will be here and goes back on any key, as
+// the real screen does when it is left: to the main menu, or to the map it was opened
+// from.
 #pragma once
 
 #include "Screens/StandInScreen.h"
 
-class StoryModeScreen;
-
 class MuseumScreen : public StandInScreen {
  public:
-  explicit MuseumScreen(StoryModeScreen* parent);
+  // The screen it goes back to, or NULL for the main menu.
+  explicit MuseumScreen(const StandInParent* parent);
 };

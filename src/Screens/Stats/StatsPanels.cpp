@@ -40,6 +40,31 @@ const ItemSlot kItemSlots[6] = {
     {{16}, {PLIB_sprites_shop_shop_item_badge_png}, 1, 266, 23},
 };
 
+// The summary's names of its figures, by language, each left of its number: x, y, text.
+struct Label {
+  int x, y;
+  const char* text[2];
+};
+const Label kGeneralLabels[] = {
+    {6, 3, {"OVERALL", "\x01全体の達成度"}},
+    {147, 3, {"STORY", "\x01ストーリー"}},
+    {6, 22, {"PLAY TIME", "\x01プレイ時間"}},
+    {6, 38, {"BEST ENDLESS", "\x01エンドレス最高"}},
+    {6, 46, {"BEST TIME BATTLE", "\x01タイムバトル最高"}},
+    {6, 54, {"PUZZLES", "\x01パズル"}},
+    {6, 62, {"SLIDES", "\x01スライド"}},
+    {6, 70, {"MUSEUM", "\x01ミュージアム"}},
+    {147, 22, {"STORY TIME", "\x01ストーリー時間"}},
+    {147, 30, {"STAGES CLEARED", "\x01クリアしたステージ"}},
+    {147, 38, {"BOSSES BEATEN", "\x01たおしたボス"}},
+    {147, 46, {"SPECIAL CLEARS", "\x01スペシャルクリア"}},
+    {147, 54, {"STAGES SKIPPED", "\x01スキップしたステージ"}},
+    {147, 62, {"PURSE", "\x01さいふ"}},
+    {147, 70, {"POINTS SPENT", "\x01つかったポイント"}},
+    {147, 78, {"POINTS EARNED", "\x01かせいだポイント"}},
+    {147, 92, {"AVERAGE RANK", "\x01平均ランク"}},
+};
+
 enum { LONG_BAR_H = 13, SHORT_BAR_H = 3, RANK_LETTER = 8, STONE = 9, PUZZLE_GLYPH = 11, PUZZLE_GLYPH_W = 9 };
 
 void drawNumber(SDL_Surface* into, Font* font, long long n, int x, int y) {
@@ -188,6 +213,15 @@ void StatsScreen::drawGeneralWindow() {
     y += 8;
   }
   if (cleared > 0) drawRankLetter(w, avgRank, 267, 92);
+  // The names last, so that a bar never covers one.
+  for (const Label& l : kGeneralLabels) {
+    const char* text = l.text[language == 1 ? 1 : 0];
+    if (text[0] == '\x01') {
+      DrawString(text, nullptr, japaneseFont.get(), l.x, l.y - 1, w, nullptr);
+    } else {
+      DrawString(text, font, l.x, l.y, w, nullptr);
+    }
+  }
 }
 
 void StatsScreen::drawPageNames(SDL_Surface* target) {
@@ -214,6 +248,11 @@ void StatsScreen::drawPageNames(SDL_Surface* target) {
     RunAnimation(target, rightArrow.get(), 309, 228, false);
     drawArrowName(page + 1, 307, true);
   }
-  DrawStringCentered(japanese ? strPagesJPN[page + 1] : strPages[page + 7], titleFont.get(), 241, 42, target,
-                     nullptr);
+  if (japanese) {
+    const char* heading = strPagesJPN[page + 1];
+    DrawString(heading, nullptr, currentFontJPN, 241 - GetStringWidthUTF(heading + 1, nullptr, currentFontJPN) / 2, 42,
+               target, nullptr);
+  } else {
+    DrawStringCentered(strPages[page + 7], titleFont.get(), 241, 42, target, nullptr);
+  }
 }

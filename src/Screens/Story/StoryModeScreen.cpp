@@ -5,26 +5,25 @@
 #include "Data/Globals.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
+#include "Extras/MakingOfEntries.h"
+#include "Extras/ShopCatalogue.h"
+#include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
-#include "Extras/ShopCatalogue.h"
+#include "Screens/StandInScreen.h"
 #include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
 namespace {
 
-const StandInTexts kTexts[2] = {
-    {"STORY MODE", {"The map of the eight worlds", "and their stages will be here."}},
-    {"\x01ストーリーモード", {"\x01八つの世界とステージの", "\x01マップがここに入ります。"}},
-};
-
 const int MAIN_MENU_ENTRY_DELAY = 10;
 const int SAVING_ICON_FRAMES = 5;
-const int BOSS_SLICE_FRAMES = 15;
+const int SLICE_FRAMES = 15;
 const int FINAL_BATTLE = 813;
 
 void playMapSong() {
@@ -37,17 +36,34 @@ void announce(const char* line) {
   std::fflush(stdout);
 }
 
+// The element icon a result being recorded adds to the status bar: the first clear of
+// an element stage (205 to 805) or of the final battle; -1 for any other.
+int newElementIcon(int mapState, int frameCounter) {
+  if (mapState != STORY_MAP_RECORDING || frameCounter <= 45) return -1;
+  if (sm_stage_clear == FINAL_BATTLE && getStageStatus(FINAL_BATTLE) == 0) return 7;
+  return STORY_RecordWaitsLong(sm_stage_clear) ? sm_stage_clear / 100 - 2 : -1;
+}
+
 }  // namespace
 
 StoryModeScreen::StoryModeScreen()
-    : StandInScreen("Screens/Story/StoryModeScreen", kTexts, MAIN_MENU_ENTRY_DELAY),
-      StoryMapState(STORY_NewMapState()),
+    : StoryMapState(STORY_NewMapState()),
       storyManagerStarted(false),
       stageCovered(false),
+      quitCovered(false),
+      museumCovered(false),
+      gameCenterCovered(false),
+      makingOfCovered(false),
       sceneReturnState(0),
+      scenePhase(0),
       lastSceneStage(-1),
-      extrasCount(0) {
+      extrasCount(0),
+      slidesCount(0),
+      medal(0) {
   pollHandler = true;
+  std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryModeScreen");
+  announce("loading mapas...\n");
+  map.loadMapPictures();
   announce("STORY_LoadResources...");
   STORY_LoadResources();
   announce("STORY_LoadClearRes...");
@@ -55,9 +71,15 @@ StoryModeScreen::StoryModeScreen()
   announce("STORY_LoadSinglePlayerRes...");
   STORY_LoadSinglePlayerRes();
   announce("Ok!\n");
+  map.loadPictures();
+  playerWin.image = map.pictures.playerWinStrip.get();
+  playerLose.image = map.pictures.playerLoseStrip.get();
   storyPercentage = getStoryPercentage();
+  map.loadGrids();
   playMapSong();
+  slidesCount = NumSlides();
   extrasCount = NumExtras();
+  medal = getMedal();
 }
 
 StoryModeScreen::~StoryModeScreen() {
@@ -67,6 +89,8 @@ StoryModeScreen::~StoryModeScreen() {
   stage_FreeStoryVars();
   if (storyModeScreen == this) storyModeScreen = nullptr;
 }
+
+void StoryModeScreen::removed() { delete this; }
 
 void StoryModeScreen::process() {
   playerInfo->StoryHours++;
@@ -86,32 +110,130 @@ void StoryModeScreen::process() {
   }
 }
 
-void StoryModeScreen::postProcess() {
-  if (stageCovered) {
-    stageCovered = false;
-    if (const StoryStage* stage = STORY_CurrentStage()) {
-      if (stage->Init != nullptr) stage->Init();
-      hidden = true;
-    }
-  }
-  // The stand-in's way back to the main menu.
-  StandInScreen::postProcess();
+void StoryModeScreen::handler(SDL_Event*) {}
+
+void StoryModeScreen::handler() {
+  if (hidden || leaving || mode != 0) return;
+  map.handleKeys(refs(), *this);
 }
 
-void StoryModeScreen::handler(SDL_Event* event) {
-  if (hidden || mode != 0 || mapState != STORY_MAP_IDLE) return;
-  StandInScreen::handler(event);
+void StoryModeScreen::cover(MapCover what) {
+  switch (what) {
+    case COVER_BOSS:
+      addScreen(new SliceFade2(&stageCovered, false, SLICE_FRAMES));
+      break;
+    case COVER_STAGE:
+      addScreen(new BlockFade(&stageCovered));
+      break;
+    case COVER_SHOP:
+      scenePhase = 5;
+      addScreen(new BlockFade(&stageCovered));
+      break;
+    case COVER_MUSEUM:
+      addScreen(new BlockFade(&museumCovered));
+      break;
+    case COVER_GAME_CENTER:
+      addScreen(new BlockFade(&gameCenterCovered));
+      break;
+    case COVER_MAKING_OF:
+      addScreen(new BlockFade(&makingOfCovered));
+      break;
+    case COVER_QUIT:
+      if (beginLeaving()) addScreen(new SliceFade2(&quitCovered, true, SLICE_FRAMES));
+      break;
+  }
+}
+
+bool StoryModeScreen::mapOnTop() { return manager != nullptr && manager->getTopScreen() == this; }
+
+void StoryModeScreen::openPlace(Screen* place) {
+  scenePhase = 4;
+  sceneReturnState = 0;
+  mode = 0;
+  mapState = STORY_MAP_IDLE;
+  manager->addScreenBelow(place);
+  hidden = true;
+}
+
+void StoryModeScreen::placeClosed(void* map) {
+  static_cast<StoryModeScreen*>(map)->hidden = false;
+  playMapSong();
+}
+
+void StoryModeScreen::shopClosed(void* map) {
+  placeClosed(map);
+  static_cast<StoryModeScreen*>(map)->updateExtras();
+}
+
+void StoryModeScreen::postProcess() {
+  if (manager == nullptr) return;
+  if (stageCovered) {
+    stageCovered = false;
+    const StoryStage* stage = STORY_CurrentStage();
+    if (scenePhase == 5) {
+      openPlace(destination::shop(StandInParent{shopClosed, this}));
+    } else if (stage != nullptr) {
+      if (stage->Init != nullptr) stage->Init();
+      hidden = true;
+    } else {
+      // Nothing to run under the cover: the map takes keys again.
+      mapState = STORY_MAP_IDLE;
+      frameCounter = 0;
+    }
+  }
+  if (quitCovered) {
+    manager->addScreenBelow(destination::mainMenu(MAIN_MENU_ENTRY_DELAY));
+    removeScreen();
+    return;
+  }
+  if (museumCovered) {
+    museumCovered = false;
+    const StandInParent back{placeClosed, this};
+    openPlace(destination::museum(&back));
+  } else if (makingOfCovered) {
+    makingOfCovered = false;
+    const StandInParent back{placeClosed, this};
+    openPlace(destination::makingOf(&back));
+  } else if (gameCenterCovered) {
+    gameCenterCovered = false;
+    openPlace(destination::gameCenter(this));
+  }
+}
+
+StatusBarScene StoryModeScreen::statusBar() const {
+  StatusBarScene s{};
+  s.stages = &map.stages;
+  s.storyHours = playerInfo->StoryHours;
+  s.points = playerInfo->RemainingPoints;
+  s.slides = slidesCount;
+  s.extras = extrasCount;
+  // Story points, and one and a half for each of the 52 shop items.
+  s.completion = storyPercentage + extrasCount * 78 / 52;
+  s.medal = medal;
+  s.selection = STAGE_iCurrent;
+  s.newElement = newElementIcon(mapState, frameCounter);
+  s.newElementSparkle = &animSpecialReadyVS;
+  s.oldRankLabel = stageOldRank;
+  s.rankLetters = stageOldRankLetter;
+  s.stageRank = getStageRank;
+  return s;
 }
 
 void StoryModeScreen::draw(SDL_Surface* target) {
-  if (hidden) return;
-  StandInScreen::draw(target);
+  if (hidden || mode != 0) return;
+  map.draw(target, refs(), sm_specialStage != 0, &playerWin, &playerLose);
+  drawStatusBar(target, map.pictures, statusBar());
 }
 
 void StoryModeScreen::afterDraw() {
-  if (hidden) return;
-  // No cell of the map opens yet.
-  carryOut(STORY_StepMapResults(*this, 0));
+  if (hidden || mode != 0) return;
+  if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
+  map.step(refs(), *this, sm_specialStage != 0);
+  carryOut(STORY_StepMapResults(*this, map.look.appearingCells));
+  if (newElementIcon(mapState, frameCounter) >= 0) {
+    if (frameCounter == 46) PlaySoundEffect(soundElemental[0], 0);
+    if (!AnimationEnded(&animSpecialReadyVS)) NextFrame(&animSpecialReadyVS);
+  }
 }
 
 void StoryModeScreen::carryOut(int actions) {
@@ -135,8 +257,5 @@ void StoryModeScreen::enterStage(int index) {
   lastSceneStage = index;
   mapState = STORY_MAP_IN_STAGE;
   frameCounter = 0;
-  if (stage->id % 100 == 10)
-    addScreen(new SliceFade2(&stageCovered, false, BOSS_SLICE_FRAMES));
-  else
-    addScreen(new BlockFade(&stageCovered));
+  cover(stage->id % 100 == 10 ? COVER_BOSS : COVER_STAGE);
 }

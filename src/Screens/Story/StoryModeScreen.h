@@ -1,17 +1,21 @@
-// Story mode's world map. Its walkable map is not built yet: it shows a stand-in picture
-// and, in its idle state, goes back to the main menu on any key, as the real screen does
-// when it is left. What it already is: the screen story mode runs over. It starts the
-// stage bookkeeping on its first frame, runs the selected stage's Init under its covering
-// transition, hides while the stage runs, and plays the states after a result (the win
-// animation, the recording of a won stage with its save, the failure and its save).
+// Story mode's world map: the eight worlds walked cell by cell, the stages and places
+// entered from their cells, and the window that returns to the main menu. It is the
+// screen story mode runs over: it starts the stage bookkeeping on its first frame, runs
+// the selected stage's Init under its covering transition, hides while a stage or a
+// place runs, and plays the states after a result (the win animation, the recording of
+// a won stage with the paths it opens and its save, the failure and its save).
 #pragma once
 
 #include <SDL/SDL.h>
 
-#include "Screens/StandInScreen.h"
+#include <cstdint>
+
+#include "Screens/Screen.h"
+#include "Screens/Story/StoryMapMode.h"
+#include "Screens/Story/StoryStatusBar.h"
 #include "Story/MapResults.h"
 
-class StoryModeScreen : public StandInScreen, public StoryMapState {
+class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
  public:
   StoryModeScreen();
   ~StoryModeScreen() override;
@@ -19,7 +23,9 @@ class StoryModeScreen : public StandInScreen, public StoryMapState {
   using Screen::handler;
   void process() override;
   void postProcess() override;
+  void removed() override;
   void handler(SDL_Event* event) override;
+  void handler() override;
   void draw(SDL_Surface* target) override;
   void afterDraw() override;
 
@@ -35,11 +41,27 @@ class StoryModeScreen : public StandInScreen, public StoryMapState {
 
   bool storyManagerStarted;
   bool stageCovered;  // the stage's covering transition has covered the picture
+  bool quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
   int32_t sceneReturnState;
+  int32_t scenePhase;
   int32_t lastSceneStage;
-  int32_t extrasCount;
+  int32_t extrasCount;  // owned items, counted again only when the shop closes
+  int32_t slidesCount;  // making-of slides, counted again every 150 frames of play
+  int32_t medal;
+
+  StoryMapMode map;
 
  private:
   // The frame's results step: what it asks of the screen.
   void carryOut(int actions);
+  void cover(MapCover what) override;
+  bool mapOnTop() override;
+  // Opens a place's screen under its covering transition; the map hides meanwhile.
+  void openPlace(Screen* place);
+  // A place has closed: the map shows again with its song; the shop also has the owned
+  // items counted again.
+  static void placeClosed(void* map);
+  static void shopClosed(void* map);
+  MapStateRefs refs() { return {mapState, frameCounter, resultCode}; }
+  StatusBarScene statusBar() const;
 };

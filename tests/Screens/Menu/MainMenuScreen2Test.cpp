@@ -599,7 +599,6 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
     int entryDelay;
   };
   const Case cases[] = {
-      {"story", [] { return new StoryModeScreen(); }, 10},
       {"making-of", [] { return new MakingOfScreen(); }, 14},
       {"museum", [] { return new MuseumScreen(nullptr); }, 14},
   };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
@@ -291,6 +292,25 @@ TEST_F(StageLifecycle, TheBoardPicturesAreReloadedOnlyForAnotherWorld) {
     stage_End_Single_Lose();
     runUntilUncovered();
   }
+}
+
+TEST_F(StageLifecycle, TheMapLoadsTheStorysPicturesAndFreesThemAgain) {
+  const int before = DSDL_LiveSurfaces;
+  startMap();
+  for (SDL_Surface* s : {imgStoryLogo, imgStoryStage, imgStoryLetter, imgStoryHelpAnim, imageHelpBubble,
+                         imageVazHelpBubble, imageStorySelect, imageCheese, imageSuperCheese, imageBeeper, imageGlasses,
+                         animBurst.image, STORY_StageClearPart1, STORY_StageTabNormal, stageClearWindow,
+                         stageRankLetter[4], animRankUp.image})
+    EXPECT_NE(s, nullptr);
+  EXPECT_EQ(stageRankLetter[3], nullptr) << "no rank 3 outside the record";
+  EXPECT_EQ(animBurst.frames, 9);
+  EXPECT_EQ(animBurst.ticks, 2);
+  EXPECT_EQ(STORY_LoadResources(), 0) << "a second load keeps the first";
+  mgr->removeTopScreen();
+  EXPECT_EQ(imgStoryLogo, nullptr);
+  EXPECT_EQ(STORY_StageClearPart1, nullptr);
+  EXPECT_EQ(stageClearWindow, nullptr);
+  EXPECT_EQ(DSDL_LiveSurfaces, before);
 }
 
 TEST_F(StageLifecycle, ALossInTheFrameAfterAClearLeavesOneTransition) {

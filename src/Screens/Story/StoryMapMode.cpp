@@ -1,0 +1,344 @@
+#include "Screens/Story/StoryMapMode.h"
+
+#include <cstdio>
+
+#include "Data/Globals.h"
+#include "Drawing/Font.h"
+#include "Engine/ConfigFile.h"
+#include "Engine/KeyTable.h"
+#include "Engine/PlayerInfo.h"
+#include "Extras/ShopCatalogue.h"
+#include "Story/StoryStages.h"
+#include "Sound/SoundEffects.h"
+#include "Story/StoryPictures.h"
+#include "Story/StoryProgress.h"
+
+namespace {
+
+// Shop items the map reacts to.
+const int ITEM_CAR = 7, ITEM_BEEPER = 15, ITEM_BADGE = 16, ITEM_GLASSES = 26;
+
+bool isStage(int selection) { return selection >= 0 && selection < 10000; }
+
+int stageIdOf(int index) {
+  const StoryStage* stage = storyStageAt(index);
+  return stage != nullptr ? stage->id : 0;
+}
+
+bool cellOf(int index, int* x, int* y) {
+  const StoryStage* stage = storyStageAt(index);
+  if (stage == nullptr) return false;
+  *x = stage->mapX;
+  *y = stage->mapY;
+  return true;
+}
+
+// A key is found when the table holds it in any state but released; "w" whenever held
+// in the table at all. Returns its state, or -2 when not found.
+int found(int sym) {
+  const int slot = findKey(sym);
+  if (slot < 0) return -2;
+  const int state = KeyArray[slot].state;
+  return state == -1 && sym != SDLK_w ? -2 : state;
+}
+bool pressed(int state) { return state == 1 || state == 2; }
+
+int language() { return PuzzleLANG == 1 ? 1 : 0; }
+
+const char* specialText(int index) {
+  const StoryStage* stage = storyStageAt(index);
+  return stage != nullptr && stageHasSpecialObjective(index) ? stage->specialObjective[language()] : nullptr;
+}
+
+// The other objective may be shown: the stage's special objective was met, or the
+// player owns the glasses that tell it.
+bool otherObjectiveOpen(int index) {
+  return specialText(index) != nullptr &&
+         (getStageStatus(stageIdOf(index)) > 1 || SHOP_GetItemStatus(ITEM_GLASSES) == 1);
+}
+
+}  // namespace
+
+StoryMapMode::StoryMapMode() : stages(stageHooks()), replayIntro(false), lastSceneStage(-1) {}
+
+MapStages StoryMapMode::stageHooks() {
+  MapStages s;
+  s.stageStatus = getStageStatus;
+  s.stageIndex = getStoryStage;
+  s.indexByPos = getStoryStageIndexByPos;
+  s.stageCell = cellOf;
+  s.stageId = stageIdOf;
+  return s;
+}
+
+void StoryMapMode::loadMapPictures() { pictures.loadMapLayers(); }
+
+void StoryMapMode::loadPictures() { pictures.loadRest(); }
+
+void StoryMapMode::loadGrids() {
+  LoadMap(walk.grids, "data/story/worldmap.mpw");
+  LoadAlterMap(walk.grids, "data/story/worldmap.mpa");
+  LoadAlterMap2(walk.grids, "data/story/worldmap.mpa2");
+  if (pictures.mapImage) {
+    walk.imageWidth = pictures.mapImage->w;
+    walk.imageHeight = pictures.mapImage->h;
+  }
+  setViewPos(walk, false, 0);
+}
+
+void StoryMapMode::handleKeys(MapStateRefs s, MapHost& host) {
+  if (look.teleportAlpha > 0) return;
+  if (s.mapState == 0) {
+    idleKeys(s, host);
+  } else if (s.mapState == 8) {
+    quitWindowKeys(s, host);
+  }
+  const int car = found(SDLK_w);
+  if (car != -2 && SHOP_GetItemStatus(ITEM_CAR) == 1) {
+    if (car == 1) walk.carHeld = true;
+    if (car == -1) walk.carHeld = false;
+  }
+}
+
+void StoryMapMode::idleKeys(MapStateRefs s, MapHost& host) {
+  walk.prevX = walk.posX;
+  walk.prevY = walk.posY;
+  const int arrows[4] = {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP};
+  for (int dir = 0; dir < 4; dir++) {
+    const int state = found(arrows[dir]);
+    if (state == -2) continue;
+    if (state > 0 && CheckDir(walk, stages, dir)) startStep(look, walk, dir, s.mapState);
+    return;
+  }
+  int state;
+  if ((state = found(SDLK_s)) != -2) {
+    if (pressed(state)) accept(s, host);
+    return;
+  }
+  if ((state = found(SDLK_a)) != -2) {
+    if (state > 0 && look.bubbleOpen) {
+      if (look.bubbleActive) PlaySoundEffect(soundStoryStageCancel, 0);
+      look.bubbleActive = false;
+    }
+    return;
+  }
+  if ((state = found(SDLK_RETURN)) != -2) {
+    if (pressed(state) && !look.bubbleOpen) {
+      s.mapState = 8;
+      look.quitMenuShown = true;
+      look.quitChoice = 0;
+      look.quitAlpha = 0;
+    }
+    return;
+  }
+  if ((state = found(SDLK_LSHIFT)) != -2) {
+    // No stage has an intro scene to replay yet, so the key only toggles the letters.
+    if (state > 0 && !(look.bubblePhase == 6 && look.bubbleActive) && toggleRankLetters(look)) {
+      PlaySoundEffect(soundPlayerSelTab, 0);
+    }
+    return;
+  }
+  const int selection = STAGE_iCurrent;
+  if ((state = found(SDLK_w)) != -2) {
+    if (state > 0 && isStage(selection) && look.bubblePhase == 6 && look.showNormalObjective &&
+        otherObjectiveOpen(selection)) {
+      look.switchToSpecial = true;
+    }
+    return;
+  }
+  if ((state = found(SDLK_q)) != -2 && pressed(state)) {
+    if (isStage(selection) && look.bubblePhase == 6 && !look.showNormalObjective && otherObjectiveOpen(selection)) {
+      look.switchToNormal = true;
+    } else if (look.bubblePhase == 0 && SHOP_GetItemStatus(ITEM_BADGE) == 1) {
+      startTeleport(look);
+    }
+  }
+}
+
+void StoryMapMode::accept(MapStateRefs s, MapHost& host) {
+  const bool stop = walk.grids.walkAt(walk.posX, walk.posY) == MAP_STOP;
+  const int selection = STAGE_iCurrent;
+  if (stop && look.bubblePhase == 6 && look.bubbleActive) {
+    look.bubbleActive = false;
+    s.mapState = 2;
+    PlaySoundEffect(soundStoryStageConfirm, 0);
+  }
+  if (stop && isStage(selection)) {
+    if (!look.bubbleOpen) {
+      openBubble(look);
+      PlaySoundEffect(soundStoryStageSelect, 0);
+    }
+    return;
+  }
+  switch (selection) {
+    case 10101:
+      s.mapState = 2;
+      break;
+    case 10801:
+      // The ending's cut scene is not part of the game yet.
+      break;
+    case 10102:
+      host.cover(COVER_MUSEUM);
+      break;
+    case 10201:
+      host.cover(COVER_GAME_CENTER);
+      break;
+    case 10103:
+      host.cover(COVER_MAKING_OF);
+      break;
+    default:
+      if (!(walk.posX == MAP_HOME_X && walk.posY == MAP_HOME_Y)) PlaySoundEffect(soundCancel, 0);
+      break;
+  }
+}
+
+void StoryMapMode::quitWindowKeys(MapStateRefs, MapHost& host) {
+  const bool ready = quitWindowReady(look);
+  int state;
+  for (int sym : {SDLK_DOWN, SDLK_UP}) {
+    if ((state = found(sym)) == -2) continue;
+    if (ready && (pressed(state) || (state > 7 && state % 10 == 0))) look.quitChoice ^= 1;
+    return;
+  }
+  const int accept = found(SDLK_s), back = found(SDLK_a);
+  if (accept != -2 || back != -2) {
+    if (ready && (pressed(accept) || (accept == -2 && back > 0))) {
+      if (look.quitChoice == 0) {
+        host.cover(COVER_QUIT);
+      } else {
+        look.quitMenuShown = false;
+      }
+    }
+    return;
+  }
+  if (pressed(found(SDLK_RETURN))) look.quitMenuShown = false;
+}
+
+const char* StoryMapMode::bubbleText() const {
+  const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+  if (stage == nullptr) return nullptr;
+  return look.showNormalObjective ? stage->objective[language()] : specialText(STAGE_iCurrent);
+}
+
+void StoryMapMode::bubbleAndLabel(MapStateRefs s) {
+  if (look.bubbleOpen) {
+    if (look.bubbleWidth == 0 && bubbleText() != nullptr) {
+      const char* text = bubbleText();
+      calculateBubbleWin(text, pictures.statsFont.get(), language() == 1 && text[0] == '\x01', &look.bubbleWidth,
+                         &look.bubbleLines);
+    }
+    bubbleStep(look);
+  }
+  stageLabelStep(look);
+  const int selection = STAGE_iCurrent;
+  if (s.mapState == 0 && isStage(selection) && specialText(selection) != nullptr &&
+      SHOP_GetItemStatus(ITEM_BEEPER) == 1) {
+    bool shown;
+    if (beeperStep(look, &shown)) PlaySoundEffect(pictures.soundBeeper.get(), 0);
+    if (shown) NextFrame(pictures.animBeeper.get());
+  }
+}
+
+void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
+  const bool top = host.mapOnTop();
+  setViewPos(walk, s.mapState == 1, s.frameCounter);
+  raiseAlterAlpha(look);
+  const bool layersFirst = s.mapState != 1 && s.mapState != 2;
+  if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
+  switch (s.mapState) {
+    case 0:
+    case 8:
+      standingStep(look, walk, s.mapState, top, playerInfo->StoryHours);
+      break;
+    case 1:
+      if (look.bubbleOpen) {
+        standingStep(look, walk, s.mapState, top, playerInfo->StoryHours);
+      } else {
+        walkStep(look, walk, stages, s.mapState, s.frameCounter, STAGE_iCurrent);
+      }
+      break;
+    case 2: {
+      const int selection = STAGE_iCurrent;
+      const MapEnterAction action =
+          enterStep(look, walk, s.mapState, s.frameCounter, selection, false, replayIntro, stageIdOf(selection));
+      if (action == ENTER_COVER_STAGE || action == ENTER_COVER_BOSS) {
+        lastSceneStage = selection;
+        host.cover(action == ENTER_COVER_BOSS ? COVER_BOSS : COVER_STAGE);
+      } else if (action == ENTER_SCENE) {
+        replayIntro = false;
+        if (selection == 10101) {
+          // The shop opens without its introduction for now, under a block fade.
+          s.mapState = 3;
+          s.frameCounter = 0;
+          host.cover(COVER_SHOP);
+        }
+      }
+      break;
+    }
+    case 3:
+      resultPoseStep(look, walk, s.mapState, s.frameCounter);
+      lastSceneStage = STAGE_iCurrent;
+      s.frameCounter = 0;
+      break;
+    default:
+      resultPoseStep(look, walk, s.mapState, s.frameCounter);
+      break;
+  }
+  if (!layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
+  if (s.mapState == 8) {
+    quitWindowStep(look, s.mapState);
+    if (quitWindowReady(look)) NextFrame(&animCursor);
+  }
+  bubbleAndLabel(s);
+  if (look.teleportPhase != 0) STAGE_iCurrent = teleportStep(look, walk, stages, STAGE_iCurrent);
+  for (Animation* a : {pictures.objFire.get(), pictures.objMetal.get(), pictures.objWater.get(),
+                       pictures.animPosition.get()}) {
+    NextFrame(a);
+  }
+}
+
+MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size) {
+  MapScene scene{};
+  scene.walk = &walk;
+  scene.look = &look;
+  scene.stages = &stages;
+  scene.mapState = s.mapState;
+  scene.frameCounter = s.frameCounter;
+  scene.resultCode = s.resultCode;
+  scene.special = special;
+  scene.selection = STAGE_iCurrent;
+  scene.cursor = &animCursor;
+  scene.stageRank = getStageRank;
+  scene.rankLetters = stageOldRankLetter;
+  scene.tabSpecial = STORY_StageTabSpecial;
+  scene.tabNormal = STORY_StageTabNormal;
+  scene.bubbleText = bubbleText();
+  scene.japanese = language() == 1 && scene.bubbleText != nullptr && scene.bubbleText[0] == '\x01';
+  scene.otherTab = isStage(STAGE_iCurrent) && otherObjectiveOpen(STAGE_iCurrent) && !look.switchToNormal &&
+                   !look.switchToSpecial;
+  const StoryStage* stage = storyStageAt(STAGE_iCurrent);
+  if (stage != nullptr) {
+    const int n = stage->id % 100;
+    std::snprintf(code, size, n < 10 ? "STAGE %c0%i" : "STAGE %c%i", 'A' + stage->id / 100 - 1, n);
+    scene.labelCode = code;
+    scene.labelTitle = stage->title;
+  } else {
+    for (const auto& place : {std::make_pair(10101, "Ilvo Works Shop!"), std::make_pair(10102, "Ilvo Works Museum!"),
+                              std::make_pair(10103, "The Making of QlN!"), std::make_pair(10201, "Game Center!"),
+                              std::make_pair(10801, "How to Make your Game!")}) {
+      if (place.first == STAGE_iCurrent) scene.labelTitle = place.second;
+    }
+  }
+  scene.beeperShown = look.beeperCounter < 41 && look.beeperCounter > 0 && s.mapState == 0 &&
+                      isStage(STAGE_iCurrent) && specialText(STAGE_iCurrent) != nullptr &&
+                      SHOP_GetItemStatus(ITEM_BEEPER) == 1;
+  return scene;
+}
+
+void StoryMapMode::draw(SDL_Surface* target, MapStateRefs s, bool special, Animation* win, Animation* lose) {
+  char code[24];
+  MapScene view = scene(s, special, code, sizeof code);
+  view.playerWin = win;
+  view.playerLose = lose;
+  drawMapMode(target, pictures, view);
+}

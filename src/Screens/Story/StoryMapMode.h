@@ -1,0 +1,75 @@
+// Map mode of the world map: the keys the map takes while idle and in its return-to-menu
+// window, the logic of each frame (walking, entering a stage, the bubble and its tabs,
+// the idle animation, the beeper, the teleport, the cells a result opens) and its
+// drawing. The screen it runs on keeps the state other screens hand back (the map state,
+// its frame counter, the result code) and is told which covering transition to start.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+#include "Screens/Story/StoryMapDrawing.h"
+#include "Story/MapLook.h"
+
+// What the map asks its screen to start.
+enum MapCover {
+  COVER_STAGE,        // a block fade before a stage
+  COVER_BOSS,         // a slice fade before a boss battle
+  COVER_SHOP,         // a block fade before the shop
+  COVER_MUSEUM,
+  COVER_GAME_CENTER,
+  COVER_MAKING_OF,
+  COVER_QUIT,         // a slice fade with a save, back to the main menu
+};
+
+class MapHost {
+ public:
+  virtual ~MapHost() = default;
+  virtual void cover(MapCover what) = 0;
+  virtual bool mapOnTop() = 0;
+};
+
+// The screen's fields the map mode reads and writes.
+struct MapStateRefs {
+  int32_t& mapState;
+  int32_t& frameCounter;
+  int32_t& resultCode;
+};
+
+class StoryMapMode {
+ public:
+  StoryMapMode();
+
+  // The constructor's steps: the three map pictures first, the rest later, then the
+  // three grids and the view.
+  void loadMapPictures();
+  void loadPictures();
+  void loadGrids();
+
+  // The keys of one frame (not while the teleport shade shows).
+  void handleKeys(MapStateRefs s, MapHost& host);
+  // The logic of one frame at the draw step; `special` tells the recorded result met
+  // its special objective.
+  void step(MapStateRefs s, MapHost& host, bool special);
+  // The heroine's win and failure animations are the screen's.
+  void draw(SDL_Surface* target, MapStateRefs s, bool special, Animation* win, Animation* lose);
+
+  // The stage hooks over the story's stage table and the player's progress.
+  static MapStages stageHooks();
+
+  MapWalk walk;
+  MapLook look;
+  StoryMapPictures pictures;
+  MapStages stages;
+  bool replayIntro;
+  int32_t lastSceneStage;
+
+ private:
+  void idleKeys(MapStateRefs s, MapHost& host);
+  void quitWindowKeys(MapStateRefs s, MapHost& host);
+  void accept(MapStateRefs s, MapHost& host);
+  void bubbleAndLabel(MapStateRefs s);
+  const char* bubbleText() const;
+  MapScene scene(MapStateRefs s, bool special, char* code, int size);
+};

@@ -1,0 +1,263 @@
+// The world map on the built archive's map, with a stage table of the test's own: a
+// stage beside home and a boss, whose Init routines only count their calls.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Engine/PlayerInfo.h"
+#include "Engine/ConfigFile.h"
+#include "Extras/ShopCatalogue.h"
+#include "Screens/Destinations.h"
+#include "Screens/Effects/BlockFade.h"
+#include "Screens/Effects/SliceFade2.h"
+#include "Screens/MakingOf/MakingOfScreen.h"
+#include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Minigames/MinigameMenuScreen.h"
+#include "Screens/Museum/MuseumScreen.h"
+#include "Screens/Shop/ShopScreen.h"
+#include "Screens/Story/StoryModeScreen.h"
+#include "Sound/MusicManager.h"
+#include "Story/StoryStages.h"
+#include "support/ManagerFixture.h"
+
+namespace {
+
+int initCalls = 0;
+int countInit() { return ++initCalls; }
+
+class StoryMapTest : public qln_test::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    startAfterTheLogos();
+    initCalls = 0;
+    storyStages[0] = StoryStage{101, countInit, nullptr, nullptr, nullptr, nullptr, nullptr, 4, 24, 0,
+                                "First Steps", nullptr, {"CLEAR 4 BLOCKS!", "\x01ブロックを4つ消せ！"}, {}, {}, {}};
+    storyStages[1] = StoryStage{110, countInit, nullptr, nullptr, nullptr, nullptr, nullptr, 12, 22, 0,
+                                "The Meadow's Guard", nullptr, {"WIN THE BATTLE!", "\x01勝負に勝て！"}, {}, {}, {}};
+    map = new StoryModeScreen();
+    mgr->addScreen(map);
+    runFrames(2);
+  }
+  void TearDown() override {
+    resetStoryStages();
+    ManagerTest::TearDown();
+  }
+
+  void standOn(int x, int y) {
+    map->map.walk.posX = map->map.walk.prevX = x;
+    map->map.walk.posY = map->map.walk.prevY = y;
+    STAGE_iCurrent = map->map.stages.indexByPos(x, y);
+  }
+
+  // Frames until the map is idle again or n have passed.
+  void runUntilIdle(int n) {
+    for (int i = 0; i < n && map->mapState != 0; i++) mgr->process();
+  }
+
+  StoryModeScreen* map = nullptr;
+};
+
+TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen) {
+  tapKey(SDLK_RIGHT);
+  runUntilIdle(40);
+  ASSERT_EQ(map->map.walk.posX, 4);
+  ASSERT_EQ(STAGE_iCurrent, 0);
+  tapKey(SDLK_s);
+  EXPECT_TRUE(map->map.look.bubbleOpen);
+  EXPECT_LT(map->map.look.bubblePhase, 6);
+  tapKey(SDLK_s);
+  EXPECT_EQ(map->mapState, 0) << "a bubble still opening takes no second accept";
+  runFrames(6);
+  ASSERT_EQ(map->map.look.bubblePhase, 6);
+  tapKey(SDLK_s);
+  EXPECT_EQ(map->mapState, 2);
+  int frames = 0;
+  while (map->mapState == 2 && frames < 20) {
+    mgr->process();
+    frames++;
+  }
+  EXPECT_EQ(map->mapState, 3);
+  EXPECT_NE(top<BlockFade>(), nullptr);
+  runFrames(60);
+  EXPECT_EQ(initCalls, 1);
+  EXPECT_TRUE(map->hidden);
+}
+
+TEST_F(StoryMapTest, TheBadgeTeleportsOnlyWithNoBubbleAndTheCarKeyIsHeldForSpeed) {
+  standOn(4, 24);
+  tapKey(SDLK_q);
+  EXPECT_EQ(map->map.look.teleportPhase, 0) << "not owned";
+  SHOP_SetItemStatus(16, 1);
+  tapKey(SDLK_s);  // the bubble opens: the badge waits
+  tapKey(SDLK_q);
+  EXPECT_EQ(map->map.look.teleportPhase, 0);
+  tapKey(SDLK_a);
+  runFrames(8);
+  ASSERT_FALSE(map->map.look.bubbleOpen);
+  tapKey(SDLK_q);
+  EXPECT_EQ(map->map.look.teleportPhase, 1);
+  runFrames(30);
+  // Nothing restored yet: the badge takes her to the shop.
+  EXPECT_EQ(map->map.look.teleportPhase, 0);
+  EXPECT_EQ(STAGE_iCurrent, 10101);
+  EXPECT_EQ(map->map.walk.posX, 4);
+  EXPECT_EQ(map->map.walk.posY, 18);
+
+  SHOP_SetItemStatus(7, 1);
+  pushKey(SDLK_w);
+  runFrames(2);
+  EXPECT_EQ(map->map.walk.walkStep, 4) << "in the car while its key is held";
+  pushKeyUp(SDLK_w);
+  runFrames(2);
+  EXPECT_EQ(map->map.walk.walkStep, 2);
+}
+
+TEST_F(StoryMapTest, AJapaneseObjectiveIsMeasuredLineByLine) {
+  PuzzleLANG = 1;
+  storyStages[0].objective[1] = "\x01ブロックを4つ消せ！\n\n\n勝負に勝て！";
+  standOn(4, 24);
+  tapKey(SDLK_s);
+  runFrames(2);
+  EXPECT_EQ(map->map.look.bubbleLines, 2);
+  EXPECT_GT(map->map.look.bubbleWidth, 1);
+}
+
+TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
+  playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
+  standOn(12, 22);
+  tapKey(SDLK_s);
+  runFrames(8);
+  tapKey(SDLK_s);
+  for (int i = 0; i < 20 && map->mapState == 2; i++) mgr->process();
+  EXPECT_NE(top<SliceFade2>(), nullptr);
+}
+
+TEST_F(StoryMapTest, TheQuitWindowTakesItsKeysOnlyWhenShownAndReturnClosesItAnyTime) {
+  tapKey(SDLK_RETURN);
+  ASSERT_EQ(map->mapState, 8);
+  tapKey(SDLK_DOWN);
+  EXPECT_EQ(map->map.look.quitChoice, 0) << "not yet fully shown";
+  runFrames(12);
+  ASSERT_EQ(map->map.look.quitAlpha, 255);
+  tapKey(SDLK_DOWN);
+  EXPECT_EQ(map->map.look.quitChoice, 1);
+  tapKey(SDLK_a);  // "a" acts as accept: row 1 stays
+  EXPECT_FALSE(map->map.look.quitMenuShown);
+  runFrames(12);
+  EXPECT_EQ(map->mapState, 0);
+
+  tapKey(SDLK_RETURN);
+  runFrames(2);
+  tapKey(SDLK_RETURN);  // closes while still fading in
+  EXPECT_FALSE(map->map.look.quitMenuShown);
+  runFrames(12);
+  EXPECT_EQ(map->mapState, 0);
+
+  tapKey(SDLK_RETURN);
+  runFrames(12);
+  tapKey(SDLK_s);  // row 0: back to the main menu
+  EXPECT_EQ(runFramesNotingMenuDelay(60), 10);
+  EXPECT_NE(top<MainMenuScreen2>(), nullptr);
+}
+
+TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
+  struct Case {
+    const char* name;
+    int x, y;
+    bool (*is)(Screen*);
+  };
+  const Case cases[] = {
+      {"shop", 4, 18, [](Screen* s) { return dynamic_cast<ShopScreen*>(s) != nullptr; }},
+      {"museum", 8, 16, [](Screen* s) { return dynamic_cast<MuseumScreen*>(s) != nullptr; }},
+      {"making-of", 6, 20, [](Screen* s) { return dynamic_cast<MakingOfScreen*>(s) != nullptr; }},
+      {"game center", 16, 16, [](Screen* s) { return dynamic_cast<MinigameMenuScreen*>(s) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standOn(c.x, c.y);
+    tapKey(SDLK_s);
+    runFrames(120);
+    ASSERT_TRUE(c.is(mgr->getTopScreen())) << mgr->getTopScreen()->name;
+    EXPECT_TRUE(map->hidden);
+    EXPECT_EQ(mgr->stack->size(), 2);
+    if (auto* menu = dynamic_cast<MinigameMenuScreen*>(mgr->getTopScreen())) {
+      // The minigame menu goes back to the map it was given.
+      EXPECT_EQ(menu->storyMap, map);
+      mgr->removeTopScreen();
+      destination::showStoryMap(map);
+      continue;
+    }
+    const int extras = map->extrasCount;
+    SHOP_SetItemStatus(1, 1);  // bought while the place is open
+    EXPECT_EQ(map->extrasCount, extras);
+    tapKey(SDLK_z);
+    runFrames(60);
+    // Only the shop counts the owned items again once it has closed.
+    EXPECT_EQ(map->extrasCount, extras + (std::string(c.name) == "shop" ? 1 : 0));
+    SHOP_SetItemStatus(1, 0);
+    map->updateExtras();
+    EXPECT_EQ(mgr->getTopScreen(), map);
+    EXPECT_FALSE(map->hidden);
+    EXPECT_EQ(map->mapState, 0);
+    EXPECT_TRUE(std::strcmp(next_song_path, "Quillon.eos4") == 0 || std::strcmp(current_song_path, "Quillon.eos4") == 0);
+  }
+  // The ending place does nothing yet.
+  standOn(30, 2);
+  tapKey(SDLK_s);
+  runFrames(20);
+  EXPECT_EQ(mgr->getTopScreen(), map);
+  EXPECT_EQ(map->mapState, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The map's state after each frame of a key script, as text.
+std::string scriptedRun(ScreenManager* mgr, StoryModeScreen* map,
+                        void (*tap)(ScreenManager*, SDLKey)) {
+  std::string out;
+  const SDLKey script[] = {SDLK_RIGHT, SDLK_s, SDLK_LSHIFT, SDLK_a, SDLK_UP, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN};
+  for (SDLKey key : script) {
+    tap(mgr, key);
+    for (int i = 0; i < 20; i++) {
+      mgr->process();
+      const MapLook& l = map->map.look;
+      out += std::to_string(map->mapState) + "," + std::to_string(map->frameCounter) + "," +
+             std::to_string(map->map.walk.posX) + "," + std::to_string(map->map.walk.posY) + "," +
+             std::to_string(l.heroSprite) + ":" + std::to_string(l.heroFrame) + "," + std::to_string(l.bubblePhase) +
+             "," + std::to_string(l.rankLettersBounce) + "," + std::to_string(l.quitAlpha) + ";";
+    }
+  }
+  return out;
+}
+
+void tapOn(ScreenManager* mgr, SDLKey sym) {
+  for (bool down : {true, false}) {
+    SDL_Event e = {};
+    e.type = e.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+    mgr->process();
+  }
+}
+
+TEST_F(StoryMapTest, ADrawnAndAnUndrawnRunOfOneKeyScriptReachTheSameStates) {
+  playerInfo->storyStatus[0] = 0xFFFFFFFFu;  // world A's first stages cleared: letters to show
+  const uint32_t hours = playerInfo->StoryHours;
+  mgr->drawing = true;
+  const std::string drawn = scriptedRun(mgr, map, tapOn);
+  mgr->removeTopScreen();
+  playerInfo->StoryHours = hours;
+  STAGE_iCurrent = -1;
+  map = new StoryModeScreen();
+  mgr->addScreen(map);
+  runFrames(2);
+  mgr->drawing = false;
+  EXPECT_EQ(scriptedRun(mgr, map, tapOn), drawn);
+}
+
+}  // namespace
