@@ -333,7 +333,11 @@ const ScreenEntry kEveryScreen[] = {
          << s->exitCovered << ' ' << s->miniArrows->counter[0] << ' ' << s->miniArrows->counter[1] << ' '
          << s->leftArrow->counter[0] << ' ' << s->rightArrow->counter[0];
      })},
-    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
+    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); },
+     fieldsOf<StoryHelpScreen>([](StoryHelpScreen* s, std::ostream& o) {
+       o << s->page << ' ' << s->counter << ' ' << s->open << ' ' << s->toSpecial << ' ' << s->toMain << ' '
+         << s->hasSpecialPage << ' ' << s->mainText;
+     })},
     {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
      fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
        o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal
