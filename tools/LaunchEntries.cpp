@@ -97,12 +97,13 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
-// The shop over the story map that opened it, which hides while the shop stands.
-bool startShop(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
+// A place over the story map that opened it, which hides while the place stands.
+template <Screen* (*place)(StoryModeScreen*)>
+bool startFromMap(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
   auto* map = static_cast<StoryModeScreen*>(destination::storyMode());
   manager->addScreen(map);
   map->hidden = true;
-  manager->addScreen(destination::shop(map));
+  manager->addScreen(place(map));
   return true;
 }
 
@@ -117,9 +118,12 @@ const std::vector<LaunchEntry> launchEntries = {
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
      startMinigame},
-    {"making-of", "", 0, "the making-of", startScreen<makingOf>},
-    {"shop", "", 0, "the shop, opened from the story map", startShop},
-    {"museum", "", 0, "the museum", startScreen<museum>},
+    {"making-of", "", 0, "the making-of, opened from the main menu", startScreen<makingOf>},
+    {"making-of-from-map", "", 0, "the making-of, opened from the story map",
+     startFromMap<destination::makingOf>},
+    {"shop", "", 0, "the shop, opened from the story map", startFromMap<destination::shop>},
+    {"museum", "", 0, "the museum, opened from the main menu", startScreen<museum>},
+    {"museum-from-map", "", 0, "the museum, opened from the story map", startFromMap<destination::museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
 };
 

@@ -100,13 +100,14 @@ std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
     int points = 0;
     if (!readNumber(words, points) || points < 0 || points > 65535) return "points takes 0 to 65535";
     plan.push_back([points] { writePurse(points); });
-  } else if (what == "item") {
+  } else if (what == "item" || what == "museum") {
+    const bool museum = what == "museum";
+    const int count = museum ? SHOP_MUSEUM_ITEMS : SHOP_COLLECT_ITEMS;
     int item = 0;
     do {
-      if (!readNumber(words, item)) return "item takes the numbers of the items owned";
-      if (item < 0 || item >= SHOP_COLLECT_ITEMS)
-        return "items are numbered 0 to " + std::to_string(SHOP_COLLECT_ITEMS - 1);
-      plan.push_back([item] { SHOP_SetItemStatus(item, 1); });
+      if (!readNumber(words, item)) return what + " takes the numbers of the items owned";
+      if (item < 0 || item >= count) return std::string(museum ? "museum" : "collect") + " items are numbered 0 to " + std::to_string(count - 1);
+      plan.push_back([item, museum] { museum ? SHOP_SetMuseumStatus(item, 1) : SHOP_SetItemStatus(item, 1); });
     } while (!(words >> std::ws).eof());
   } else if (what == "status" || what == "rank" || what == "slide") {
     Range r{};
@@ -148,7 +149,7 @@ std::string parseLine(const std::string& line, std::vector<Planting>& plan) {
       std::snprintf(playerInfo->PlayerName, sizeof playerInfo->PlayerName, "%s", playerName.c_str());
     });
   } else {
-    return "status, rank, item, points, slide, stat or name comes first";
+    return "status, rank, item, museum, points, slide, stat or name comes first";
   }
   std::string extra;
   if (words >> extra) return "\"" + extra + "\" is one word too many";

@@ -4,6 +4,7 @@
 //                      status only gains, so 0 adds nothing
 //   rank 105 4         stage 105 at rank 0 (C), 1 (B), 2 (A) or 4 (the top rank)
 //   item 5 12          the shop's collect items 5 and 12 owned (0 to 27)
+//   museum 3 8         the shop's museum items 3 and 8 owned (0 to 23)
 //   points 800         800 points in the purse
 //   slide 7 2          making-of slide 7 in state 0 to 3 (slides 0 to 159)
 //   stat TotalCombo 0-8 120   a play statistic by its name in the record, elements

@@ -12,9 +12,13 @@ from PIL import ImageDraw
 from palette import MAGENTA, lighten, mix, safe, shade
 
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
-PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148)], 'textbox_placement': [(20, 52, 280, 148)],
+PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148), (212, 2, 96, 48)],
+                   'textbox_placement': [(20, 52, 280, 148)],
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
                    'slidebar': [(0, 40, 320, 160)]}
+# the list placements hold their list on paper, drawn in black ink: the first hole is paper
+LIST_PLACEMENTS = ('textbox_placement_vaz', 'museum_menu_placement')
+PAPER = (246, 240, 226)
 
 
 # the name entry: the characters the player picks from, row by row, and its buttons, where
@@ -67,9 +71,13 @@ def window_look(ctx):
         key = next((k for k in PLACEMENT_HOLES if k in path), 'textbox_placement')
         panel(d, (4, 4, W - 4, H - 4), c, 8)
         lettering_band(ctx, (12, 10, W - 12, 40))
-        for x, y, w, h in PLACEMENT_HOLES[key]:
+        for i, (x, y, w, h) in enumerate(PLACEMENT_HOLES[key]):
             d.rectangle([x - 2, y - 2, x + w + 1, y + h + 1], outline=safe(c['edge']))
-            d.rectangle([x, y, x + w - 1, y + h - 1], fill=MAGENTA)
+            paper = i == 0 and key in LIST_PLACEMENTS
+            d.rectangle([x, y, x + w - 1, y + h - 1], fill=safe(PAPER) if paper else MAGENTA)
+        if 'slide' in path:
+            # the slide's number and title stand on a strip of paper above it
+            d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))
         return
     if style == 'slidebar':
         slide_bar(ctx, d)

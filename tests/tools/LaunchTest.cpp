@@ -135,13 +135,14 @@ TEST(RecordPlanTest, AWrongLineIsNamedAndPlantsNothing) {
       {"points 800\nstatus 110-101 1\n", "line 2: status takes FIRST[-LAST] and a value"},
       {"points 800\nslide 160 1\n", "line 2: slides are 0 to 159"},
       {"points 800\nitem 5 x\n", "line 2: item takes the numbers of the items owned"},
-      {"points 800\nitem 28\n", "line 2: items are numbered 0 to 27"},
+      {"points 800\nitem 28\n", "line 2: collect items are numbered 0 to 27"},
+      {"museum 24\n", "line 1: museum items are numbered 0 to 23"},
       {"points 70000\n", "line 1: points takes 0 to 65535"},
       {"points 800\nstat TotalCoins 0 5\n", "line 2: no statistic \"TotalCoins\" in the record"},
       {"points 800\nstat HiChain 9 5\n", "line 2: HiChain has elements 0 to 8"},
       {"points 800\nstat HiCombo 0 256\n", "line 2: HiCombo takes 0 to 255"},
       {"points 800\nname ABCDEFGHIJKLMNOPQ\n", "line 2: a name has 1 to 16 letters"},
-      {"# a comment\n\ncoins 5\n", "line 3: status, rank, item, points, slide, stat or name comes first"},
+      {"# a comment\n\ncoins 5\n", "line 3: status, rank, item, museum, points, slide, stat or name comes first"},
   };
   for (const auto& c : cases) {
     newPlayer(0, nullptr);
