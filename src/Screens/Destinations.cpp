@@ -14,10 +14,10 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
-#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
@@ -83,6 +83,13 @@ Screen* storyMinigame(int column, int row, int difficulty) {
 
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
 
+Screen* shop(StoryModeScreen* map) { return new ShopScreen(map); }
+
+void backFromShop(StoryModeScreen* map) {
+  map->updateExtras();
+  showStoryMap(map);
+}
+
 Screen* gameCenter(StoryModeScreen* map) {
   auto* menu = new MinigameMenuScreen();
   menu->storyMap = map;
@@ -96,8 +103,6 @@ Screen* makingOf(const StandInParent* parent) {
 }
 
 Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
-
-Screen* shop(const StandInParent& parent) { return new ShopScreen(parent); }
 
 Screen* stats() { return new StatsScreen(); }
 

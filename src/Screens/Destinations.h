@@ -49,7 +49,10 @@ Screen* gameCenter(StoryModeScreen* map);
 // From the main menu, or with the screen to go back to (the story map's places).
 Screen* makingOf(const StandInParent* parent = nullptr);
 Screen* museum(const StandInParent* parent = nullptr);
-Screen* shop(const StandInParent& parent);
+// The shop the map opens, over the map.
+Screen* shop(StoryModeScreen* map);
+// The map again once the shop has gone: it recounts the extras owned and shows itself.
+void backFromShop(StoryModeScreen* map);
 Screen* stats();
 
 // ---- matches: the arena and the mode screens that play on it ------------------------
