@@ -64,6 +64,7 @@ LAYERS = (
         'story_stages',
         'extras_tables',
         'minigame_descriptions',
+        'minigame_courses',
         'japanese_table',
         'check_looks',
         'check_reproducible',
