@@ -66,6 +66,7 @@ LAYERS = (
         'scene_scripts',
         'extras_tables',
         'minigame_descriptions',
+        'minigame_courses',
         'japanese_table',
         'check_looks',
         'check_reproducible',

@@ -407,14 +407,15 @@ RULES = [
 
     # Didero Zoviza, the racer
     (r'racer_background', 'scene', {'place': 'road', 'motion': 'scroll'}),
-    (r'racer_arrow', 'symbol', {'symbol': 'exclaim', 'ground': 'key'}),
+    (r'racer_arrow', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'key'}),
     (r'racer_car_explode', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
-    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'car_back', 'motion': 'bob'}),
-    (r'racer_passing(car|truck)', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'player_car', 'motion': 'bob'}),
+    (r'racer_passingcar', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_passingtruck', 'symbol', {'symbol': 'truck_back', 'motion': 'near'}),
     (r'racer_finishline', 'symbol', {'symbol': 'finish', 'motion': 'near'}),
     (r'racer_flag', 'symbol', {'symbol': 'finish', 'motion': 'wave'}),
     (r'racer_kmleft', 'words', {'plate': 'none'}),
-    (r'racer_minicar', 'symbol', {'symbol': 'car', 'ground': 'key', 'align': 'left'}),
+    (r'racer_minicar', 'symbol', {'symbol': 'player_car', 'ground': 'key'}),
 
     # Diviroz roller
     (r'diviroz_background', 'scene', {'place': 'field'}),
