@@ -1,5 +1,6 @@
 #include "Screens/Story/StoryStageTable.h"
 
+#include "Screens/Story/BossStages.h"
 #include "Screens/Story/StageScreens.h"
 #include "Story/StoryStageTexts.h"
 #include "Story/StoryStages.h"
@@ -20,6 +21,7 @@ StoryStage rowOf(const StoryStageText& text) {
   row.title = text.title;
   row.objective[0] = text.objective;
   row.specialObjective[0] = text.specialObjective;
+  STORY_SetBossRoutines(row);
   return row;
 }
 
