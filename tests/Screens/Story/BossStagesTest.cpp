@@ -18,9 +18,11 @@
 #include "PLIB.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
+#include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/MapResults.h"
@@ -68,6 +70,7 @@ class BossStages : public qln_test::ManagerTest {
       else if (dynamic_cast<TwoPlayerScreen*>(s)) out.push_back("versus");
       else if (dynamic_cast<PlayerSelectScreen*>(s)) out.push_back("select");
       else if (dynamic_cast<YouWinScreen*>(s)) out.push_back("result");
+      else if (dynamic_cast<PauseScreen*>(s)) out.push_back("pause");
       else out.push_back("transition");
     }
     return out;
@@ -230,6 +233,21 @@ TEST_F(BossStages, AfterTheFinalBattleABossOfTheCachedWorldLoadsItsOwnPicturesAg
   SDL_Surface* own = LoadImagePaletteLib(&QuillonEPLib, PLIB_sprites_story_staged_back1_png);
   EXPECT_TRUE(samePixels(STORY_StageBackground1, own));
   SDL_FreeSurface(own);
+}
+
+TEST_F(BossStages, ThePauseMenusWayBackLeavesABossBattleWithNothingRecorded) {
+  enter(510);
+  mgr->addScreen(new PauseScreen(gs));
+  ASSERT_EQ(stack(), (Stack{"map", "arena", "versus", "pause"}));
+  stage_BackToMap();
+  for (int f = 0; f < 60 && gs != nullptr; f++) {
+    runFrames(1);
+    stage_BackToMap();
+  }
+  EXPECT_EQ(stack(), (Stack{"map", "transition"})) << "the pause screen went with the match";
+  EXPECT_EQ(tpp, nullptr);
+  EXPECT_FALSE(map->hidden);
+  EXPECT_EQ(map->resultCode, 0);
 }
 
 TEST_F(BossStages, TwoComputersPlayASeededBossBattleToTheMap) {
