@@ -266,7 +266,12 @@ const ScreenEntry kEveryScreen[] = {
     {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
     {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
-    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); }, handheldGameFields},
+    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
+     fieldsOf<SimonSaysScreen>([](SimonSaysScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->run.sequenceIndex << ' ' << s->run.shineTick << ' ' << s->shown.lit << ' ' << s->fadeAlpha << ' '
+         << s->menu->menuState;
+     })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
      handheldGameFields},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
