@@ -25,6 +25,7 @@
 #include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Sound/MusicManager.h"
 #include "Story/MapResults.h"
 #include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
@@ -162,6 +163,7 @@ TEST_F(BossStages, EachStarterBuildsItsBattleFromTheTable) {
     EXPECT_EQ(tpp->ai[1]->useDrop, b.drop);
     EXPECT_EQ(bool(gs->specialSong2), b.rivalSong);
     EXPECT_EQ(bool(gs->specialSong1), b.finalSong);
+    EXPECT_STREQ(next_song_path, b.rivalSong ? "Quillon.eos23" : b.finalSong ? "Quillon.eos21" : "Quillon.eos10");
     SDL_Surface* overlay = keyOnMagenta(LoadImageLib(&QuillonEPLib, b.overlay));
     EXPECT_TRUE(samePixels(tpp->stageOverlay.get(), overlay));
     SDL_FreeSurface(overlay);
