@@ -20,7 +20,6 @@ struct BossBattle {
   unsigned boards[3];
   bool expertDrop;  // the computer may drop panels
   BossSong song;
-  bool showsVersusDisplay;  // the character selection's VS display comes first
 };
 
 const int BOSS_BATTLES = 7;
