@@ -42,6 +42,7 @@ LAYERS = (
         'intro',
         'pages',
         'classroom',
+        'shop_art',
         'worldmap_art',
     )),
     ('looks', (
@@ -62,6 +63,7 @@ LAYERS = (
         'tutorial_scripts',
         'win_dialogs',
         'story_stages',
+        'scene_scripts',
         'extras_tables',
         'minigame_descriptions',
         'japanese_table',
