@@ -18,6 +18,7 @@
 #include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -60,6 +61,7 @@ class StoryMapTest : public qln_test::ManagerTest {
 };
 
 TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen) {
+  setStageStatus(101, 1);  // cleared: no intro scene plays before it
   tapKey(SDLK_RIGHT);
   runUntilIdle(40);
   ASSERT_EQ(map->map.walk.posX, 4);
@@ -126,6 +128,7 @@ TEST_F(StoryMapTest, AJapaneseObjectiveIsMeasuredLineByLine) {
 
 TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
   playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
+  setStageStatus(110, 1);                        // and the boss beaten once: no intro
   standOn(12, 22);
   tapKey(SDLK_s);
   runFrames(8);
@@ -178,7 +181,9 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     SCOPED_TRACE(c.name);
     standOn(c.x, c.y);
     tapKey(SDLK_s);
-    runFrames(120);
+    runFrames(60);
+    if (map->mode == 1) tapKey(SDLK_RETURN);  // the shop's greeting may always be skipped
+    runFrames(60);
     ASSERT_TRUE(c.is(mgr->getTopScreen())) << mgr->getTopScreen()->name;
     EXPECT_TRUE(map->hidden);
     EXPECT_EQ(mgr->stack->size(), 2);
