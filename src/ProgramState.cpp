@@ -35,6 +35,7 @@
 #include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/StageFamilies.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
@@ -62,6 +63,7 @@ void resetProgramState() {
   resetKeyTable();
   resetJoystickMaps();
   resetStoryStages();
+  resetStageFamilies();
   STORY_FillStageTable();
   resetStoryScenes();
   resetStoryRanks();

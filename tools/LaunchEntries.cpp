@@ -49,6 +49,9 @@ bool startStoryMapAt(ScreenManager* manager, const std::vector<std::string>& arg
   walk.posY = walk.prevY = y;
   setViewPos(walk, false, 0);
   manager->addScreen(map);
+  // She stands there as after a walk: the cell's stage or place is the one selected.
+  manager->process();
+  STAGE_iCurrent = getStoryStageIndexByPos(x, y);
   return true;
 }
 
@@ -117,6 +120,15 @@ bool startScene(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
+// The shop over the story map that opened it, which hides while the shop stands.
+bool startShop(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
+  auto* map = static_cast<StoryModeScreen*>(destination::storyMode());
+  manager->addScreen(map);
+  map->hidden = true;
+  manager->addScreen(destination::shop(map));
+  return true;
+}
+
 }  // namespace
 
 const std::vector<LaunchEntry> launchEntries = {
@@ -130,6 +142,7 @@ const std::vector<LaunchEntry> launchEntries = {
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
      startMinigame},
     {"making-of", "", 0, "the making-of", startScreen<makingOf>},
+    {"shop", "", 0, "the shop, opened from the story map", startShop},
     {"museum", "", 0, "the museum", startScreen<museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
 };

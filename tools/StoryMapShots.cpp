@@ -57,6 +57,7 @@ struct Tool {
     StoryModeScreen* map = fresh();
     map->map.walk.posX = map->map.walk.prevX = x;
     map->map.walk.posY = map->map.walk.prevY = y;
+    STAGE_iCurrent = getStoryStageIndexByPos(x, y);
     frames(2);
     return map;
   }
@@ -84,8 +85,7 @@ struct Tool {
     frames(4);
     shot("rank-letters");
     // The objective of stage 102, opening and open, with the tab of its special one.
-    StoryModeScreen* bubbleMap = standingAt(6, 24);
-    STAGE_iCurrent = bubbleMap->map.stages.indexByPos(6, 24);
+    standingAt(6, 24);
     tapKey(mgr, SDLK_s);
     frames(2);
     shot("bubble-opening");
@@ -97,8 +97,7 @@ struct Tool {
     frames(10);
     shot("bubble-special");
     // Near the right edge the bubble opens to the left.
-    bubbleMap = standingAt(26, 24);
-    STAGE_iCurrent = bubbleMap->map.stages.indexByPos(26, 24);
+    standingAt(26, 24);
     tapKey(mgr, SDLK_s);
     frames(10);
     shot("bubble-left");

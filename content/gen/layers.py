@@ -42,6 +42,7 @@ LAYERS = (
         'intro',
         'pages',
         'classroom',
+        'shop_art',
         'worldmap_art',
     )),
     ('looks', (

@@ -357,19 +357,20 @@ RULES = [
     (r'stats_top_map_percentage_marker', 'window', {'style': 'stats_marker'}),
     (r'stats_top_map\.png', 'window', {'style': 'stats_map'}),
     (r'stats_window_(board|general)', 'window', {'style': 'stats_paper'}),
-    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel', 'art': 'shop'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
-     r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
+     r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel', 'art': 'shop'}),
     (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_super_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel', 'style': 'plus'}),
     (r'shop_icon_museum_biography', 'symbol', {'symbol': 'book', 'ground': 'panel'}),
     (r'shop_icon_museum_gallery', 'symbol', {'symbol': 'framed', 'ground': 'panel'}),
     (r'shop_icon_museum_history', 'symbol', {'symbol': 'scroll', 'ground': 'panel'}),
-    (r'shop_item_(?P<item>badge|beeper|brief|car|card|dupli|glasses|saifu|tripli|wallet)\.png', 'symbol', {'ground': 'panel'}),
-    (r'shop_soldout', 'symbol', {'symbol': 'stamp', 'ground': 'panel'}),
-    (r'shop_menu_background', 'scene', {'place': 'room'}),
-    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card'}),
-    (r'shop_window', 'window', {'style': 'shop'}),
+    (r'shop_item_(?P<item>brief|card|saifu|wallet)\.png', 'symbol', {'ground': 'panel', 'art': 'shop'}),
+    (r'shop_item_(?P<item>badge|beeper|car|dupli|glasses|tripli)\.png', 'symbol', {'ground': 'panel'}),
+    (r'shop_soldout', 'symbol', {'symbol': 'check', 'ground': 'panel'}),
+    (r'shop_menu_background', 'scene', {'art': 'shop'}),
+    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card', 'art': 'shop'}),
+    (r'shop_window', 'window', {'art': 'shop'}),
     (r'shopkeeper', 'figure', {'who': 'shopkeeper', 'pose': 'wave'}),
 
     # ---- the minigames' handheld menu and shared pictures ----------------------------
@@ -442,7 +443,7 @@ RULES = [
 
     # Don't Question Mark
     (r'questionmark_background', 'scene', {'place': 'stage'}),
-    (r'questionmark_button_(?P<letter>[abxy])_(?P<state>pressed|unpressed)', 'words', {'plate': 'round_button'}),
+    (r'questionmark_button_(?P<letter>[abxy])_(?P<state>pressed|unpressed)', 'words', {'plate': 'lamp_button'}),
     (r'questionmark_button_shine', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
     (r'questionmark_flash', 'symbol', {'symbol': 'burst'}),
     (r'questionmark_table', 'symbol', {'symbol': 'table'}),

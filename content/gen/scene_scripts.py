@@ -29,6 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from source_text import SourceError, check_english, check_japanese  # noqa: E402
+from tutorial_scripts import c_string  # noqa: E402
 
 CHARACTERS = ['vaz', 'keph', 'ilvo', 'beni', 'dot', 'vovivo', 'unknown', 'aibaold', 'aibacolor',
               'invisible', 'drleft', 'rera', 'rariveri', 'handy', 'zazuro', 'viza', 'kurobeni',
@@ -251,21 +252,6 @@ def check(path, name, sections):
     for e, j in zip(en, ja):
         if shape(e) != shape(j):
             fail('lines %d and %d: the Japanese section must play the same steps' % (e[6], j[6]))
-
-
-def c_string(data):
-    if data is None:
-        return 'nullptr'
-    out = []
-    for byte in data:
-        ch = chr(byte)
-        if ch in '"\\?':
-            out.append('\\' + ch)
-        elif 32 <= byte < 127:
-            out.append(ch)
-        else:
-            out.append('\\%03o' % byte)
-    return '"%s"' % ''.join(out)
 
 
 def stage_order(path):

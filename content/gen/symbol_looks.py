@@ -5,7 +5,6 @@ import math
 from PIL import ImageDraw
 
 import canvas
-import lettering
 import options
 from blocks import column, cover, mark_colours, strip_frame
 from kinds import COLOURS, KINDS
@@ -162,10 +161,6 @@ def symbol_look(ctx):
             if motion == 'bob' and direction in ('left', 'right'):
                 dx, dy = (dy if direction == 'left' else -dy), 0.0
             canvas.place(ctx.img, fb, canvas.lit(part, light), scale, dx, dy, angle)
-        if ctx.get('pack'):
-            # a slide pack carries its number, so that the ten packs tell apart
-            lettering.draw(ctx.img, (x0 + w // 3, y0 + h // 2 - 1, x1, y1), ctx.get('pack'), (255, 255, 255),
-                           (16, 16, 24))
 
 
 # The small marks of the grades, drawn pixel by pixel into a 5 x 7 gap: a tick, a padlock

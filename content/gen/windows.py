@@ -147,12 +147,6 @@ def window_look(ctx):
         for y in range(20, H - 6, 12):
             d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
         return
-    if style == 'shop':
-        panel(d, (0, 0, W, H), c, 0, False)
-        d.rectangle([10, 10, 29, 29], outline=safe(c['edge']))
-        d.rectangle([6, 38, W - 7, 118], fill=safe(shade(c['panel'], 0.8)))
-        d.line([6, 120, W - 7, 120], fill=safe(c['edge']))
-        return
     if style == 'objective':
         panel(d, (0, 0, W, H), c, 6)
         star = 'star' if 'special' in path else 'flag'
@@ -319,5 +313,8 @@ def gauge_look(ctx):
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
             d.line([x0, (y0 + y1) // 2, x1 - 1, (y0 + y1) // 2], fill=safe(c['accent']), width=2)
         elif part == 'scrollbar':
-            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
-            d.rectangle([x0 + 1, y0 + h // 3, x1 - 2, y0 + h // 2], fill=safe(c['accent']))
+            # a list's thumb, as long as the track: the screens cut a thumb of their own
+            # length from its top and close it with its last two rows
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['accent']), outline=safe(shade(c['accent'], 0.45)))
+            d.line([x0 + 1, y0 + 1, x0 + 1, y1 - 3], fill=safe(lighten(c['accent'], 0.5)))
+            d.line([x0 + 1, y1 - 2, x1 - 2, y1 - 2], fill=safe(shade(c['accent'], 0.7)))

@@ -15,10 +15,10 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
-#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
@@ -71,7 +71,25 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 
 Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
+Screen* storyMinigame(int column, int row, int difficulty) {
+  MinigameMenuScreen* menu = new MinigameMenuScreen();
+  menu->menuState = 10;
+  menu->stateFrame = 10;
+  menu->story = true;
+  menu->column = column;
+  menu->row = row;
+  menu->difficulty = difficulty;
+  return menu;
+}
+
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
+
+Screen* shop(StoryModeScreen* map) { return new ShopScreen(map); }
+
+void backFromShop(StoryModeScreen* map) {
+  map->updateExtras();
+  showStoryMap(map);
+}
 
 Screen* gameCenter(StoryModeScreen* map) {
   auto* menu = new MinigameMenuScreen();
@@ -86,8 +104,6 @@ Screen* makingOf(const StandInParent* parent) {
 }
 
 Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
-
-Screen* shop(const StandInParent& parent) { return new ShopScreen(parent); }
 
 Screen* stats() { return new StatsScreen(); }
 

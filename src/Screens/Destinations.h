@@ -41,6 +41,8 @@ Screen* storyMode();
 Screen* storyVersus(int stage, int opponent);
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
+// The minigame menu of a story stage: the game's how-to-play pages open at once.
+Screen* storyMinigame(int column, int row, int difficulty);
 // The story map again once a screen it opened has gone: it reads keys and draws.
 void showStoryMap(StoryModeScreen* map);
 // The minigame menu opened from the map's game center, which goes back to the map.
@@ -48,7 +50,10 @@ Screen* gameCenter(StoryModeScreen* map);
 // From the main menu, or with the screen to go back to (the story map's places).
 Screen* makingOf(const StandInParent* parent = nullptr);
 Screen* museum(const StandInParent* parent = nullptr);
-Screen* shop(const StandInParent& parent);
+// The shop the map opens, over the map.
+Screen* shop(StoryModeScreen* map);
+// The map again once the shop has gone: it recounts the extras owned and shows itself.
+void backFromShop(StoryModeScreen* map);
 Screen* stats();
 
 // ---- matches: the arena and the mode screens that play on it ------------------------

@@ -50,6 +50,7 @@
 #include "Screens/Minigames/SamuraiScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
@@ -57,7 +58,6 @@
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Shop/ShopScreen.h"
 #include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageLink.h"
@@ -308,6 +308,12 @@ const ScreenEntry kEveryScreen[] = {
      })},
     {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
     {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
+    {"ShopScreen", [] { return new ShopScreen(nullptr); },
+     fieldsOf<ShopScreen>([](ShopScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
+         << s->choice << ' ' << s->logo.counter << ' ' << s->thanks.counter << ' ' << s->marks.up << ' '
+         << s->itemsTagAlpha << ' ' << s->animArrowLeft->counter[0] << ' ' << s->shopkeeper->curFrame[0];
+     })},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
@@ -327,7 +333,11 @@ const ScreenEntry kEveryScreen[] = {
          << s->exitCovered << ' ' << s->miniArrows->counter[0] << ' ' << s->miniArrows->counter[1] << ' '
          << s->leftArrow->counter[0] << ' ' << s->rightArrow->counter[0];
      })},
-    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
+    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); },
+     fieldsOf<StoryHelpScreen>([](StoryHelpScreen* s, std::ostream& o) {
+       o << s->page << ' ' << s->counter << ' ' << s->open << ' ' << s->toSpecial << ' ' << s->toMain << ' '
+         << s->hasSpecialPage << ' ' << s->mainText;
+     })},
     {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
      fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
        o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal
@@ -343,7 +353,6 @@ const ScreenEntry kEveryScreen[] = {
          << l.alterAlpha << ' ' << l.heroSprite << ':' << l.heroFrame << ' ' << l.stageLabelFade << ' '
          << l.bubblePhase << ' ' << l.quitAlpha << ' ' << l.teleportAlpha;
      })},
-    {"ShopScreen", [] { return new ShopScreen(StandInParent{nullptr, nullptr}); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); },
      fieldsOf<TitleScreen>([](TitleScreen* s, std::ostream& o) {
        o << s->titleFrame << ' ' << s->textAlpha << ' ' << s->promptAlpha << ' ' << s->blinkCounter << ' '

@@ -194,18 +194,13 @@ void StoryModeScreen::placeClosed(void* map) {
   playMapSong();
 }
 
-void StoryModeScreen::shopClosed(void* map) {
-  placeClosed(map);
-  static_cast<StoryModeScreen*>(map)->updateExtras();
-}
-
 void StoryModeScreen::postProcess() {
   if (manager == nullptr) return;
   if (stageCovered) {
     stageCovered = false;
     const StoryStage* stage = STORY_CurrentStage();
     if (scenePhase == 5) {
-      openPlace(destination::shop(StandInParent{shopClosed, this}));
+      openPlace(destination::shop(this));
     } else if (stage != nullptr) {
       if (stage->Init != nullptr) stage->Init();
       hidden = true;

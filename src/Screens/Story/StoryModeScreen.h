@@ -70,10 +70,8 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
   SceneRefs sceneRefs() { return {mode, mapState, frameCounter, scenePhase, sceneReturnState, lastSceneStage}; }
   // Opens a place's screen under its covering transition; the map hides meanwhile.
   void openPlace(Screen* place);
-  // A place has closed: the map shows again with its song; the shop also has the owned
-  // items counted again.
+  // A place has closed: the map shows again with its song.
   static void placeClosed(void* map);
-  static void shopClosed(void* map);
   MapStateRefs refs() { return {mapState, frameCounter, resultCode}; }
   StatusBarScene statusBar() const;
 };

@@ -19,6 +19,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -126,6 +127,46 @@ TEST_F(StoryMapTest, AJapaneseObjectiveIsMeasuredLineByLine) {
   EXPECT_GT(map->map.look.bubbleWidth, 1);
 }
 
+TEST_F(StoryMapTest, NothingSelectedAtTheCoveredMomentGivesTheMapItsKeysBack) {
+  STAGE_iCurrent = -1;
+  map->mapState = STORY_MAP_IN_STAGE;
+  mgr->addScreen(new BlockFade(&map->stageCovered));
+  runFrames(120);
+  EXPECT_EQ(map->mapState, STORY_MAP_IDLE);
+  EXPECT_FALSE(map->hidden);
+  EXPECT_EQ(initCalls, 0);
+}
+
+TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened) {
+  playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
+  standOn(12, 22);
+  sm_stage_clear = 110;
+  map->resultCode = 1100;
+  twoPlayerWin = execTwoPlayerWin = true;
+  runFrames(1);
+  EXPECT_EQ(getStageRank(110), RANK_TOP);
+  // A win scene, when the stage has one, plays first and closes back to the map.
+  for (int i = 0; i < 200 && map->mode == 1; i++) {
+    if (map->scenePhase == 1) sc_sceneFinished = true;
+    runFrames(1);
+  }
+  runFrames(1);
+  EXPECT_EQ(map->mapState, STORY_MAP_WIN);
+  for (int i = 0; i < 200 && map->mapState == STORY_MAP_WIN; i++) runFrames(1);
+  ASSERT_EQ(map->mapState, STORY_MAP_RECORDING);
+  int frames = 0, opening = 0;
+  while (map->mapState == STORY_MAP_RECORDING && frames < 200) {
+    runFrames(1);
+    frames++;
+    opening += map->map.look.appearingCells > 0;
+  }
+  // The way to world B fades in over 35 frames; the record follows at frame 46.
+  EXPECT_GE(opening, 35);
+  EXPECT_EQ(frames, 47);
+  EXPECT_EQ(getStageStatus(110), 1);
+  EXPECT_EQ(map->resultCode, 0);
+}
+
 TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
   playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
   setStageStatus(110, 1);                        // and the boss beaten once: no intro
@@ -197,7 +238,7 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     const int extras = map->extrasCount;
     SHOP_SetItemStatus(1, 1);  // bought while the place is open
     EXPECT_EQ(map->extrasCount, extras);
-    tapKey(SDLK_z);
+    tapKey(SDLK_a);  // the shop's way out, and any key of a stand-in
     runFrames(60);
     // Only the shop counts the owned items again once it has closed.
     EXPECT_EQ(map->extrasCount, extras + (std::string(c.name) == "shop" ? 1 : 0));

@@ -1,0 +1,40 @@
+#include "Extras/ExtrasList.h"
+
+#include <algorithm>
+
+namespace {
+
+// Paging needs more rows than one page moves.
+constexpr int kPage = 5;
+
+}  // namespace
+
+ExtrasList newExtrasList(int rows, int lead) { return ExtrasList{rows, lead, 0, 0}; }
+
+void nextEntry(ExtrasList& list, int count) {
+  if (list.selected + 1 >= count) return;
+  if (list.selected - list.lead >= list.firstRow && list.firstRow + list.rows < count) list.firstRow++;
+  list.selected++;
+}
+
+void previousEntry(ExtrasList& list) {
+  if (list.selected <= 0) return;
+  if (list.selected - list.lead <= list.firstRow && list.firstRow >= 1) list.firstRow--;
+  list.selected--;
+}
+
+int pageUp(ExtrasList& list, int count) {
+  if (count <= kPage) return 0;
+  const int step = std::min(kPage, list.firstRow);
+  list.firstRow -= step;
+  list.selected -= step;
+  return step;
+}
+
+int pageDown(ExtrasList& list, int count) {
+  if (count <= kPage) return 0;
+  const int step = std::max(0, std::min(kPage, count - list.rows - list.firstRow));
+  list.firstRow += step;
+  list.selected = std::min(list.selected + step, count - 1);
+  return step;
+}
