@@ -278,7 +278,10 @@ const ScreenEntry kEveryScreen[] = {
          << s->menu->menuState;
      })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
-     handheldGameFields},
+     fieldsOf<ReraFreefallScreen>([](ReraFreefallScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->launcherPicture << ' ' << s->throw_.drift << ' '
+         << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); }, nullptr},
     {"MenuBackgroundScreen", menuBackground,
