@@ -575,6 +575,11 @@ def car_back(p, c):
         p.rect(u, 0.8, u + 0.18, 0.98, fill=(30, 30, 36))
 
 
+# The player's own car and the lorries of the racer, in their own colours.
+PLAYER_CAR_COLOUR = (40, 110, 230)
+TRUCK_COLOUR = (235, 200, 60)
+
+
 def player_car(p, c):
     # the player's own car from behind: wider and lower than the traffic, with a white
     # racing stripe and a spoiler, so it never passes for an oncoming car
