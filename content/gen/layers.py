@@ -35,6 +35,7 @@ LAYERS = (
         'hud',
         'options',
         'handheld',
+        'rera_art',
         'stats_panels',
         'windows',
         'selection',

@@ -64,7 +64,7 @@ RULES = [
     (r'time_chain_to_combo', 'gauge', {'part': 'swap'}),
     (r'vs_infinite_sign', 'gauge', {'part': 'infinity'}),
     (r'vs_attack_bar|vs_defence_bar', 'words', {'plate': 'tag', 'edge': 'shadow'}),
-    (r'racer_bar|target_gauge|samurai_gauge', 'gauge', {}),
+    (r'racer_bar|samurai_gauge', 'gauge', {}),
     (r'/burst/9_', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
     (r'result_winner_banner_strip', 'words', {'plate': 'none', 'winner': 'ribbon'}),
     (r'_banner_anim|banner_strip_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
@@ -467,9 +467,10 @@ RULES = [
     (r'rera_sky_open', 'scene', {'place': 'heights', 'motion': 'open'}),
     (r'rera_spring', 'symbol', {'symbol': 'spring', 'motion': 'squash'}),
     (r'rera_target_distance', 'words', {'plate': 'none'}),
-    (r'rera_target_lock', 'words', {'plate': 'button'}),
+    (r'rera_target_lock', 'symbol', {'symbol': 'rera_lock_key'}),
+    (r'rera_target_gauge', 'symbol', {'symbol': 'rera_gauge'}),
     (r'rera_target_pointer_10', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
-    (r'rera_target_pointer', 'symbol', {'symbol': 'cursor', 'direction': 'down'}),
+    (r'rera_target_pointer\.png', 'symbol', {'symbol': 'rera_pointer'}),
     (r'rera_target\.png', 'symbol', {'symbol': 'target'}),
 
     # Ruzi's Treasure

@@ -6,6 +6,7 @@ from PIL import ImageDraw
 
 import canvas
 import options
+import rera_art
 from blocks import column, cover, mark_colours, strip_frame
 from kinds import COLOURS, KINDS
 from palette import GRADES, MAGENTA, lighten, safe, shade
@@ -58,6 +59,9 @@ def symbol_look(ctx):
         raise SystemExit('%s: symbol look without a symbol' % ctx.row.path)
     if name in options.SYMBOLS:
         options.SYMBOLS[name](ctx)
+        return
+    if name in rera_art.SYMBOLS:
+        rera_art.SYMBOLS[name](ctx)
         return
     main = COLOURS.get(kind or '', None) if kind != 'time' else (240, 200, 90)
     if ctx.get('game'):
