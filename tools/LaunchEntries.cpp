@@ -7,6 +7,8 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Story/SceneMode.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -97,6 +99,36 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
+// A scene script by its name over the map, as the map plays it: the shop's greeting on
+// the shop's cell, an intro before its stage, a win scene after its stage was won.
+bool startScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const std::string& name = arguments[0];
+  const StorySceneAction* script = STORY_SceneScriptByName(name.c_str());
+  if (script == nullptr) {
+    error = "no scene " + name + " (SSA_shop_Init, SSA_stage_101_Init, SSA_stage_101_Win1, ...)";
+    return false;
+  }
+  const bool shop = script == SSA_shop_Init;
+  const int row = shop ? -1 : getStoryStage(std::stoi(name.substr(std::string("SSA_stage_").size(), 3)));
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  manager->process();
+  STAGE_iCurrent = shop ? 10101 : row;
+  const bool intro = name.find("_Init") != std::string::npos;
+  map->sceneReturnState = shop ? 0 : STORY_MAP_WIN;
+  map->playScene(script, shop ? SCENE_SHOP : intro ? SCENE_INTRO : SCENE_RESULT, shop);
+  return true;
+}
+
+// The shop over the story map that opened it, which hides while the shop stands.
+bool startShop(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
+  auto* map = static_cast<StoryModeScreen*>(destination::storyMode());
+  manager->addScreen(map);
+  map->hidden = true;
+  manager->addScreen(destination::shop(map));
+  return true;
+}
+
 }  // namespace
 
 const std::vector<LaunchEntry> launchEntries = {
@@ -104,11 +136,13 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
+    {"scene", "NAME", 1, "a story scene by its script's name, played over the map", startScene},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
      startMinigame},
     {"making-of", "", 0, "the making-of", startScreen<makingOf>},
+    {"shop", "", 0, "the shop, opened from the story map", startShop},
     {"museum", "", 0, "the museum", startScreen<museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
 };

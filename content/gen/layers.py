@@ -43,6 +43,7 @@ LAYERS = (
         'intro',
         'pages',
         'classroom',
+        'shop_art',
         'worldmap_art',
     )),
     ('looks', (
@@ -66,6 +67,7 @@ LAYERS = (
         'scene_scripts',
         'extras_tables',
         'minigame_descriptions',
+        'minigame_courses',
         'japanese_table',
         'check_looks',
         'check_reproducible',

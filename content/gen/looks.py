@@ -357,19 +357,20 @@ RULES = [
     (r'stats_top_map_percentage_marker', 'window', {'style': 'stats_marker'}),
     (r'stats_top_map\.png', 'window', {'style': 'stats_map'}),
     (r'stats_window_(board|general)', 'window', {'style': 'stats_paper'}),
-    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel'}),
+    (r'shop_icon_collect_item_\d+_slide_pack_no_(?P<pack>\d+)', 'symbol', {'symbol': 'slides', 'ground': 'panel', 'art': 'shop'}),
     (r'shop_icon_collect_item_\d+_(?P<game>ruzi_s_treasure|diviroz_roller|didero_zoviza|don_t_mark|zadirode_rore'
-     r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel'}),
+     r'|rera_to_the_sky)', 'symbol', {'symbol': 'cartridge', 'ground': 'panel', 'art': 'shop'}),
     (r'shop_icon_collect_item_\d+_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel'}),
     (r'shop_icon_collect_item_\d+_super_cheese', 'symbol', {'symbol': 'cheese', 'ground': 'panel', 'style': 'plus'}),
     (r'shop_icon_museum_biography', 'symbol', {'symbol': 'book', 'ground': 'panel'}),
     (r'shop_icon_museum_gallery', 'symbol', {'symbol': 'framed', 'ground': 'panel'}),
     (r'shop_icon_museum_history', 'symbol', {'symbol': 'scroll', 'ground': 'panel'}),
-    (r'shop_item_(?P<item>badge|beeper|brief|car|card|dupli|glasses|saifu|tripli|wallet)\.png', 'symbol', {'ground': 'panel'}),
-    (r'shop_soldout', 'symbol', {'symbol': 'stamp', 'ground': 'panel'}),
-    (r'shop_menu_background', 'scene', {'place': 'room'}),
-    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card'}),
-    (r'shop_window', 'window', {'style': 'shop'}),
+    (r'shop_item_(?P<item>brief|card|saifu|wallet)\.png', 'symbol', {'ground': 'panel', 'art': 'shop'}),
+    (r'shop_item_(?P<item>badge|beeper|car|dupli|glasses|tripli)\.png', 'symbol', {'ground': 'panel'}),
+    (r'shop_soldout', 'symbol', {'symbol': 'check', 'ground': 'panel'}),
+    (r'shop_menu_background', 'scene', {'art': 'shop'}),
+    (r'shop_thanks|shop_thank_you_picture', 'words', {'plate': 'card', 'art': 'shop'}),
+    (r'shop_window', 'window', {'art': 'shop'}),
     (r'shopkeeper', 'figure', {'who': 'shopkeeper', 'pose': 'wave'}),
 
     # ---- the minigames' handheld menu and shared pictures ----------------------------
@@ -406,14 +407,15 @@ RULES = [
 
     # Didero Zoviza, the racer
     (r'racer_background', 'scene', {'place': 'road', 'motion': 'scroll'}),
-    (r'racer_arrow', 'symbol', {'symbol': 'exclaim', 'ground': 'key'}),
+    (r'racer_arrow', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'key'}),
     (r'racer_car_explode', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
-    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'car_back', 'motion': 'bob'}),
-    (r'racer_passing(car|truck)', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'player_car', 'motion': 'bob'}),
+    (r'racer_passingcar', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_passingtruck', 'symbol', {'symbol': 'truck_back', 'motion': 'near'}),
     (r'racer_finishline', 'symbol', {'symbol': 'finish', 'motion': 'near'}),
     (r'racer_flag', 'symbol', {'symbol': 'finish', 'motion': 'wave'}),
     (r'racer_kmleft', 'words', {'plate': 'none'}),
-    (r'racer_minicar', 'symbol', {'symbol': 'car', 'ground': 'key', 'align': 'left'}),
+    (r'racer_minicar', 'symbol', {'symbol': 'player_car', 'ground': 'key'}),
 
     # Diviroz roller
     (r'diviroz_background', 'scene', {'place': 'field'}),
