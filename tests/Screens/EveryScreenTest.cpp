@@ -241,7 +241,11 @@ const ScreenEntry kEveryScreen[] = {
          << MainMenuScreen2::wait_time << ' ' << MainMenuScreen2::backX << ' ' << MainMenuScreen2::backY << ' '
          << s->animArrowLeft->counter[0] << ' ' << s->emblem->curFrame[0];
      })},
-    {"MakingOfScreen", [] { return new MakingOfScreen(); }, nullptr},
+    {"MakingOfScreen", [] { return new MakingOfScreen(); },
+     fieldsOf<MakingOfScreen>([](MakingOfScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->target
+         << ' ' << s->logo.counter << ' ' << s->marks.up << ' ' << s->exiting << ' ' << s->animMofTabL->counter[0];
+     })},
     {"MinigameMenuScreen", [] { return new MinigameMenuScreen(); },
      fieldsOf<MinigameMenuScreen>([](MinigameMenuScreen* s, std::ostream& o) {
        o << s->menuState << ' ' << s->stateFrame << ' ' << s->column << ' ' << s->row << ' ' << s->option << ' '
@@ -283,7 +287,11 @@ const ScreenEntry kEveryScreen[] = {
          << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
      })},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
-    {"MuseumScreen", [] { return new MuseumScreen(nullptr); }, nullptr},
+    {"MuseumScreen", [] { return new MuseumScreen(nullptr); },
+     fieldsOf<MuseumScreen>([](MuseumScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
+         << s->target << ' ' << s->frames << ' ' << s->marks.up << ' ' << s->animArrowLeft->counter[0];
+     })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
     {"OptionsDCScreen", [] { return new OptionsDCScreen(1); },

@@ -179,8 +179,10 @@ void MakingOfScreen::markSeen() {
 }
 
 void MakingOfScreen::setMenuAlpha(int alpha, int shadow) {
-  for (SDL_Surface* s : {MakingOfMenu.get(), MakingOfMenuCleared.get(), MakingOfMenuNew.get(),
-                         MakingOfMenuUnlocked.get(), MakingOfMenuToUnlock.get(), entriesBuffer.get()})
+  // The row marks stay opaque: they are drawn into the list buffer, which fades as a whole,
+  // and a redraw at the end of a fade would otherwise leave them faint.
+  for (SDL_Surface* s : {MakingOfMenu.get(), MakingOfMenuUnlocked.get(), MakingOfMenuToUnlock.get(),
+                         entriesBuffer.get()})
     SetAlpha(s, alpha);
   SetAlpha(MakingOfMenuShadow.get(), shadow);
 }

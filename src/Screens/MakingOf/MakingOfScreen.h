@@ -79,7 +79,7 @@ class MakingOfScreen : public Screen {
   void loadSlide();
   // The entry on show, when new, becomes seen.
   void markSeen();
-  // The list's frame, marks and labels at `alpha`, the shadow at `shadow`.
+  // The list's frame, rows and labels at `alpha`, the shadow at `shadow`.
   void setMenuAlpha(int alpha, int shadow);
 
   void drawMenu(SDL_Surface* target, bool decorations);
