@@ -7,6 +7,8 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Story/SceneMode.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -97,6 +99,27 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
+// A scene script by its name over the map, as the map plays it: the shop's greeting on
+// the shop's cell, an intro before its stage, a win scene after its stage was won.
+bool startScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const std::string& name = arguments[0];
+  const StorySceneAction* script = STORY_SceneScriptByName(name.c_str());
+  if (script == nullptr) {
+    error = "no scene " + name + " (SSA_shop_Init, SSA_stage_101_Init, SSA_stage_101_Win1, ...)";
+    return false;
+  }
+  const bool shop = script == SSA_shop_Init;
+  const int row = shop ? -1 : getStoryStage(std::stoi(name.substr(std::string("SSA_stage_").size(), 3)));
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  manager->process();
+  STAGE_iCurrent = shop ? 10101 : row;
+  const bool intro = name.find("_Init") != std::string::npos;
+  map->sceneReturnState = shop ? 0 : STORY_MAP_WIN;
+  map->playScene(script, shop ? SCENE_SHOP : intro ? SCENE_INTRO : SCENE_RESULT, shop);
+  return true;
+}
+
 // A place over the story map that opened it, which hides while the place stands.
 template <Screen* (*place)(StoryModeScreen*)>
 bool startFromMap(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
@@ -114,6 +137,7 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
+    {"scene", "NAME", 1, "a story scene by its script's name, played over the map", startScene},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",

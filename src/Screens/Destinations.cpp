@@ -4,6 +4,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/ScreenManager.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
@@ -127,5 +128,13 @@ TwoPlayerScreen* twoPlayer(GameScreen* arena, int32_t p1Char, int p1Skill, int p
 Screen* puzzle(GameScreen* arena, int character) { return new PuzzleScreen(arena, character); }
 
 Screen* tutorial(GameScreen* arena, int lesson) { return new TutorialDemoScreen(arena, lesson); }
+
+void startStoryLesson(ScreenManager& manager, int lesson) {
+  GameScreen* game = arena();
+  auto* demo = new TutorialDemoScreen(game, lesson);
+  demo->story = 1;
+  manager.addScreenBelow(game);
+  manager.addScreenBelow(demo);
+}
 
 }  // namespace destination

@@ -9,6 +9,7 @@
 struct SDL_Surface;
 class Screen;
 class GameScreen;
+class ScreenManager;
 class SinglePlayerScreen;
 class TwoPlayerScreen;
 class StoryModeScreen;
@@ -66,5 +67,8 @@ TwoPlayerScreen* twoPlayer(GameScreen* arena, int32_t p1Char, int p1Skill, int p
 Screen* puzzle(GameScreen* arena, int character);
 // The tutorial on the arena: a lesson, or its lesson menu for -1.
 Screen* tutorial(GameScreen* arena, int lesson);
+// A lesson started from a story scene's question, on a new arena, both put under the
+// top screen (the covering transition); the lesson hands back to the scene.
+void startStoryLesson(ScreenManager& manager, int lesson);
 
 }  // namespace destination

@@ -267,7 +267,12 @@ const ScreenEntry kEveryScreen[] = {
        o << s->menuState << ' ' << s->stateFrame << ' ' << s->page << ' ' << s->windowAlpha << ' ' << s->pageAlpha[0]
          << ' ' << s->tabRightAlpha << ' ' << s->tabLeftAlpha;
      })},
-    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
+    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); },
+     fieldsOf<RacerScreen>([](RacerScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->run.progress << ' ' << s->run.carState << ' ' << s->roadTick << ' ' << s->carTick << ' '
+         << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
     {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
@@ -277,7 +282,10 @@ const ScreenEntry kEveryScreen[] = {
          << s->menu->menuState;
      })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
-     handheldGameFields},
+     fieldsOf<ReraFreefallScreen>([](ReraFreefallScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->launcherPicture << ' ' << s->throw_.drift << ' '
+         << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); },
      fieldsOf<MuseumScreen>([](MuseumScreen* s, std::ostream& o) {

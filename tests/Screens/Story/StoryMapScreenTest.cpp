@@ -19,6 +19,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -61,6 +62,7 @@ class StoryMapTest : public qln_test::ManagerTest {
 };
 
 TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen) {
+  setStageStatus(101, 1);  // cleared: no intro scene plays before it
   tapKey(SDLK_RIGHT);
   runUntilIdle(40);
   ASSERT_EQ(map->map.walk.posX, 4);
@@ -142,8 +144,14 @@ TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened
   map->resultCode = 1100;
   twoPlayerWin = execTwoPlayerWin = true;
   runFrames(1);
-  EXPECT_EQ(map->mapState, STORY_MAP_WIN);
   EXPECT_EQ(getStageRank(110), RANK_TOP);
+  // A win scene, when the stage has one, plays first and closes back to the map.
+  for (int i = 0; i < 200 && map->mode == 1; i++) {
+    if (map->scenePhase == 1) sc_sceneFinished = true;
+    runFrames(1);
+  }
+  runFrames(1);
+  EXPECT_EQ(map->mapState, STORY_MAP_WIN);
   for (int i = 0; i < 200 && map->mapState == STORY_MAP_WIN; i++) runFrames(1);
   ASSERT_EQ(map->mapState, STORY_MAP_RECORDING);
   int frames = 0, opening = 0;
@@ -161,6 +169,7 @@ TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened
 
 TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
   playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
+  setStageStatus(110, 1);                        // and the boss beaten once: no intro
   standOn(12, 22);
   tapKey(SDLK_s);
   runFrames(8);
@@ -213,7 +222,9 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     SCOPED_TRACE(c.name);
     standOn(c.x, c.y);
     tapKey(SDLK_s);
-    runFrames(120);
+    runFrames(60);
+    if (map->mode == 1) tapKey(SDLK_RETURN);  // the shop's greeting may always be skipped
+    runFrames(60);
     ASSERT_TRUE(c.is(mgr->getTopScreen())) << mgr->getTopScreen()->name;
     EXPECT_TRUE(map->hidden);
     EXPECT_EQ(mgr->stack->size(), 2);
