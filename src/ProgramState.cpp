@@ -35,6 +35,7 @@
 #include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/CutDialog.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
@@ -64,6 +65,7 @@ void resetProgramState() {
   resetStoryStages();
   STORY_FillStageTable();
   resetStoryScenes();
+  resetCutDialog();
   resetStoryRanks();
   resetShopCatalogue();
   resetMuseumEntries();

@@ -64,6 +64,7 @@ LAYERS = (
         'story_stages',
         'extras_tables',
         'minigame_descriptions',
+        'cut_texts',
         'japanese_table',
         'check_looks',
         'check_reproducible',

@@ -43,6 +43,9 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
   bool stageCovered;  // the stage's covering transition has covered the picture
   bool quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
   int32_t sceneReturnState;
+  // The cut scene after a boss: it has covered the picture; it has ended and the win
+  // waits to be recorded.
+  bool cutSceneCovered, resultPending;
   int32_t scenePhase;
   int32_t lastSceneStage;
   int32_t extrasCount;  // owned items, counted again only when the shop closes
@@ -54,6 +57,8 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
  private:
   // The frame's results step: what it asks of the screen.
   void carryOut(int actions);
+  // Map state 6: the cut scene of the boss just beaten, pushed in the state's first frame.
+  void cutSceneStep();
   void cover(MapCover what) override;
   bool mapOnTop() override;
   // Opens a place's screen under its covering transition; the map hides meanwhile.

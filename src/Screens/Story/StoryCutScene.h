@@ -1,0 +1,59 @@
+// The full-screen cut scene that the world map pushes after a won boss battle: the
+// opening wipe, then the show of its type. The world cuts play the world's movie, flash
+// white into the framed picture of the world and scroll its story-so-far page, then hand
+// the screen back to the map through a BlockFade. The counters are the CutShow's; this
+// screen loads the pictures, reads the keys and draws.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include "Drawing/Owned.h"
+#include "Drawing/Scenes/ScenePlayer.h"
+#include "Screens/Screen.h"
+#include "Story/CutShow.h"
+
+class StoryModeScreen;
+
+class StoryCutScene : public Screen {
+ public:
+  StoryCutScene(bool* covered, StoryModeScreen* map, int type);
+  ~StoryCutScene() override;
+  StoryCutScene(const StoryCutScene&) = delete;
+  StoryCutScene& operator=(const StoryCutScene&) = delete;
+
+  using Screen::handler;
+  void gainFocus() override {}
+  void lostFocus() override {}
+  void process() override;
+  void postProcess() override;
+  void start() override {}
+  void removed() override;
+  void handler(SDL_Event*) override {}
+  void handler() override;
+  void draw(SDL_Surface* target) override;
+  void afterDraw() override;
+
+  // The framed picture of the world with its left edge at x = 320 i.
+  void drawFrame(SDL_Surface* dst, int i);
+  // The movie, the framed picture and the story-so-far page of the show.
+  void LoadImages();
+
+  CutShow show;
+  OwnedSurface transitionLine, transitionLineFlip;
+  OwnedSurface cutSceneBack, stageSepia, stageMinipic;
+  OwnedSurface imgBlack, imgWhite;
+  OwnedSurface imgFadeRender, imgTextRender, imgTextFade;
+  SceneInfo scene;
+  bool* covered;
+  bool fadeDone;
+  StoryModeScreen* map;
+  SDL_Rect cutRect;
+
+ private:
+  void drawOpening(SDL_Surface* target);
+  void drawNormal(SDL_Surface* target);
+  void drawTextWindow(SDL_Surface* target);
+  void buildFlashStrip();
+  void carryOut(int actions);
+  void loadShow();
+};
