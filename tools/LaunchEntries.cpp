@@ -94,6 +94,24 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
+// The cut scene of a type over the map, as the map plays it after the boss of world
+// TYPE + 1 has been beaten: the win is recorded when it hands back.
+bool startCutScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const int type = numberIn(arguments[0], 0, 4);
+  if (type < 0) {
+    error = "TYPE is 0 to 4 (the bosses of worlds 1 to 5)";
+    return false;
+  }
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  manager->process();
+  sm_stage_clear = (type + 1) * 100 + 10;
+  map->resultCode = sm_stage_clear * 10;
+  twoPlayerWin = true;
+  execTwoPlayerWin = true;
+  return true;
+}
+
 }  // namespace
 
 const std::vector<LaunchEntry> launchEntries = {
@@ -101,6 +119,8 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
+    {"cut-scene", "TYPE", 1, "the cut scene after the boss of world TYPE + 1 (0 to 4), over the map",
+     startCutScene},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
