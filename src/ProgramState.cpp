@@ -36,6 +36,7 @@
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
 #include "Story/CutDialog.h"
+#include "Story/StageFamilies.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
@@ -63,6 +64,7 @@ void resetProgramState() {
   resetKeyTable();
   resetJoystickMaps();
   resetStoryStages();
+  resetStageFamilies();
   STORY_FillStageTable();
   resetStoryScenes();
   resetCutDialog();

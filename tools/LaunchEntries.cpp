@@ -47,6 +47,9 @@ bool startStoryMapAt(ScreenManager* manager, const std::vector<std::string>& arg
   walk.posY = walk.prevY = y;
   setViewPos(walk, false, 0);
   manager->addScreen(map);
+  // She stands there as after a walk: the cell's stage or place is the one selected.
+  manager->process();
+  STAGE_iCurrent = getStoryStageIndexByPos(x, y);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Compiles the world map's text source into the game's three grid files and a listing
-// of its cells for the map's pictures, refusing a map that breaks a rule of the map.
+// of its cells for the map's pictures, refusing a map that breaks a rule of the map or
+// whose stages stand elsewhere than the story's stage table puts them.
 // usage: qln_mapgen SOURCE OUTDIR     writes worldmap.mpw, .mpa, .mpa2 and worldmap_cells.txt
 //        qln_mapgen --check SOURCE    checks only, and tells how far a player gets
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Screens/Story/StoryStageTable.h"
 #include "Story/MapSource.h"
 
 namespace {
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> faults;
   std::string report;
   checkMapSource(map, &faults, &report);
+  STORY_FillStageTable();
+  checkMapStages(map, &faults);
   for (const std::string& f : faults) std::fprintf(stderr, "qln_mapgen: %s: %s\n", sourcePath, f.c_str());
   if (!faults.empty()) return 1;
   if (check) {

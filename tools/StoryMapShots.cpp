@@ -1,7 +1,8 @@
 // Runs the story's world map through the screen manager on a planted player record, in
 // English and in Japanese, and writes PNG pictures of it: at home, walking, in the
-// forest and the void worlds, a reveal of newly opened paths, and the return-to-menu
-// window.
+// forest and the void worlds, idling, with the rank letters, a stage's objective bubble
+// opening, open, switching to its special objective and opening to the left near the
+// right edge, a reveal of newly opened paths, and the return-to-menu window.
 // usage: qln_story_map_shots ARCHIVE OUTPUT_FOLDER
 #include <SDL/SDL.h>
 
@@ -19,6 +20,7 @@
 #include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Story/StoryStages.h"
 #include "ToolScreen.h"
 
 namespace {
@@ -55,6 +57,7 @@ struct Tool {
     StoryModeScreen* map = fresh();
     map->map.walk.posX = map->map.walk.prevX = x;
     map->map.walk.posY = map->map.walk.prevY = y;
+    STAGE_iCurrent = getStoryStageIndexByPos(x, y);
     frames(2);
     return map;
   }
@@ -81,6 +84,23 @@ struct Tool {
     tapKey(mgr, SDLK_LSHIFT);
     frames(4);
     shot("rank-letters");
+    // The objective of stage 102, opening and open, with the tab of its special one.
+    standingAt(6, 24);
+    tapKey(mgr, SDLK_s);
+    frames(2);
+    shot("bubble-opening");
+    frames(6);
+    shot("bubble");
+    tapKey(mgr, SDLK_w);
+    frames(3);
+    shot("bubble-switching");
+    frames(10);
+    shot("bubble-special");
+    // Near the right edge the bubble opens to the left.
+    standingAt(26, 24);
+    tapKey(mgr, SDLK_s);
+    frames(10);
+    shot("bubble-left");
     // The paths stage 403 opens, half faded in.
     std::memset(playerInfo->storyStatus, 0, sizeof playerInfo->storyStatus);
     plantCleared(1, 3);

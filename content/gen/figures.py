@@ -380,6 +380,10 @@ def figure_look(ctx):
         k = ctx.n - 1 - i if reverse else i
         t = canvas.phase(k, ctx.n)
         x0, y0, x1, y1 = box
+        if p.get('inside'):
+            # the figure on part of its frame, clear of what the screen shows beside it
+            ix, iy, iw, ih = (int(v) for v in p.get('inside').split(','))
+            x0, y0, x1, y1 = x0 + ix, y0 + iy, x0 + ix + iw, y0 + iy + ih
         w = (x1 - x0) // len(cast)
         for j, ch in enumerate(cast):
             fb = (x0 + j * w, y0, x0 + (j + 1) * w, y1)

@@ -30,8 +30,10 @@ assert len(PAGE2) == 78, len(PAGE2)
 # A Japanese text in the code is a string literal that starts with the byte 0x01.
 _JAPANESE_LITERAL = re.compile(r'"\\x01((?:[^"\\\n]|\\.)*)"')
 _CODE = (".cpp", ".h")
-# Text sources of content (scripts, dialogue) carry Japanese lines as they are.
+# Text sources of content (scripts, dialogue, the story's stage records) carry Japanese
+# lines as they are.
 _TEXTS = (".txt", ".tsv")
+_TEXT_FILES = ("stages",)
 
 
 def _wide(text):
@@ -45,7 +47,7 @@ def used_characters(roots):
     for root in roots:
         for folder, _dirs, files in os.walk(root):
             for name in files:
-                if not name.endswith(_CODE + _TEXTS):
+                if not name.endswith(_CODE + _TEXTS) and name not in _TEXT_FILES:
                     continue
                 with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
                     text = f.read()

@@ -62,6 +62,7 @@ LAYERS = (
         'tutorial_scripts',
         'win_dialogs',
         'story_stages',
+        'scene_scripts',
         'extras_tables',
         'minigame_descriptions',
         'cut_texts',

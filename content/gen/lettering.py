@@ -269,6 +269,14 @@ def plate(img, box, style, colours, keyed, state=None, tint=None):
             [(x0, y1 - 1), (x0, y0 + s), (x0 + s, y0), (x1 - 1 - s, y0), (x1 - 1, y0 + s), (x1 - 1, y1 - 1)]
         d.polygon(pts, fill=safe(fill), outline=safe(edge))
         return (x0 + s, y0 + 1, x1 - s, y1)
+    if style == 'lamp_button':
+        # a round lamp: dim until it lights, then bright with a white rim, so a lit one is
+        # told at a glance whatever its colour
+        lit = state == 'pressed'
+        face = lighten(fill, 0.45) if lit else shade(fill, 0.45)
+        d.ellipse([x0, y0, x1 - 1, y1 - 1], fill=safe((255, 255, 255) if lit else shade(face, 0.6)))
+        d.ellipse([x0 + 1, y0 + 1, x1 - 2, y1 - 2], fill=safe(face), outline=safe(lighten(face, 0.5) if lit else edge))
+        return (x0 + 4, y0 + 3, x1 - 4, y1 - 3)
     if style in ('button', 'round_button'):
         pressed = state == 'pressed'
         face = shade(fill, 0.8) if pressed else lighten(fill, 0.15 if state == 'hover' else 0.0)

@@ -442,7 +442,7 @@ RULES = [
 
     # Don't Question Mark
     (r'questionmark_background', 'scene', {'place': 'stage'}),
-    (r'questionmark_button_(?P<letter>[abxy])_(?P<state>pressed|unpressed)', 'words', {'plate': 'round_button'}),
+    (r'questionmark_button_(?P<letter>[abxy])_(?P<state>pressed|unpressed)', 'words', {'plate': 'lamp_button'}),
     (r'questionmark_button_shine', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
     (r'questionmark_flash', 'symbol', {'symbol': 'burst'}),
     (r'questionmark_table', 'symbol', {'symbol': 'table'}),

@@ -124,7 +124,7 @@ def plates(ctx):
         box = (x0, y0 + squeeze, x1, y1 - 2 - squeeze)
         _rounded(d, box, 3, lighten(c['edge'], 0.5) if step == 0 else c['edge'], c['edge'])
         if box[3] - box[1] >= 7:
-            lettering.draw(ctx.img, (x0 + 10, box[1] + 1, x1 - 10, box[3] - 1), word, shade(c['ground'], 0.5), None,
+            lettering.draw(ctx.img, (x0 + 8, box[1] + 1, x1 - 8, box[3] - 1), word, shade(c['ground'], 0.5), None,
                            style='plain', lines=False)
 
 

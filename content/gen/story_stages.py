@@ -12,7 +12,9 @@ import sys
 STAGES = 99
 WORLD_SIZES = (15, 12, 14, 12, 11, 11, 8, 16)
 KINDS = ('rule', 'minigame', 'boss')
-FIELDS = ('stage', 'cell', 'kind', 'title', 'objective', 'special')
+TEXTS = ('objective', 'special', 'help', 'specialhelp')
+JAPANESE = tuple(t + '_ja' for t in TEXTS)
+FIELDS = ('stage', 'cell', 'kind', 'title') + TEXTS + JAPANESE
 REQUIRED = ('stage', 'cell', 'kind', 'title', 'objective')
 # The map's home cell and its places (shop, second ending, museum, making-of, game center).
 RESERVED_CELLS = {(2, 24), (4, 18), (30, 2), (8, 16), (6, 20), (16, 16)}
@@ -22,10 +24,39 @@ class SourceError(Exception):
     pass
 
 
+# A help page holds 511 bytes: the help text, a line break and the progress line of at
+# most 255 bytes.
+HELP_BYTES = 511 - 255 - 3
+
+
 def check_text(text):
     for ch in text:
         if not (' ' <= ch <= '~'):
             raise SourceError('stage texts take printable ASCII only, not %r' % ch)
+
+
+def japanese_units(text):
+    """A Japanese source text as the game stores it: the marker byte, then 3-byte units.
+
+    The source writes wide characters only, with \\n for a line break (three line feeds,
+    one unit) and `0N` for a palette switch (one unit, `0N)."""
+    out = bytearray(b'\x01')
+    i = 0
+    while i < len(text):
+        if text.startswith('\\n', i):
+            out += b'\n\n\n'
+            i += 2
+        elif text[i] == '`' and len(text) >= i + 4 and text[i + 1] == '0' and text[i + 2].isdigit() \
+                and text[i + 3] == '`':
+            out += text[i:i + 3].encode('ascii')
+            i += 4
+        else:
+            unit = text[i].encode('utf-8')
+            if len(unit) != 3:
+                raise SourceError('a Japanese text takes wide characters only, not %r' % text[i])
+            out += unit
+            i += 1
+    return bytes(out)
 
 
 def parse(path):
@@ -51,8 +82,13 @@ def parse(path):
                     raise SourceError('a record starts with its stage line')
                 if word in current:
                     raise SourceError('%s is given twice' % word)
-                check_text(rest)
-                current[word] = rest
+                if word.endswith('_ja'):
+                    if not rest.strip():
+                        raise SourceError('an empty Japanese text')
+                    current[word] = japanese_units(rest)
+                else:
+                    check_text(rest)
+                    current[word] = rest
             except SourceError as e:
                 raise SourceError('%s:%d: %s' % (path, number, e))
     return records
@@ -83,16 +119,40 @@ def check(records, path):
         cells.add((x, y))
         if record['kind'] not in KINDS:
             raise SourceError('%s: unknown kind %r' % (where, record['kind']))
-        rows.append((want, x, y, record['title'], record['objective'],
-                     record.get('special')))
+        for field in ('help', 'help_ja'):
+            if len(c_bytes(record.get(field))) > HELP_BYTES:
+                raise SourceError('%s: %s leaves no room for the progress line' % (where, field))
+        if 'specialhelp' in record and 'special' not in record:
+            raise SourceError('%s: special help without a special objective' % where)
+        rows.append((want, x, y, record['title']) + tuple(record.get(f) for f in TEXTS + JAPANESE))
     return rows
+
+
+def c_bytes(text):
+    """The bytes the game stores for a source text."""
+    if text is None:
+        return b''
+    if isinstance(text, bytes):
+        return text
+    # the source writes a line break as the two characters \n, as the game's texts show it
+    return text.replace('\\n', '\n').encode('ascii')
 
 
 def c_string(text):
     if text is None:
         return 'nullptr'
-    # the source writes a line break as the two characters \n, as the game's texts show it
-    out = text.replace('\\', '\\\\').replace('"', '\\"').replace('\\\\n', '\\n')
+    out = ''
+    for byte in c_bytes(text):
+        ch = chr(byte)
+        if byte == 0x0A:
+            out += '\\n'
+        elif ch in '\\"':
+            out += '\\' + ch
+        elif 0x20 <= byte < 0x7F:
+            out += ch
+        else:
+            # octal, so that no hex digit after it can join the escape
+            out += '\\%03o' % byte
     return '"%s"' % out
 
 
@@ -105,9 +165,10 @@ def write(rows, output):
         '',
         'const StoryStageText storyStageTexts[%d] = {' % STAGES,
     ]
-    for stage_id, x, y, title, objective, special in rows:
-        lines.append('    {%d, %d, %d, %s, %s, %s},' % (stage_id, x, y, c_string(title),
-                                                       c_string(objective), c_string(special)))
+    for stage_id, x, y, title, *texts in rows:
+        english, japanese = texts[:len(TEXTS)], texts[len(TEXTS):]
+        pairs = ', '.join('{%s, %s}' % (c_string(e), c_string(j)) for e, j in zip(english, japanese))
+        lines.append('    {%d, %d, %d, %s, %s},' % (stage_id, x, y, c_string(title), pairs))
     lines.append('};')
     text = '\n'.join(lines) + '\n'
     tmp = output + '.tmp'

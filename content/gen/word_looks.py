@@ -71,6 +71,8 @@ def _ink_colours(ctx, style):
         return (40, 52, 30), None
     if style == 'stamp':
         return (200, 30, 30), None
+    if style == 'lamp_button':
+        return (250, 250, 250), None
     return c['ink'], c['outline']
 
 

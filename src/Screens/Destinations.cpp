@@ -70,6 +70,17 @@ Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY
 
 Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
+Screen* storyMinigame(int column, int row, int difficulty) {
+  MinigameMenuScreen* menu = new MinigameMenuScreen();
+  menu->menuState = 10;
+  menu->stateFrame = 10;
+  menu->story = true;
+  menu->column = column;
+  menu->row = row;
+  menu->difficulty = difficulty;
+  return menu;
+}
+
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
 
 Screen* gameCenter(StoryModeScreen* map) {

@@ -40,6 +40,8 @@ Screen* storyMode();
 Screen* storyVersus(int stage, int opponent);
 Screen* storyHelp(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 Screen* minigameMenu();
+// The minigame menu of a story stage: the game's how-to-play pages open at once.
+Screen* storyMinigame(int column, int row, int difficulty);
 // The story map again once a screen it opened has gone: it reads keys and draws.
 void showStoryMap(StoryModeScreen* map);
 // The minigame menu opened from the map's game center, which goes back to the map.

@@ -6,6 +6,7 @@
 
 #include "Story/MapSource.h"
 #include "Story/MapWalk.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -225,4 +226,32 @@ void checkProgress(const MapSource& m, std::vector<std::string>* faults, std::st
 void checkMapSource(const MapSource& map, std::vector<std::string>* faults, std::string* report) {
   checkStructure(map, faults);
   checkProgress(map, faults, report);
+}
+
+void checkMapStages(const MapSource& map, std::vector<std::string>* faults) {
+  std::map<int, const MapNode*> nodes;
+  for (const MapNode& n : map.nodes) {
+    if (n.stageId != 0) nodes[n.stageId] = &n;
+  }
+  for (int i = 0; i < STORY_STAGES; i++) {
+    const StoryStage& row = storyStages[i];
+    const std::string id = std::to_string(row.id);
+    auto it = nodes.find(row.id);
+    if (it == nodes.end()) {
+      faults->push_back("stage " + id + " of the stage table has no cell on the map");
+      continue;
+    }
+    const MapNode& n = *it->second;
+    if (n.x != row.mapX || n.y != row.mapY) {
+      faults->push_back("stage " + id + " lies at " + cellName(n.x, n.y) + ", the stage table puts it at " +
+                        cellName(row.mapX, row.mapY));
+    }
+    const bool special = row.specialObjective[0] != nullptr;
+    if (n.special != special) {
+      faults->push_back("stage " + id + (special ? " has a special objective the map does not mark"
+                                                 : " is marked special without a special objective"));
+    }
+    nodes.erase(it);
+  }
+  for (const auto& [id, n] : nodes) faults->push_back("stage " + std::to_string(id) + " is not in the stage table");
 }

@@ -40,5 +40,10 @@ bool compileMapSource(const std::string& text, MapSource* out, std::string* erro
 // the progression found, world by world.
 void checkMapSource(const MapSource& map, std::vector<std::string>* faults, std::string* report);
 
+// The map's stages against the story's stage table: each row has its node on the row's
+// cell, with a special objective exactly where the row has one, and no node names a
+// stage the table lacks.
+void checkMapStages(const MapSource& map, std::vector<std::string>* faults);
+
 // A plain listing of the nodes and the open cells, for the map's pictures.
 std::string mapCellListing(const MapSource& map);

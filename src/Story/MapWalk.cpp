@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "Story/StoryStages.h"
+
 const MapHardGate mapHardGates[MAP_HARD_GATES] = {
     {6, 21, 205}, {8, 17, 305}, {16, 17, 405}, {13, 18, 505}, {24, 11, 605},
 };
 
 const MapPlace mapPlaces[MAP_PLACES] = {
-    {10101, 4, 18, "shop"},     {10801, 30, 2, "ending"},       {10102, 8, 16, "museum"},
-    {10103, 6, 20, "makingof"}, {10201, 16, 16, "gamecenter"},
+    {PLACE_SHOP, 4, 18, "shop"},          {PLACE_SECOND_ENDING, 30, 2, "ending"},
+    {PLACE_MUSEUM, 8, 16, "museum"},      {PLACE_MAKING_OF, 6, 20, "makingof"},
+    {PLACE_GAME_CENTER, 16, 16, "gamecenter"},
 };
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Engine/ConfigFile.h"
+#include "Story/MapWalk.h"
 #include "Story/StoryProgress.h"
 
 int STAGE_iCurrent = -1;
@@ -37,19 +38,6 @@ SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter =
 // 9 frames of 32 x 32 side by side, two draws a frame.
 Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
 
-namespace {
-
-struct PlaceCell {
-  int x, y, code;
-};
-
-const PlaceCell kPlaces[] = {
-    {4, 18, PLACE_SHOP},          {30, 2, PLACE_SECOND_ENDING}, {8, 16, PLACE_MUSEUM},
-    {6, 20, PLACE_MAKING_OF},     {16, 16, PLACE_GAME_CENTER},
-};
-
-}  // namespace
-
 int sizeof_storyStages() { return STORY_STAGES; }
 
 int getStoryStage(int id) {
@@ -63,7 +51,7 @@ int getStoryStageIndexByPos(int x, int y) {
   for (int i = 0; i < STORY_STAGES; i++) {
     if (storyStages[i].mapX == x && storyStages[i].mapY == y) return i;
   }
-  for (const PlaceCell& place : kPlaces) {
+  for (const MapPlace& place : mapPlaces) {
     if (place.x == x && place.y == y) return place.code;
   }
   return -1;

@@ -267,7 +267,12 @@ const ScreenEntry kEveryScreen[] = {
     {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
     {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
-    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); }, handheldGameFields},
+    {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
+     fieldsOf<SimonSaysScreen>([](SimonSaysScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->run.sequenceIndex << ' ' << s->run.shineTick << ' ' << s->shown.lit << ' ' << s->fadeAlpha << ' '
+         << s->menu->menuState;
+     })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
      handheldGameFields},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
@@ -329,7 +334,11 @@ const ScreenEntry kEveryScreen[] = {
          << s->show.textAlpha << ' ' << s->scene.curFrame << ' ' << s->scene.tick << ' ' << s->fadeDone << ' '
          << covered;
      })},
-    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); }, nullptr},
+    {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); },
+     fieldsOf<StoryHelpScreen>([](StoryHelpScreen* s, std::ostream& o) {
+       o << s->page << ' ' << s->counter << ' ' << s->open << ' ' << s->toSpecial << ' ' << s->toMain << ' '
+         << s->hasSpecialPage << ' ' << s->mainText;
+     })},
     {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
      fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
        o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal

@@ -133,6 +133,19 @@ TEST(MapSource, TheShippedMapReadsBackThroughTheGameLoader) {
   text << in.rdbuf();
   const MapSource m = compiled(text.str());
   EXPECT_EQ(faultsOf(m), std::vector<std::string>{});
+  std::vector<std::string> stageFaults;
+  checkMapStages(m, &stageFaults);
+  EXPECT_EQ(stageFaults, std::vector<std::string>{}) << "the stages stand where the stage table puts them";
+  MapSource drifted = m;
+  for (MapNode& n : drifted.nodes) {
+    if (n.stageId == 102) n.x = 7;
+    if (n.stageId == 103) n.special = false;
+  }
+  stageFaults.clear();
+  checkMapStages(drifted, &stageFaults);
+  EXPECT_EQ(stageFaults, (std::vector<std::string>{
+                             "stage 102 lies at (7,24), the stage table puts it at (6,24)",
+                             "stage 103 has a special objective the map does not mark"}));
   EXPECT_EQ(m.width, 32);
   EXPECT_EQ(m.height, 32);
   MapGrids read;

@@ -1,6 +1,8 @@
-// The stage help window of a one-board story stage, for now a plain stand-in: it keeps
-// how it was opened, shows nothing, and closes as the window does: any key but "q" and
-// "w" (which switch its pages) closes it, and the arena plays on.
+// The stage help window of a one-board story stage: it grows out of the head-up
+// display's help icon, fades in the stage's help text with its current objective, and,
+// where the stage has a special objective the player may read about, switches to a
+// second page with "w" and back with "q". Any other key closes it; the match stays paused
+// until it has shrunk away.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +13,7 @@ class GameScreen;
 
 class StoryHelpScreen : public Screen {
  public:
-  // window: the strip the window grows from (startX, startY) with.
+  // window: the strip the window grows from (startX, startY) with (not owned).
   StoryHelpScreen(GameScreen* arena, SDL_Surface* window, int startX, int startY);
 
   using Screen::handler;
@@ -20,11 +22,32 @@ class StoryHelpScreen : public Screen {
   void removed() override;
   void handler(SDL_Event* event) override;
   void draw(SDL_Surface* target) override;
+  void afterDraw() override;
 
-  GameScreen* arena;  // not owned
-  SDL_Surface* window;
+  // The frame's counter step, taken right after the window is drawn.
+  void stepCounter();
+
+  static const int OPEN = 16;      // the counter of a fully open window
+  static const int TEXT_FROM = 11; // the text shows from this counter up
+  static const int PAGE_BYTES = 512;
+
+  int page;             // 0 main, 1 special
+  SDL_Surface* window;  // 6 frames of 260 x 64 side by side
+  GameScreen* arena;    // not owned
+  int counter;          // 0 closed, 16 open
+  bool open;            // cleared by a closing key
+  bool toSpecial, toMain;
   int startX, startY;
-  bool open;  // cleared by a closing key
+  char mainText[PAGE_BYTES];
+  char specialText[PAGE_BYTES];
+  bool hasSpecialPage;
 
   static int built;  // windows opened in this run
+
+ private:
+  void buildTexts();
+  void drawTabs(SDL_Surface* target);
 };
+
+// Copies `text` into a page of `size` bytes; a Japanese text is cut between its units.
+void copyPageText(char* page, int size, const char* text);

@@ -5,3 +5,7 @@
 
 // One link serves every story match; it keeps no state of its own.
 StageLink* storyStageLink();
+
+class GameScreen;
+// Shows the running stage its match (board 0, the clock, the shown score); NULL: none.
+void STORY_SeeMatch(GameScreen* arena);

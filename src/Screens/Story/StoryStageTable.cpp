@@ -1,6 +1,8 @@
 #include "Screens/Story/StoryStageTable.h"
 
+#include "Screens/Story/StageInits.h"
 #include "Screens/Story/StageScreens.h"
+#include "Story/RuleStages.h"
 #include "Story/StoryStageTexts.h"
 #include "Story/StoryStages.h"
 #include "StoryStageTextsTable.h"
@@ -12,14 +14,29 @@ namespace {
 StoryStage rowOf(const StoryStageText& text) {
   StoryStage row = {};
   row.id = text.id;
-  row.Init = stage_StandIn_Init;
-  row.End = stage_End;
-  row.SetObjective = stage_NoObjective;
+  if (const RuleStage* rule = ruleStage(text.id)) {
+    row.Init = stage_Rule_Init;
+    row.CheckClear = rule->CheckClear;
+    row.CheckFail = rule->CheckFail;
+    row.End = stage_End;
+    row.SetObjective = rule->SetObjective != nullptr ? rule->SetObjective : stage_NoObjective;
+  } else if (minigameStage(text.id) != nullptr) {
+    row.Init = stage_Minigame_Init;
+    row.End = stage_End_Minigame;
+  } else {
+    row.Init = stage_StandIn_Init;
+    row.End = stage_End;
+    row.SetObjective = stage_NoObjective;
+  }
   row.mapX = text.mapX;
   row.mapY = text.mapY;
   row.title = text.title;
-  row.objective[0] = text.objective;
-  row.specialObjective[0] = text.specialObjective;
+  for (int lang = 0; lang < 2; lang++) {
+    row.objective[lang] = text.objective[lang];
+    row.specialObjective[lang] = text.specialObjective[lang];
+    row.help[lang] = text.help[lang];
+    row.specialHelp[lang] = text.specialHelp[lang];
+  }
   return row;
 }
 

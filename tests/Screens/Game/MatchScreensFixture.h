@@ -26,6 +26,7 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Sound/MusicManager.h"
+#include "Story/RuleStages.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -70,6 +71,9 @@ class MatchScreensTest : public ManagerTest {
       arena->frame = 900;
       mgr->addScreen(spp);
       gs = arena;
+      // The arena's stage row, with the scratch words its Init leaves.
+      const RuleStage* stage = ruleStage(storyStages[arena->storyStage].id);
+      if (stage != nullptr && stage->scratch != nullptr) stage->scratch(stage->skill, stage->level);
     } else {
       mgr->addScreen(new PlainScreen("mode"));
     }

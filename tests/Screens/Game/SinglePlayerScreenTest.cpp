@@ -396,8 +396,10 @@ TEST_F(StoryMatch, LeftShiftOpensTheHelpWindowUntilTheStageIsCleared) {
   EXPECT_EQ(screen->helpShown, 1);
   EXPECT_EQ(arena->paused, 1);
   pushKeyUp(SDLK_LSHIFT);
+  // The window opens over 8 frames, takes a closing key and shrinks over 8 more.
+  runFrames(8);
   flickKey(SDLK_s);
-  runFrames(2);
+  runFrames(9);
   ASSERT_EQ(mgr->getTopScreen(), screen);
   EXPECT_EQ(screen->helpShown, 0) << "cleared once the match plays on";
   sm_clearedStage = true;

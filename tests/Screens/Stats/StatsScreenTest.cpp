@@ -10,6 +10,7 @@
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
@@ -132,6 +133,22 @@ TEST_F(StatsScreenTest, LeftShiftSwitchesThePortraitOnlyWithACustomSprite) {
   press(SDLK_LSHIFT);
   EXPECT_FALSE(s->showMap);
   CS_HasSprite = 0;
+}
+
+TEST_F(StatsScreenTest, EveryPageIsWrittenOnTheBoardInEitherLanguage) {
+  for (int language : {0, 1}) {
+    PuzzleLANG = language;
+    StatsScreen* s = open();
+    EXPECT_EQ(s->japaneseFont != nullptr, language == 1);
+    for (int page = 0; page < 5; page++) {
+      press(SDLK_RIGHT);
+      ASSERT_EQ(s->page, page);
+      EXPECT_FALSE(untouched(s->pageBuffer.get(), PLIB_sprites_stats_stats_window_board_png, 9, 8, 60, 9))
+          << "language " << language << " page " << page << ": its first title";
+    }
+    mgr->removeTopScreen();
+  }
+  PuzzleLANG = 0;
 }
 
 TEST_F(StatsScreenTest, LeavingBuildsANewMainMenuAndSavesNothing) {

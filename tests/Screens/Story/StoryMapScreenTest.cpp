@@ -18,6 +18,7 @@
 #include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -122,6 +123,43 @@ TEST_F(StoryMapTest, AJapaneseObjectiveIsMeasuredLineByLine) {
   runFrames(2);
   EXPECT_EQ(map->map.look.bubbleLines, 2);
   EXPECT_GT(map->map.look.bubbleWidth, 1);
+}
+
+TEST_F(StoryMapTest, NothingSelectedAtTheCoveredMomentGivesTheMapItsKeysBack) {
+  STAGE_iCurrent = -1;
+  map->mapState = STORY_MAP_IN_STAGE;
+  mgr->addScreen(new BlockFade(&map->stageCovered));
+  runFrames(120);
+  EXPECT_EQ(map->mapState, STORY_MAP_IDLE);
+  EXPECT_FALSE(map->hidden);
+  EXPECT_EQ(initCalls, 0);
+}
+
+TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened) {
+  playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
+  standOn(12, 22);
+  sm_stage_clear = 110;
+  map->resultCode = 1100;
+  twoPlayerWin = execTwoPlayerWin = true;
+  runFrames(1);
+  // The world's cut scene plays first; its end hands the win back.
+  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
+  EXPECT_EQ(getStageRank(110), RANK_TOP);
+  for (int i = 0; i < 3000 && map->mapState == STORY_MAP_CUT_SCENE; i++) runFrames(1);
+  ASSERT_EQ(map->mapState, STORY_MAP_WIN);
+  for (int i = 0; i < 200 && map->mapState == STORY_MAP_WIN; i++) runFrames(1);
+  ASSERT_EQ(map->mapState, STORY_MAP_RECORDING);
+  int frames = 0, opening = 0;
+  while (map->mapState == STORY_MAP_RECORDING && frames < 200) {
+    runFrames(1);
+    frames++;
+    opening += map->map.look.appearingCells > 0;
+  }
+  // The way to world B fades in over 35 frames; the record follows at frame 46.
+  EXPECT_GE(opening, 35);
+  EXPECT_EQ(frames, 47);
+  EXPECT_EQ(getStageStatus(110), 1);
+  EXPECT_EQ(map->resultCode, 0);
 }
 
 TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {

@@ -1,0 +1,229 @@
+// The run every handheld game shares, over each game built on it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/PlayerInfo.h"
+#include "Extras/ShopCatalogue.h"
+#include "Minigames/MinigameResult.h"
+#include "Screens/Effects/BlockFade.h"
+#include "Screens/Minigames/SimonSaysScreen.h"
+#include "Screens/Story/StoryModeScreen.h"
+#include "Story/StoryStages.h"
+#include "support/SharedState.h"
+#include "Screens/Minigames/HandheldFixture.h"
+
+namespace {
+
+using qln_test::HandheldGame;
+
+const HandheldGame kGames[] = {
+    {"Don't Question Mark", 3,
+     [](MinigameScreen* s) {
+       const SimonSaysRun& run = static_cast<SimonSaysScreen*>(s)->run;
+       const SDLKey keys[SIMON_BUTTONS] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+       return keys[(run.sequence[run.sequenceIndex] + 1) % SIMON_BUTTONS];
+     }},
+};
+
+class MinigameSkeletonTest : public qln_test::HandheldTest {
+ protected:
+  void toPlay(MinigameScreen* s) {
+    ASSERT_TRUE(runUntil([&] { return s->phase[0] == s->phases.play; }));
+  }
+
+  // Plays the run to its failure and lets the center count the point.
+  void failAndCount(const HandheldGame& g, MinigameScreen* s) {
+    toPlay(s);
+    press(g.losingKey(s));
+    ASSERT_TRUE(runUntil([&] { return menu->menuState == MENU_RESULT_FAILURE; }));
+    ASSERT_TRUE(runUntil([&] { return s->phase[0] == s->phases.failWindow; }));
+  }
+
+  // The window open and opaque, Retry chosen.
+  void openWindow() { runFrames(RETRY_WINDOW_OPEN + 1); }
+
+  // "s" goes down in one frame and up in the next: it confirms on its first frame.
+  void confirm() {
+    pushKey(SDLK_s);
+    runFrames(1);
+    pushKeyUp(SDLK_s);
+  }
+};
+
+TEST_F(MinigameSkeletonTest, TheStripsRestOnTheirPictures) {
+  for (const HandheldGame& g : kGames) {
+    SCOPED_TRACE(g.name);
+    MinigameScreen* s = start(g, MINIGAME_NORMAL);
+    struct Rest {
+      int phase;
+      const StripPlay* strip;
+      int tick, frames;
+    } rests[] = {{s->phases.ready, &s->miniReady, 6, 10}, {s->phases.go, &s->miniGo, 8, 10}};
+    for (const Rest& r : rests) {
+      ASSERT_TRUE(runUntil([&] { return s->phase[0] == r.phase; }));
+      int resting = 0;
+      while (s->phase[0] == r.phase) {
+        runFrames(1);
+        if (r.strip->tick == r.tick) resting++;
+      }
+      // The frame it arrives and the frames it is held.
+      EXPECT_EQ(resting, r.frames);
+    }
+    // The Finish strip rests 19 frames on its tenth picture, then hands the win over.
+    s->phase[0] = s->phases.finish;
+    int resting = 0;
+    while (menu->menuState != MENU_RESULT_WIN && resting < 100) {
+      runFrames(1);
+      if (s->miniFinish.tick == 18) resting++;
+    }
+    EXPECT_EQ(resting, 20);
+    EXPECT_EQ(stripPicture(s->miniFinish), 13);
+    EXPECT_EQ(menu->bonus, menu->bonusTable[MINIGAME_NORMAL]);
+    EXPECT_TRUE(menu->cleared);
+    mgr->removeTopScreen();
+    mgr->removeTopScreen();
+  }
+}
+
+TEST_F(MinigameSkeletonTest, ReturnPausesOnlyInPlayAndTheWindowFadesInBeforeRetryIsChosen) {
+  for (const HandheldGame& g : kGames) {
+    SCOPED_TRACE(g.name);
+    MinigameScreen* s = start(g, MINIGAME_EASY);
+    while (s->phase[0] != s->phases.play) {
+      press(SDLK_RETURN);
+      ASSERT_NE(s->phase[0], s->phases.pause) << "paused before play";
+    }
+    s->retrySelection = 1;
+    press(SDLK_RETURN);
+    ASSERT_EQ(s->phase[0], s->phases.pause);
+    // Frame by frame from the one Return opened it in.
+    std::vector<int> alphas{s->windowAlpha};
+    for (int f = 1; f < RETRY_WINDOW_OPEN; f++) {
+      EXPECT_EQ(s->retrySelection, 1) << "frame " << f;
+      runFrames(1);
+      alphas.push_back(s->windowAlpha);
+    }
+    EXPECT_EQ(alphas, (std::vector<int>{0, 36, 72, 109, 145, 182, 218, 255}));
+    EXPECT_EQ(s->retrySelection, 0) << "Retry is chosen as the window is opaque";
+    mgr->removeTopScreen();
+    mgr->removeTopScreen();
+  }
+}
+
+TEST_F(MinigameSkeletonTest, TheFailureWindowWaitsForThePointAndRetryKeepsTheLevel) {
+  for (const HandheldGame& g : kGames) {
+    SCOPED_TRACE(g.name);
+    MinigameScreen* s = start(g, MINIGAME_HARD);
+    toPlay(s);
+    press(g.losingKey(s));
+    ASSERT_TRUE(runUntil([&] { return menu->menuState == MENU_RESULT_FAILURE; }));
+    const int points = playerInfo->RemainingPoints;
+    while (s->phase[0] != s->phases.failWindow) {
+      ASSERT_NE(menu->bonus, 0) << "the point is counted and no window came";
+      runFrames(1);
+    }
+    EXPECT_EQ(playerInfo->RemainingPoints, points + 1);
+    openWindow();
+    confirm();
+    EXPECT_EQ(s->phase[0], s->phases.fadeIn);
+    EXPECT_EQ(s->level, MINIGAME_HARD);
+    EXPECT_EQ(menu->menuState, 2);
+    EXPECT_FALSE(s->lost);
+    mgr->removeTopScreen();
+    mgr->removeTopScreen();
+  }
+}
+
+TEST_F(MinigameSkeletonTest, QuitFadesOutFromTheWindowAndNeverDrawsPastOpaque) {
+  for (const HandheldGame& g : kGames) {
+    SCOPED_TRACE(g.name);
+    MinigameScreen* s = start(g, MINIGAME_EASY);
+    toPlay(s);
+    press(SDLK_RETURN);
+    openWindow();
+    press(SDLK_DOWN);
+    confirm();
+    ASSERT_EQ(s->phase[0], s->phases.quitFade);
+    const int from = s->phases.quitFadeFromWindow ? RETRY_WINDOW_OPEN : 0;
+    // Drawn from the frame the window is confirmed in, and never past opaque.
+    std::vector<int> alphas{s->fadeAlpha}, expected;
+    for (int f = from; f < MINIGAME_FADE_FRAMES; f++) expected.push_back(17 * f);
+    while (running(s) && alphas.size() < 40) {
+      runFrames(1);
+      if (running(s)) alphas.push_back(s->fadeAlpha);
+    }
+    ASSERT_FALSE(running(s));
+    EXPECT_EQ(alphas, expected);
+    EXPECT_EQ(menu->menuState, 1);
+    EXPECT_TRUE(menu->fullDraw);
+    mgr->removeTopScreen();
+  }
+}
+
+// The stage's End routine: takes the game and the center off, as the stage's own does.
+int endCalls = 0;
+int plantedEnd() {
+  endCalls++;
+  for (int i = 0; i < 2; i++) globalScreenManager->removeTopScreenBelow();
+  return 0;
+}
+
+TEST_F(MinigameSkeletonTest, EachStoryEndReachesItsStageRoutineAndTheShortcutUsesTheItemOnce) {
+  storyStages[4].End = plantedEnd;
+  enum Way { WIN_SHORTCUT, LOSE, QUIT, QUIT_AND_SHORTCUT };
+  struct Case {
+    const char* what;
+    Way way;
+    int ends, mapState, quitCode, cheese;
+  } cases[] = {
+      {"shortcut", WIN_SHORTCUT, 1, 0, 0, 1},
+      {"quit after a failure", LOSE, 0, 5, 0, 0},
+      {"quit from the pause", QUIT, 0, 0, 15, 0},
+      // Quit and the shortcut in one frame: the first wins, one transition, one exit.
+      {"quit with the shortcut", QUIT_AND_SHORTCUT, 0, 0, 15, 0},
+  };
+  for (const HandheldGame& g : kGames) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(g.name) + ", " + c.what);
+      SHOP_SetItemStatus(5, 1);
+      const int cheese = playerInfo->CheeseVictories;
+      auto* map = new StoryModeScreen();
+      mgr->addScreen(map);
+      runFrames(1);
+      STAGE_iCurrent = 4;
+      MinigameScreen* s = start(g, MINIGAME_EASY, true);
+      if (c.way == LOSE) {
+        failAndCount(g, s);
+      } else {
+        toPlay(s);
+        press(SDLK_RETURN);
+      }
+      openWindow();
+      if (c.way != WIN_SHORTCUT) press(SDLK_DOWN);
+      const int ends = endCalls;
+      if (c.way != WIN_SHORTCUT) pushKey(SDLK_s);
+      if (c.way == WIN_SHORTCUT || c.way == QUIT_AND_SHORTCUT) {
+        pushKey(SDLK_q);
+        pushKey(SDLK_a);
+      }
+      runFrames(1);
+      int fades = 0;
+      for (int i = 0; i < mgr->stack->size(); i++) fades += dynamic_cast<BlockFade*>(mgr->getScreen(i)) != nullptr;
+      EXPECT_EQ(fades, 1);
+      pushKeyUp(SDLK_s);
+      pushKeyUp(SDLK_q);
+      pushKeyUp(SDLK_a);
+      ASSERT_TRUE(runUntil([&] { return mgr->getTopScreen() == map; }, 200)) << "the game and the center are gone";
+      EXPECT_EQ(mgr->stack->size(), 1);
+      EXPECT_EQ(endCalls - ends, c.ends);
+      EXPECT_EQ(map->mapState, c.mapState);
+      EXPECT_EQ(map->quitCode, c.quitCode);
+      EXPECT_EQ(playerInfo->CheeseVictories - cheese, c.cheese);
+      EXPECT_EQ(SHOP_GetItemStatus(5), c.cheese == 1 ? 0 : 1);
+      mgr->removeTopScreen();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// "Don't Question Mark" on its screen: held keys, Retry, and a player who sees only the
+// picture.
+#include "Screens/Minigames/SimonSaysScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Drawing/DrawingHelpers.h"
+#include "Screens/Minigames/HandheldFixture.h"
+
+namespace {
+
+const qln_test::HandheldGame kSimon = {"Don't Question Mark", 3, nullptr};
+const SDLKey kKeys[SIMON_BUTTONS] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+
+class SimonSaysScreenTest : public qln_test::HandheldTest {
+ protected:
+  SimonSaysScreen* startSimon(int level) { return static_cast<SimonSaysScreen*>(start(kSimon, level)); }
+};
+
+TEST_F(SimonSaysScreenTest, AHeldKeyPressesAgainEachTimeQMarkIsFree) {
+  SimonSaysScreen* s = startSimon(MINIGAME_EASY);
+  for (int i = 0; i < SIMON_MAX_SEQUENCE; i++) s->run.sequence[i] = 0;
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_PLAY; }));
+  pushKey(SDLK_UP);
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_DEMONSTRATION; }, 200)) << "the held key repeats the turn";
+  EXPECT_EQ(s->run.turnLength, 4);
+  pushKeyUp(SDLK_UP);
+}
+
+TEST_F(SimonSaysScreenTest, RetryDrawsANewSequence) {
+  std::srand(11);
+  SimonSaysScreen* s = startSimon(MINIGAME_HARD);
+  const std::vector<int> first(s->run.sequence, s->run.sequence + s->run.sequenceLength);
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_PLAY; }));
+  press(kKeys[(s->run.sequence[0] + 1) % SIMON_BUTTONS]);
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_FAIL_WINDOW; }));
+  runFrames(RETRY_WINDOW_OPEN + 1);
+  pushKey(SDLK_s);
+  runFrames(1);
+  pushKeyUp(SDLK_s);
+  EXPECT_EQ(s->phase[0], SIMON_FADE_IN);
+  const std::vector<int> second(s->run.sequence, s->run.sequence + s->run.sequenceLength);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(s->run.turnLength, 6);
+}
+
+// A player who only looks: which button the picture shows lit, told by the pixels where
+// a button's lit picture differs from its unlit one.
+class LookingPlayer {
+ public:
+  LookingPlayer(SimonSaysScreen* s, SDL_Surface* frame) : frame(frame) {
+    for (int b = 0; b < SIMON_BUTTONS; b++) {
+      SDL_Surface* lit = s->imgButtons[b].get();
+      SDL_Surface* unlit = s->imgButtonsDisabled[b].get();
+      const int x0 = s->viewX[0] + SimonSaysScreen::buttonX[b], y0 = s->viewY[0] + SimonSaysScreen::buttonY[b];
+      for (int y = 0; y < lit->h; y++)
+        for (int x = 0; x < lit->w; x++) {
+          const unsigned on = GetPixel(lit, x, y), off = GetPixel(unlit, x, y);
+          const bool keyed = (lit->flags & SDL_SRCCOLORKEY) && (on == lit->format->colorkey || off == lit->format->colorkey);
+          if (!keyed && on != off) probes[b].push_back({x0 + x, y0 + y, on, off});
+        }
+    }
+  }
+
+  int litButton() const {
+    for (int b = 0; b < SIMON_BUTTONS; b++) {
+      int on = 0, off = 0;
+      for (const Probe& p : probes[b]) {
+        const unsigned seen = GetPixel(frame, p.x, p.y);
+        on += seen == p.on;
+        off += seen == p.off;
+      }
+      if (on > off) return b;
+    }
+    return -1;
+  }
+
+ private:
+  struct Probe {
+    int x, y;
+    unsigned on, off;
+  };
+  std::vector<Probe> probes[SIMON_BUTTONS];
+  SDL_Surface* frame;
+};
+
+// Learns each turn from the buttons lit one after the other, then plays them back a
+// press at a time.
+bool playByLooking(SimonSaysScreen* s, MinigameMenuScreen* menu, SDL_Surface* video, int firstTurn,
+                   const std::function<void(int)>& frames, const std::function<void(SDLKey)>& tap) {
+  LookingPlayer eyes(s, video);
+  for (int turn = firstTurn, seen_frames = 0; seen_frames < 20000; turn++) {
+    // Watches until the turn's last button has gone out.
+    std::vector<int> seen;
+    for (int before = -1; seen_frames++ < 20000;) {
+      frames(1);
+      if (menu->menuState == MENU_RESULT_WIN) return true;
+      if (menu->menuState == MENU_RESULT_FAILURE) return false;
+      const int lit = eyes.litButton();
+      if (lit != -1 && before == -1) seen.push_back(lit);
+      before = lit;
+      if (static_cast<int>(seen.size()) == turn && lit == -1) break;
+    }
+    for (int b : seen) {
+      tap(kKeys[b]);
+      frames(26);
+    }
+  }
+  return false;
+}
+
+class LookingPlayerTest : public SimonSaysScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LookingPlayerTest, WinsTheLevelOnEverySeed) {
+  const int firstTurn[3] = {3, 5, 6};
+  const int level = GetParam();
+  {
+    for (int seed = 1; seed <= 20; seed++) {
+      SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+      std::srand(seed);
+      SimonSaysScreen* s = startSimon(level);
+      const bool won = playByLooking(
+          s, menu, video, firstTurn[level], [&](int n) { runFrames(n); }, [&](SDLKey k) { press(k); });
+      EXPECT_TRUE(won);
+      EXPECT_EQ(s->run.turnLength, s->run.sequenceLength) << "every turn was played";
+      mgr->removeTopScreen();
+      mgr->removeTopScreen();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LookingPlayerTest, testing::Values(MINIGAME_EASY, MINIGAME_NORMAL, MINIGAME_HARD));
+
+TEST_F(SimonSaysScreenTest, APlayerWhoPressesTheFirstButtonLitEveryTimeLoses) {
+  std::srand(2);
+  SimonSaysScreen* s = startSimon(MINIGAME_EASY);
+  LookingPlayer eyes(s, video);
+  int first = -1;
+  ASSERT_TRUE(runUntil([&] { return (first = eyes.litButton()) != -1; }));
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_PLAY; }));
+  for (int f = 0; f < 400 && menu->menuState != MENU_RESULT_FAILURE && menu->menuState != MENU_RESULT_WIN; f += 26) {
+    press(kKeys[first]);
+    runFrames(25);
+  }
+  EXPECT_EQ(menu->menuState, MENU_RESULT_FAILURE);
+}
+
+}  // namespace

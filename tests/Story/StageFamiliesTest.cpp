@@ -1,0 +1,448 @@
+// The rule stages of worlds 1 and 2 played frame by frame on a planted board: each row
+// is a stage, a script of what its board shows in each frame, and the clear it must give
+// (the frame, the rank, both points and the special flag), or none.
+#include "Story/StageFamilies.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "Engine/ConfigFile.h"
+#include "Engine/PlayerInfo.h"
+#include "Story/RuleStages.h"
+#include "Story/StoryProgress.h"
+#include "Story/StoryStages.h"
+#include "support/SharedState.h"
+
+namespace {
+
+struct Outcome {
+  int frame;  // the clearing frame, -1 none
+  int rank, points, specialPoints, special;
+  bool operator==(const Outcome& o) const {
+    return frame == o.frame && (frame < 0 || (rank == o.rank && points == o.points &&
+                                              specialPoints == o.specialPoints && special == o.special));
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  return out << "{frame " << o.frame << ", rank " << o.rank << ", points " << o.points << "/" << o.specialPoints
+             << ", special " << o.special << "}";
+}
+
+const Outcome NO_CLEAR = {-1, 0, 0, 0, 0};
+
+// What a script may do to the match of one frame.
+struct Play {
+  PuzzleBoard& b;
+  // Blocks of `kind` burst this frame, counted for the board's own skill and level, or
+  // for another skill's counter.
+  void burst(int kind, int n, int skill = -1) {
+    b.burstCount[kind] += n;
+    b.comboSize += n;
+    uint32_t(PlayerInfo::*const rows[5])[9] = {&PlayerInfo::TotalClearedBlocks0, &PlayerInfo::TotalClearedBlocks1,
+                                                &PlayerInfo::TotalClearedBlocks2, &PlayerInfo::TotalClearedBlocks3,
+                                                &PlayerInfo::TotalClearedBlocks4};
+    (playerInfo->*rows[kind])[(skill < 0 ? b.skill : skill) * 3 + b.level] += (uint32_t)n;
+  }
+  // A full combo: every block of `kind` on the board bursts at once.
+  void fullCombo(int kind, int n) {
+    b.blockCount[kind] = n;
+    burst(kind, n);
+  }
+  void score(int shown) { storyMatch.shownScore = shown; }
+};
+
+using Script = std::function<void(int frame, Play& play)>;
+
+class StageFamilies : public testing::Test {
+ protected:
+  void TearDown() override { qln_test::resetSharedState(); }
+
+  // The stage from its Init's scratch words to its clear, at most `frames` frames.
+  Outcome play(int id, int frames, const Script& script) {
+    const RuleStage* stage = ruleStage(id);
+    EXPECT_NE(stage, nullptr) << id;
+    if (stage == nullptr) return NO_CLEAR;
+    std::memset(&board, 0, sizeof board);
+    board.skill = stage->skill;
+    board.level = stage->level;
+    board.settled = true;
+    stage_Init(id);
+    if (stage->scratch != nullptr) stage->scratch(stage->skill, stage->level);
+    storyMatch = StoryMatchView{&board, 0, 0};
+    Play p{board};
+    for (int f = 1; f <= frames; f++) {
+      // The arena clears the frame's events after the stage has seen them.
+      board.comboSize = board.kindsBurst = board.specialClearBlocks = board.timedComboSize = 0;
+      std::memset(board.burstCount, 0, sizeof board.burstCount);
+      storyMatch.frame = (uint32_t)f;
+      script(f, p);
+      if (stage->CheckClear() != 0) {
+        EXPECT_TRUE(sm_clearedStage);
+        EXPECT_EQ(sm_ClearTime, f);
+        return Outcome{f, sm_rank, sm_ClearIlvo, sm_SpecialIlvo, sm_specialStage};
+      }
+      EXPECT_FALSE(sm_clearedStage) << "frame " << f;
+    }
+    return NO_CLEAR;
+  }
+
+  PuzzleBoard board;
+};
+
+struct Row {
+  int id;
+  const char* what;
+  int frames;
+  Script script;
+  Outcome expected;
+};
+
+void playRows(StageFamilies* t, const Row* rows, size_t n, std::function<Outcome(const Row&)> run) {
+  for (size_t i = 0; i < n; i++) {
+    SCOPED_TRACE(testing::Message() << rows[i].id << ": " << rows[i].what);
+    EXPECT_EQ(run(rows[i]), rows[i].expected);
+  }
+  (void)t;
+}
+
+#define PLAY_ROWS(rows) \
+  playRows(this, rows, sizeof rows / sizeof rows[0], [this](const Row& r) { return play(r.id, r.frames, r.script); })
+
+TEST_F(StageFamilies, ClearedBlockGoalsCountTheStagesOwnCountersFromInit) {
+  playerInfo->TotalClearedBlocks1[0] = 500;  // water cleared before the stage
+  const Row rows[] = {
+      {101, "the last kind reaches +4", 60,
+       [](int f, Play& p) {
+         if (f == 10)
+           for (int k = 0; k < 4; k++) p.burst(k, 4);
+         if (f == 20) p.burst(KIND_EARTH, 3);
+         if (f == 40) p.burst(KIND_EARTH, 1);
+       },
+       {40, RANK_TOP, 10, 0, 0}},
+      {101, "another skill's counter", 60,
+       [](int f, Play& p) {
+         if (f == 10)
+           for (int k = 0; k < 5; k++) p.burst(k, 9, SKILL_ADVANCED);
+       },
+       NO_CLEAR},
+      {107, "30 of each at 100 seconds", 3000,
+       [](int f, Play& p) {
+         if (f == 3000)
+           for (int k = 0; k < 5; k++) p.burst(k, 30);
+       },
+       {3000, RANK_B, 15, 0, 0}},
+      {103, "100 blocks at 30 seconds are special", 900,
+       [](int f, Play& p) {
+         if (f == 900) p.burst(KIND_WOOD, 100);
+       },
+       {900, RANK_A, 10, 10, 1}},
+      {103, "100 blocks a frame later are not", 901,
+       [](int f, Play& p) {
+         if (f == 901) p.burst(KIND_WOOD, 100);
+       },
+       {901, RANK_B, 10, 0, 0}},
+      {104, "20 water in one full combo", 300,
+       [](int f, Play& p) {
+         if (f == 300) p.fullCombo(KIND_WATER, 20);
+       },
+       {300, RANK_TOP, 10, 10, 1}},
+      {104, "a full combo that is not all the water since Init", 300,
+       [](int f, Play& p) {
+         if (f == 100) p.burst(KIND_WATER, 5);
+         if (f == 300) p.fullCombo(KIND_WATER, 20);
+       },
+       {300, RANK_B, 10, 0, 0}},
+      {205, "100 fire, the other kinds do not count", 400,
+       [](int f, Play& p) {
+         if (f == 10) p.burst(KIND_WATER, 200);
+         if (f == 400) p.burst(KIND_FIRE, 100);
+       },
+       {400, RANK_TOP, 25, 0, 0}},
+      {208, "40 of each with ten full-combo frames", 600,
+       [](int f, Play& p) {
+         if (f <= 10) p.fullCombo(f % 5, 2);
+         if (f == 600)
+           for (int k = 0; k < 5; k++) p.burst(k, 40);
+       },
+       {600, RANK_TOP, 20, 15, 1}},
+      {208, "40 of each with nine", 600,
+       [](int f, Play& p) {
+         if (f <= 9) p.fullCombo(f % 5, 2);
+         if (f == 600)
+           for (int k = 0; k < 5; k++) p.burst(k, 40);
+       },
+       {600, RANK_B, 20, 0, 0}},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, OneEventGoalsReadTheFrameTheyHappenIn) {
+  const Row rows[] = {
+      {102, "an 8-block combo", 200, [](int f, Play& p) { p.b.hiCombo = f == 200 ? 8 : 0; }, {200, RANK_C, 10, 0, 0}},
+      {102, "16 is tested first", 100, [](int f, Play& p) { p.b.hiCombo = f == 100 ? 16 : 0; },
+       {100, RANK_TOP, 10, 10, 1}},
+      {108, "any full combo", 50,
+       [](int f, Play& p) {
+         if (f == 50) p.fullCombo(KIND_METAL, 3);
+       },
+       {50, RANK_TOP, 15, 0, 0}},
+      {108, "a combo that leaves blocks of its kind", 50,
+       [](int f, Play& p) {
+         p.b.blockCount[KIND_METAL] = 9;
+         if (f == 50) p.burst(KIND_METAL, 3);
+       },
+       NO_CLEAR},
+      {109, "two kinds in one move", 1000, [](int f, Play& p) { p.b.kindsBurst = f == 1000 ? 2 : 1; },
+       {1000, RANK_C, 15, 0, 0}},
+      {211, "a 30-block combo", 5000, [](int f, Play& p) { p.b.hiCombo = f == 5000 ? 30 : 0; }, {5000, RANK_B, 100, 0, 0}},
+      {211, "40 is tested first", 5000, [](int f, Play& p) { p.b.hiCombo = f == 5000 ? 45 : 0; },
+       {5000, RANK_TOP, 100, 90, 1}},
+      {212, "wind and void together", 90,
+       [](int f, Play& p) { p.b.specialFlags = f == 90 ? SPECIAL_WIND_CLEAR | SPECIAL_VOID_CLEAR : SPECIAL_WIND_CLEAR; },
+       {90, RANK_B, 80, 0, 0}},
+      {212, "with three kinds burst whole", 90,
+       [](int f, Play& p) {
+         if (f < 90) return;
+         p.b.specialFlags = SPECIAL_WIND_CLEAR | SPECIAL_VOID_CLEAR;
+         for (int k : {KIND_FIRE, KIND_WOOD, KIND_EARTH}) p.fullCombo(k, 2);
+       },
+       {90, RANK_TOP, 80, 80, 1}},
+      {212, "four kinds burst whole is no triple", 90,
+       [](int f, Play& p) {
+         if (f < 90) return;
+         p.b.specialFlags = SPECIAL_WIND_CLEAR | SPECIAL_VOID_CLEAR;
+         for (int k : {KIND_FIRE, KIND_WATER, KIND_WOOD, KIND_EARTH}) p.fullCombo(k, 2);
+       },
+       {90, RANK_B, 80, 0, 0}},
+  };
+  PLAY_ROWS(rows);
+}
+
+// A chain that runs from frame `from` with `links` links, settling the board after it.
+Script chain(int from, int links) {
+  return [from, links](int f, Play& p) {
+    const int step = f - from;
+    p.b.settled = step < 0 || step > links;
+    p.b.chainCount = step >= 1 && step <= links ? step : 0;
+  };
+}
+
+TEST_F(StageFamilies, ChainGoalsAreJudgedOnceTheBoardSettles) {
+  const Row rows[] = {
+      {203, "a first burst and one link", 100, chain(10, 1), NO_CLEAR},
+      {203, "two links, cleared when settled", 100, chain(10, 2), {13, RANK_B, 15, 0, 0}},
+      {203, "five links, then special", 400, chain(300, 5), {306, RANK_A, 15, 15, 1}},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, TimeCombosAreJudgedInTheirLastFrame) {
+  // A time combo of `count` blocks whose timer runs out at frame 60.
+  auto timeCombo = [](int count) {
+    return [count](int f, Play& p) {
+      p.b.timeComboCount = count;
+      p.b.comboTimer = 61 - f;
+    };
+  };
+  const Row rows[] = {
+      {111, "55 blocks", 100, timeCombo(55), {60, RANK_TOP, 80, 70, 1}},
+      {111, "54 blocks", 100, timeCombo(54), {60, RANK_A, 80, 70, 1}},
+      {111, "40 blocks", 100, timeCombo(40), {60, RANK_B, 80, 0, 0}},
+      {111, "39 blocks", 100, timeCombo(39), {60, RANK_C, 80, 0, 0}},
+      {111, "29 blocks", 100, timeCombo(29), NO_CLEAR},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, ScoreGoalsFollowTheShownScore) {
+  const Row rows[] = {
+      {105, "the real score is past, the shown one not", 100,
+       [](int f, Play& p) {
+         p.b.score = 2000;
+         p.score(f * 4);
+       },
+       NO_CLEAR},
+      {105, "the shown score reaches 500", 200, [](int f, Play& p) { p.score(f * 4); }, {125, RANK_TOP, 15, 0, 0}},
+      {201, "1000 within the first scoring chain", 100,
+       [](int f, Play& p) {
+         p.b.settled = f < 50;
+         p.b.chainCount = f >= 50 ? 1 : 0;
+         p.score(f >= 60 ? 1000 : 0);
+       },
+       {60, RANK_TOP, 15, 30, 1}},
+      {201, "1000 in a later chain", 100,
+       [](int f, Play& p) {
+         p.b.settled = f < 50 || (f > 55 && f < 70);
+         p.b.chainCount = f >= 50 ? 1 : 0;
+         p.score(f >= 52 ? (f >= 80 ? 1000 : 300) : 0);
+       },
+       {80, RANK_B, 15, 0, 0}},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, SurvivalClearsAtExactlyItsFrameRankedByScore) {
+  const Row rows[] = {
+      {113, "five minutes, 8000 shown", 9001, [](int, Play& p) { p.score(8000); }, {9000, RANK_TOP, 80, 0, 0}},
+      {113, "five minutes, 4000 shown", 9001, [](int, Play& p) { p.score(4000); }, {9000, RANK_B, 80, 0, 0}},
+      {206, "three minutes, 999 shown", 5400, [](int, Play& p) { p.score(999); }, {5400, RANK_C, 25, 0, 0}},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, ThePressIsLoweredOnlyOnceItRests) {
+  const Row rows[] = {
+      {207, "past 90000 while it still moves", 100,
+       [](int f, Play& p) {
+         p.b.pressHP = 40000 + f * 1000;
+         p.b.pressStep = 1;
+       },
+       NO_CLEAR},
+      {207, "past 90000 and at rest", 100,
+       [](int f, Play& p) {
+         p.b.pressHP = 40000 + f * 1000;
+         p.b.pressStep = f < 70 ? 1 : 0;
+       },
+       {70, RANK_TOP, 25, 0, 0}},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, AccumulatedAndSeveralPartGoals) {
+  const Row rows[] = {
+      {112, "200 blocks of full combos", 100,
+       [](int f, Play& p) {
+         if (f % 10 == 0) p.fullCombo(KIND_FIRE, 20);
+       },
+       {100, RANK_TOP, 80, 0, 0}},
+      {114, "an elemental, later a full combo", 900,
+       [](int f, Play& p) {
+         p.b.kindsBurst = f == 100 ? 2 : 0;
+         if (f == 700) p.fullCombo(KIND_WOOD, 4);
+       },
+       {700, RANK_A, 80, 0, 0}},
+      {115, "a Quillon clear inside the first time chain", 200,
+       [](int f, Play& p) {
+         p.b.settled = f < 100;
+         p.b.timeChain = f >= 100 ? 1 : 0;
+         p.b.specialFlags = f == 110 ? SPECIAL_WIND_CLEAR : 0;
+       },
+       {110, RANK_TOP, 80, 70, 1}},
+      {115, "after a settled score, five time-chain steps", 400,
+       [](int f, Play& p) {
+         p.score(f >= 20 ? 300 : 0);
+         p.b.settled = f < 200;
+         p.b.timeChain = f >= 200 ? (f - 200) / 10 + 1 : 0;
+         p.b.specialFlags = f == 260 ? SPECIAL_WIND_CLEAR : 0;
+       },
+       {260, RANK_B, 80, 0, 0}},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, ThePuzzleClearsOnATwoLinkChainThatLeavesNoElement) {
+  const Row rows[] = {
+      {202, "two links, every element gone", 100,
+       [](int f, Play& p) {
+         p.score(f >= 10 ? 200 : 0);
+         p.b.chainCount = f >= 12 && f < 20 ? (f >= 16 ? 2 : 1) : 0;
+         p.b.blockCount[KIND_FIRE] = f >= 16 ? 0 : 4;
+       },
+       {16, RANK_TOP, 10, 0, 0}},
+      {202, "one link that empties the board", 100,
+       [](int f, Play& p) {
+         p.score(f >= 10 ? 200 : 0);
+         p.b.chainCount = f >= 12 && f < 20 ? 1 : 0;
+         p.b.blockCount[KIND_FIRE] = f >= 16 ? 0 : 4;
+       },
+       NO_CLEAR},
+  };
+  PLAY_ROWS(rows);
+}
+
+TEST_F(StageFamilies, ThePuzzleFailsOnceSettledWithoutItsChain) {
+  const RuleStage* stage = ruleStage(202);
+  std::memset(&board, 0, sizeof board);
+  stage_Init(202);
+  storyMatch = StoryMatchView{&board, 1, 0};
+  board.settled = true;
+  board.blockCount[KIND_WATER] = 6;
+  stage->CheckFail();
+  EXPECT_FALSE(storyStageFailed) << "nothing has scored yet";
+  // A first burst without a link: it scores, the board settles with blocks left.
+  storyMatch.shownScore = 40;
+  board.settled = false;
+  stage->CheckFail();
+  EXPECT_FALSE(storyStageFailed) << "still moving";
+  board.settled = true;
+  EXPECT_EQ(stage->CheckClear(), 0);
+  stage->CheckFail();
+  EXPECT_TRUE(storyStageFailed);
+}
+
+struct Golden {
+  int id;
+  std::function<void(PuzzleBoard&)> state;
+  const char* english;
+  const char* japanese;
+};
+
+TEST_F(StageFamilies, ProgressLinesInBothLanguages) {
+  const Golden lines[] = {
+      {101, [](PuzzleBoard&) {}, "Clear 5 more elements!", "あと５種類の元素を消そう！"},
+      {101,
+       [](PuzzleBoard&) {
+         for (uint32_t* c : {&playerInfo->TotalClearedBlocks0[0], &playerInfo->TotalClearedBlocks1[0],
+                             &playerInfo->TotalClearedBlocks2[0], &playerInfo->TotalClearedBlocks3[0]})
+           *c += 4;
+       },
+       "Clear 1 more element!", "あと１種類の元素を消そう！"},
+      {103, [](PuzzleBoard&) { playerInfo->TotalClearedBlocks2[0] += 99; }, "Burst 1 more block!",
+       "あと１個のブロックを消そう！"},
+      {103, [](PuzzleBoard&) { playerInfo->TotalClearedBlocks2[0] += 130; }, "Burst -30 more blocks!",
+       "あと個のブロックを消そう！"},
+      {104, [](PuzzleBoard&) { playerInfo->TotalClearedBlocks1[0] += 8; }, "Clear 12 more to go!", "あと１２個！"},
+      {105, [](PuzzleBoard&) { storyMatch.shownScore = 499; }, "Score 1 more point!", "あと１点とろう！"},
+      {105, [](PuzzleBoard&) { storyMatch.shownScore = 0; }, "Score 500 more points!", "あと５００点とろう！"},
+      {107, [](PuzzleBoard&) {}, "Clear 5 more elements!", "あと５種類の元素を消そう！"},
+      {112, [](PuzzleBoard&) {}, "Clear 200 more blocks!", "あと２００個のブロックを消そう！"},
+      {113, [](PuzzleBoard&) { storyMatch.frame = 0; }, "Survive 5:00 more minutes!\n", "あと５分０秒たえよう！"},
+      {113, [](PuzzleBoard&) { storyMatch.frame = 9000 - 1800 - 30 * 15; }, "Survive 1:15 more minutes!\n",
+       "あと１分１５秒たえよう！"},
+      {206, [](PuzzleBoard&) { storyMatch.frame = 5400 - 30 * 42; }, "Survive 42 more seconds!\n",
+       "あと４２秒たえよう！"},
+      {201, [](PuzzleBoard&) { storyMatch.shownScore = 400; }, "Score 600 more points!", "あと６００点とろう！"},
+      {201, [](PuzzleBoard&) { storyMatch.shownScore = 999; },
+       "Score 1 point! @ World map:\nL, R, L, U, D, D, START", "あと１点とろう！"},
+      {205, [](PuzzleBoard&) { playerInfo->TotalClearedBlocks0[0] += 99; }, "Clear 1 more block!\n",
+       "あと１個のブロックを消そう！"},
+      {205, [](PuzzleBoard&) { playerInfo->TotalClearedBlocks0[0] += 40; }, "Clear 60 more blocks!\nYou can do it!",
+       "あと６０個のブロックを消そう！"},
+      {208, [](PuzzleBoard&) { playerInfo->TotalClearedBlocks4[0] += 40; }, "Clear 4 more elements!",
+       "あと４種類の元素を消そう！"},
+  };
+  for (const Golden& g : lines) {
+    for (int lang : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << g.id << " in language " << lang);
+      qln_test::resetSharedState();
+      PuzzleLANG = lang;
+      const RuleStage* stage = ruleStage(g.id);
+      ASSERT_NE(stage->SetObjective, nullptr);
+      std::memset(&board, 0, sizeof board);
+      stage_Init(g.id);
+      if (stage->scratch != nullptr) stage->scratch(stage->skill, stage->level);
+      board.skill = stage->skill;
+      board.level = stage->level;
+      storyMatch = StoryMatchView{&board, 0, 0};
+      g.state(board);
+      stage->SetObjective();
+      EXPECT_STREQ(sm_Objective1, lang == 0 ? g.english : g.japanese);
+    }
+  }
+}
+
+}  // namespace
