@@ -3,7 +3,9 @@
 usage: cut_texts.py SOURCE.txt OUTPUT.h
 
 Each page becomes two strings, NAME (English, lines joined by a newline) and NAME_JPN
-(the byte 0x01, then 3-byte units; a line break is a unit of three newlines). A fault in
+(the byte 0x01, then 3-byte units; a line break is a unit of three newlines). The roll's
+staff lines ("credits ") follow its English summary and are also written alone, as
+NAME_ENU_Part, which follows the Japanese summary on the roll. A fault in
 the source stops the build with its line.
 """
 import os
@@ -11,7 +13,9 @@ import sys
 
 import qlncontent as q
 
-PAGES = ('textCut1', 'textCut2', 'textCut3', 'textCut5')
+PAGES = ('textCut1', 'textCut2', 'textCut3', 'textCut4', 'textCut5')
+# the page whose English text ends with the staff of the roll
+ROLL = 'textCut4'
 EN_WIDTH = 40
 JA_WIDTH = 20
 
@@ -48,7 +52,11 @@ def parse(path):
                 current = line[5:].strip()
                 if current not in PAGES or current in pages:
                     fail(path, number, 'a page of %s, once each' % ', '.join(PAGES))
-                pages[current] = {'en': [], 'ja': []}
+                pages[current] = {'en': [], 'ja': [], 'credits': []}
+            elif line.startswith('credits') and current == ROLL:
+                text = line[8:]
+                check(path, number, 'en', text)
+                pages[current]['credits'].append(text)
             elif line[:3] in ('en ', 'ja ') and current is not None:
                 lang, text = line[:2], line[3:]
                 check(path, number, lang, text)
@@ -58,6 +66,8 @@ def parse(path):
     for name in PAGES:
         if name not in pages or not pages[name]['en'] or not pages[name]['ja']:
             raise SystemExit('%s: page %s needs English and Japanese lines' % (path, name))
+    if not pages[ROLL]['credits']:
+        raise SystemExit('%s: page %s needs its staff lines' % (path, ROLL))
     return pages
 
 
@@ -70,7 +80,11 @@ def main():
     pages = parse(source)
     text = ['// Generated from content/story/cut_texts.txt; do not edit.', '#pragma once', '']
     for name in PAGES:
-        text.append('inline constexpr const char* %s = %s;' % (name, literal('\n'.join(pages[name]['en']), '\\n')))
+        english = pages[name]['en'] + pages[name]['credits']
+        text.append('inline constexpr const char* %s = %s;' % (name, literal('\n'.join(english), '\\n')))
+        if pages[name]['credits']:
+            text.append('inline constexpr const char* %s_ENU_Part = %s;' %
+                        (name, literal('\n'.join(pages[name]['credits']), '\\n')))
         # the marker apart, so that no character can run on into the escape
         ja = '"\\x01" ' + literal('\n'.join(pages[name]['ja']), '\\n\\n\\n')
         text.append('inline constexpr const char* %s_JPN = %s;' % (name, ja))

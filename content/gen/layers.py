@@ -66,6 +66,7 @@ LAYERS = (
         'extras_tables',
         'minigame_descriptions',
         'cut_texts',
+        'cut_scripts',
         'japanese_table',
         'check_looks',
         'check_reproducible',

@@ -28,6 +28,7 @@ enum CutShowAction {
   CUT_MOVIE_ENDED = 4,  // the movie's song follows; the flash starts
   CUT_BUILD_FLASH = 8,  // free the movie and build the crossfade strip
   CUT_CLOSE = 16,       // push the closing fade and hand the map its result
+  CUT_LINE_STARTS = 32, // the dialogue box puts a new line on screen
 };
 
 // The shows are types 0 to 6; any other value plays the first world's cut.

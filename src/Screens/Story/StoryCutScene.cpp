@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "CutScripts.h"
 #include "CutTexts.h"
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
 #include "Drawing/Font.h"
+#include "Drawing/FontPresets.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/SurfaceFlip.h"
 #include "Engine/ConfigFile.h"
@@ -72,7 +74,14 @@ void drawAt(SDL_Surface* dst, SDL_Surface* src, int alpha, int x, int y) {
 }  // namespace
 
 StoryCutScene::StoryCutScene(bool* covered, StoryModeScreen* map, int type)
-    : show(newCutShow(type)), scene{}, covered(covered), fadeDone(false), map(map), cutRect{80, 52, 160, 120} {
+    : show(newCutShow(type)),
+      scene{},
+      covered(covered),
+      fadeDone(false),
+      map(map),
+      cutRect{80, 52, 160, 120},
+      dialogFont(CreateStatsFont()),
+      script(nullptr) {
   pollHandler = true;
   std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryCutScene");
   scene.curFrame = -1;
@@ -100,11 +109,20 @@ void StoryCutScene::postProcess() {
 void StoryCutScene::handler() {
   const int slot = findKey(-1);
   if (slot < 0 || KeyArray[slot].state == -1) return;
+  if (show.phase == CUT_MOVIE || show.phase == CUT_DIALOGUE) {
+    cutDialogCutHold(box, dialogText != nullptr && dialogText->finished());
+    return;
+  }
   cutTextKey(show);
 }
 
 void StoryCutScene::process() {
   // What the show settles before this frame's picture.
+  if (show.type == 3 && show.phase != CUT_OPENING) {
+    const bool onTop = manager != nullptr && manager->getTopScreen() == this;
+    carryOut(fakeCreditsPrepare(show, cut4, box, onTop));
+    return;
+  }
   if (show.phase == CUT_FLASH && (cutFlashPrepare(show) & CUT_BUILD_FLASH)) buildFlashStrip();
   if (show.phase == CUT_TEXT) cutTextFade(show);
 }
@@ -114,10 +132,21 @@ void StoryCutScene::draw(SDL_Surface* target) {
     drawOpening(target);
     return;
   }
+  if (show.type == 3) {
+    drawFakeCredits(target);
+    return;
+  }
   drawNormal(target);
 }
 
 void StoryCutScene::afterDraw() {
+  if (show.type == 3 && show.phase != CUT_OPENING) {
+    if (cut4.dialogueShown) stepCutDialog();
+    const int rollHeight = imgTextRender ? imgTextRender->h : 0;
+    const bool japanese = PuzzleLANG == 1;
+    carryOut(fakeCreditsStep(show, cut4, box, rollHeight, japanese ? CUT_Dialog_4_JPN : CUT_Dialog_4));
+    return;
+  }
   bool ended = false;
   if (show.phase == CUT_MOVIE) {
     const bool advance = cutMovieAdvances(show);
@@ -128,7 +157,18 @@ void StoryCutScene::afterDraw() {
 
 void StoryCutScene::carryOut(int actions) {
   if ((actions & CUT_SET_COVERED) && covered != nullptr) *covered = true;
-  if (actions & CUT_LOAD) loadShow();
+  if (actions & CUT_LOAD) {
+    if (show.phase == CUT_THE_END) {
+      loadTheEnd();
+    } else {
+      loadShow();
+    }
+  }
+  if (actions & CUT_LINE_STARTS) {
+    const int s = PuzzleLANG == 1 ? 8 : 0;
+    dialogText = std::make_unique<TextAnimation>(cutDialogStep(box).text, nullptr, dialogFont.get(), 22, 185 - s);
+    dialogText->setTypewriterAnimation(1);
+  }
   if (actions & CUT_MOVIE_ENDED) {
     SetNextSong("Quillon.eos13", 0, false);
     PlayNextSong();
@@ -143,9 +183,13 @@ void StoryCutScene::carryOut(int actions) {
 }
 
 void StoryCutScene::loadShow() {
-  // The fake credits and the endings have no show of their own yet: they close at once.
-  // The mountain cut keeps its closing page of world E.
-  if (show.type == 3 || show.type >= 5) {
+  if (show.type == 3) {
+    LoadResourcesFakeCredits();
+    return;
+  }
+  // The endings have no show of their own yet: they close at once. The mountain cut
+  // keeps its closing page of world E.
+  if (show.type >= 5) {
     show.phase = CUT_CLOSING;
     return;
   }

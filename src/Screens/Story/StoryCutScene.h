@@ -7,10 +7,15 @@
 
 #include <SDL/SDL.h>
 
+#include <memory>
+
 #include "Drawing/Owned.h"
+#include "Drawing/TextAnimation.h"
 #include "Drawing/Scenes/ScenePlayer.h"
 #include "Screens/Screen.h"
+#include "Story/CutDialog.h"
 #include "Story/CutShow.h"
+#include "Story/FakeCredits.h"
 
 class StoryModeScreen;
 
@@ -37,6 +42,11 @@ class StoryCutScene : public Screen {
   void drawFrame(SDL_Surface* dst, int i);
   // The movie, the framed picture and the story-so-far page of the show.
   void LoadImages();
+  // The fake ending's credits roll, and its pictures of "The End" and the dialogue.
+  void LoadResourcesFakeCredits();
+  void loadTheEnd();
+  // The dialogue box: the speaker and the line being typed.
+  void drawCutDialog(SDL_Surface* target);
 
   CutShow show;
   OwnedSurface transitionLine, transitionLineFlip;
@@ -48,10 +58,20 @@ class StoryCutScene : public Screen {
   bool fadeDone;
   StoryModeScreen* map;
   SDL_Rect cutRect;
+  // The dialogue: the box's flags, the line on screen and its font.
+  CutDialogBox box;
+  std::unique_ptr<TextAnimation> dialogText;
+  OwnedFont dialogFont;
+  const StoryCutSceneAction* script;
+  FakeCreditsLook cut4;
+  OwnedSurface cut4BackColor, cut4BackGray, cut4sprites[CUT_SPRITES];
 
  private:
   void drawOpening(SDL_Surface* target);
   void drawNormal(SDL_Surface* target);
+  void drawFakeCredits(SDL_Surface* target);
+  // The line's typing and hold after it is drawn.
+  void stepCutDialog();
   void drawTextWindow(SDL_Surface* target);
   void buildFlashStrip();
   void carryOut(int actions);
