@@ -81,7 +81,8 @@ StoryCutScene::StoryCutScene(bool* covered, StoryModeScreen* map, int type)
       map(map),
       cutRect{80, 52, 160, 120},
       dialogFont(CreateStatsFont()),
-      script(nullptr) {
+      script(nullptr),
+      mountainFrame(false) {
   pollHandler = true;
   std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryCutScene");
   scene.curFrame = -1;
@@ -123,6 +124,11 @@ void StoryCutScene::process() {
     carryOut(fakeCreditsPrepare(show, cut4, box, onTop));
     return;
   }
+  mountainFrame = show.type == 4 && show.phase == CUT_MOVIE;
+  if (mountainFrame) {
+    carryOut(mountainPrepare(show, cut5, box));
+    return;
+  }
   if (show.phase == CUT_FLASH && (cutFlashPrepare(show) & CUT_BUILD_FLASH)) buildFlashStrip();
   if (show.phase == CUT_TEXT) cutTextFade(show);
 }
@@ -136,6 +142,10 @@ void StoryCutScene::draw(SDL_Surface* target) {
     drawFakeCredits(target);
     return;
   }
+  if (mountainFrame) {
+    drawMountainCut(target);
+    return;
+  }
   drawNormal(target);
 }
 
@@ -145,6 +155,10 @@ void StoryCutScene::afterDraw() {
     const int rollHeight = imgTextRender ? imgTextRender->h : 0;
     const bool japanese = PuzzleLANG == 1;
     carryOut(fakeCreditsStep(show, cut4, box, rollHeight, japanese ? CUT_Dialog_4_JPN : CUT_Dialog_4));
+    return;
+  }
+  if (mountainFrame) {
+    if (cut5.dialogueShown) stepCutDialog();
     return;
   }
   bool ended = false;
@@ -187,14 +201,16 @@ void StoryCutScene::loadShow() {
     LoadResourcesFakeCredits();
     return;
   }
-  // The endings have no show of their own yet: they close at once. The mountain cut
-  // keeps its closing page of world E.
+  // The endings have no show of their own yet: they close at once.
   if (show.type >= 5) {
     show.phase = CUT_CLOSING;
     return;
   }
   LoadImages();
-  if (show.type == 4) show.phase = CUT_FLASH;
+  if (show.type != 4) return;
+  cutDialogStart(box, PuzzleLANG == 1 ? CUT_Dialog_5_JPN : CUT_Dialog_5);
+  SetAlpha(imgBlack.get(), 255);
+  LoadResourcesMountainCut();
 }
 
 void StoryCutScene::LoadImages() {

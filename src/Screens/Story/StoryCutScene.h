@@ -16,6 +16,7 @@
 #include "Story/CutDialog.h"
 #include "Story/CutShow.h"
 #include "Story/FakeCredits.h"
+#include "Story/MountainCut.h"
 
 class StoryModeScreen;
 
@@ -45,6 +46,8 @@ class StoryCutScene : public Screen {
   // The fake ending's credits roll, and its pictures of "The End" and the dialogue.
   void LoadResourcesFakeCredits();
   void loadTheEnd();
+  // The seven pictures of the mountain cut.
+  void LoadResourcesMountainCut();
   // The dialogue box: the speaker and the line being typed.
   void drawCutDialog(SDL_Surface* target);
 
@@ -65,11 +68,15 @@ class StoryCutScene : public Screen {
   const StoryCutSceneAction* script;
   FakeCreditsLook cut4;
   OwnedSurface cut4BackColor, cut4BackGray, cut4sprites[CUT_SPRITES];
+  MountainLook cut5;
+  bool mountainFrame;  // this frame plays the mountain scene
+  OwnedSurface cut5Background, cut5Background1, cut5Background2, cut5Mountain, cut5Vaz, cut5Ilvo, cut5IlvoPaint;
 
  private:
   void drawOpening(SDL_Surface* target);
   void drawNormal(SDL_Surface* target);
   void drawFakeCredits(SDL_Surface* target);
+  void drawMountainCut(SDL_Surface* target);
   // The line's typing and hold after it is drawn.
   void stepCutDialog();
   void drawTextWindow(SDL_Surface* target);
