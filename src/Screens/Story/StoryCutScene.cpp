@@ -81,7 +81,6 @@ StoryCutScene::StoryCutScene(bool* covered, StoryModeScreen* map, int type)
       map(map),
       cutRect{80, 52, 160, 120},
       dialogFont(CreateStatsFont()),
-      script(nullptr),
       mountainFrame(false) {
   pollHandler = true;
   std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryCutScene");

@@ -1,8 +1,11 @@
 // The full-screen cut scene that the world map pushes after a won boss battle: the
 // opening wipe, then the show of its type. The world cuts play the world's movie, flash
-// white into the framed picture of the world and scroll its story-so-far page, then hand
-// the screen back to the map through a BlockFade. The counters are the CutShow's; this
-// screen loads the pictures, reads the keys and draws.
+// white into the framed picture of the world and scroll its story-so-far page; the fake
+// ending rolls its credits and talks over a grey picture; the mountain cut repaints the
+// view between two halves of a dialogue, then closes as a world cut. Each hands the
+// screen back to the map through a BlockFade. The counters live in the show's records
+// (CutShow, FakeCreditsLook, MountainLook, the dialogue box); this screen loads the
+// pictures, reads the keys and draws, and runs the steps before and after its picture.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -61,11 +64,10 @@ class StoryCutScene : public Screen {
   bool fadeDone;
   StoryModeScreen* map;
   SDL_Rect cutRect;
-  // The dialogue: the box's flags, the line on screen and its font.
+  // The dialogue: the box's flags and script, the line on screen and its font.
   CutDialogBox box;
   std::unique_ptr<TextAnimation> dialogText;
   OwnedFont dialogFont;
-  const StoryCutSceneAction* script;
   FakeCreditsLook cut4;
   OwnedSurface cut4BackColor, cut4BackGray, cut4sprites[CUT_SPRITES];
   MountainLook cut5;

@@ -42,10 +42,8 @@ void StoryCutScene::drawMountainCut(SDL_Surface* target) {
   }
   DrawImageCropLimit(target, cut5Mountain.get(), 80, view.mountainY, &cutRect);
   DrawImage(target, cut5Vaz.get(), 81, view.vazY);
-  if (cut5.state >= 0 && cut5.state <= 4) {
-    SetAlpha(cut5Ilvo.get(), cut5.state == 0 || cut5.state == 1 || cut5.state == 4 ? 255 : cut5.ilvoAlpha);
-    DrawImage(target, cut5Ilvo.get(), 108, view.ilvoY);
-  }
+  SetAlpha(cut5Ilvo.get(), cut5.ilvoAlpha);
+  DrawImage(target, cut5Ilvo.get(), 108, view.ilvoY);
   if (cut5.paintFrame >= 0) {
     const int i = cut5.paintFrame / 15;
     DrawImagePart(target, cut5IlvoPaint.get(), ((cut5.paintFrame / 3) % 2) * 10, 0, 10, 14, 80 + MOUNTAIN_PAINT_X[i],
