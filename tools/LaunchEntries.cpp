@@ -7,6 +7,8 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Story/SceneMode.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -97,8 +99,8 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
-// The cut scene of a type over the map, as the map plays it after the boss of world
-// TYPE + 1 has been beaten: the win is recorded when it hands back.
+// The cut scene of a type over the map, as the map plays it once the win scene of the
+// boss of world TYPE + 1 has closed: the win is recorded when it hands back.
 bool startCutScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
   const int type = numberIn(arguments[0], 0, 4);
   if (type < 0) {
@@ -110,8 +112,38 @@ bool startCutScene(ScreenManager* manager, const std::vector<std::string>& argum
   manager->process();
   sm_stage_clear = (type + 1) * 100 + 10;
   map->resultCode = sm_stage_clear * 10;
-  twoPlayerWin = true;
-  execTwoPlayerWin = true;
+  map->mapState = STORY_MAP_CUT_SCENE;
+  map->frameCounter = 0;
+  return true;
+}
+
+// A scene script by its name over the map, as the map plays it: the shop's greeting on
+// the shop's cell, an intro before its stage, a win scene after its stage was won.
+bool startScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const std::string& name = arguments[0];
+  const StorySceneAction* script = STORY_SceneScriptByName(name.c_str());
+  if (script == nullptr) {
+    error = "no scene " + name + " (SSA_shop_Init, SSA_stage_101_Init, SSA_stage_101_Win1, ...)";
+    return false;
+  }
+  const bool shop = script == SSA_shop_Init;
+  const int row = shop ? -1 : getStoryStage(std::stoi(name.substr(std::string("SSA_stage_").size(), 3)));
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  manager->process();
+  STAGE_iCurrent = shop ? 10101 : row;
+  const bool intro = name.find("_Init") != std::string::npos;
+  map->sceneReturnState = shop ? 0 : STORY_MAP_WIN;
+  map->playScene(script, shop ? SCENE_SHOP : intro ? SCENE_INTRO : SCENE_RESULT, shop);
+  return true;
+}
+
+// The shop over the story map that opened it, which hides while the shop stands.
+bool startShop(ScreenManager* manager, const std::vector<std::string>&, std::string&) {
+  auto* map = static_cast<StoryModeScreen*>(destination::storyMode());
+  manager->addScreen(map);
+  map->hidden = true;
+  manager->addScreen(destination::shop(map));
   return true;
 }
 
@@ -124,11 +156,13 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
     {"cut-scene", "TYPE", 1, "the cut scene after the boss of world TYPE + 1 (0 to 4), over the map",
      startCutScene},
+    {"scene", "NAME", 1, "a story scene by its script's name, played over the map", startScene},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},
     {"minigame", "GAME DIFFICULTY", 2, "a handheld game (0 to 5 in the grid's order) at a difficulty (0 to 2)",
      startMinigame},
     {"making-of", "", 0, "the making-of", startScreen<makingOf>},
+    {"shop", "", 0, "the shop, opened from the story map", startShop},
     {"museum", "", 0, "the museum", startScreen<museum>},
     {"stats", "", 0, "the statistics", startScreen<destination::stats>},
 };

@@ -51,7 +51,7 @@ ALIASES = {'char0': 'ilvo', 'char1': 'keph', 'char4': 'vaz', 'char5': 'zazuro', 
            'char7': 'zadova', 'char8': 'pocket', 'razevorev': 'vovivo', 'rariveri2': 'rariveri',
            'rigard': 'zazuro', 'aibaold': 'aiba', 'aibacolor': 'aiba', 'aibahires': 'aiba', 'aibafinal': 'aiba',
            'zadova1': 'zadova', 'zadova2': 'zadova', 'zadova3': 'zadova', 'pocket_jpn': 'pocket',
-           'questionmark': 'unknown', 'character_0': 'ilvo', 'character_1': 'keph', 'character_2': 'char2',
+           'questionmark': 'unknown', 'invisible': 'shopkeeper', 'character_0': 'ilvo', 'character_1': 'keph', 'character_2': 'char2',
            'character_4': 'vaz', 'character_5': 'zazuro', 'character_6': 'rariveri', 'character_7': 'zadova',
            'character_8': 'pocket', 'heroine': 'vaz', '0': 'ilvo', '1': 'keph', '2': 'char2', '4': 'vaz',
            '5': 'zazuro', '6': 'rariveri', '7': 'zadova', '8': 'pocket'}

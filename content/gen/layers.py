@@ -35,6 +35,7 @@ LAYERS = (
         'hud',
         'options',
         'handheld',
+        'rera_art',
         'stats_panels',
         'windows',
         'selection',
@@ -42,6 +43,7 @@ LAYERS = (
         'intro',
         'pages',
         'classroom',
+        'shop_art',
         'worldmap_art',
     )),
     ('looks', (
@@ -67,6 +69,7 @@ LAYERS = (
         'minigame_descriptions',
         'cut_texts',
         'cut_scripts',
+        'minigame_courses',
         'japanese_table',
         'check_looks',
         'check_reproducible',

@@ -21,6 +21,7 @@ import looks
 import pages
 import qlncontent as q
 import scenes
+import shop_art
 import symbol_looks
 import windows
 import word_looks
@@ -46,6 +47,8 @@ def make_picture(row, english=None):
     # the tutorial's own pictures, drawn as one classroom
     if params.get('art') == 'classroom':
         classroom.draw(ctx)
+    elif params.get('art') == 'shop':
+        shop_art.draw(ctx)
     else:
         DRAW[look](ctx)
     return img

@@ -29,6 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from source_text import SourceError, check_english, check_japanese  # noqa: E402
+from tutorial_scripts import c_string  # noqa: E402
 
 CHARACTERS = ['vaz', 'keph', 'ilvo', 'beni', 'dot', 'vovivo', 'unknown', 'aibaold', 'aibacolor',
               'invisible', 'drleft', 'rera', 'rariveri', 'handy', 'zazuro', 'viza', 'kurobeni',
@@ -103,7 +104,9 @@ class Section:
     def text(self, words, rest):
         if rest is None or not rest.strip():
             raise SourceError('%s needs a text after "|"' % words[0])
-        rest = rest.strip()
+        # one blank after the bar belongs to the format; more indent the text (the
+        # answers of a question leave room for the cursor)
+        rest = rest[1:].rstrip() if rest.startswith(' ') else rest.rstrip()
         if self.language == 'english':
             check_english(rest)
             return rest.encode('ascii')
@@ -240,27 +243,15 @@ def check(path, name, sections):
     en, ja = sections['english'].steps, sections['japanese'].steps
 
     def shape(step):
-        return (12 if step[0] == ASK_LOW else step[0],) + step[2:6]
+        # a question's cursor stands where each language's answers do
+        if step[0] in (OPS['ask'], ASK_LOW):
+            return (OPS['ask'], step[2], step[5])
+        return (step[0],) + step[2:6]
     if len(en) != len(ja):
         fail('the sections differ in length (%d and %d steps)' % (len(en), len(ja)))
     for e, j in zip(en, ja):
         if shape(e) != shape(j):
             fail('lines %d and %d: the Japanese section must play the same steps' % (e[6], j[6]))
-
-
-def c_string(data):
-    if data is None:
-        return 'nullptr'
-    out = []
-    for byte in data:
-        ch = chr(byte)
-        if ch in '"\\?':
-            out.append('\\' + ch)
-        elif 32 <= byte < 127:
-            out.append(ch)
-        else:
-            out.append('\\%03o' % byte)
-    return '"%s"' % ''.join(out)
 
 
 def stage_order(path):
@@ -295,7 +286,56 @@ def write(out_path, scripts, stages):
     os.replace(tmp, out_path)
 
 
+# A scene that passes, and faults planted into it with the message each must stop on.
+_GOOD = """%(section)s
+add vaz story/portraits/vaz_calm
+place vaz -76 60
+move vaz 64 60 20
+ask lesson 0 30 138 | %(answers)s
+line vaz | %(line)s
+end
+"""
+_PLANTED = [
+    ('a move that overshoots', ('move vaz 64 60 20', 'move vaz 64 60 30'), 'does not land'),
+    ('a character used before it is added', ('place vaz -76 60', 'place beni -76 60'), 'before it is added'),
+    ('a portrait missing from the manifest', ('vaz_calm', 'vaz_nowhere'), 'no portrait'),
+    ('the wrong lesson', ('ask lesson 0', 'ask lesson 3'), 'does not ask the question'),
+    ('a section without its end', ('end\n', ''), 'has no end'),
+    ('a sixth character', ('place vaz -76 60', 'place vaz -76 60\nadd keph story/portraits/keph_calm\n'
+                           'add ilvo story/portraits/ilvo_calm\nadd beni story/portraits/beni_calm\n'
+                           'add dot story/portraits/dot_calm\nadd viza story/portraits/viza_calm'), 'sixth'),
+    ('a Japanese section in half-width letters', ('はじめよう', 'hajimeyou'), 'full-width'),
+]
+
+
+def planted(stages_path, manifest):
+    import tempfile
+    portraits = manifest_paths(manifest)
+    english = _GOOD % {'section': 'english', 'answers': 'Show me  I know', 'line': 'Shall we begin?'}
+    japanese = _GOOD % {'section': 'japanese', 'answers': 'おしえて　だいじょうぶ', 'line': 'はじめよう？'}
+    missed = []
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'scene.txt')
+        for name, (old, new), message in [('nothing', ('', ''), None)] + _PLANTED:
+            body = 'script SSA_stage_101_Init\n' + english + japanese
+            body = body.replace(old, new, 1)
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(body)
+            try:
+                parse(path, portraits)
+                stopped = None
+            except SystemExit as e:
+                stopped = str(e)
+            if (message is None) != (stopped is None) or (message and message not in stopped):
+                missed.append('%s: %s' % (name, stopped or 'passed'))
+    for m in missed:
+        print('scene_scripts: planted fault not caught as planted:', m)
+    return 1 if missed else 0
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == '--planted':
+        sys.exit(planted(sys.argv[2], sys.argv[3]))
     if len(sys.argv) < 4:
         raise SystemExit(__doc__)
     stages_path, manifest, out = sys.argv[1:4]

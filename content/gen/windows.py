@@ -147,16 +147,15 @@ def window_look(ctx):
         for y in range(20, H - 6, 12):
             d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
         return
-    if style == 'shop':
-        panel(d, (0, 0, W, H), c, 0, False)
-        d.rectangle([10, 10, 29, 29], outline=safe(c['edge']))
-        d.rectangle([6, 38, W - 7, 118], fill=safe(shade(c['panel'], 0.8)))
-        d.line([6, 120, W - 7, 120], fill=safe(c['edge']))
-        return
     if style == 'objective':
-        panel(d, (0, 0, W, H), c, 6)
+        # A page tab over the help window's top edge: its flag (the stage's own goal) or
+        # star (the special goal) shows which page the tab leads to; the rest is see-through
+        # so that the page's text stays readable under it.
+        d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
+        tab_w = min(W, 39)
+        panel(d, (0, 0, tab_w, 15), c, 4)
         star = 'star' if 'special' in path else 'flag'
-        symbols.draw(ctx.img, (4, 4, 4 + min(24, W - 8), 4 + min(24, W - 8)), star,
+        symbols.draw(ctx.img, (tab_w // 2 - 6, 1, tab_w // 2 + 7, 14), star,
                      symbols.symbol_colours((255, 220, 80) if star == 'star' else (230, 70, 60)))
         return
     if style == 'result':
@@ -319,5 +318,8 @@ def gauge_look(ctx):
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
             d.line([x0, (y0 + y1) // 2, x1 - 1, (y0 + y1) // 2], fill=safe(c['accent']), width=2)
         elif part == 'scrollbar':
-            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.6)), outline=safe(c['edge']))
-            d.rectangle([x0 + 1, y0 + h // 3, x1 - 2, y0 + h // 2], fill=safe(c['accent']))
+            # a list's thumb, as long as the track: the screens cut a thumb of their own
+            # length from its top and close it with its last two rows
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['accent']), outline=safe(shade(c['accent'], 0.45)))
+            d.line([x0 + 1, y0 + 1, x0 + 1, y1 - 3], fill=safe(lighten(c['accent'], 0.5)))
+            d.line([x0 + 1, y1 - 2, x1 - 2, y1 - 2], fill=safe(shade(c['accent'], 0.7)))

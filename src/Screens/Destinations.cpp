@@ -4,6 +4,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PuzzleScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/ScreenManager.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/Logo/LogoScreen.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
@@ -14,10 +15,10 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
-#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
@@ -83,21 +84,26 @@ Screen* storyMinigame(int column, int row, int difficulty) {
 
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
 
+Screen* shop(StoryModeScreen* map) { return new ShopScreen(map); }
+
+void backFromShop(StoryModeScreen* map) {
+  map->updateExtras();
+  showStoryMap(map);
+}
+
 Screen* gameCenter(StoryModeScreen* map) {
   auto* menu = new MinigameMenuScreen();
   menu->storyMap = map;
   return menu;
 }
 
-Screen* makingOf(const StandInParent* parent) {
+Screen* makingOf(StoryModeScreen* map) {
   MakingOfScreen* screen = new MakingOfScreen();
-  if (parent != nullptr) screen->parent = *parent;
+  screen->parent = map;
   return screen;
 }
 
-Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
-
-Screen* shop(const StandInParent& parent) { return new ShopScreen(parent); }
+Screen* museum(StoryModeScreen* map) { return new MuseumScreen(map); }
 
 Screen* stats() { return new StatsScreen(); }
 
@@ -122,5 +128,13 @@ TwoPlayerScreen* twoPlayer(GameScreen* arena, int32_t p1Char, int p1Skill, int p
 Screen* puzzle(GameScreen* arena, int character) { return new PuzzleScreen(arena, character); }
 
 Screen* tutorial(GameScreen* arena, int lesson) { return new TutorialDemoScreen(arena, lesson); }
+
+void startStoryLesson(ScreenManager& manager, int lesson) {
+  GameScreen* game = arena();
+  auto* demo = new TutorialDemoScreen(game, lesson);
+  demo->story = 1;
+  manager.addScreenBelow(game);
+  manager.addScreenBelow(demo);
+}
 
 }  // namespace destination

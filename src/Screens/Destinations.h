@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct SDL_Surface;
-struct StandInParent;
 class Screen;
 class GameScreen;
+class ScreenManager;
 class SinglePlayerScreen;
 class TwoPlayerScreen;
 class StoryModeScreen;
@@ -47,9 +47,12 @@ void showStoryMap(StoryModeScreen* map);
 // The minigame menu opened from the map's game center, which goes back to the map.
 Screen* gameCenter(StoryModeScreen* map);
 // From the main menu, or with the screen to go back to (the story map's places).
-Screen* makingOf(const StandInParent* parent = nullptr);
-Screen* museum(const StandInParent* parent = nullptr);
-Screen* shop(const StandInParent& parent);
+Screen* makingOf(StoryModeScreen* map = nullptr);
+Screen* museum(StoryModeScreen* map = nullptr);
+// The shop the map opens, over the map.
+Screen* shop(StoryModeScreen* map);
+// The map again once the shop has gone: it recounts the extras owned and shows itself.
+void backFromShop(StoryModeScreen* map);
 Screen* stats();
 
 // ---- matches: the arena and the mode screens that play on it ------------------------
@@ -64,5 +67,8 @@ TwoPlayerScreen* twoPlayer(GameScreen* arena, int32_t p1Char, int p1Skill, int p
 Screen* puzzle(GameScreen* arena, int character);
 // The tutorial on the arena: a lesson, or its lesson menu for -1.
 Screen* tutorial(GameScreen* arena, int lesson);
+// A lesson started from a story scene's question, on a new arena, both put under the
+// top screen (the covering transition); the lesson hands back to the scene.
+void startStoryLesson(ScreenManager& manager, int lesson);
 
 }  // namespace destination

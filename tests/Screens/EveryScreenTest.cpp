@@ -50,6 +50,7 @@
 #include "Screens/Minigames/SamuraiScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/Screen.h"
 #include "Screens/Startup/LanguageScreen.h"
@@ -58,7 +59,6 @@
 #include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Shop/ShopScreen.h"
 #include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageLink.h"
@@ -264,7 +264,12 @@ const ScreenEntry kEveryScreen[] = {
        o << s->menuState << ' ' << s->stateFrame << ' ' << s->page << ' ' << s->windowAlpha << ' ' << s->pageAlpha[0]
          << ' ' << s->tabRightAlpha << ' ' << s->tabLeftAlpha;
      })},
-    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
+    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); },
+     fieldsOf<RacerScreen>([](RacerScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->run.progress << ' ' << s->run.carState << ' ' << s->roadTick << ' ' << s->carTick << ' '
+         << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
     {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
@@ -274,7 +279,10 @@ const ScreenEntry kEveryScreen[] = {
          << s->menu->menuState;
      })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
-     handheldGameFields},
+     fieldsOf<ReraFreefallScreen>([](ReraFreefallScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->launcherPicture << ' ' << s->throw_.drift << ' '
+         << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); }, nullptr},
     {"MenuBackgroundScreen", menuBackground,
@@ -309,6 +317,12 @@ const ScreenEntry kEveryScreen[] = {
      })},
     {"SinglePlayerScreen", [] { return onePlayer(false); }, onePlayerFields},
     {"SinglePlayerScreenStory", [] { return onePlayer(true); }, onePlayerFields},
+    {"ShopScreen", [] { return new ShopScreen(nullptr); },
+     fieldsOf<ShopScreen>([](ShopScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
+         << s->choice << ' ' << s->logo.counter << ' ' << s->thanks.counter << ' ' << s->marks.up << ' '
+         << s->itemsTagAlpha << ' ' << s->animArrowLeft->counter[0] << ' ' << s->shopkeeper->curFrame[0];
+     })},
     {"SingleColorScreen", [] { return new SingleColorScreen(0, 0, 80, 128, false); }, nullptr},
     {"SliceFade2", [] { return new SliceFade2(&covered, true, 15); },
      fieldsOf<SliceFade2>([](SliceFade2* s, std::ostream& o) {
@@ -354,7 +368,6 @@ const ScreenEntry kEveryScreen[] = {
          << l.alterAlpha << ' ' << l.heroSprite << ':' << l.heroFrame << ' ' << l.stageLabelFade << ' '
          << l.bubblePhase << ' ' << l.quitAlpha << ' ' << l.teleportAlpha;
      })},
-    {"ShopScreen", [] { return new ShopScreen(StandInParent{nullptr, nullptr}); }, nullptr},
     {"TitleScreen", [] { return new TitleScreen(20, 180); },
      fieldsOf<TitleScreen>([](TitleScreen* s, std::ostream& o) {
        o << s->titleFrame << ' ' << s->textAlpha << ' ' << s->promptAlpha << ' ' << s->blinkCounter << ' '

@@ -99,6 +99,22 @@ TEST_F(LaunchTest, AStageEnteredFromTheMapIsClearedRecordedAndSaved) {
   EXPECT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "x", "stage", "199"}), 2);
 }
 
+TEST_F(LaunchTest, ABossBattleWonThroughTheSkipItemIsRecordedWithTheTopRank) {
+  // The VS display, the battle, its pause menu's skip, a key on the result screen, then
+  // keys through the win scene; the world's cut scene follows before the record.
+  writeFile("record.txt", "item 0 5\n");
+  std::string keys = "300 return press\n330 q hold 40\n345 a press\n700 return press\n";
+  for (int f = 720; f < 2400; f += 12) keys += std::to_string(f) + " s press\n";
+  writeFile("keys.txt", keys);
+  ASSERT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "boss", "stage", "110", "--record", "record.txt",
+                       "--keys", "keys.txt", "--shots", "4500"}),
+            0);
+  ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  EXPECT_EQ(getStageStatus(110), 1);
+  EXPECT_EQ(getStageRank(110), RANK_TOP);
+  EXPECT_EQ(SHOP_GetItemStatus(5), 0) << "the skip item is spent";
+}
+
 TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   const std::string archive = qln_test::buildPath("game/Quillon.eplib");
   writeFile("bad-record.txt", "status 101 1\nrank 105 3\n");

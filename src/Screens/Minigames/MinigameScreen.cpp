@@ -7,6 +7,7 @@
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
@@ -129,7 +130,13 @@ void MinigameScreen::stepRun() {
 
 void MinigameScreen::handler(SDL_Event* event) {
   if (!phases.pauseOnEvent || leaving || event == nullptr) return;
-  if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_RETURN && phase[0] == phases.play) {
+  if (event->type == SDL_JOYBUTTONDOWN) {
+    // A pad button counts as the key it is assigned to.
+    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
+  } else if (event->type != SDL_KEYDOWN) {
+    return;
+  }
+  if (event->key.keysym.sym == SDLK_RETURN && phase[0] == phases.play) {
     phase[0] = phases.pause;
     frameCount[0] = 0;
   }

@@ -132,6 +132,12 @@ void SimonSaysScreen::stepGame() {
   }
 }
 
+// An animation that has run out stays on its last picture.
+void SimonSaysScreen::drawFigure(SDL_Surface* target, AnimationEX* a, int x, int y) {
+  const int frame = AEXEnded(a) ? -100 : a->curFrame[0] < 0 ? 0 : a->curFrame[0];
+  DrawFrameAEX(target, a, frame, x, y);
+}
+
 void SimonSaysScreen::drawScene(SDL_Surface* target, int x, int y) {
   DrawImage(target, imgBackground.get(), x, y);
   DrawImage(target, imgTable.get(), x + 59, y + 70);
@@ -143,14 +149,12 @@ void SimonSaysScreen::drawScene(SDL_Surface* target, int x, int y) {
   }
   if (shown.flash >= 0) DrawImage(target, imgFlash.get(), x + buttonX[shown.flash], y + buttonY[shown.flash]);
   if (run.pressedButton == SIMON_FAILING) {
-    DrawFrameAEX(target, animFail.get(), animFail->curFrame[0] < 0 ? 0 : animFail->curFrame[0], x + FAIL_X, y + FAIL_Y);
+    drawFigure(target, animFail.get(), x + FAIL_X, y + FAIL_Y);
   } else if (run.pressedButton >= 0) {
-    AnimationEX* a = animButton[run.pressedButton].get();
-    DrawFrameAEX(target, a, a->curFrame[0] < 0 ? 0 : a->curFrame[0], x + kPressAt[run.pressedButton][0],
-                 y + kPressAt[run.pressedButton][1]);
+    drawFigure(target, animButton[run.pressedButton].get(), x + kPressAt[run.pressedButton][0],
+               y + kPressAt[run.pressedButton][1]);
   } else {
-    DrawFrameAEX(target, animIdle.get(), animIdle->curFrame[0] < 0 ? 0 : animIdle->curFrame[0], x + IDLE_X,
-                 y + IDLE_Y);
+    drawFigure(target, animIdle.get(), x + IDLE_X, y + IDLE_Y);
   }
   if (shown.cross && run.wrongButton >= 0) {
     DrawImage(target, imgBatsu.get(), x + buttonX[run.wrongButton] - 7, y + buttonY[run.wrongButton] - 5);

@@ -35,4 +35,5 @@ class SimonSaysScreen : public MinigameScreen {
   // The animation Q. Mark plays now.
   AnimationEX* figure();
   void stepFigure();
+  void drawFigure(SDL_Surface* target, AnimationEX* a, int x, int y);
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Data/Globals.h"
+#include "Drawing/Animation.h"
 #include "Drawing/Font.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyTable.h"
@@ -12,6 +13,7 @@
 #include "Sound/SoundEffects.h"
 #include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryScenes.h"
 
 namespace {
 
@@ -55,6 +57,12 @@ const char* specialText(int index) {
 bool otherObjectiveOpen(int index) {
   return specialText(index) != nullptr &&
          (getStageStatus(stageIdOf(index)) > 1 || SHOP_GetItemStatus(ITEM_GLASSES) == 1);
+}
+
+// A stage not yet cleared plays its intro scene before it starts.
+bool playsIntro(int index) {
+  const bool stage = index >= 0 && index < STORY_SCENE_STAGES;
+  return stage && sceneStages[index].intro != nullptr && getStageStatus(stageIdOf(index)) == 0;
 }
 
 }  // namespace
@@ -260,18 +268,14 @@ void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
     case 2: {
       const int selection = STAGE_iCurrent;
       const MapEnterAction action =
-          enterStep(look, walk, s.mapState, s.frameCounter, selection, false, replayIntro, stageIdOf(selection));
+          enterStep(look, walk, s.mapState, s.frameCounter, selection, playsIntro(selection), replayIntro,
+                    stageIdOf(selection));
       if (action == ENTER_COVER_STAGE || action == ENTER_COVER_BOSS) {
         lastSceneStage = selection;
         host.cover(action == ENTER_COVER_BOSS ? COVER_BOSS : COVER_STAGE);
       } else if (action == ENTER_SCENE) {
         replayIntro = false;
-        if (selection == 10101) {
-          // The shop opens without its introduction for now, under a block fade.
-          s.mapState = 3;
-          s.frameCounter = 0;
-          host.cover(COVER_SHOP);
-        }
+        host.playEnteringScene(selection == 10101);
       }
       break;
     }
@@ -341,4 +345,15 @@ void StoryMapMode::draw(SDL_Surface* target, MapStateRefs s, bool special, Anima
   view.playerWin = win;
   view.playerLose = lose;
   drawMapMode(target, pictures, view);
+}
+
+void StoryMapMode::drawMapArea(SDL_Surface* target, int ox, int oy) {
+  int32_t state = 0, frame = 0, result = 0;
+  char code[24];
+  MapScene view = scene(MapStateRefs{state, frame, result}, false, code, sizeof code);
+  drawMap(target, pictures, walk, ox, oy);
+  drawMapAlter(target, pictures, view, ox, oy);
+  const int enteredFrame = 3;
+  DrawStripFrame(target, pictures.playerEnterStage.get(), false, enteredFrame, 16, 16, ox + look.heroX - walk.viewX,
+                 oy + look.heroY - walk.viewY);
 }

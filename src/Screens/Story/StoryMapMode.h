@@ -28,6 +28,8 @@ class MapHost {
   virtual ~MapHost() = default;
   virtual void cover(MapCover what) = 0;
   virtual bool mapOnTop() = 0;
+  // The entering animation has ended on a stage with a scene to play, or on the shop.
+  virtual void playEnteringScene(bool shop) = 0;
 };
 
 // The screen's fields the map mode reads and writes.
@@ -54,6 +56,10 @@ class StoryMapMode {
   void step(MapStateRefs s, MapHost& host, bool special);
   // The heroine's win and failure animations are the screen's.
   void draw(SDL_Surface* target, MapStateRefs s, bool special, Animation* win, Animation* lose);
+
+  // The map area as scene mode shows it, with its corner at (ox, oy): the map, its
+  // opened paths and the heroine in her last entering frame.
+  void drawMapArea(SDL_Surface* target, int ox, int oy);
 
   // The stage hooks over the story's stage table and the player's progress.
   static MapStages stageHooks();

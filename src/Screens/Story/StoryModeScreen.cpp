@@ -11,14 +11,15 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/StandInScreen.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
 #include "Story/CutShow.h"
 #include "Story/StoryPictures.h"
+#include "Story/SceneMode.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -56,6 +57,7 @@ StoryModeScreen::StoryModeScreen()
       museumCovered(false),
       gameCenterCovered(false),
       makingOfCovered(false),
+      tutorialCovered(false),
       sceneReturnState(0),
       cutSceneCovered(false),
       resultPending(false),
@@ -108,11 +110,6 @@ void StoryModeScreen::process() {
       missionWin();
       sceneReturnState = sm_stage_clear == FINAL_BATTLE ? STORY_MAP_WIN : STORY_MAP_CUT_SCENE;
       setStageRank(sm_stage_clear, RANK_TOP);
-      // No win scene plays on the map yet: the cut scene follows the win at once.
-      if (sceneReturnState == STORY_MAP_CUT_SCENE) {
-        mapState = STORY_MAP_CUT_SCENE;
-        frameCounter = 0;
-      }
     } else {
       missionLose();
     }
@@ -122,9 +119,40 @@ void StoryModeScreen::process() {
 void StoryModeScreen::handler(SDL_Event*) {}
 
 void StoryModeScreen::handler() {
-  if (hidden || leaving || mode != 0) return;
-  map.handleKeys(refs(), *this);
+  if (hidden || leaving) return;
+  if (mode == 1) {
+    scene.handleKeys(sceneRefs(), *this);
+  } else if (mode == 0) {
+    map.handleKeys(refs(), *this);
+  }
 }
+
+void StoryModeScreen::playScene(const StorySceneAction* script, int purpose, bool skippable) {
+  scene.start(sceneRefs(), script, purpose, skippable);
+}
+
+void StoryModeScreen::playEnteringScene(bool shop) {
+  if (shop) {
+    sceneReturnState = 0;
+    playScene(SSA_shop_Init, SCENE_SHOP, STORY_SceneSkippable(SCENE_KIND_SHOP, 0, lastSceneStage, STAGE_iCurrent));
+    return;
+  }
+  const StoryStage* stage = STORY_CurrentStage();
+  if (stage == nullptr) return;
+  const bool skippable =
+      STORY_SceneSkippable(SCENE_KIND_INTRO, getStageStatus(stage->id), lastSceneStage, STAGE_iCurrent);
+  playScene(sceneStages[STAGE_iCurrent].intro, SCENE_INTRO, skippable);
+}
+
+void StoryModeScreen::sceneCovers(bool shop) {
+  const StoryStage* stage = STORY_CurrentStage();
+  if (shop)
+    cover(COVER_SHOP);
+  else
+    cover(stage != nullptr && stage->id % 100 == 10 ? COVER_BOSS : COVER_STAGE);
+}
+
+void StoryModeScreen::sceneStartsLesson() { addScreen(new BlockFade(&tutorialCovered)); }
 
 void StoryModeScreen::cover(MapCover what) {
   switch (what) {
@@ -164,23 +192,13 @@ void StoryModeScreen::openPlace(Screen* place) {
   hidden = true;
 }
 
-void StoryModeScreen::placeClosed(void* map) {
-  static_cast<StoryModeScreen*>(map)->hidden = false;
-  playMapSong();
-}
-
-void StoryModeScreen::shopClosed(void* map) {
-  placeClosed(map);
-  static_cast<StoryModeScreen*>(map)->updateExtras();
-}
-
 void StoryModeScreen::postProcess() {
   if (manager == nullptr) return;
   if (stageCovered) {
     stageCovered = false;
     const StoryStage* stage = STORY_CurrentStage();
     if (scenePhase == 5) {
-      openPlace(destination::shop(StandInParent{shopClosed, this}));
+      openPlace(destination::shop(this));
     } else if (stage != nullptr) {
       if (stage->Init != nullptr) stage->Init();
       hidden = true;
@@ -189,6 +207,10 @@ void StoryModeScreen::postProcess() {
       mapState = STORY_MAP_IDLE;
       frameCounter = 0;
     }
+  }
+  if (tutorialCovered) {
+    tutorialCovered = false;
+    destination::startStoryLesson(*manager, sc_askAction % 1000);
   }
   if (quitCovered) {
     manager->addScreenBelow(destination::mainMenu(MAIN_MENU_ENTRY_DELAY));
@@ -206,12 +228,10 @@ void StoryModeScreen::postProcess() {
   }
   if (museumCovered) {
     museumCovered = false;
-    const StandInParent back{placeClosed, this};
-    openPlace(destination::museum(&back));
+    openPlace(destination::museum(this));
   } else if (makingOfCovered) {
     makingOfCovered = false;
-    const StandInParent back{placeClosed, this};
-    openPlace(destination::makingOf(&back));
+    openPlace(destination::makingOf(this));
   } else if (gameCenterCovered) {
     gameCenterCovered = false;
     openPlace(destination::gameCenter(this));
@@ -238,13 +258,21 @@ StatusBarScene StoryModeScreen::statusBar() const {
 }
 
 void StoryModeScreen::draw(SDL_Surface* target) {
-  if (hidden || mode != 0) return;
+  if (hidden) return;
+  if (mode == 1) {
+    scene.draw(target, sceneRefs(), map);
+    return;
+  }
   map.draw(target, refs(), sm_specialStage != 0, &playerWin, &playerLose);
   drawStatusBar(target, map.pictures, statusBar());
 }
 
 void StoryModeScreen::afterDraw() {
-  if (hidden || mode != 0) return;
+  if (hidden) return;
+  if (mode == 1) {
+    scene.step(sceneRefs(), map, *this);
+    return;
+  }
   if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
   map.step(refs(), *this, sm_specialStage != 0);
   cutSceneStep();
@@ -275,7 +303,21 @@ void StoryModeScreen::cutSceneStep() {
   addScreen(new StoryCutScene(&cutSceneCovered, this, type));
 }
 
-void StoryModeScreen::missionWin() { STORY_MissionWin(*this); }
+void StoryModeScreen::missionWin() {
+  const int index = STAGE_iCurrent;
+  const StorySceneStage* scenes = index >= 0 && index < STORY_SCENE_STAGES ? &sceneStages[index] : nullptr;
+  const bool special = resultCode % 10 == 1 && scenes != nullptr && scenes->specialWin != nullptr;
+  const StorySceneAction* script = scenes == nullptr ? nullptr : special ? scenes->specialWin : scenes->win;
+  if (script == nullptr) {
+    STORY_MissionWin(*this);
+    return;
+  }
+  const StoryStage* stage = STORY_CurrentStage();
+  const int status = stage != nullptr ? getStageStatus(stage->id) : 0;
+  playScene(script, SCENE_RESULT,
+            STORY_SceneSkippable(special ? SCENE_KIND_SPECIAL_WIN : SCENE_KIND_WIN, status, lastSceneStage, index));
+  sceneReturnState = STORY_MAP_WIN;
+}
 
 void StoryModeScreen::missionLose() { STORY_MissionLose(*this); }
 

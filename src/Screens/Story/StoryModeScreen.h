@@ -12,10 +12,11 @@
 
 #include "Screens/Screen.h"
 #include "Screens/Story/StoryMapMode.h"
+#include "Screens/Story/StorySceneMode.h"
 #include "Screens/Story/StoryStatusBar.h"
 #include "Story/MapResults.h"
 
-class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
+class StoryModeScreen : public Screen, public StoryMapState, private MapHost, private SceneHost {
  public:
   StoryModeScreen();
   ~StoryModeScreen() override;
@@ -42,6 +43,7 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
   bool storyManagerStarted;
   bool stageCovered;  // the stage's covering transition has covered the picture
   bool quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
+  bool tutorialCovered;  // a scene's lesson may start under its covering transition
   int32_t sceneReturnState;
   // The cut scene after a boss: it has covered the picture; it has ended and the win
   // waits to be recorded.
@@ -53,6 +55,11 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
   int32_t medal;
 
   StoryMapMode map;
+  StorySceneMode scene;
+
+  // Plays a scene script over the map; `purpose` is what follows it (a result scene
+  // closes back to the map, an intro covers into its stage, the shop's into the shop).
+  void playScene(const StorySceneAction* script, int purpose, bool skippable);
 
  private:
   // The frame's results step: what it asks of the screen.
@@ -61,12 +68,13 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost {
   void cutSceneStep();
   void cover(MapCover what) override;
   bool mapOnTop() override;
+  void playEnteringScene(bool shop) override;
+  void sceneCovers(bool shop) override;
+  void sceneStartsLesson() override;
+  bool sceneOnTop() override { return mapOnTop(); }
+  SceneRefs sceneRefs() { return {mode, mapState, frameCounter, scenePhase, sceneReturnState, lastSceneStage}; }
   // Opens a place's screen under its covering transition; the map hides meanwhile.
   void openPlace(Screen* place);
-  // A place has closed: the map shows again with its song; the shop also has the owned
-  // items counted again.
-  static void placeClosed(void* map);
-  static void shopClosed(void* map);
   MapStateRefs refs() { return {mapState, frameCounter, resultCode}; }
   StatusBarScene statusBar() const;
 };

@@ -31,12 +31,13 @@ class StoryCutSceneTest : public qln_test::ManagerTest {
     runFrames(2);
   }
 
-  // The boss of world A has just been beaten: the map pushes its cut scene.
+  // The boss of world A has been beaten and its win scene has closed: the map pushes
+  // its cut scene.
   StoryCutScene* winTheBoss() {
     sm_stage_clear = 110;
     map->resultCode = 1100;
-    twoPlayerWin = true;
-    execTwoPlayerWin = true;
+    map->mapState = STORY_MAP_CUT_SCENE;
+    map->frameCounter = 0;
     mgr->process();
     return top<StoryCutScene>();
   }

@@ -19,6 +19,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -61,6 +62,7 @@ class StoryMapTest : public qln_test::ManagerTest {
 };
 
 TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen) {
+  setStageStatus(101, 1);  // cleared: no intro scene plays before it
   tapKey(SDLK_RIGHT);
   runUntilIdle(40);
   ASSERT_EQ(map->map.walk.posX, 4);
@@ -142,9 +144,14 @@ TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened
   map->resultCode = 1100;
   twoPlayerWin = execTwoPlayerWin = true;
   runFrames(1);
-  // The world's cut scene plays first; its end hands the win back.
-  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
   EXPECT_EQ(getStageRank(110), RANK_TOP);
+  // A win scene, when the stage has one, plays first and closes back to the map.
+  for (int i = 0; i < 200 && map->mode == 1; i++) {
+    if (map->scenePhase == 1) sc_sceneFinished = true;
+    runFrames(1);
+  }
+  // The world's cut scene follows; its end hands the win back.
+  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
   for (int i = 0; i < 3000 && map->mapState == STORY_MAP_CUT_SCENE; i++) runFrames(1);
   ASSERT_EQ(map->mapState, STORY_MAP_WIN);
   for (int i = 0; i < 200 && map->mapState == STORY_MAP_WIN; i++) runFrames(1);
@@ -164,6 +171,7 @@ TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened
 
 TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
   playerInfo->storyStatus[0] |= 1u << (2 * 9);  // 109 cleared: the boss's cell is open
+  setStageStatus(110, 1);                        // and the boss beaten once: no intro
   standOn(12, 22);
   tapKey(SDLK_s);
   runFrames(8);
@@ -216,7 +224,9 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     SCOPED_TRACE(c.name);
     standOn(c.x, c.y);
     tapKey(SDLK_s);
-    runFrames(120);
+    runFrames(60);
+    if (map->mode == 1) tapKey(SDLK_RETURN);  // the shop's greeting may always be skipped
+    runFrames(60);
     ASSERT_TRUE(c.is(mgr->getTopScreen())) << mgr->getTopScreen()->name;
     EXPECT_TRUE(map->hidden);
     EXPECT_EQ(mgr->stack->size(), 2);
@@ -230,7 +240,7 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     const int extras = map->extrasCount;
     SHOP_SetItemStatus(1, 1);  // bought while the place is open
     EXPECT_EQ(map->extrasCount, extras);
-    tapKey(SDLK_z);
+    tapKey(SDLK_a);  // the shop's way out, and any key of a stand-in
     runFrames(60);
     // Only the shop counts the owned items again once it has closed.
     EXPECT_EQ(map->extrasCount, extras + (std::string(c.name) == "shop" ? 1 : 0));
