@@ -270,7 +270,13 @@ TEST_F(BossStages, TwoComputersPlayASeededBossBattleToTheMap) {
   ASSERT_TRUE(confirmResult());
   runUntil([&] { return stack() == Stack{"map"}; }, 200);
   runFrames(1);
-  EXPECT_EQ(map->mapState, won ? STORY_MAP_WIN : STORY_MAP_FAILED);
+  if (won) {
+    // The boss's win scene plays on the map, and the world's cut scene after it.
+    EXPECT_EQ(map->mode, 1);
+    EXPECT_EQ(map->sceneReturnState, STORY_MAP_CUT_SCENE);
+  } else {
+    EXPECT_EQ(map->mapState, STORY_MAP_FAILED);
+  }
 }
 
 }  // namespace
