@@ -64,7 +64,7 @@ RULES = [
     (r'time_chain_to_combo', 'gauge', {'part': 'swap'}),
     (r'vs_infinite_sign', 'gauge', {'part': 'infinity'}),
     (r'vs_attack_bar|vs_defence_bar', 'words', {'plate': 'tag', 'edge': 'shadow'}),
-    (r'racer_bar|target_gauge|samurai_gauge', 'gauge', {}),
+    (r'racer_bar|samurai_gauge', 'gauge', {}),
     (r'/burst/9_', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
     (r'result_winner_banner_strip', 'words', {'plate': 'none', 'winner': 'ribbon'}),
     (r'_banner_anim|banner_strip_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
@@ -407,14 +407,15 @@ RULES = [
 
     # Didero Zoviza, the racer
     (r'racer_background', 'scene', {'place': 'road', 'motion': 'scroll'}),
-    (r'racer_arrow', 'symbol', {'symbol': 'exclaim', 'ground': 'key'}),
+    (r'racer_arrow', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'key'}),
     (r'racer_car_explode', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
-    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'car_back', 'motion': 'bob'}),
-    (r'racer_passing(car|truck)', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_(car_finish|idle\w+|turnleftright)', 'symbol', {'symbol': 'player_car', 'motion': 'bob'}),
+    (r'racer_passingcar', 'symbol', {'symbol': 'car_back', 'motion': 'near'}),
+    (r'racer_passingtruck', 'symbol', {'symbol': 'truck_back', 'motion': 'near'}),
     (r'racer_finishline', 'symbol', {'symbol': 'finish', 'motion': 'near'}),
     (r'racer_flag', 'symbol', {'symbol': 'finish', 'motion': 'wave'}),
     (r'racer_kmleft', 'words', {'plate': 'none'}),
-    (r'racer_minicar', 'symbol', {'symbol': 'car', 'ground': 'key', 'align': 'left'}),
+    (r'racer_minicar', 'symbol', {'symbol': 'player_car', 'ground': 'key'}),
 
     # Diviroz roller
     (r'diviroz_background', 'scene', {'place': 'field'}),
@@ -466,9 +467,10 @@ RULES = [
     (r'rera_sky_open', 'scene', {'place': 'heights', 'motion': 'open'}),
     (r'rera_spring', 'symbol', {'symbol': 'spring', 'motion': 'squash'}),
     (r'rera_target_distance', 'words', {'plate': 'none'}),
-    (r'rera_target_lock', 'words', {'plate': 'button'}),
+    (r'rera_target_lock', 'symbol', {'symbol': 'rera_lock_key'}),
+    (r'rera_target_gauge', 'symbol', {'symbol': 'rera_gauge'}),
     (r'rera_target_pointer_10', 'symbol', {'symbol': 'sparkle', 'motion': 'turn'}),
-    (r'rera_target_pointer', 'symbol', {'symbol': 'cursor', 'direction': 'down'}),
+    (r'rera_target_pointer\.png', 'symbol', {'symbol': 'rera_pointer'}),
     (r'rera_target\.png', 'symbol', {'symbol': 'target'}),
 
     # Ruzi's Treasure

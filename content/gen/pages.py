@@ -103,6 +103,15 @@ def how_to(img, box, colours, heading, controls, place, who, seed=0):
 # The how-to-play pages written for a game so far, by game and page: the lines of the
 # page, each a key cap (symbol and direction, or None) with its English and Japanese words.
 HOWTO_PAGES = {
+    0: (
+        ((None, 'Cars and trucks come at you.', 'くるまと トラックが くるよ'),
+         (None, 'Arrows warn of their lanes.', 'やじるしの レーンに 来るよ'),
+         (None, 'Drive 3 km without a crash!', 'ぶつからずに ３キロ はしろう')),
+        ((('arrow', 'left'), 'Hold: left lane', 'おすと ひだりの レーン'),
+         (('arrow', 'right'), 'Hold: right lane', 'おすと みぎの レーン'),
+         (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
+         (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
+    ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
@@ -132,21 +141,48 @@ def _lamps(img, box, lit):
         lettering.draw(img, (lx - r + 2, ly - r + 2, lx + r - 1, ly + r - 1), letter, (250, 250, 250))
 
 
-def howto_written(img, box, colours, game, index, seed=0):
+JAPANESE_TITLES = {0: 'ディデロ・ゾヴィザ'}
+
+
+def _race(img, box, index):
+    """The racer's scene: the player's car in its lane below the warning arrow of what
+    comes down the next lane (on the second page, the car turning into the left lane)."""
+    x0, y0, x1, y1 = box
+    cx = (x0 + x1) // 2
+    car = symbols.symbol_colours(symbols.PLAYER_CAR_COLOUR)
+    warn = symbols.symbol_colours((255, 140, 40))
+    if index == 1:
+        symbols.draw(img, (cx - 12, y1 - 22, cx + 12, y1 - 4), 'player_car', car)
+        symbols.draw(img, (cx + 10, y0 + 40, cx + 22, y0 + 52), 'arrow', warn, 'down')
+        symbols.draw(img, (cx + 6, y0 + 56, cx + 26, y0 + 72), 'car_back', symbols.symbol_colours((220, 60, 50)))
+    else:
+        symbols.draw(img, (cx - 34, y1 - 22, cx - 10, y1 - 4), 'player_car', car)
+        symbols.draw(img, (cx - 6, y0 + 38, cx + 6, y0 + 50), 'arrow', warn, 'down')
+        symbols.draw(img, (cx - 14, y0 + 54, cx + 30, y0 + 80), 'truck_back', symbols.symbol_colours(symbols.TRUCK_COLOUR))
+
+
+def howto_written(img, box, colours, game, index, seed=0, only=None):
     """A how-to-play page of HOWTO_PAGES: heading, a small scene and the lines, English over
-    Japanese, each beside its key cap."""
+    Japanese, each beside its key cap; `only` 0 or 1 keeps the English or the Japanese
+    lines of a page that has a twin in the other language."""
     x0, y0, x1, y1 = box
     d = ImageDraw.Draw(img)
     d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(colours['panel']), outline=safe(colours['edge']))
     title, place, who, _ = MINIGAMES[game]
+    if only == 1:
+        title = JAPANESE_TITLES.get(game, title)
     lettering.draw(img, (x0 + 4, y0 + 1, x1 - 4, y0 + 16), title, colours['ink'], colours['outline'], bold=True)
     pw = 100
     scene = (x0 + 4, y0 + 19, x0 + 4 + pw, y1 - 4)
-    picture(img, scene, place, who if index == 1 else (), seed)
-    # on the first page in front of Q. Mark, as on his table
-    lamps = (scene[0] + 10, scene[1] + 52, scene[2] - 10, scene[3] - 2) if index == 1 else \
-        (scene[0] + 10, scene[1] + 10, scene[2] - 10, scene[3] - 30)
-    _lamps(img, lamps, 3 if index == 1 else 0)
+    if game == 0:
+        picture(img, scene, place, (), seed)
+        _race(img, scene, index)
+    else:
+        picture(img, scene, place, who if index == 1 else (), seed)
+        # on the first page in front of Q. Mark, as on his table
+        lamps = (scene[0] + 10, scene[1] + 52, scene[2] - 10, scene[3] - 2) if index == 1 else \
+            (scene[0] + 10, scene[1] + 10, scene[2] - 10, scene[3] - 30)
+        _lamps(img, lamps, 3 if index == 1 else 0)
     d.rectangle([scene[0] - 1, scene[1] - 1, scene[2], scene[3]], outline=safe(colours['edge']))
     lines = HOWTO_PAGES[game][index - 1]
     top, bottom = y0 + 20, y1 - 4
@@ -158,8 +194,9 @@ def howto_written(img, box, colours, game, index, seed=0):
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
             symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
             tx += 26
-        half = min(14, step // 2)
-        for j, text in enumerate((english, japanese)):
+        texts = (english, japanese) if only is None else ((english, japanese)[only],)
+        half = min(14, step // len(texts))
+        for j, text in enumerate(texts):
             if lettering.draw(img, (tx, y + j * half, x1 - 6, y + (j + 1) * half), text, colours['ink'], None,
                               style='plain', align='left', lines=False) is None:
                 raise SystemExit('the how-to-play line %r does not fit' % text)
@@ -247,9 +284,11 @@ def page_look(ctx):
         game = int(ctx.get('game') or (0 if 'racer' in ctx.row.path else 0))
         title, place, who, thing = MINIGAMES[game]
         if jp:
-            title = {0: 'ディデロ・ゾヴィザ'}.get(game, title)
+            title = JAPANESE_TITLES.get(game, title)
         if game in HOWTO_PAGES:
-            howto_written(ctx.img, box, c, game, index, ctx.seed())
+            # Didero's first page comes in an English and a Japanese twin
+            only = (1 if jp else 0) if game == 0 and index == 1 else None
+            howto_written(ctx.img, box, c, game, index, ctx.seed(), only)
         elif index == 2:
             # the second page: what the game asks of the player
             page(ctx.img, box, title, c, lambda img, b: picture(img, b, place, who, ctx.seed(), things=(thing,)),

@@ -6,10 +6,11 @@ from PIL import ImageDraw
 
 import canvas
 import options
+import rera_art
 from blocks import column, cover, mark_colours, strip_frame
 from kinds import COLOURS, KINDS
 from palette import GRADES, MAGENTA, lighten, safe, shade
-from symbols import ELEMENTS, draw, emblem, symbol_colours
+from symbols import ELEMENTS, PLAYER_CAR_COLOUR, TRUCK_COLOUR, draw, emblem, symbol_colours
 
 
 # the shop's items by the word of their entry
@@ -23,7 +24,8 @@ OWN_COLOURS = {'cheese': (250, 200, 60), 'coin': (240, 190, 50), 'gem': (80, 200
                'heart': (230, 60, 90), 'chest': (150, 90, 40), 'badge': (240, 190, 60), 'medal': (240, 190, 60),
                'star': (255, 220, 70), 'sparkle': (255, 250, 200), 'burst': (255, 200, 80), 'ring': (255, 240, 160),
                'leaf': (110, 190, 70), 'tree': (60, 150, 70), 'sun': (250, 180, 50), 'cloud': (250, 252, 255),
-               'car': (220, 60, 50), 'car_back': (220, 60, 50), 'bed': (120, 160, 230), 'pillow': (250, 240, 250),
+               'car': (220, 60, 50), 'car_back': (220, 60, 50), 'player_car': PLAYER_CAR_COLOUR, 'truck_back': TRUCK_COLOUR,
+               'bed': (120, 160, 230), 'pillow': (250, 240, 250),
                'rock': (130, 100, 80), 'spring': (180, 180, 190), 'cannon': (90, 90, 100), 'target': (220, 50, 50),
                'cross': (230, 50, 50), 'check': (70, 200, 90), 'question': (255, 230, 90), 'lock': (200, 170, 60),
                'disk': (70, 110, 200), 'console': (200, 60, 60), 'gamepad': (120, 120, 130), 'book': (150, 50, 60),
@@ -57,6 +59,9 @@ def symbol_look(ctx):
         raise SystemExit('%s: symbol look without a symbol' % ctx.row.path)
     if name in options.SYMBOLS:
         options.SYMBOLS[name](ctx)
+        return
+    if name in rera_art.SYMBOLS:
+        rera_art.SYMBOLS[name](ctx)
         return
     main = COLOURS.get(kind or '', None) if kind != 'time' else (240, 200, 90)
     if ctx.get('game'):

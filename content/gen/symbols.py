@@ -575,6 +575,37 @@ def car_back(p, c):
         p.rect(u, 0.8, u + 0.18, 0.98, fill=(30, 30, 36))
 
 
+# The player's own car and the lorries of the racer, in their own colours.
+PLAYER_CAR_COLOUR = (40, 110, 230)
+TRUCK_COLOUR = (235, 200, 60)
+
+
+def player_car(p, c):
+    # the player's own car from behind: wider and lower than the traffic, with a white
+    # racing stripe and a spoiler, so it never passes for an oncoming car
+    p.rect(0.0, 0.1, 1.0, 0.24, fill=c['dark'])
+    p.rect(0.02, 0.36, 0.98, 0.8, fill=c['main'], outline=c['dark'])
+    p.poly([(0.2, 0.36), (0.28, 0.16), (0.72, 0.16), (0.8, 0.36)], shade(c['main'], 0.8), c['dark'])
+    p.rect(0.44, 0.16, 0.56, 0.8, fill=(250, 250, 250))
+    p.rect(0.06, 0.46, 0.2, 0.58, fill=(250, 80, 60))
+    p.rect(0.8, 0.46, 0.94, 0.58, fill=(250, 80, 60))
+    for u in (0.04, 0.76):
+        p.rect(u, 0.8, u + 0.2, 1.0, fill=(30, 30, 36))
+
+
+def truck_back(p, c):
+    # a lorry from behind: a tall box with its two doors over the cab
+    p.rect(0.04, 0.04, 0.96, 0.8, fill=c['main'], outline=c['dark'])
+    p.line([(0.5, 0.08), (0.5, 0.76)], c['dark'], 0.04)
+    p.rect(0.12, 0.36, 0.2, 0.5, fill=c['dark'])
+    p.rect(0.8, 0.36, 0.88, 0.5, fill=c['dark'])
+    p.rect(0.04, 0.8, 0.96, 0.88, fill=(60, 60, 66))
+    p.rect(0.06, 0.82, 0.16, 0.88, fill=(250, 80, 60))
+    p.rect(0.84, 0.82, 0.94, 0.88, fill=(250, 80, 60))
+    for u in (0.08, 0.7):
+        p.rect(u, 0.88, u + 0.22, 1.0, fill=(30, 30, 36))
+
+
 def bubble_pointer(p, c):
     p.poly([(0.0, 0.0), (1.0, 0.0), (0.3, 1.0)], c['main'], c['dark'])
 
@@ -636,5 +667,5 @@ def blocks4(p, c):
 
 
 SYMBOLS.update({'clock': clock, 'infinity': infinity, 'brush': brush, 'balloons': balloons, 'table': table, 'grass': grass,
-                'roller': roller, 'obstacle': obstacle, 'car_back': car_back, 'bubble_pointer': bubble_pointer,
+                'roller': roller, 'obstacle': obstacle, 'car_back': car_back, 'player_car': player_car, 'truck_back': truck_back, 'bubble_pointer': bubble_pointer,
                 'keyboard': keyboard, 'gear': gear, 'power': power, 'blocks4': blocks4})

@@ -148,9 +148,14 @@ def window_look(ctx):
             d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
         return
     if style == 'objective':
-        panel(d, (0, 0, W, H), c, 6)
+        # A page tab over the help window's top edge: its flag (the stage's own goal) or
+        # star (the special goal) shows which page the tab leads to; the rest is see-through
+        # so that the page's text stays readable under it.
+        d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
+        tab_w = min(W, 39)
+        panel(d, (0, 0, tab_w, 15), c, 4)
         star = 'star' if 'special' in path else 'flag'
-        symbols.draw(ctx.img, (4, 4, 4 + min(24, W - 8), 4 + min(24, W - 8)), star,
+        symbols.draw(ctx.img, (tab_w // 2 - 6, 1, tab_w // 2 + 7, 14), star,
                      symbols.symbol_colours((255, 220, 80) if star == 'star' else (230, 70, 60)))
         return
     if style == 'result':

@@ -1,6 +1,7 @@
 #include "Drawing/ExtrasKit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Drawing/DrawingHelpers.h"
 
@@ -102,4 +103,24 @@ void drawTabSlide(SDL_Surface* target, const TabSlide& slide, SDL_Surface* oldTi
   DrawImageCropLimit(target, newTitle, slide.newX, y, clip);
   SetAlpha(oldTitle, 255);
   SetAlpha(newTitle, 255);
+}
+
+void formatEntryNumber(char (&out)[8], int index) { std::snprintf(out, sizeof out, index < 10 ? "0%i." : "%i.", index); }
+
+void drawSlideTitleLine(SDL_Surface* target, Font* numbers, Font* black, int index, const char* title,
+                        SDL_Surface* newMark, int alpha) {
+  char number[8];
+  formatEntryNumber(number, index);
+  const auto a = (unsigned char)alpha;
+  DrawString(number, numbers, 43, 38, target, a, nullptr);
+  DrawString(title, black, 65, title[0] == '\x01' ? 36 : 37, target, a, nullptr);
+  if (newMark == nullptr) return;
+  SetAlpha(newMark, alpha);
+  DrawImage(target, newMark, 270, 28);
+}
+
+void drawSlideTabs(SDL_Surface* target, bool changing, bool forward, Animation* back, Animation* next,
+                   Animation* backPressed, Animation* nextPressed) {
+  RunAnimation(target, changing && !forward ? backPressed : back, 4, 4, false);
+  RunAnimation(target, changing && forward ? nextPressed : next, 287, 4, false);
 }

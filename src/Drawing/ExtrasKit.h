@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include "Drawing/Animation.h"
+#include "Drawing/Font.h"
+
 // ---- the logo cycle -----------------------------------------------------------------
 
 // The maker's logo, the game's logo and the key instructions in turn, each fading in and
@@ -70,3 +73,16 @@ TabSlide tabSlideAt(int baseX, int step, bool toRight);
 // Both titles at y within `clip`.
 void drawTabSlide(SDL_Surface* target, const TabSlide& slide, SDL_Surface* oldTitle, SDL_Surface* newTitle, int y,
                   SDL_Rect* clip);
+
+// ---- the slide view -----------------------------------------------------------------
+
+// An entry's number as the lists show it, from "00.".
+void formatEntryNumber(char (&out)[8], int index);
+// The line over a slide: its number in `numbers` at (43, 38), its title in `black` at
+// (65, 37), a line higher for a Japanese title, and `newMark` at (270, 28) unless NULL;
+// all at `alpha`.
+void drawSlideTitleLine(SDL_Surface* target, Font* numbers, Font* black, int index, const char* title,
+                        SDL_Surface* newMark, int alpha);
+// The back and next tabs over a slide; while it changes, the key's tab shows pressed.
+void drawSlideTabs(SDL_Surface* target, bool changing, bool forward, Animation* back, Animation* next,
+                   Animation* backPressed, Animation* nextPressed);

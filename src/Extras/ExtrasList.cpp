@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// Paging needs more rows than one page moves.
-constexpr int kPage = 5;
-
-}  // namespace
-
-ExtrasList newExtrasList(int rows, int lead) { return ExtrasList{rows, lead, 0, 0}; }
+ExtrasList newExtrasList(int rows, int lead, int page) { return ExtrasList{rows, lead, 0, 0, page}; }
 
 void nextEntry(ExtrasList& list, int count) {
   if (list.selected + 1 >= count) return;
@@ -24,16 +17,17 @@ void previousEntry(ExtrasList& list) {
 }
 
 int pageUp(ExtrasList& list, int count) {
-  if (count <= kPage) return 0;
-  const int step = std::min(kPage, list.firstRow);
+  // Paging needs more rows than one page moves.
+  if (count <= list.page) return 0;
+  const int step = std::min(list.page, list.firstRow);
   list.firstRow -= step;
   list.selected -= step;
   return step;
 }
 
 int pageDown(ExtrasList& list, int count) {
-  if (count <= kPage) return 0;
-  const int step = std::max(0, std::min(kPage, count - list.rows - list.firstRow));
+  if (count <= list.page) return 0;
+  const int step = std::max(0, std::min(list.page, count - list.rows - list.firstRow));
   list.firstRow += step;
   list.selected = std::min(list.selected + step, count - 1);
   return step;

@@ -97,13 +97,13 @@ Screen* gameCenter(StoryModeScreen* map) {
   return menu;
 }
 
-Screen* makingOf(const StandInParent* parent) {
+Screen* makingOf(StoryModeScreen* map) {
   MakingOfScreen* screen = new MakingOfScreen();
-  if (parent != nullptr) screen->parent = *parent;
+  screen->parent = map;
   return screen;
 }
 
-Screen* museum(const StandInParent* parent) { return new MuseumScreen(parent); }
+Screen* museum(StoryModeScreen* map) { return new MuseumScreen(map); }
 
 Screen* stats() { return new StatsScreen(); }
 

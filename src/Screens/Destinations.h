@@ -7,7 +7,6 @@
 #include <cstdint>
 
 struct SDL_Surface;
-struct StandInParent;
 class Screen;
 class GameScreen;
 class ScreenManager;
@@ -48,8 +47,8 @@ void showStoryMap(StoryModeScreen* map);
 // The minigame menu opened from the map's game center, which goes back to the map.
 Screen* gameCenter(StoryModeScreen* map);
 // From the main menu, or with the screen to go back to (the story map's places).
-Screen* makingOf(const StandInParent* parent = nullptr);
-Screen* museum(const StandInParent* parent = nullptr);
+Screen* makingOf(StoryModeScreen* map = nullptr);
+Screen* museum(StoryModeScreen* map = nullptr);
 // The shop the map opens, over the map.
 Screen* shop(StoryModeScreen* map);
 // The map again once the shop has gone: it recounts the extras owned and shows itself.

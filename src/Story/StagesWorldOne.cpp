@@ -7,8 +7,8 @@
 namespace {
 
 const ProgressLine kElementsLeft = {"Clear %i more element!", "Clear %i more elements!", "\x01あと%s種類の元素を消そう！"};
-const ProgressLine kBurstLeft = {"Burst %i more block!", "Burst %i more blocks!", "\x01あと%s個のブロックを消そう！"};
-const ProgressLine kClearLeft = {"Clear %i more block!", "Clear %i more blocks!", "\x01あと%s個のブロックを消そう！"};
+const ProgressLine kBurstLeft = {"Burst %i more block!", "Burst %i more blocks!", "\x01あと%s個消そう！"};
+const ProgressLine kClearLeft = {"Clear %i more block!", "Clear %i more blocks!", "\x01あと%s個消そう！"};
 
 // Every kind 0 to 4 gets its own target: its counter now plus `more`.
 void targetPerKind(int skill, int level, uint32_t more) {

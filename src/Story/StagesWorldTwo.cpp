@@ -87,7 +87,7 @@ int stage_205_CheckClear() {
 
 int stage_205_SetObjective() {
   writeProgress(ProgressLine{"Clear %i more block!\n", "Clear %i more blocks!\nYou can do it!",
-                             "\x01あと%s個のブロックを消そう！"},
+                             "\x01あと%s個消そう！"},
                 (int)(100 - (stageClearedBlocks(KIND_FIRE) - storyVars[0])));
   return 0;
 }

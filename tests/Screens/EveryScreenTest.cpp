@@ -241,7 +241,11 @@ const ScreenEntry kEveryScreen[] = {
          << MainMenuScreen2::wait_time << ' ' << MainMenuScreen2::backX << ' ' << MainMenuScreen2::backY << ' '
          << s->animArrowLeft->counter[0] << ' ' << s->emblem->curFrame[0];
      })},
-    {"MakingOfScreen", [] { return new MakingOfScreen(); }, nullptr},
+    {"MakingOfScreen", [] { return new MakingOfScreen(); },
+     fieldsOf<MakingOfScreen>([](MakingOfScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->target
+         << ' ' << s->logo.counter << ' ' << s->marks.up << ' ' << s->exiting << ' ' << s->animMofTabL->counter[0];
+     })},
     {"MinigameMenuScreen", [] { return new MinigameMenuScreen(); },
      fieldsOf<MinigameMenuScreen>([](MinigameMenuScreen* s, std::ostream& o) {
        o << s->menuState << ' ' << s->stateFrame << ' ' << s->column << ' ' << s->row << ' ' << s->option << ' '
@@ -263,7 +267,12 @@ const ScreenEntry kEveryScreen[] = {
        o << s->menuState << ' ' << s->stateFrame << ' ' << s->page << ' ' << s->windowAlpha << ' ' << s->pageAlpha[0]
          << ' ' << s->tabRightAlpha << ' ' << s->tabLeftAlpha;
      })},
-    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); }, handheldGameFields},
+    {"RacerScreen", [] { return handheldGame<RacerScreen>(1, 1, false, false, 0); },
+     fieldsOf<RacerScreen>([](RacerScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->run.progress << ' ' << s->run.carState << ' ' << s->roadTick << ' ' << s->carTick << ' '
+         << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
     {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
@@ -273,9 +282,16 @@ const ScreenEntry kEveryScreen[] = {
          << s->menu->menuState;
      })},
     {"ReraFreefallScreen", [] { return handheldGame<ReraFreefallScreen>(1, 2, false, false, 0); },
-     handheldGameFields},
+     fieldsOf<ReraFreefallScreen>([](ReraFreefallScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->launcherPicture << ' ' << s->throw_.drift << ' '
+         << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
-    {"MuseumScreen", [] { return new MuseumScreen(nullptr); }, nullptr},
+    {"MuseumScreen", [] { return new MuseumScreen(nullptr); },
+     fieldsOf<MuseumScreen>([](MuseumScreen* s, std::ostream& o) {
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
+         << s->target << ' ' << s->frames << ' ' << s->marks.up << ' ' << s->animArrowLeft->counter[0];
+     })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},
     {"OptionsDCScreen", [] { return new OptionsDCScreen(1); },

@@ -99,6 +99,19 @@ TEST_F(LaunchTest, AStageEnteredFromTheMapIsClearedRecordedAndSaved) {
   EXPECT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "x", "stage", "199"}), 2);
 }
 
+TEST_F(LaunchTest, ABossBattleWonThroughTheSkipItemIsRecordedWithTheTopRank) {
+  // The VS display, the battle, its pause menu's skip, then a key on the result screen.
+  writeFile("record.txt", "item 0 5\n");
+  writeFile("keys.txt", "300 return press\n330 q hold 40\n345 a press\n700 return press\n");
+  ASSERT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "boss", "stage", "110", "--record", "record.txt",
+                       "--keys", "keys.txt", "--shots", "1100"}),
+            0);
+  ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  EXPECT_EQ(getStageStatus(110), 1);
+  EXPECT_EQ(getStageRank(110), RANK_TOP);
+  EXPECT_EQ(SHOP_GetItemStatus(5), 0) << "the skip item is spent";
+}
+
 TEST_F(LaunchTest, RefusesWhatItCannotStartBeforeWritingAnything) {
   const std::string archive = qln_test::buildPath("game/Quillon.eplib");
   writeFile("bad-record.txt", "status 101 1\nrank 105 3\n");

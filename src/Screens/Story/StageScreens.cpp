@@ -21,8 +21,6 @@
 
 namespace {
 
-const int CHARACTER_HEROINE = 4;
-const int BOARDS_HIDDEN_FRAMES = 14;
 const int MINIGAME_QUIT_CODE = 15;
 
 // The song of a world's one-board stages, as the mode screen picks it by style.
@@ -52,34 +50,19 @@ void removeStageScreen(S*& screen) {
   screen = nullptr;
 }
 
-void removeMatchScreens() {
-  removeStageScreen(spp);
-  removeStageScreen(tpp);
-  removeStageScreen(gs);
-}
-
 // The way back's own transition, kept apart from the screens it covers.
 Screen* backToMapCover = nullptr;
 
 // The pause screen standing over the match (whose menu chose the way back): every screen
-// above the mode screen but the way back's transition.
+// above the mode screen (one board's or two boards') but the way back's transition.
 void removePauseScreens() {
-  if (screen_manager == nullptr || spp == nullptr) return;
+  Screen* mode = spp != nullptr ? static_cast<Screen*>(spp) : static_cast<Screen*>(tpp);
+  if (screen_manager == nullptr || mode == nullptr) return;
   for (int i = screen_manager->stack->size() - 1; i >= 0; i--) {
     Screen* s = screen_manager->getScreen(i);
-    if (s == spp) break;
+    if (s == mode) break;
     if (s != backToMapCover) screen_manager->removeScreen(s);
   }
-}
-
-// What every end of a stage leaves the map: map mode, shown, its counter restarted.
-void backToMap(int mapState) {
-  sm_blockFade_Finished = false;
-  if (storyModeScreen == nullptr) return;
-  storyModeScreen->mode = 0;
-  storyModeScreen->mapState = mapState;
-  storyModeScreen->hidden = false;
-  storyModeScreen->frameCounter = 0;
 }
 
 // The minigame and its menu stand directly below the top screen.
@@ -90,6 +73,21 @@ void removeMinigameScreens() {
 }
 
 }  // namespace
+
+void removeMatchScreens() {
+  removeStageScreen(spp);
+  removeStageScreen(tpp);
+  removeStageScreen(gs);
+}
+
+void returnToMap(int mapState) {
+  sm_blockFade_Finished = false;
+  if (storyModeScreen == nullptr) return;
+  storyModeScreen->mode = 0;
+  storyModeScreen->mapState = mapState;
+  storyModeScreen->hidden = false;
+  storyModeScreen->frameCounter = 0;
+}
 
 int stage_Init_SinglePlayerScreen() { return stage_Init_SinglePlayerScreen(0, 0); }
 
@@ -136,7 +134,7 @@ int stage_End() {
   } else if (sm_blockFade_Finished) {
     stage_FreeStoryVars();
     removeMatchScreens();
-    backToMap(0);
+    returnToMap(0);
     if (storyModeScreen != nullptr) storyModeScreen->resultCode = STORY_ResultCode();
   }
   return 0;
@@ -145,7 +143,7 @@ int stage_End() {
 int stage_End_Minigame() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  backToMap(0);
+  returnToMap(0);
   if (storyModeScreen != nullptr) {
     storyModeScreen->resultCode = STORY_ResultCode();
     storyModeScreen->missionWin();
@@ -158,7 +156,7 @@ int stage_End_Minigame() {
 int stage_End_Minigame_Quit() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  backToMap(0);
+  returnToMap(0);
   if (storyModeScreen != nullptr) storyModeScreen->quitCode = MINIGAME_QUIT_CODE;
   return 0;
 }
@@ -166,14 +164,14 @@ int stage_End_Minigame_Quit() {
 int stage_End_Minigame_Lose() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  backToMap(STORY_MAP_FAILED);
+  returnToMap(STORY_MAP_FAILED);
   return 0;
 }
 
 int stage_End_Single_Lose() {
   stage_FreeStoryVars();
   removeMatchScreens();
-  backToMap(STORY_MAP_FAILED);
+  returnToMap(STORY_MAP_FAILED);
   return 0;
 }
 
@@ -190,7 +188,7 @@ int stage_BackToMap() {
     removePauseScreens();
     removeMatchScreens();
     backToMapCover = nullptr;
-    backToMap(0);
+    returnToMap(0);
   }
   return 0;
 }

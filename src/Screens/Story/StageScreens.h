@@ -5,6 +5,10 @@
 // mode screen, a pause screen over them) and forgotten once gone.
 #pragma once
 
+// The heroine plays every story match; its boards stay hidden for this many frames.
+const int CHARACTER_HEROINE = 4;
+const int BOARDS_HIDDEN_FRAMES = 14;
+
 // A one-board rule stage of the heroine on the running stage's world; skill and level
 // default to Beginner, Normal.
 int stage_Init_SinglePlayerScreen();
@@ -25,3 +29,8 @@ int stage_End_Single_Lose();
 // The pause menu's way back to the map, polled every frame once chosen: covers the
 // picture, then takes the pause screen and the match away; nothing is recorded.
 int stage_BackToMap();
+
+// Shared by the ends of every kind of stage: takes the running match's screens away by
+// identity; puts the map back into map mode, shown, in `mapState`, its counter restarted.
+void removeMatchScreens();
+void returnToMap(int mapState);

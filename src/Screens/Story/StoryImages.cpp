@@ -139,13 +139,25 @@ unsigned STORY_ModeScreenBackground(int world) {
 }
 
 void STORY_UseWorldBackgrounds(int world) {
-  if (world < 1 || world > 6 || world == currentWorld) return;
+  if (world < 1 || world > 6) return;
+  STORY_UseBoardPictures(world, kWorlds[world - 1].boards);
+}
+
+void STORY_UseBoardPictures(int world, const unsigned boards[3]) {
+  if (world == currentWorld) return;
   currentWorld = world;
   STORY_FreeWorldBackgrounds();
-  const unsigned* boards = kWorlds[world - 1].boards;
   STORY_StageBackground = storyBoardPictureLoader(&QuillonEPLib, boards[0]);
   STORY_StageBackground1 = storyBoardPictureLoader(&QuillonEPLib, boards[1]);
   STORY_StageBackground2 = storyBoardPictureLoader(&QuillonEPLib, boards[2]);
+}
+
+void STORY_UseFinalBattleBacks(unsigned back1, unsigned back2) {
+  for (SDL_Surface** s : {&STORY_StageBackground1, &STORY_StageBackground2}) release(*s);
+  STORY_StageBackground1 = storyBoardPictureLoader(&QuillonEPLib, back1);
+  STORY_StageBackground2 = storyBoardPictureLoader(&QuillonEPLib, back2);
+  // The cache no longer holds one world's set: the next battle of any world reloads its own.
+  currentWorld = -1;
 }
 
 void STORY_FreeWorldBackgrounds() {

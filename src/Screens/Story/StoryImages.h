@@ -18,9 +18,15 @@ void STORY_UnloadSinglePlayerRes();
 
 // The one-board screen's background picture of a world (1 to 8).
 unsigned STORY_ModeScreenBackground(int world);
-// Makes the cache hold world w's three board pictures (worlds 1 to 6); a world already
+// Makes the cache hold world w's three one-board stage pictures (worlds 1 to 6); a world already
 // cached loads nothing. Other worlds keep what is cached.
 void STORY_UseWorldBackgrounds(int world);
+// Makes the cache hold `world`'s three board pictures `boards`; a world already cached
+// loads nothing.
+void STORY_UseBoardPictures(int world, const unsigned boards[3]);
+// Puts the final battle's two board backs in the cache's second and third places; the
+// first stays, and no world counts as cached any more.
+void STORY_UseFinalBattleBacks(unsigned back1, unsigned back2);
 // Frees the cached board pictures.
 void STORY_FreeWorldBackgrounds();
 

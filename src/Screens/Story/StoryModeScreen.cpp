@@ -11,7 +11,6 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
-#include "Screens/StandInScreen.h"
 #include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
@@ -195,11 +194,6 @@ void StoryModeScreen::openPlace(Screen* place) {
   hidden = true;
 }
 
-void StoryModeScreen::placeClosed(void* map) {
-  static_cast<StoryModeScreen*>(map)->hidden = false;
-  playMapSong();
-}
-
 void StoryModeScreen::postProcess() {
   if (manager == nullptr) return;
   if (stageCovered) {
@@ -227,12 +221,10 @@ void StoryModeScreen::postProcess() {
   }
   if (museumCovered) {
     museumCovered = false;
-    const StandInParent back{placeClosed, this};
-    openPlace(destination::museum(&back));
+    openPlace(destination::museum(this));
   } else if (makingOfCovered) {
     makingOfCovered = false;
-    const StandInParent back{placeClosed, this};
-    openPlace(destination::makingOf(&back));
+    openPlace(destination::makingOf(this));
   } else if (gameCenterCovered) {
     gameCenterCovered = false;
     openPlace(destination::gameCenter(this));

@@ -71,8 +71,6 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
   SceneRefs sceneRefs() { return {mode, mapState, frameCounter, scenePhase, sceneReturnState, lastSceneStage}; }
   // Opens a place's screen under its covering transition; the map hides meanwhile.
   void openPlace(Screen* place);
-  // A place has closed: the map shows again with its song.
-  static void placeClosed(void* map);
   MapStateRefs refs() { return {mapState, frameCounter, resultCode}; }
   StatusBarScene statusBar() const;
 };

@@ -1,5 +1,6 @@
 #include "Screens/Story/StoryStageTable.h"
 
+#include "Screens/Story/BossStages.h"
 #include "Screens/Story/StageInits.h"
 #include "Screens/Story/StageScreens.h"
 #include "Story/RuleStages.h"
@@ -37,6 +38,7 @@ StoryStage rowOf(const StoryStageText& text) {
     row.help[lang] = text.help[lang];
     row.specialHelp[lang] = text.specialHelp[lang];
   }
+  STORY_SetBossRoutines(row);
   return row;
 }
 

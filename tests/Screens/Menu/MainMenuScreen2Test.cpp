@@ -592,7 +592,7 @@ TEST_F(MainMenuTest, DrawnOrNotTheMenuGoesThroughTheSameStates) {
   EXPECT_EQ(session(false), drawn);
 }
 
-TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
+TEST_F(MainMenuTest, TheExtrasOpenedFromTheMenuLeaveToANewMenu) {
   struct Case {
     const char* name;
     std::function<Screen*()> make;
@@ -610,9 +610,7 @@ TEST_F(MainMenuTest, EachStandInSaysWhatWillBeThereAndGoesBackToTheMenu) {
       mgr->addScreen(s);
       runFrames(3);
       EXPECT_EQ(mgr->getTopScreen(), s);
-      auto* standIn = static_cast<StandInScreen*>(s);
-      EXPECT_EQ(standIn->texts->title[0] == '\x01', language == 1);
-      press(SDLK_z);
+      press(SDLK_a);
       press(SDLK_a);  // taken once
       EXPECT_EQ(runFramesNotingMenuDelay(40), c.entryDelay);
       runUntilSettled();

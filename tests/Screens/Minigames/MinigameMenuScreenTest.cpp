@@ -101,6 +101,29 @@ class MinigameMenuTest : public qln_test::ManagerTest {
   void countOut(MinigameMenuScreen* menu) {
     for (int f = 0; f < 1200 && menu->stateFrame < RESULT_SHOW_RANK_UP; f++) runFrames(1);
   }
+
+  // Plays the racer on top to its result the short way: a crash by standing still, or a
+  // win from the frame of the goal on an empty road.
+  void playRacer(MinigameMenuScreen* menu, bool win) {
+    RacerScreen* game = top<RacerScreen>();
+    ASSERT_NE(game, nullptr);
+    for (int f = 0; f < 200 && game->phase[0] != RACER_PLAY; f++) runFrames(1);
+    runFrames(1);
+    if (win) {
+      racerReset(game->run, game->level);
+      game->run.progress = RACER_GOAL;
+    }
+    runUntilState(menu, win ? 20 : 21);
+  }
+
+  // From the retry window once it has faded in: Quit ("s" acts in the frame it goes down).
+  void quitFromWindow() {
+    runFrames(RETRY_WINDOW_OPEN + 1);
+    press(SDLK_DOWN);
+    pushKey(SDLK_s);
+    runFrames(1);
+    pushKeyUp(SDLK_s);
+  }
 };
 
 TEST_F(MinigameMenuTest, KeysActOnlyOnceTheFrameAndTheGridHaveFadedIn) {
@@ -289,7 +312,7 @@ TEST_F(MinigameMenuTest, AFailureCountsOnePoint) {
   own({0});
   MinigameMenuScreen* menu = open();
   start<RacerScreen>(menu, MINIGAME_NORMAL);
-  press(SDLK_a);
+  playRacer(menu, false);
   EXPECT_EQ(menu->menuState, 21);
   countOut(menu);
   EXPECT_EQ(playerInfo->RemainingPoints, 1);
@@ -306,17 +329,17 @@ int plantedEnd() {
   return 0;
 }
 
-TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
+TEST_F(MinigameMenuTest, AGamesThreeStoryEndsCallTheStagesRoutines) {
   storyStages[4].End = plantedEnd;
   // What each end tells the map: a result from the stage's End, a failure, a quit.
   struct Case {
     const char* what;
-    SDLKey key;  // the run's key
+    int result;  // the menu state of the run's result, or 0: Quit from the pause
     int ends, mapState, quitCode;
   } cases[] = {
-      {"win", SDLK_s, 1, 0, 0},
-      {"failure", SDLK_a, 0, 5, 0},
-      {"quit", SDLK_RETURN, 0, 0, 15},
+      {"win", 20, 1, 0, 0},
+      {"failure", 21, 0, 5, 0},
+      {"quit", 0, 0, 0, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -334,10 +357,15 @@ TEST_F(MinigameMenuTest, TheStandInsThreeStoryEndsCallTheStagesRoutines) {
     for (int f = 0; f < 60 && top<RacerScreen>() == nullptr; f++) runFrames(1);
     ASSERT_NE(top<RacerScreen>(), nullptr);
     const int ends = endCalls;
-    press(c.key);
-    if (c.key != SDLK_RETURN) {
+    if (c.result != 0) {
+      playRacer(menu, c.result == 20);
       countOut(menu);
-      press(SDLK_z);
+      if (c.result == 20) press(SDLK_z);
+      else quitFromWindow();
+    } else {
+      for (int f = 0; f < 200 && top<RacerScreen>()->phase[0] != RACER_PLAY; f++) runFrames(1);
+      press(SDLK_RETURN);
+      quitFromWindow();
     }
     ASSERT_NE(top<BlockFade>(), nullptr);
     for (int f = 0; f < 60 && mgr->stack->size() > 2; f++) runFrames(1);
@@ -401,7 +429,7 @@ TEST_F(MinigameMenuTest, FromTheMainMenuToARankMarkAndASecondStartOnTheSameFolde
   press(SDLK_s);
   for (int f = 0; f < 20 && top<RacerScreen>() == nullptr; f++) runFrames(1);
   ASSERT_NE(top<RacerScreen>(), nullptr);
-  press(SDLK_s);
+  playRacer(menu, true);
   for (int f = 0; f < 1200 && menu->stateFrame < RESULT_SHOW_RANK_UP - 1; f++) runFrames(1);
   EXPECT_FALSE(resultShowsRankUp(menu->stateFrame, menu->cleared, menu->rankUp));
   runFrames(1);

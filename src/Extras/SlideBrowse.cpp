@@ -1,0 +1,36 @@
+#include "Extras/SlideBrowse.h"
+
+int museumTabBeside(int tab, bool right, const std::function<int(int)>& count) {
+  const int turn = right ? 1 : 2;
+  int next = (tab + turn) % 3;
+  if (count(next) == 0) next = (next + turn) % 3;
+  return next == tab || count(next) == 0 ? -1 : next;
+}
+
+int findSlide(ExtrasList& list, int count, bool forward, const std::function<bool(int)>& shown) {
+  const ExtrasList start = list;
+  // Bounded by the list's length so a list with nothing else to show ends the walk.
+  for (int n = 0; n < count; n++) {
+    if (forward) {
+      if (list.selected + 1 >= count) {
+        list.selected = 0;
+        list.firstRow = 0;
+      } else {
+        nextEntry(list, count);
+      }
+    } else if (list.selected <= 0) {
+      list.selected = count - 1;
+      list.firstRow = count <= list.rows ? 0 : count - list.rows;
+    } else {
+      previousEntry(list);
+    }
+    if (list.selected == start.selected) break;
+    if (shown(list.selected)) {
+      const int found = list.selected;
+      list.selected = start.selected;
+      return found;
+    }
+  }
+  list = start;
+  return -1;
+}

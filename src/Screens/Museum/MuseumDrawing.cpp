@@ -1,0 +1,97 @@
+// The museum's drawing: the list with its tabs and description, and the slide view with
+// its fades and changes.
+#include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Engine/ConfigFile.h"
+#include "Screens/Museum/MuseumScreen.h"
+
+namespace {
+
+constexpr int kListX = 35, kListY = 58, kRowHeight = 14, kRows = 8;
+constexpr int kBarX = 292;
+
+}  // namespace
+
+void MuseumScreen::draw(SDL_Surface* target) {
+  if (state <= MUSEUM_LIST_FADING_OUT) {
+    drawMenu(target);
+  } else {
+    drawSlideView(target);
+  }
+}
+
+void MuseumScreen::drawMenu(SDL_Surface* target) {
+  SDL_Surface* listSurface = listBuffer[tab].get();
+  int frameAlpha = 255, shadowAlpha = 96;
+  if (state == MUSEUM_LIST_FADING_IN) {
+    frameAlpha = frameFadeAlpha(step);
+    shadowAlpha = shadowFadeAlpha(step);
+  } else if (state == MUSEUM_LIST_FADING_OUT) {
+    frameAlpha = 255 - frameFadeAlpha(step);
+    shadowAlpha = 96 - shadowFadeAlpha(step);
+  }
+  if (state == MUSEUM_LIST_FADING_OUT && step == 0) {
+    DrawImage(target, menuBack2.get(), 0, 0);
+    return;
+  }
+  SetAlpha(museumBack.get(), frameAlpha);
+  SetAlpha(museumBackShadow.get(), shadowAlpha);
+  SetAlpha(listSurface, frameAlpha);
+  DrawImage(target, menuBack2.get(), 0, 0);
+  DrawImage(target, museumBack.get(), 0, 0);
+  DrawImage(target, museumBackShadow.get(), 0, 0);
+  if (state <= MUSEUM_TAB_RIGHT) {
+    RunAnimation(target, animArrowLeft.get(), 181, 26, false);
+    RunAnimation(target, animArrowRight.get(), 289, 26, false);
+    if (museum_ItemsToShowCount > 0)
+      RunAnimation(target, &animCursor, 23, kListY + kRowHeight * (list.selected - list.firstRow), false);
+    drawScrollBar(target, imgScrollbar.get(), kBarX, museum_ItemsToShowCount, kRows, 672, list.firstRow);
+    if (state != MUSEUM_TAB_LEFT && state != MUSEUM_TAB_RIGHT) DrawImage(target, imgTabs[tab].get(), 192, 25);
+    DrawImage(target, menuDescriptionBuffer[tab].get(), 20, 184);
+  }
+  SDL_Rect clip{kListX, kListY, 264, 114};
+  drawListWindow(target, listSurface, list.firstRow, kRowHeight, kRows, kListX, kListY, &clip);
+  if (state == MUSEUM_PAGE_UP) DrawImage(target, MakingOfSlideArrowL.get(), kBarX, 53);
+  if (state == MUSEUM_PAGE_DOWN) DrawImage(target, MakingOfSlideArrowR.get(), kBarX, 163);
+  if (state == MUSEUM_TAB_LEFT || state == MUSEUM_TAB_RIGHT)
+    drawTabSlide(target, tabSlideAt(192, step, state == MUSEUM_TAB_RIGHT), imgTabs[previousTab].get(),
+                 imgTabs[tab].get(), 25, &tabClip);
+  drawListMarks(target, marks, MakingOfSlideArrowUp.get(), kBarX, 63, MakingOfSlideArrowDown.get(), kBarX, 156);
+}
+
+void MuseumScreen::drawSlideView(SDL_Surface* target) {
+  DrawImage(target, menuBack2.get(), 0, 0);
+  int alpha = 255;
+  if (state == MUSEUM_SLIDE_FADING_IN) alpha = frameFadeAlpha(step);
+  if (state == MUSEUM_SLIDE_FADING_OUT) {
+    if (step >= 11) return;
+    alpha = 255 - frameFadeAlpha(step);
+  }
+  const int shadow = state == MUSEUM_SLIDE_FADING_IN    ? shadowFadeAlpha(step)
+                     : state == MUSEUM_SLIDE_FADING_OUT ? 96 - shadowFadeAlpha(step)
+                                                         : 96;
+  SetAlpha(MuseumSlide.get(), alpha);
+  SetAlpha(MuseumSlideShadow.get(), shadow);
+  DrawImage(target, MuseumSlide.get(), 0, 0);
+  DrawImage(target, MuseumSlideShadow.get(), 0, 0);
+  if (state == MUSEUM_SLIDE_SHOWN || state == MUSEUM_SLIDE_CHANGING)
+    drawSlideTabs(target, state == MUSEUM_SLIDE_CHANGING, direction, animMofTabL.get(), animMofTabR.get(),
+                  animMofTabLPress.get(), animMofTabRPress.get());
+  if (state == MUSEUM_SLIDE_CHANGING) alpha = slideChangeAlpha(step);
+  if (alpha < 0) return;
+  drawSlide(target, alpha);
+  drawSlideTitle(target, alpha);
+}
+
+void MuseumScreen::drawSlide(SDL_Surface* target, int alpha) {
+  SetAlpha(slideCurrent.get(), alpha);
+  DrawImage(target, slideCurrent.get(), 20, 52);
+}
+
+void MuseumScreen::drawSlideTitle(SDL_Surface* target, int alpha) {
+  const int index = museum_ItemsToShow[list.selected];
+  const MuseumItem& item = museum_Items[index];
+  drawSlideTitleLine(target, numbersFont.get(), blackFont.get(), index,
+                     languageIndex() == 1 ? item.titleJP : item.titleEN,
+                     item.state == MUSEUM_NEW ? MakingOfSlideNew.get() : nullptr, alpha);
+}
