@@ -116,6 +116,18 @@ class BossStages : public qln_test::ManagerTest {
     runMapToIdle();
   }
 
+  // Reads a won boss's win scene to its end, line by line, as a player would; the map
+  // then goes on in its own frame.
+  void readWinScene() {
+    for (int i = 0; i < 3000 && map->mode == 1; i++) {
+      if (i % 12 == 0) pushKey(SDLK_s);
+      runFrames(1);
+      if (i % 12 == 0) pushKeyUp(SDLK_s);
+    }
+    ASSERT_EQ(map->mode, 0) << "the win scene ended";
+    runFrames(1);
+  }
+
   // Runs the map until it has recorded (or failed) and is idle again.
   void runMapToIdle() {
     ASSERT_TRUE(runUntil([&] { return stack() == Stack{"map"} && map->mapState == STORY_MAP_IDLE; }, 2000));
@@ -208,6 +220,7 @@ TEST_F(BossStages, AWonBattleIsRecordedWithTheTopRankAndALostOneOnlyFailsAndSave
     runUntil([&] { return stack() == Stack{"map"}; }, 200);
     runFrames(1);
     if (c.win) {
+      readWinScene();
       EXPECT_EQ(map->mapState, STORY_MAP_WIN);
       runMapToIdle();
       EXPECT_EQ(getStageRank(c.id), RANK_TOP);
@@ -270,6 +283,7 @@ TEST_F(BossStages, TwoComputersPlayASeededBossBattleToTheMap) {
   ASSERT_TRUE(confirmResult());
   runUntil([&] { return stack() == Stack{"map"}; }, 200);
   runFrames(1);
+  if (won) readWinScene();
   EXPECT_EQ(map->mapState, won ? STORY_MAP_WIN : STORY_MAP_FAILED);
 }
 
