@@ -35,6 +35,7 @@
 #include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
 #include "Sound/MusicManager.h"
+#include "Story/CutDialog.h"
 #include "Story/StageFamilies.h"
 #include "Story/StoryRanks.h"
 #include "Story/StoryScenes.h"
@@ -66,6 +67,7 @@ void resetProgramState() {
   resetStageFamilies();
   STORY_FillStageTable();
   resetStoryScenes();
+  resetCutDialog();
   resetStoryRanks();
   resetShopCatalogue();
   resetMuseumEntries();

@@ -99,6 +99,24 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
   return true;
 }
 
+// The cut scene of a type over the map, as the map plays it once the win scene of the
+// boss of world TYPE + 1 has closed: the win is recorded when it hands back.
+bool startCutScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
+  const int type = numberIn(arguments[0], 0, 4);
+  if (type < 0) {
+    error = "TYPE is 0 to 4 (the bosses of worlds 1 to 5)";
+    return false;
+  }
+  auto* map = new StoryModeScreen();
+  manager->addScreen(map);
+  manager->process();
+  sm_stage_clear = (type + 1) * 100 + 10;
+  map->resultCode = sm_stage_clear * 10;
+  map->mapState = STORY_MAP_CUT_SCENE;
+  map->frameCounter = 0;
+  return true;
+}
+
 // A scene script by its name over the map, as the map plays it: the shop's greeting on
 // the shop's cell, an intro before its stage, a win scene after its stage was won.
 bool startScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
@@ -136,6 +154,8 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
+    {"cut-scene", "TYPE", 1, "the cut scene after the boss of world TYPE + 1 (0 to 4), over the map",
+     startCutScene},
     {"scene", "NAME", 1, "a story scene by its script's name, played over the map", startScene},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",
      startScreen<destination::minigameMenu>},

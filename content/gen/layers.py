@@ -67,6 +67,8 @@ LAYERS = (
         'scene_scripts',
         'extras_tables',
         'minigame_descriptions',
+        'cut_texts',
+        'cut_scripts',
         'minigame_courses',
         'japanese_table',
         'check_looks',

@@ -117,11 +117,6 @@ int STORY_StepMapResults(StoryMapState& map, int appearingCells) {
       return stepFailure(map);
     case STORY_MAP_RECORDING:
       return stepRecording(map, appearingCells);
-    case STORY_MAP_CUT_SCENE:
-      // No world cut plays yet: on to the win animation and the record.
-      map.mapState = STORY_MAP_WIN;
-      map.frameCounter = 0;
-      return stepWin(map);
     default:
       return 0;
   }

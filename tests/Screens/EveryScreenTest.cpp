@@ -57,6 +57,7 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
@@ -348,6 +349,12 @@ const ScreenEntry kEveryScreen[] = {
          << s->skillFlipping << ' ' << s->levelFlipping << ' ' << s->flipCounter << ' ' << s->showMap << ' '
          << s->exitCovered << ' ' << s->miniArrows->counter[0] << ' ' << s->miniArrows->counter[1] << ' '
          << s->leftArrow->counter[0] << ' ' << s->rightArrow->counter[0];
+     })},
+    {"StoryCutScene", [] { return new StoryCutScene(&covered, nullptr, 0); },
+     fieldsOf<StoryCutScene>([](StoryCutScene* s, std::ostream& o) {
+       o << s->show.type << ' ' << s->show.phase << ' ' << s->show.frameCount << ' ' << s->show.textHeight << ' '
+         << s->show.textAlpha << ' ' << s->scene.curFrame << ' ' << s->scene.tick << ' ' << s->fadeDone << ' '
+         << covered;
      })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); },
      fieldsOf<StoryHelpScreen>([](StoryHelpScreen* s, std::ostream& o) {

@@ -101,13 +101,13 @@ TEST_F(LaunchTest, AStageEnteredFromTheMapIsClearedRecordedAndSaved) {
 
 TEST_F(LaunchTest, ABossBattleWonThroughTheSkipItemIsRecordedWithTheTopRank) {
   // The VS display, the battle, its pause menu's skip, a key on the result screen, then
-  // the boss's win scene read line by line.
+  // keys through the win scene; the world's cut scene follows before the record.
   writeFile("record.txt", "item 0 5\n");
   std::string keys = "300 return press\n330 q hold 40\n345 a press\n700 return press\n";
-  for (int frame = 760; frame < 1500; frame += 12) keys += std::to_string(frame) + " s press\n";
+  for (int f = 720; f < 2400; f += 12) keys += std::to_string(f) + " s press\n";
   writeFile("keys.txt", keys);
   ASSERT_EQ(runLaunch({qln_test::buildPath("game/Quillon.eplib"), "boss", "stage", "110", "--record", "record.txt",
-                       "--keys", "keys.txt", "--shots", "1700"}),
+                       "--keys", "keys.txt", "--shots", "4500"}),
             0);
   ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
   EXPECT_EQ(getStageStatus(110), 1);

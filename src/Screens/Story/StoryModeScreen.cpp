@@ -11,9 +11,11 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
+#include "Story/CutShow.h"
 #include "Story/StoryPictures.h"
 #include "Story/SceneMode.h"
 #include "Story/StoryProgress.h"
@@ -57,6 +59,8 @@ StoryModeScreen::StoryModeScreen()
       makingOfCovered(false),
       tutorialCovered(false),
       sceneReturnState(0),
+      cutSceneCovered(false),
+      resultPending(false),
       scenePhase(0),
       lastSceneStage(-1),
       extrasCount(0),
@@ -219,6 +223,15 @@ void StoryModeScreen::postProcess() {
     removeScreen();
     return;
   }
+  if (cutSceneCovered) {
+    cutSceneCovered = false;
+    hidden = true;
+  }
+  if (resultPending && mapOnTop()) {
+    resultPending = false;
+    mapState = STORY_MAP_WIN;
+    frameCounter = 0;
+  }
   if (museumCovered) {
     museumCovered = false;
     openPlace(destination::museum(this));
@@ -268,6 +281,7 @@ void StoryModeScreen::afterDraw() {
   }
   if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
   map.step(refs(), *this, sm_specialStage != 0);
+  cutSceneStep();
   carryOut(STORY_StepMapResults(*this, map.look.appearingCells));
   if (newElementIcon(mapState, frameCounter) >= 0) {
     if (frameCounter == 46) PlaySoundEffect(soundElemental[0], 0);
@@ -281,6 +295,18 @@ void StoryModeScreen::carryOut(int actions) {
   if ((actions & MAP_SHOW_SAVING) && manager != nullptr) manager->ShowSaving(SAVING_ICON_FRAMES);
   if (actions & MAP_SAVE) savePlayersEncrypt();
   if (actions & MAP_SONG) playMapSong();
+}
+
+void StoryModeScreen::cutSceneStep() {
+  if (mapState != STORY_MAP_CUT_SCENE || frameCounter != 0) return;
+  const int type = STORY_CutSceneType(sm_stage_clear);
+  if (type < 0) {
+    // The endings are not part of the game yet: the win is recorded at once.
+    mapState = STORY_MAP_WIN;
+    return;
+  }
+  frameCounter = 1;
+  addScreen(new StoryCutScene(&cutSceneCovered, this, type));
 }
 
 void StoryModeScreen::missionWin() {

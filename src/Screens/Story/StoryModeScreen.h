@@ -45,6 +45,9 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
   bool quitCovered, museumCovered, gameCenterCovered, makingOfCovered;
   bool tutorialCovered;  // a scene's lesson may start under its covering transition
   int32_t sceneReturnState;
+  // The cut scene after a boss: it has covered the picture; it has ended and the win
+  // waits to be recorded.
+  bool cutSceneCovered, resultPending;
   int32_t scenePhase;
   int32_t lastSceneStage;
   int32_t extrasCount;  // owned items, counted again only when the shop closes
@@ -61,6 +64,8 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
  private:
   // The frame's results step: what it asks of the screen.
   void carryOut(int actions);
+  // Map state 6: the cut scene of the boss just beaten, pushed in the state's first frame.
+  void cutSceneStep();
   void cover(MapCover what) override;
   bool mapOnTop() override;
   void playEnteringScene(bool shop) override;

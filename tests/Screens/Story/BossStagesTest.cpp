@@ -116,18 +116,6 @@ class BossStages : public qln_test::ManagerTest {
     runMapToIdle();
   }
 
-  // Reads a won boss's win scene to its end, line by line, as a player would; the map
-  // then goes on in its own frame.
-  void readWinScene() {
-    for (int i = 0; i < 3000 && map->mode == 1; i++) {
-      if (i % 12 == 0) pushKey(SDLK_s);
-      runFrames(1);
-      if (i % 12 == 0) pushKeyUp(SDLK_s);
-    }
-    ASSERT_EQ(map->mode, 0) << "the win scene ended";
-    runFrames(1);
-  }
-
   // Runs the map until it has recorded (or failed) and is idle again.
   void runMapToIdle() {
     ASSERT_TRUE(runUntil([&] { return stack() == Stack{"map"} && map->mapState == STORY_MAP_IDLE; }, 2000));
@@ -220,8 +208,17 @@ TEST_F(BossStages, AWonBattleIsRecordedWithTheTopRankAndALostOneOnlyFailsAndSave
     runUntil([&] { return stack() == Stack{"map"}; }, 200);
     runFrames(1);
     if (c.win) {
-      readWinScene();
-      EXPECT_EQ(map->mapState, STORY_MAP_WIN);
+      if (map->mode == 0) {
+        EXPECT_EQ(map->mapState, STORY_MAP_WIN);
+      }
+      // A boss's win scene, when it has one, is read line by line as a player would, and
+      // the world's cut scene after it; then the map records the result.
+      for (int i = 0; i < 6000 && !(stack() == Stack{"map"} && map->mode == 0 && map->mapState == STORY_MAP_IDLE);
+           i++) {
+        if (i % 12 == 0) pushKey(SDLK_s);
+        runFrames(1);
+        if (i % 12 == 0) pushKeyUp(SDLK_s);
+      }
       runMapToIdle();
       EXPECT_EQ(getStageRank(c.id), RANK_TOP);
       EXPECT_NE(getStageStatus(c.id), 0);
@@ -283,8 +280,13 @@ TEST_F(BossStages, TwoComputersPlayASeededBossBattleToTheMap) {
   ASSERT_TRUE(confirmResult());
   runUntil([&] { return stack() == Stack{"map"}; }, 200);
   runFrames(1);
-  if (won) readWinScene();
-  EXPECT_EQ(map->mapState, won ? STORY_MAP_WIN : STORY_MAP_FAILED);
+  if (won) {
+    // The boss's win scene plays on the map, and the world's cut scene after it.
+    EXPECT_EQ(map->mode, 1);
+    EXPECT_EQ(map->sceneReturnState, STORY_MAP_CUT_SCENE);
+  } else {
+    EXPECT_EQ(map->mapState, STORY_MAP_FAILED);
+  }
 }
 
 }  // namespace

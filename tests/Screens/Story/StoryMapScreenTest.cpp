@@ -150,8 +150,10 @@ TEST_F(StoryMapTest, AWonBossStoresTheTopRankAndIsRecordedOnceItsPathsHaveOpened
     if (map->scenePhase == 1) sc_sceneFinished = true;
     runFrames(1);
   }
-  runFrames(1);
-  EXPECT_EQ(map->mapState, STORY_MAP_WIN);
+  // The world's cut scene follows; its end hands the win back.
+  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
+  for (int i = 0; i < 3000 && map->mapState == STORY_MAP_CUT_SCENE; i++) runFrames(1);
+  ASSERT_EQ(map->mapState, STORY_MAP_WIN);
   for (int i = 0; i < 200 && map->mapState == STORY_MAP_WIN; i++) runFrames(1);
   ASSERT_EQ(map->mapState, STORY_MAP_RECORDING);
   int frames = 0, opening = 0;

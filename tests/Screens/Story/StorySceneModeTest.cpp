@@ -134,8 +134,9 @@ TEST_F(StorySceneModeTest, AWonBossPlaysItsWinSceneThenRecordsAndSaves) {
   sc_sceneFinished = true;
   runUntil([&] { return map->mode == 0; }, 40);
   ASSERT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
-  runFrames(1);
-  EXPECT_EQ(map->mapState, STORY_MAP_WIN);  // the cut-scene state is left in its first frame
+  // The world's cut scene plays, and its end hands the win back.
+  runUntil([&] { return map->mapState == STORY_MAP_WIN; }, 3000);
+  EXPECT_EQ(map->mapState, STORY_MAP_WIN);
   runUntil([&] { return map->mapState == STORY_MAP_IDLE; }, 400);
   EXPECT_EQ(getStageStatus(110), 1);
 }

@@ -1,0 +1,172 @@
+// The cut scene over the world map after a won boss battle: the frame accounting of a
+// world cut (a 2-frame movie and a one-line page of the test's own), the keys, and the
+// hand-back to the map through the closing BlockFade with the win recorded and saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/Scenes/SceneBytes.h"
+#include "Engine/KeyTable.h"
+#include "Engine/PlayerInfo.h"
+#include "Screens/Effects/BlockFade.h"
+#include "Screens/Story/StoryCutScene.h"
+#include "Screens/Story/StoryModeScreen.h"
+#include "Story/StoryProgress.h"
+#include "Story/StoryStages.h"
+#include "support/ManagerFixture.h"
+
+namespace {
+
+class StoryCutSceneTest : public qln_test::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    startAfterTheLogos();
+    std::filesystem::remove("Quillon.esav");
+    map = new StoryModeScreen();
+    mgr->addScreen(map);
+    runFrames(2);
+  }
+
+  // The boss of world A has been beaten and its win scene has closed: the map pushes
+  // its cut scene.
+  StoryCutScene* winTheBoss() {
+    sm_stage_clear = 110;
+    map->resultCode = 1100;
+    map->mapState = STORY_MAP_CUT_SCENE;
+    map->frameCounter = 0;
+    mgr->process();
+    return top<StoryCutScene>();
+  }
+
+  // After the opening: a movie of two frames and a page of one line in place of the
+  // world's own.
+  void useFixtures(StoryCutScene* cut) {
+    const std::vector<unsigned char> bytes = qln_test::compiledScene(
+        "picture c scenes/story/cuts/cutscene6_foreground.png\n"
+        "frames 1 0\n  show c 0,0 8x8 at 0,0\n"
+        "frames 1 0\n  show c 8,0 8x8 at 0,0\n");
+    std::ofstream("fixture.dotscene", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    killScene(&cut->scene);
+    ASSERT_EQ(initScene(&cut->scene, "fixture.dotscene", 80, 52), 1);
+    cut->imgTextRender.reset(CreateBuffer(256, 19));
+    cut->show.textHeight = 19;
+  }
+
+  // Frames the cut scene spends in its current phase.
+  int framesInPhase(StoryCutScene* cut, bool holdKey = false) {
+    const int phase = cut->show.phase;
+    int frames = 0;
+    while (top<StoryCutScene>() == cut && cut->show.phase == phase && frames < 2000) {
+      if (holdKey) {
+        KeyArray[0] = {SDLK_s, 10};
+        lenKeyArray = 1;
+      }
+      mgr->process();
+      frames++;
+    }
+    return frames;
+  }
+
+  StoryModeScreen* map = nullptr;
+};
+
+TEST_F(StoryCutSceneTest, AWorldCutCountsItsPhasesAndCoversOnce) {
+  StoryCutScene* cut = winTheBoss();
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(map->mapState, 6);
+  int coveredAt = -1, coveredCount = 0;
+  for (int f = 0; f < 25; f++) {
+    mgr->process();
+    if (map->hidden && coveredAt < 0) coveredAt = f;
+    coveredCount += map->hidden && f == coveredAt;
+  }
+  EXPECT_EQ(coveredAt, 20) << "the map hides once the opening's 21st frame has covered it";
+  EXPECT_EQ(coveredCount, 1);
+  ASSERT_EQ(cut->show.phase, CUT_MOVIE);
+  useFixtures(cut);
+  // held on its first picture to the phase's frame 30, then two frames
+  EXPECT_EQ(framesInPhase(cut), 31);
+  EXPECT_EQ(cut->show.phase, CUT_FLASH);
+  EXPECT_EQ(framesInPhase(cut), 41);
+  EXPECT_EQ(cut->scene.curFrame, -1) << "the movie is freed in the flash";
+  EXPECT_EQ(framesInPhase(cut), 4 * (19 + 60));
+  ASSERT_EQ(cut->show.phase, CUT_CLOSING);
+  mgr->process();
+  EXPECT_FALSE(map->hidden);
+  EXPECT_TRUE(map->resultPending);
+}
+
+TEST_F(StoryCutSceneTest, AHeldKeyHalvesTheTextWindowAndChangesNothingElse) {
+  StoryCutScene* cut = winTheBoss();
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(framesInPhase(cut, true), 25);
+  useFixtures(cut);
+  EXPECT_EQ(framesInPhase(cut), 31);
+  EXPECT_EQ(framesInPhase(cut, true), 41);
+  EXPECT_EQ(framesInPhase(cut, true), 2 * (19 + 60));
+}
+
+TEST_F(StoryCutSceneTest, AReleasedFirstSlotMasksAnotherHeldKey) {
+  StoryCutScene* cut = winTheBoss();
+  ASSERT_NE(cut, nullptr);
+  runFrames(25);
+  useFixtures(cut);
+  framesInPhase(cut);
+  framesInPhase(cut);
+  ASSERT_EQ(cut->show.phase, CUT_TEXT);
+  auto countOfFrame = [&] {
+    const int before = cut->show.frameCount;
+    mgr->process();
+    return cut->show.frameCount - before;
+  };
+  pushKey(SDLK_a);
+  pushKey(SDLK_s);
+  EXPECT_EQ(countOfFrame(), 2);
+  EXPECT_EQ(countOfFrame(), 2);
+  pushKeyUp(SDLK_a);
+  EXPECT_EQ(countOfFrame(), 1) << "the first slot's key is released in this frame";
+  EXPECT_EQ(countOfFrame(), 2);
+}
+
+TEST_F(StoryCutSceneTest, TheMapTakesTheWinBackThroughTheClosingFade) {
+  StoryCutScene* cut = winTheBoss();
+  ASSERT_NE(cut, nullptr);
+  runFrames(25);
+  useFixtures(cut);
+  for (int i = 0; i < 3; i++) framesInPhase(cut);
+  ASSERT_EQ(cut->show.phase, CUT_CLOSING);
+  // the BlockFade pushed in the closing frame covers, and the cut scene leaves
+  mgr->process();
+  ASSERT_EQ(mgr->stack->size(), 3);
+  int frames = 0;
+  while (mgr->stack->size() == 3 && frames++ < 200) mgr->process();
+  ASSERT_EQ(mgr->stack->size(), 2);
+  EXPECT_EQ(mgr->getScreen(0), map);
+  EXPECT_NE(dynamic_cast<BlockFade*>(mgr->getTopScreen()), nullptr);
+  EXPECT_TRUE(map->resultPending);
+  EXPECT_EQ(map->mapState, 6);
+  frames = 0;
+  while (mgr->stack->size() == 2 && frames++ < 200) mgr->process();
+  ASSERT_EQ(mgr->stack->size(), 1);
+  mgr->process();
+  EXPECT_EQ(map->mapState, 4);
+  EXPECT_FALSE(map->resultPending);
+  for (int i = 0; i < 200 && map->resultCode != 0; i++) mgr->process();
+  EXPECT_EQ(map->resultCode, 0);
+  EXPECT_GT(getStageStatus(110), 0);
+  EXPECT_TRUE(std::filesystem::exists("Quillon.esav"));
+}
+
+TEST_F(StoryCutSceneTest, OnlyTheBossesOfWorldsOneToFiveHaveACut) {
+  const int cases[][2] = {{110, 0}, {210, 1}, {310, 2}, {410, 3}, {510, 4}, {610, -1}, {813, -1}, {105, -1}};
+  for (const auto& c : cases) EXPECT_EQ(STORY_CutSceneType(c[0]), c[1]) << c[0];
+  EXPECT_EQ(cutShowType(9), 0);
+  EXPECT_EQ(cutShowType(-1), 0);
+}
+
+}  // namespace
