@@ -152,6 +152,12 @@ void StoryModeScreen::sceneCovers(bool shop) {
     cover(stage != nullptr && stage->id % 100 == 10 ? COVER_BOSS : COVER_STAGE);
 }
 
+void StoryModeScreen::sceneDrawsStatusBar(SDL_Surface* target, int dy) {
+  StatusBarScene bar = statusBar();
+  bar.dy = dy;
+  drawStatusBar(target, map.pictures, bar);
+}
+
 void StoryModeScreen::sceneStartsLesson() { addScreen(new BlockFade(&tutorialCovered)); }
 
 void StoryModeScreen::cover(MapCover what) {
@@ -260,7 +266,7 @@ StatusBarScene StoryModeScreen::statusBar() const {
 void StoryModeScreen::draw(SDL_Surface* target) {
   if (hidden) return;
   if (mode == 1) {
-    scene.draw(target, sceneRefs(), map);
+    scene.draw(target, sceneRefs(), map, *this);
     return;
   }
   map.draw(target, refs(), sm_specialStage != 0, &playerWin, &playerLose);

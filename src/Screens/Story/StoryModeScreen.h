@@ -72,6 +72,7 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
   void sceneCovers(bool shop) override;
   void sceneStartsLesson() override;
   bool sceneOnTop() override { return mapOnTop(); }
+  void sceneDrawsStatusBar(SDL_Surface* target, int dy) override;
   SceneRefs sceneRefs() { return {mode, mapState, frameCounter, scenePhase, sceneReturnState, lastSceneStage}; }
   // Opens a place's screen under its covering transition; the map hides meanwhile.
   void openPlace(Screen* place);

@@ -330,10 +330,11 @@ void StorySceneMode::drawLayout(SDL_Surface* target, int barTop, int barBottom, 
   DrawImage(target, sceneDialog.get(), WINDOW_X, windowY);
 }
 
-void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map) {
+void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, SceneHost& host) {
   const int t = s.frameCounter;
   if (s.scenePhase == 0) {
     drawBackdrop(target, map, t < 12 ? 52 + t : MAP_Y, t < 12 ? t / 3 : 4);
+    if (t < 12) host.sceneDrawsStatusBar(target, t / 3);
     if (t < 10) {
       DrawImage(target, formatBarTop.get(), 0, t * 64 / 10 - 64);
       DrawImage(target, formatBarBottom.get(), 0, 240 - t * 64 / 10);
@@ -351,12 +352,14 @@ void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map) {
   if (s.scenePhase == 3) {
     if (t < 5) {
       drawBackdrop(target, map, MAP_Y, 4);
+      host.sceneDrawsStatusBar(target, t / 3);
       SetAlpha(imgMapFade.get(), fadeAlpha);
       DrawImage(target, imgMapFade.get(), MAP_X, MAP_Y);
       drawLayout(target, 0, BAR_BOTTOM_Y, LOGO_Y, WINDOW_Y);
     } else {
       const int k = t - 5;
       drawBackdrop(target, map, 69 - t, (17 - t) / 3);
+      host.sceneDrawsStatusBar(target, (17 - t) / 3);
       drawLayout(target, -(k * 64) / 12, BAR_BOTTOM_Y + (k * 64) / 12, LOGO_Y - (k * 56) / 12,
                  WINDOW_Y + (k * 54) / 12);
     }

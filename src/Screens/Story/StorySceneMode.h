@@ -24,6 +24,8 @@ class SceneHost {
   // Answer 0 of a lesson question: the lesson is to start under a covering transition.
   virtual void sceneStartsLesson() = 0;
   virtual bool sceneOnTop() = 0;
+  // The map's status bar, moved down by dy while the scene opens and closes.
+  virtual void sceneDrawsStatusBar(SDL_Surface* target, int dy) = 0;
 };
 
 // The screen's fields scene mode reads and writes.
@@ -48,7 +50,7 @@ class StorySceneMode {
   // The scene opens from the next frame: `purpose` is the phase it hands over to.
   void start(SceneRefs s, const StorySceneAction* script, int purpose, bool skippable);
   void step(SceneRefs s, StoryMapMode& map, SceneHost& host);
-  void draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map);
+  void draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, SceneHost& host);
   void handleKeys(SceneRefs s, SceneHost& host);
   // The tab of character id chr; NULL for an id without one.
   SDL_Surface* getCharTab(int chr);

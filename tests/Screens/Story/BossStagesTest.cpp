@@ -208,7 +208,17 @@ TEST_F(BossStages, AWonBattleIsRecordedWithTheTopRankAndALostOneOnlyFailsAndSave
     runUntil([&] { return stack() == Stack{"map"}; }, 200);
     runFrames(1);
     if (c.win) {
-      EXPECT_EQ(map->mapState, STORY_MAP_WIN);
+      if (map->mode == 0) {
+        EXPECT_EQ(map->mapState, STORY_MAP_WIN);
+      }
+      // A boss's win scene, when it has one, is read line by line as a player would, and
+      // the world's cut scene after it; then the map records the result.
+      for (int i = 0; i < 6000 && !(stack() == Stack{"map"} && map->mode == 0 && map->mapState == STORY_MAP_IDLE);
+           i++) {
+        if (i % 12 == 0) pushKey(SDLK_s);
+        runFrames(1);
+        if (i % 12 == 0) pushKeyUp(SDLK_s);
+      }
       runMapToIdle();
       EXPECT_EQ(getStageRank(c.id), RANK_TOP);
       EXPECT_NE(getStageStatus(c.id), 0);
