@@ -12,6 +12,7 @@ import os
 import sys
 
 import qlncontent as q
+from source_text import SourceError, check_line
 
 PAGES = ('textCut1', 'textCut2', 'textCut3', 'textCut4', 'textCut5')
 # the page whose English text ends with the staff of the roll
@@ -25,19 +26,10 @@ def fail(path, number, message):
 
 
 def check(path, number, lang, text):
-    if lang == 'en':
-        if len(text) > EN_WIDTH:
-            fail(path, number, 'an English line takes at most %d characters' % EN_WIDTH)
-        for ch in text:
-            # the backquote would start a palette change in the game's text drawing
-            if not (' ' <= ch <= '~') or ch == '`':
-                fail(path, number, 'English lines take printable ASCII only, not %r' % ch)
-    else:
-        if not text or len(text) > JA_WIDTH:
-            fail(path, number, 'a Japanese line takes 1 to %d characters' % JA_WIDTH)
-        for ch in text:
-            if len(ch.encode('utf-8')) != 3:
-                fail(path, number, 'Japanese lines take full-width characters only, not %r' % ch)
+    try:
+        check_line(lang, text, EN_WIDTH, JA_WIDTH, ja_may_be_empty=False)
+    except SourceError as error:
+        fail(path, number, str(error))
 
 
 def parse(path):

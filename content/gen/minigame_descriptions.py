@@ -10,6 +10,7 @@ import os
 import sys
 
 import qlncontent as q
+from source_text import SourceError, check_line
 
 GAMES = 6
 EN_WIDTH = 46
@@ -21,20 +22,10 @@ def fail(path, number, message):
 
 
 def check(path, number, lang, text):
-    if lang == 'en':
-        if len(text) > EN_WIDTH:
-            fail(path, number, 'an English line takes at most %d characters' % EN_WIDTH)
-        for ch in text:
-            # the backquote would start a palette change in the game's text drawing
-            if not (' ' <= ch <= '~') or ch == '`':
-                fail(path, number, 'English lines take printable ASCII only, not %r' % ch)
-    else:
-        if len(text) > JA_WIDTH:
-            fail(path, number, 'a Japanese line takes at most %d characters' % JA_WIDTH)
-        for ch in text:
-            # the game draws a Japanese text as 3-byte UTF-8 units only
-            if len(ch.encode('utf-8')) != 3:
-                fail(path, number, 'Japanese lines take full-width characters only, not %r' % ch)
+    try:
+        check_line(lang, text, EN_WIDTH, JA_WIDTH)
+    except SourceError as error:
+        fail(path, number, str(error))
 
 
 def parse(path):

@@ -18,3 +18,15 @@ def check_japanese(text):
         # the game draws a Japanese text as 3-byte UTF-8 units only
         if len(ch.encode('utf-8')) != 3:
             raise SourceError('Japanese texts take full-width characters only, not %r' % ch)
+
+
+def check_line(lang, text, en_width, ja_width, ja_may_be_empty=True):
+    """One line of a text box: within its width and drawable in its language."""
+    if lang == 'en':
+        if len(text) > en_width:
+            raise SourceError('an English line takes at most %d characters' % en_width)
+        check_english(text)
+    else:
+        if len(text) > ja_width or (not text and not ja_may_be_empty):
+            raise SourceError('a Japanese line takes %s%d characters' % ('at most ' if ja_may_be_empty else '1 to ', ja_width))
+        check_japanese(text)
