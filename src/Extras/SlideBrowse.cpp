@@ -34,3 +34,30 @@ int findSlide(ExtrasList& list, int count, bool forward, const std::function<boo
   list = start;
   return -1;
 }
+
+SlideEvent stepSlidePhase(SlidePhase phase, int& step) {
+  switch (phase) {
+    case SLIDE_PHASE_FADING_IN:
+      if (step == 10) {
+        step = 0;
+        return SLIDE_EVENT_SHOWN;
+      }
+      step++;
+      return SLIDE_EVENT_NONE;
+    case SLIDE_PHASE_CHANGING:
+      if (++step == 5) return SLIDE_EVENT_SWAP;
+      if (step == 11) {
+        step = 0;
+        return SLIDE_EVENT_SHOWN;
+      }
+      return SLIDE_EVENT_NONE;
+    case SLIDE_PHASE_FADING_OUT:
+      if (step == 11) {
+        step = 0;
+        return SLIDE_EVENT_CLOSED;
+      }
+      step++;
+      return SLIDE_EVENT_NONE;
+  }
+  return SLIDE_EVENT_NONE;
+}

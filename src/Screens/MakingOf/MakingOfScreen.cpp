@@ -218,33 +218,29 @@ void MakingOfScreen::stepState() {
       if (++step == 11) step = 0;
       break;
     case MAKING_OF_SLIDE_FADING_IN:
-      if (step == 10) {
-        step = 0;
-        state = MAKING_OF_SLIDE_SHOWN;
-      } else {
-        step++;
-      }
+      if (stepSlidePhase(SLIDE_PHASE_FADING_IN, step) == SLIDE_EVENT_SHOWN) state = MAKING_OF_SLIDE_SHOWN;
       break;
     case MAKING_OF_SLIDE_CHANGING:
-      if (++step == 5) {
-        markSeen();
-        list.selected = target;
-        loadSlide();
-      } else if (step == 11) {
-        state = MAKING_OF_SLIDE_SHOWN;
-        step = 0;
+      switch (stepSlidePhase(SLIDE_PHASE_CHANGING, step)) {
+        case SLIDE_EVENT_SWAP:
+          markSeen();
+          list.selected = target;
+          loadSlide();
+          break;
+        case SLIDE_EVENT_SHOWN:
+          state = MAKING_OF_SLIDE_SHOWN;
+          break;
+        default:
+          break;
       }
       break;
     case MAKING_OF_SLIDE_FADING_OUT:
-      if (step == 11) {
-        step = 0;
+      if (stepSlidePhase(SLIDE_PHASE_FADING_OUT, step) == SLIDE_EVENT_CLOSED) {
         state = MAKING_OF_LIST_FADING_IN;
         logo.counter = 0;
         markSeen();
         MakingOfSlideCurrent.reset();
         drawEntries();
-      } else {
-        step++;
       }
       break;
     case MAKING_OF_LIST_FADING_IN:

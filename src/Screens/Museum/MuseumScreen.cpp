@@ -283,31 +283,27 @@ void MuseumScreen::stepState() {
       }
       break;
     case MUSEUM_SLIDE_FADING_IN:
-      if (step == 10) {
-        step = 0;
-        state = MUSEUM_SLIDE_SHOWN;
-      } else {
-        step++;
-      }
+      if (stepSlidePhase(SLIDE_PHASE_FADING_IN, step) == SLIDE_EVENT_SHOWN) state = MUSEUM_SLIDE_SHOWN;
       break;
     case MUSEUM_SLIDE_CHANGING:
-      if (++step == 5) {
-        markSeen();
-        list.selected = target;
-        loadSlide();
-      } else if (step == 11) {
-        state = MUSEUM_SLIDE_SHOWN;
-        step = 0;
+      switch (stepSlidePhase(SLIDE_PHASE_CHANGING, step)) {
+        case SLIDE_EVENT_SWAP:
+          markSeen();
+          list.selected = target;
+          loadSlide();
+          break;
+        case SLIDE_EVENT_SHOWN:
+          state = MUSEUM_SLIDE_SHOWN;
+          break;
+        default:
+          break;
       }
       break;
     case MUSEUM_SLIDE_FADING_OUT:
-      if (step == 11) {
-        step = 0;
+      if (stepSlidePhase(SLIDE_PHASE_FADING_OUT, step) == SLIDE_EVENT_CLOSED) {
         state = MUSEUM_LIST_FADING_IN;
         markSeen();
         slideCurrent.reset();
-      } else {
-        step++;
       }
       break;
     default:
