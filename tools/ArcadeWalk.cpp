@@ -87,7 +87,7 @@ bool onTop(const char* name) {
 ArcadeWalk::~ArcadeWalk() = default;
 
 ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
-    : language(language), expected(expected) {
+    : language(language), expected(expected), start(start) {
   if (start == FIRST_START)
     firstStart();
   else
@@ -211,10 +211,7 @@ void ArcadeWalk::tap(SDLKey key) {
   keyFramesLeft = keyHold;
 }
 
-template <typename S>
-S* ArcadeWalk::top() {
-  return dynamic_cast<S*>(globalScreenManager->getTopScreen());
-}
+Screen* ArcadeWalk::topScreen() { return globalScreenManager->getTopScreen(); }
 
 bool ArcadeWalk::savedRecord(PlayerInfo* out, int* result) {
   const PlayersGameInfo kept = playersGameInfo;
@@ -289,12 +286,17 @@ void ArcadeWalk::fromSave() {
         std::memcmp(p.TotalCombo, expected.TotalCombo, offsetof(PlayerInfo, PuzzleClearedStage) -
                                                            offsetof(PlayerInfo, TotalCombo)) != 0)
       fail("the statistics are not those of the first walk");
+    expectExtrasLoaded();
   });
   waitFor("intro", [] { return onTop("Screens/Logo/IntroScreen"); }, 2000);
   pressAfter("intro: skipped", 30, SDLK_RETURN);
   waitFor("title", [this] { return top<TitleScreen>() != nullptr; });
   pressAfter("title: Return", 110, SDLK_RETURN);
   waitFor("main menu", [this] { return menuReady(); });
+  if (start == AGAIN_FROM_SAVE) {
+    quit();
+    return;
+  }
   // Puzzle Mode opens on its grid, where A1 is solved and A2 is the next.
   mainMenuTab(MainMenuScreen2::TAB_PUZZLE);
   waitFor("puzzle grid", [this] {
@@ -309,6 +311,7 @@ void ArcadeWalk::fromSave() {
   pressAfter("puzzle grid: A2 chosen", 5, SDLK_s);
   waitFor("puzzle A2", [this] { return puzzleInPlay(2); });
   leavePuzzleMode();
+  restOfTheGame();
   quit();
 }
 

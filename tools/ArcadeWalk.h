@@ -12,6 +12,13 @@
 // tutorial, the options, the credits, and Quit through the exit screen. From the save
 // of such a walk: the logo, the title straight to the main menu, the name, the solved
 // puzzle and the statistics found again, and Quit.
+//
+// The rest of the game (GameWalkExtras.cpp) is walked from the save on a record planted
+// between the two runs (kPlantedRecord): from the Extra menu the game center with each
+// of its six games played to a result by a player that sees only the game's picture,
+// the making-of and the museum with a slide opened, and the statistics. A third run
+// from that walk's save finds the story progress, the purse, the items, the slides and
+// the games' ranks again.
 #pragma once
 
 #include <SDL.h>
@@ -22,13 +29,15 @@
 #include <vector>
 
 #include "Engine/PlayerInfo.h"
+#include "Screens/Screen.h"
 
 class AI;
-class Screen;
 
 class ArcadeWalk {
  public:
-  enum Start { FIRST_START, FROM_SAVE };
+  // FROM_SAVE walks the rest of the game as well; AGAIN_FROM_SAVE only checks the record
+  // it loads and quits.
+  enum Start { FIRST_START, FROM_SAVE, AGAIN_FROM_SAVE };
   // language: 0 English, 1 Japanese (chosen on the language screen at a first start).
   // From the save, the record loaded must hold the name, the progress and the
   // statistics of `expected`, the record that the first walk saved.
@@ -55,6 +64,13 @@ class ArcadeWalk {
   int keyHold = 3;
 
   static constexpr const char* kPlayerName = "Mira";
+  // What the walk from the save plants into the first walk's record (RecordPlan.h): the
+  // stages that open the Extra menu's rows, the six games, a making-of slide and the
+  // museum's items, and points in the purse.
+  static const char* const kPlantedRecord;
+  // Plants kPlantedRecord into the record in the save file and saves it; false, with
+  // what is wrong in `error`, when the save does not load or does not save again.
+  static bool plantIntoSave(std::string* error);
 
   // Links the built game's archive, songs and icon from gameFolder into the working
   // directory, which becomes a game folder of its own.
@@ -110,10 +126,29 @@ class ArcadeWalk {
   void credits();
   void quit();
 
+  // The rest of the game (GameWalkExtras.cpp).
+  void restOfTheGame();
+  // Extra menu row `row` opened from the main menu.
+  void extraRow(int row);
+  void gameCenter();
+  void handheldGame(int game);
+  // One frame of the player of game `game` on the handheld.
+  void playHandheld(int game);
+  void makingOf();
+  void museum();
+  void stats();
+  // The record loaded from the save holds the extras of `expected`.
+  void expectExtrasLoaded();
+  // Keys held down from frame to frame (the handheld games' steering); the rest let go.
+  void holdKeys(const std::vector<SDLKey>& keys);
+
   // A key pressed now and let go in the next frame.
   void tap(SDLKey key);
   template <typename S>
-  S* top();
+  S* top() {
+    return dynamic_cast<S*>(topScreen());
+  }
+  static Screen* topScreen();
   bool menuReady();
 
   // The record in the save file and the options in the configuration file as the game
@@ -136,4 +171,10 @@ class ArcadeWalk {
   // The computer opponent at player 1's keys in Endless.
   std::unique_ptr<AI> player;
   bool stopped = false;
+  Start start;
+  std::vector<SDLKey> heldKeys;
+  // The handheld game being played, and its player's state.
+  Screen* handheldScreen = nullptr;
+  std::shared_ptr<void> handheldPlayer;
+  int handheldFrames = 0;
 };

@@ -1,9 +1,10 @@
-// Plays the arcade walk (see ArcadeWalk.h) in a window, from a first start and again
-// from its save, and writes the picture on the screen at every step of it:
-// FOLDER/LANG-first-NN-STEP.png and FOLDER/LANG-again-NN-STEP.png. The game runs in a
-// fresh game folder of its own under FOLDER, linked to the built game's files.
-// The walk from the save runs in a fresh process, as the next start of the game does.
-// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again]]
+// Plays the walk (see ArcadeWalk.h) in a window, from a first start, from its save with
+// the extras planted into it, and once more from that save, and writes the picture on
+// the screen at every step of it: FOLDER/LANG-first-NN-STEP.png, FOLDER/LANG-again-NN-
+// STEP.png and FOLDER/LANG-third-NN-STEP.png. The game runs in a fresh game folder of
+// its own under FOLDER, linked to the built game's files. Each walk from a save runs in
+// a fresh process, as the next start of the game does.
+// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third]]
 // Under a virtual X server: Xvfb :133 & DISPLAY=:133 qln_arcade_walk build/game out ja
 #include <SDL/SDL.h>
 #include <sys/stat.h>
@@ -102,13 +103,23 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
   return ok && code == 0 && w.failures.empty();
 }
 
+// Starts this tool again in a fresh process for the walk `part` from the save.
+void startAgain(char** argv, const std::string& gameFolder, const std::string& out, int language, const char* part) {
+  char* next[] = {argv[0], const_cast<char*>(gameFolder.c_str()), const_cast<char*>(out.c_str()),
+                  const_cast<char*>(language == 1 ? "ja" : "en"), const_cast<char*>(part), nullptr};
+  std::fflush(stdout);
+  execv("/proc/self/exe", next);
+  std::fprintf(stderr, "qln_arcade_walk: cannot start the walk from the save\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool again = argc > 4 && std::strcmp(argv[4], "again") == 0;
+  const bool third = argc > 4 && std::strcmp(argv[4], "third") == 0;
   if (argc < 3 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0) ||
-      (argc > 4 && !again)) {
-    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again]]\n");
+      (argc > 4 && !again && !third)) {
+    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third]]\n");
     return 2;
   }
   const int language = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
@@ -130,14 +141,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qln_arcade_walk: cannot work in %s\n", folder.c_str());
     return 1;
   }
-  if (again) {
-    // The record the first walk saved, which the game must load again.
+  if (again || third) {
+    // The record the walk before saved (with the extras planted into it for the second
+    // walk), which the game must load again.
+    std::string error;
+    if (again && !ArcadeWalk::plantIntoSave(&error)) {
+      std::fprintf(stderr, "qln_arcade_walk: %s in %s\n", error.c_str(), folder.c_str());
+      return 1;
+    }
     if (getPlayersDecrypt() != SAVE_LOADED) {
-      std::fprintf(stderr, "qln_arcade_walk: the first walk left no save file in %s\n", folder.c_str());
+      std::fprintf(stderr, "qln_arcade_walk: the walk before left no save file in %s\n", folder.c_str());
       return 1;
     }
     const PlayerInfo saved = *playerInfo;
-    return walk(ArcadeWalk::FROM_SAVE, language, out, "again", saved) ? 0 : 1;
+    if (third) return walk(ArcadeWalk::AGAIN_FROM_SAVE, language, out, "third", saved) ? 0 : 1;
+    if (!walk(ArcadeWalk::FROM_SAVE, language, out, "again", saved)) return 1;
+    startAgain(argv, gameFolder, out, language, "third");
+    return 1;
   }
 
   // A first start: nothing of an earlier run is left.
@@ -145,10 +165,6 @@ int main(int argc, char** argv) {
     std::remove(name);
   ArcadeWalk::layOutGameFolder(gameFolder);
   if (!walk(ArcadeWalk::FIRST_START, language, out, "first")) return 1;
-  char* next[] = {argv[0], const_cast<char*>(gameFolder.c_str()), const_cast<char*>(out.c_str()),
-                  const_cast<char*>(language == 1 ? "ja" : "en"), const_cast<char*>("again"), nullptr};
-  std::fflush(stdout);
-  execv("/proc/self/exe", next);
-  std::fprintf(stderr, "qln_arcade_walk: cannot start the walk from the save\n");
+  startAgain(argv, gameFolder, out, language, "again");
   return 1;
 }

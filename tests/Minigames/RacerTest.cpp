@@ -5,6 +5,7 @@
 
 #include "Minigames/MinigameCourses.h"
 #include "Minigames/Racer.h"
+#include "MinigameBots.h"
 
 namespace {
 
@@ -80,38 +81,16 @@ TEST(RacerCourses, StandingStillCrashes) {
   }
 }
 
-// A driver that sees only what is drawn: the arrows over the lanes and the vehicles on
-// the road. It heads for the lane whose next vehicle is furthest off (keeping its lane
-// on a tie, and waiting while the centre it would cross is about to be hit) and wins
-// each course.
-int nextHitIn(const RacerRun& shown, int lane) {
-  int soonest = 1 << 30;
-  for (const RacerObstacle& o : shown.obstacles) {
-    if (o.kind == -1 || !(o.laneMask & lane) || o.frame > RACER_HIT_FRAME) continue;
-    soonest = std::min(soonest, o.arrowTime + RACER_HIT_FRAME - o.frame);
-  }
-  return soonest;
-}
-
+// A driver that sees only what is drawn, the arrows over the lanes and the vehicles on
+// the road (MinigameBots.h), wins each course.
 TEST(RacerCourses, DriverByTheWarningsWinsEachCourse) {
-  const int lanes[3] = {LANE_CENTRE, LANE_LEFT, LANE_RIGHT};  // the order ties are settled in
   for (int level = 0; level < 3; level++) {
     RacerRun run;
     racerReset(run, level);
     RacerOutcome out = RACER_DRIVING;
     while (out == RACER_DRIVING) {
-      const int here = racerCarLanes(run.carState);
-      int target = here;
-      for (int lane : lanes) {
-        if (nextHitIn(run, lane) > nextHitIn(run, target)) target = lane;
-      }
-      // Crossing over passes the centre for three frames.
-      const bool crossing = (here | target) == (LANE_LEFT | LANE_RIGHT);
-      if (crossing && nextHitIn(run, LANE_CENTRE) <= 3) target = here;
-      int left = -1, right = -1;
-      if (target == LANE_LEFT && here != LANE_RIGHT) left = 1;
-      if (target == LANE_RIGHT && here != LANE_LEFT) right = 1;
-      out = frame(run, left, right);
+      const RacerKeys keys = racerDriverKeys(run);
+      out = frame(run, keys.left ? 1 : -1, keys.right ? 1 : -1);
     }
     EXPECT_EQ(out, RACER_GOAL_REACHED) << level;
     EXPECT_EQ(run.progress, RACER_GOAL + 1) << level;

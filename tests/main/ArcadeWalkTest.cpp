@@ -1,10 +1,12 @@
-// The arcade game end to end through the game's own start-up, main loop and shut-down
-// on the dummy drivers, in a game folder of the test's own: from a first start through
-// every arcade screen to Quit, and again from the save that walk left.
+// The game end to end through the game's own start-up, main loop and shut-down on the
+// dummy drivers, in a game folder of the test's own: from a first start through every
+// arcade screen to Quit; from the save that walk left, with the extras planted into it,
+// through the Extra menu and the handheld games; and once more from that save.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "ArcadeWalk.h"
 #include "Engine/ConfigFile.h"
@@ -53,12 +55,30 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   EXPECT_GT(playerInfo->HiScoreEndless[0], 0u);
   EXPECT_GT(playerInfo->TotalCombo[0], 0u);
   EXPECT_GT(playerInfo->PuzzleHours, 0u);
-  const PlayerInfo saved = *playerInfo;
   ASSERT_EQ(parseIniFile(CONFIG_Options), 1);
   EXPECT_EQ(CONFIG_Options[CONFIG_LANGUAGE], language);
   qln_test::resetSharedState();
 
-  walk(ArcadeWalk::FROM_SAVE, language, saved);
+  std::string error;
+  ASSERT_TRUE(ArcadeWalk::plantIntoSave(&error)) << error;
+  const PlayerInfo planted = *playerInfo;
+  qln_test::resetSharedState();
+  walk(ArcadeWalk::FROM_SAVE, language, planted);
+  if (HasFailure()) return;
+
+  // Every game played to a result raised its rank and paid into the purse; the slides
+  // opened are seen.
+  ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  for (int game = 0; game < 6; game++)
+    EXPECT_GT(playerInfo->minigameRank[game], 0) << "game " << game;
+  EXPECT_GT(playerInfo->TotalPoints, planted.TotalPoints);
+  EXPECT_GT(playerInfo->RemainingPoints, planted.RemainingPoints);
+  EXPECT_NE(std::memcmp(playerInfo->makingOfSlides, planted.makingOfSlides, sizeof planted.makingOfSlides), 0);
+  EXPECT_NE(std::memcmp(playerInfo->museumStates, planted.museumStates, sizeof planted.museumStates), 0);
+  const PlayerInfo played = *playerInfo;
+  qln_test::resetSharedState();
+
+  walk(ArcadeWalk::AGAIN_FROM_SAVE, language, played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ArcadeWalkTest, testing::Values(0, 1),

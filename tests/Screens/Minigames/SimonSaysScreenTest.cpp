@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Drawing/DrawingHelpers.h"
+#include "MinigameBots.h"
 #include "Screens/Minigames/HandheldFixture.h"
 
 namespace {
@@ -47,67 +47,17 @@ TEST_F(SimonSaysScreenTest, RetryDrawsANewSequence) {
   EXPECT_EQ(s->run.turnLength, 6);
 }
 
-// A player who only looks: which button the picture shows lit, told by the pixels where
-// a button's lit picture differs from its unlit one.
-class LookingPlayer {
- public:
-  LookingPlayer(SimonSaysScreen* s, SDL_Surface* frame) : frame(frame) {
-    for (int b = 0; b < SIMON_BUTTONS; b++) {
-      SDL_Surface* lit = s->imgButtons[b].get();
-      SDL_Surface* unlit = s->imgButtonsDisabled[b].get();
-      const int x0 = s->viewX[0] + SimonSaysScreen::buttonX[b], y0 = s->viewY[0] + SimonSaysScreen::buttonY[b];
-      for (int y = 0; y < lit->h; y++)
-        for (int x = 0; x < lit->w; x++) {
-          const unsigned on = GetPixel(lit, x, y), off = GetPixel(unlit, x, y);
-          const bool keyed = (lit->flags & SDL_SRCCOLORKEY) && (on == lit->format->colorkey || off == lit->format->colorkey);
-          if (!keyed && on != off) probes[b].push_back({x0 + x, y0 + y, on, off});
-        }
-    }
-  }
-
-  int litButton() const {
-    for (int b = 0; b < SIMON_BUTTONS; b++) {
-      int on = 0, off = 0;
-      for (const Probe& p : probes[b]) {
-        const unsigned seen = GetPixel(frame, p.x, p.y);
-        on += seen == p.on;
-        off += seen == p.off;
-      }
-      if (on > off) return b;
-    }
-    return -1;
-  }
-
- private:
-  struct Probe {
-    int x, y;
-    unsigned on, off;
-  };
-  std::vector<Probe> probes[SIMON_BUTTONS];
-  SDL_Surface* frame;
-};
-
-// Learns each turn from the buttons lit one after the other, then plays them back a
-// press at a time.
-bool playByLooking(SimonSaysScreen* s, MinigameMenuScreen* menu, SDL_Surface* video, int firstTurn,
+// Learns each turn from the buttons the picture shows lit, then plays them back a press
+// at a time (MinigameBots.h).
+bool playByLooking(SimonSaysScreen* s, MinigameMenuScreen* menu, SDL_Surface* video,
                    const std::function<void(int)>& frames, const std::function<void(SDLKey)>& tap) {
-  LookingPlayer eyes(s, video);
-  for (int turn = firstTurn, seen_frames = 0; seen_frames < 20000; turn++) {
-    // Watches until the turn's last button has gone out.
-    std::vector<int> seen;
-    for (int before = -1; seen_frames++ < 20000;) {
-      frames(1);
-      if (menu->menuState == MENU_RESULT_WIN) return true;
-      if (menu->menuState == MENU_RESULT_FAILURE) return false;
-      const int lit = eyes.litButton();
-      if (lit != -1 && before == -1) seen.push_back(lit);
-      before = lit;
-      if (static_cast<int>(seen.size()) == turn && lit == -1) break;
-    }
-    for (int b : seen) {
-      tap(kKeys[b]);
-      frames(26);
-    }
+  SimonPlayer player(s, video);
+  for (int f = 0; f < 40000; f++) {
+    frames(1);
+    if (menu->menuState == MENU_RESULT_WIN) return true;
+    if (menu->menuState == MENU_RESULT_FAILURE) return false;
+    const int button = player.next();
+    if (button != -1) tap(kKeys[button]);
   }
   return false;
 }
@@ -115,7 +65,6 @@ bool playByLooking(SimonSaysScreen* s, MinigameMenuScreen* menu, SDL_Surface* vi
 class LookingPlayerTest : public SimonSaysScreenTest, public testing::WithParamInterface<int> {};
 
 TEST_P(LookingPlayerTest, WinsTheLevelOnEverySeed) {
-  const int firstTurn[3] = {3, 5, 6};
   const int level = GetParam();
   {
     for (int seed = 1; seed <= 20; seed++) {
@@ -123,7 +72,7 @@ TEST_P(LookingPlayerTest, WinsTheLevelOnEverySeed) {
       std::srand(seed);
       SimonSaysScreen* s = startSimon(level);
       const bool won = playByLooking(
-          s, menu, video, firstTurn[level], [&](int n) { runFrames(n); }, [&](SDLKey k) { press(k); });
+          s, menu, video, [&](int n) { runFrames(n); }, [&](SDLKey k) { press(k); });
       EXPECT_TRUE(won);
       EXPECT_EQ(s->run.turnLength, s->run.sequenceLength) << "every turn was played";
       mgr->removeTopScreen();
@@ -137,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LookingPlayerTest, testing::Values(MINIGAME_EAS
 TEST_F(SimonSaysScreenTest, APlayerWhoPressesTheFirstButtonLitEveryTimeLoses) {
   std::srand(2);
   SimonSaysScreen* s = startSimon(MINIGAME_EASY);
-  LookingPlayer eyes(s, video);
+  SimonEyes eyes(s, video);
   int first = -1;
   ASSERT_TRUE(runUntil([&] { return (first = eyes.litButton()) != -1; }));
   ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_PLAY; }));

@@ -1,0 +1,62 @@
+// Players of the handheld games that see only what a frame shows: the racer's warning
+// arrows and vehicles, and the lit buttons of "Don't Question Mark" read from the
+// picture's pixels. The game tests use them to show a game can be won by looking, the
+// whole-game walk and the soak to play the games through the game center. (The Rera
+// player is in ReraBot.h.)
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <vector>
+
+#include "Minigames/Racer.h"
+#include "Minigames/SimonSays.h"
+
+class SimonSaysScreen;
+
+// The racer's keys for the next frame.
+struct RacerKeys {
+  bool left, right;
+};
+
+// Heads for the lane whose next vehicle is furthest off (keeping its lane on a tie, and
+// waiting while the centre it would cross is about to be hit).
+RacerKeys racerDriverKeys(const RacerRun& shown);
+
+// Which button the picture shows lit, told by the pixels where a button's lit picture
+// differs from its unlit one.
+class SimonEyes {
+ public:
+  SimonEyes(SimonSaysScreen* s, SDL_Surface* frame);
+  // The lit button, or -1.
+  int litButton() const;
+
+ private:
+  struct Probe {
+    int x, y;
+    unsigned on, off;
+  };
+  std::vector<Probe> probes[SIMON_BUTTONS];
+  SDL_Surface* frame;
+};
+
+// Learns each turn from the buttons lit one after the other, then plays them back a
+// press at a time. Asked once a frame, after the frame is drawn.
+class SimonPlayer {
+ public:
+  // Frames asked between two presses of a turn played back.
+  static constexpr int kPressGap = 25;
+
+  SimonPlayer(SimonSaysScreen* s, SDL_Surface* frame);
+  // The button to press now, or -1.
+  int next();
+
+ private:
+  SimonEyes eyes;
+  int turn;
+  std::vector<int> seen;
+  int before = -1;
+  bool playing = false;
+  size_t played = 0;
+  int wait = 0;
+};
