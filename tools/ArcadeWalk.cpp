@@ -86,8 +86,8 @@ bool onTop(const char* name) {
 
 ArcadeWalk::~ArcadeWalk() = default;
 
-ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
-    : language(language), expected(expected), start(start) {
+ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected, bool computerAtEveryMatch)
+    : computerAtEveryMatch(computerAtEveryMatch), language(language), expected(expected), start(start) {
   if (start == FIRST_START)
     firstStart();
   else
@@ -460,10 +460,16 @@ void ArcadeWalk::endlessGame() {
 }
 
 void ArcadeWalk::playEndless() {
-  auto* screen = top<SinglePlayerScreen>();
-  if (screen == nullptr || screen->phase != 2) return;
-  if (player == nullptr) {
-    player.reset(new AI(&screen->gameScreen->board[0], 0));
+  PuzzleBoard* board = nullptr;
+  if (auto* one = top<SinglePlayerScreen>()) {
+    if (one->phase == 2) board = &one->gameScreen->board[0];
+  } else if (auto* two = top<TwoPlayerScreen>()) {
+    if (computerAtEveryMatch && two->gameScreen->board[0].cursorEnabled) board = &two->gameScreen->board[0];
+  }
+  if (board == nullptr) return;
+  if (player == nullptr || playerBoard != board) {
+    playerBoard = board;
+    player.reset(new AI(board, 0));
     player->reset();
     player->SetDifficulty(kEndlessDifficulty);
   }
@@ -476,7 +482,12 @@ void ArcadeWalk::playEndless() {
 void ArcadeWalk::versusMatch() {
   waitFor("versus in play", [] { return stackIs("Screens/Game/GameScreen / Screens/Game/TwoPlayerScreen"); });
   // The result screen alone: the slice wipe has taken the match away under it.
-  waitFor("versus: result", [] { return stackIs("Screens/Game/YouWinScreen"); }, 30000);
+  add(
+      "versus: result", [] { return stackIs("Screens/Game/YouWinScreen"); },
+      [this] {
+        if (computerAtEveryMatch) playEndless();
+      },
+      computerAtEveryMatch ? 200000 : 30000);
   // Keys are taken once the show has stood for a while.
   waitFor("result: the show stands", [this] {
     auto* r = top<YouWinScreen>();

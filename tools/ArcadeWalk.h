@@ -41,7 +41,10 @@ class ArcadeWalk {
   // language: 0 English, 1 Japanese (chosen on the language screen at a first start).
   // From the save, the record loaded must hold the name, the progress and the
   // statistics of `expected`, the record that the first walk saved.
-  ArcadeWalk(Start start, int language, const PlayerInfo& expected = PlayerInfo{});
+  // computerAtEveryMatch: the computer opponent's pattern search plays at player 1's
+  // keys in the versus match too (the soak), not only in Endless.
+  ArcadeWalk(Start start, int language, const PlayerInfo& expected = PlayerInfo{},
+             bool computerAtEveryMatch = false);
   ~ArcadeWalk();
   ArcadeWalk(const ArcadeWalk&) = delete;
   ArcadeWalk& operator=(const ArcadeWalk&) = delete;
@@ -59,6 +62,9 @@ class ArcadeWalk {
   std::function<bool(const std::string& step)> onStep;
   // Whether frames are drawn (the manager's drawing flag).
   bool drawing = true;
+  const bool computerAtEveryMatch;
+  // Frames the game has run.
+  int framesRun() const { return frames; }
   // Frames a key stays down, as a quick press of a person's; 1 lets it go in the frame
   // after the press.
   int keyHold = 3;
@@ -113,7 +119,8 @@ class ArcadeWalk {
   void mainMenuTab(int tab);
   void arcadeRow(int row, int choice);
   void endlessGame();
-  // One frame of the computer opponent at player 1's keys, while Endless is in play.
+  // One frame of the computer opponent at player 1's keys, while Endless (or, with
+  // computerAtEveryMatch, the versus match) is in play.
   void playEndless();
   void versusMatch();
   void puzzleMode();
@@ -170,6 +177,7 @@ class ArcadeWalk {
   int keyFramesLeft = 0;
   // The computer opponent at player 1's keys in Endless.
   std::unique_ptr<AI> player;
+  const void* playerBoard = nullptr;
   bool stopped = false;
   Start start;
   std::vector<SDLKey> heldKeys;
