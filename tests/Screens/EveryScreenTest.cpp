@@ -6,6 +6,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -67,6 +72,7 @@
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -491,5 +497,37 @@ TEST_P(EveryScreen, QuietFramesWithAndWithoutTheArchiveAndDrawingLeaveNothingBeh
 
 INSTANTIATE_TEST_SUITE_P(Walk, EveryScreen, testing::ValuesIn(kEveryScreen),
                          [](const testing::TestParamInfo<ScreenEntry>& info) { return info.param.name; });
+
+// Every class of the game's screen folders that derives from Screen has its entry above
+// (an entry's name is the class's, or the class's followed by the case it shows). Left
+// out: the bases that only others build on, the manager's own text overlay, and the
+// arena that tests and tools run without a manager.
+TEST(EveryScreenList, HoldsEveryScreenClassOfTheGame) {
+  const std::set<std::string> notWalked = {"CoveringTransition", "MinigameScreen", "MinigameStandIn", "ScreenDebug",
+                                           "HeadlessArena"};
+  std::map<std::string, std::string> baseOf;
+  const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(qln_test::sourcePath("src/Screens"))) {
+    if (file.path().extension() != ".h") continue;
+    std::ifstream in(file.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), declaration), end; m != end; ++m)
+      baseOf[(*m)[1]] = (*m)[2];
+  }
+  std::function<bool(const std::string&)> isScreen = [&](const std::string& c) {
+    if (c == "Screen") return true;
+    auto b = baseOf.find(c);
+    return b != baseOf.end() && isScreen(b->second);
+  };
+  int screens = 0;
+  for (const auto& [name, base] : baseOf) {
+    if (!isScreen(name) || notWalked.count(name) != 0) continue;
+    screens++;
+    bool walked = false;
+    for (const ScreenEntry& e : kEveryScreen) walked = walked || std::string(e.name).rfind(name, 0) == 0;
+    EXPECT_TRUE(walked) << name << " has no entry in the every-screen walk";
+  }
+  EXPECT_GT(screens, 0) << "no screen classes found under src/Screens";
+}
 
 }  // namespace
