@@ -10,6 +10,7 @@ from PIL import ImageDraw
 
 import figures
 import lettering
+import roller_art
 import scenes
 import symbols
 from kinds import COLOURS, KINDS
@@ -112,6 +113,17 @@ HOWTO_PAGES = {
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
     ),
+    # the key caps of the roller name the element each key takes
+    1: (
+        ((None, 'Blocks roll at Diviroz.', 'ブロックが ころがってくる'),
+         (None, 'Hold the key of its element', 'おなじ エレメントの キーを'),
+         (None, 'and it rolls right through!', 'おしていれば すりぬけるよ')),
+        ((('arrow', 'right', 'fire'), 'Right: fire', 'みぎ： ひ'),
+         (('arrow', 'down', 'water'), 'Down: water', 'した： みず'),
+         (('arrow', 'up', 'wood'), 'Up: wood', 'うえ： き'),
+         (('arrow', 'left', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
+         (('letter', 'A', 'earth'), 'A: earth', 'A： つち')),
+    ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
@@ -177,6 +189,13 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 1:
+        picture(img, scene, place, (), seed)
+        # the pet as fire lets the fire block through; the hint tells the key
+        if index == 1:
+            roller_art.scene(img, scene, 'fire', 'fire')
+        else:
+            roller_art.scene(img, scene, None, 'water', hint=True)
     else:
         picture(img, scene, place, who if index == 1 else (), seed)
         # on the first page in front of Q. Mark, as on his table
@@ -192,8 +211,19 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
         tx = scene[2] + 6
         if key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
-            symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
-            tx += 26
+            if key[0] == 'letter':
+                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[1], colours['accent'], None, style='plain')
+            else:
+                symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']),
+                             key[1])
+            tx += 24
+            if len(key) > 2:
+                # the element the key takes, as its mark
+                main = COLOURS[key[2]]
+                symbols.draw(img, (tx, y + 4, tx + 14, y + 18), key[2],
+                             symbols.symbol_colours(main, shade(main, 0.4), lighten(main, 0.6)))
+                tx += 16
+            tx += 2
         texts = (english, japanese) if only is None else ((english, japanese)[only],)
         half = min(14, step // len(texts))
         for j, text in enumerate(texts):
