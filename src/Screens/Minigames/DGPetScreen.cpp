@@ -133,7 +133,8 @@ void DGPetScreen::stepWon() {
 void DGPetScreen::stepGame() {
   const int p = phase[0];
   if (p == DG_READY) {
-    if (readyWaits && stepStrip(readyPose, kReadyPose)) readyWaits = false;
+    // From the frame after the fade-in, as the Ready strip would.
+    if (lastPhase == DG_READY && readyWaits && stepStrip(readyPose, kReadyPose)) readyWaits = false;
   } else if (p == DG_GO && lastPhase == DG_READY) {
     readyPose = StripPlay{0, 0};
   } else if (p == DG_PLAY && lastPhase == DG_GO) {

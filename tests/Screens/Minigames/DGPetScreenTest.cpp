@@ -126,6 +126,26 @@ TEST_F(DGPetScreenTest, TheCrashedPetIsPushedOutBeforeTheFailureIsHandedOver) {
   EXPECT_EQ(s->run.blocks[0].x, x) << "everything stands after the push";
 }
 
+// The pet gets ready first, resting on its fourth picture; only then does the Ready
+// strip come in.
+TEST_F(DGPetScreenTest, TheReadyStripWaitsForThePetToGetReady) {
+  auto* s = static_cast<DGPetScreen*>(start(kRoller, MINIGAME_EASY));
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == DG_READY; }, 100));
+  int posing = 0, resting = 0;
+  while (s->readyWaits && posing < 100) {
+    EXPECT_EQ(s->miniReady.tick, -1);
+    runFrames(1);
+    posing++;
+    if (s->readyPose.tick == 6) resting++;
+  }
+  EXPECT_EQ(posing, 7 + 9 + 8) << "to its fourth picture, the rest, on to its last";
+  EXPECT_EQ(resting, 10);
+  EXPECT_EQ(stripPicture(s->readyPose), 7);
+  runFrames(1);
+  EXPECT_EQ(s->miniReady.tick, 0);
+  EXPECT_EQ(stripPicture(s->readyPose), 7) << "the pet stays on its last picture";
+}
+
 // Keys around the start of play: one held through Go turns the pet on the first frame of
 // play; Return held on from before does not pause.
 TEST_F(DGPetScreenTest, KeysHeldThroughGoActOnTheFirstFrameOfPlay) {
