@@ -113,16 +113,16 @@ HOWTO_PAGES = {
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
     ),
-    # the key caps of the roller name the element each key takes
+    # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
     1: (
         ((None, 'Blocks roll at Diviroz.', 'ブロックが ころがってくる'),
          (None, 'Hold the key of its element', 'おなじ エレメントの キーを'),
          (None, 'and it rolls right through!', 'おしていれば すりぬけるよ')),
-        ((('arrow', 'right', 'fire'), 'Right: fire', 'みぎ： ひ'),
-         (('arrow', 'down', 'water'), 'Down: water', 'した： みず'),
-         (('arrow', 'up', 'wood'), 'Up: wood', 'うえ： き'),
-         (('arrow', 'left', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
-         (('letter', 'A', 'earth'), 'A: earth', 'A： つち')),
+        ((('element', 'fire'), 'Right: fire', 'みぎ： ひ'),
+         (('element', 'water'), 'Down: water', 'した： みず'),
+         (('element', 'wood'), 'Up: wood', 'うえ： き'),
+         (('element', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
+         (('element', 'earth'), 'A: earth', 'A： つち')),
     ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
@@ -209,21 +209,16 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     for k, (key, english, japanese) in enumerate(lines):
         y = top + k * step
         tx = scene[2] + 6
-        if key is not None:
+        if key is not None and key[0] == 'element':
+            roller_art.key_cap_large(img, tx, y + 1, key[1])
+            main = COLOURS[key[1]]
+            symbols.draw(img, (tx + 25, y + 4, tx + 39, y + 18), key[1],
+                         symbols.symbol_colours(main, shade(main, 0.4), lighten(main, 0.6)))
+            tx += 44
+        elif key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
-            if key[0] == 'letter':
-                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[1], colours['accent'], None, style='plain')
-            else:
-                symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']),
-                             key[1])
-            tx += 24
-            if len(key) > 2:
-                # the element the key takes, as its mark
-                main = COLOURS[key[2]]
-                symbols.draw(img, (tx, y + 4, tx + 14, y + 18), key[2],
-                             symbols.symbol_colours(main, shade(main, 0.4), lighten(main, 0.6)))
-                tx += 16
-            tx += 2
+            symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
+            tx += 26
         texts = (english, japanese) if only is None else ((english, japanese)[only],)
         half = min(14, step // len(texts))
         for j, text in enumerate(texts):

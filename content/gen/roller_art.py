@@ -249,6 +249,13 @@ def _key_cap(img, x, y, label):
         d.rectangle([cx - 1, tail, cx + 1, tail + 2], fill=INK)
 
 
+def key_cap_large(img, x, y, element):
+    """The one-player key cap of an element twice as large, as the pages show it."""
+    tmp = Image.new('RGB', (11, 11), MAGENTA)
+    _key_cap(tmp, 0, 0, KEYS[ELEMENTS.index(element)][0])
+    paste_keyed(img, tmp.resize((22, 22), Image.NEAREST), (x, y))
+
+
 def keys(ctx):
     # each cell: the key cap and, beside it, the element it takes
     for i, box in enumerate(ctx.boxes):
