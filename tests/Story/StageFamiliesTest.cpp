@@ -1,4 +1,4 @@
-// The rule stages of worlds 1 and 2 played frame by frame on a planted board: each row
+// The rule stages played frame by frame on a planted board: each row
 // is a stage, a script of what its board shows in each frame, and the clear it must give
 // (the frame, the rank, both points and the special flag), or none.
 #include "Story/StageFamilies.h"
@@ -533,6 +533,7 @@ Script timeComboRun(int from, int to, int count, std::vector<int> chainAt = {}) 
   };
 }
 
+// Script a, and script b in the frames where a runs no time combo and no time chain.
 Script both(Script a, Script b) {
   return [a, b](int f, Play& p) {
     a(f, p);
