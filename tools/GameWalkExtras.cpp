@@ -23,6 +23,7 @@
 #include "Screens/FixedSizeStack.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Minigames/DGPetScreen.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Minigames/MinigameStandIn.h"
 #include "Screens/Minigames/RacerScreen.h"
@@ -214,6 +215,10 @@ void ArcadeWalk::playHandheld(int game) {
     if (keys.left) down.push_back(SDLK_LEFT);
     if (keys.right) down.push_back(SDLK_RIGHT);
     holdKeys(down);
+  } else if (auto* roller = dynamic_cast<DGPetScreen*>(screen)) {
+    if (roller->phase[0] != roller->phases.play) return holdKeys({});
+    const int element = rollerPlayerElement(roller->shown);
+    holdKeys(element == -1 ? std::vector<SDLKey>{} : std::vector<SDLKey>{SDLKey(roller->elementKey[element])});
   } else if (auto* simon = dynamic_cast<SimonSaysScreen*>(screen)) {
     // It watches every frame from the first, as the buttons light before its turn.
     if (handheldPlayer == nullptr) handheldPlayer = std::make_shared<SimonPlayer>(simon, DEVICE_SCREEN);
@@ -233,8 +238,8 @@ void ArcadeWalk::playHandheld(int game) {
     if (keys.lock) down.push_back(SDLK_q);
     holdKeys(down);
   } else if (auto* standIn = dynamic_cast<MinigameStandIn*>(screen)) {
-    // The games still standing in for Samurai Kaseru, the Diviroz roller and Ruzi's
-    // Treasure: "s" hands a win. Their players plug in here once the games are built.
+    // The games still standing in for the real ones (Samurai Kaseru and Ruzi's
+    // Treasure): "s" hands a win. Their players plug in here once the games are built.
     if (!standIn->won && !standIn->lost && handheldFrames % 30 == 0) tap(SDLK_s);
   }
   (void)game;

@@ -21,6 +21,16 @@ constexpr int kFirstTurn[3] = {3, 5, 6};
 
 }  // namespace
 
+int rollerPlayerElement(const RollerRun& shown) {
+  const RollerBlock* next = nullptr;
+  for (const RollerBlock& b : shown.blocks) {
+    if (b.kind == -1 || b.x - shown.speed < ROLLER_PET_X) continue;
+    if (next == nullptr || b.x < next->x) next = &b;
+  }
+  if (next == nullptr) return -1;
+  return shown.morph == PET_ROLLING || shown.form == next->kind ? next->kind : -1;
+}
+
 RacerKeys racerDriverKeys(const RacerRun& shown) {
   const int lanes[3] = {LANE_CENTRE, LANE_LEFT, LANE_RIGHT};  // the order ties are settled in
   const int here = racerCarLanes(shown.carState);

@@ -1,5 +1,5 @@
 // Players of the handheld games that see only what a frame shows: the racer's warning
-// arrows and vehicles, and the lit buttons of "Don't Question Mark" read from the
+// arrows and vehicles, the roller's blocks and pet, and the lit buttons of "Don't Question Mark" read from the
 // picture's pixels. The game tests use them to show a game can be won by looking, the
 // whole-game walk and the soak to play the games through the game center. (The Rera
 // player is in ReraBot.h.)
@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "Minigames/Racer.h"
+#include "Minigames/Roller.h"
 #include "Minigames/SimonSays.h"
 
 class SimonSaysScreen;
+
+// The element whose key the roller's player holds in the next frame, or -1 for none:
+// it looks at the block drawn nearest ahead of the pet and the pet's drawn form, keeps
+// the block's element, lets go of a wrong one and, once the pet rolls again, takes the
+// right one.
+int rollerPlayerElement(const RollerRun& shown);
 
 // The racer's keys for the next frame.
 struct RacerKeys {

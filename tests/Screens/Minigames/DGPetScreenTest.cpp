@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MinigameBots.h"
 #include "Minigames/MinigameCourses.h"
 #include "Screens/Minigames/HandheldFixture.h"
 
@@ -28,24 +29,8 @@ class DGPetScreenTest : public qln_test::HandheldTest {
     held = key;
   }
 
-  // A player who sees only the picture: the block drawn nearest ahead of the pet, and the
-  // pet's drawn form. It keeps the block's element, lets go of a wrong one and, once the
-  // pet rolls again, takes the right one.
-  void matchNearest(const DGPetScreen* s) {
-    const RollerRun& seen = s->shown;
-    const RollerBlock* next = nullptr;
-    for (const RollerBlock& b : seen.blocks) {
-      if (b.kind == -1 || b.x - seen.speed < ROLLER_PET_X) continue;
-      if (next == nullptr || b.x < next->x) next = &b;
-    }
-    if (next == nullptr) {
-      hold(-1);
-    } else if (seen.morph == PET_ROLLING || seen.form == next->kind) {
-      hold(next->kind);
-    } else {
-      hold(-1);
-    }
-  }
+  // A player who sees only the picture (MinigameBots.h).
+  void matchNearest(const DGPetScreen* s) { hold(rollerPlayerElement(s->shown)); }
 
   int held = -1;
 };
