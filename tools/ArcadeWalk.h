@@ -141,9 +141,17 @@ class ArcadeWalk {
   void handheldGame(int game);
   // One frame of the player of game `game` on the handheld.
   void playHandheld(int game);
-  void makingOf();
-  void museum();
+  // From the Extra menu, or from the story map (back to the map).
+  void makingOf(bool fromMap);
+  void museum(bool fromMap);
   void stats();
+  // Story mode's map on the planted record: the museum, the making-of and the shop
+  // walked into, and a minigame stage played on the handheld.
+  void storyMap();
+  // The heroine walked on the map, by its own arrows, to cell (x, y).
+  void walkTo(const std::string& name, int x, int y);
+  void shop();
+  void minigameStage();
   // The record loaded from the save holds the extras of `expected`.
   void expectExtrasLoaded();
   // Keys held down from frame to frame (the handheld games' steering); the rest let go.

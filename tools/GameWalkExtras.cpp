@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ArcadeWalk.h"
 #include "Engine/PlayerInfo.h"
@@ -12,6 +14,7 @@
 #include "Extras/MakingOfEntries.h"
 #include "Extras/MuseumEntries.h"
 #include "Extras/PointPurse.h"
+#include "Extras/ShopCatalogue.h"
 #include "GameRun.h"
 #include "KeyPresses.h"
 #include "MinigameBots.h"
@@ -31,12 +34,24 @@
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Shop/ShopScreen.h"
 #include "Screens/Stats/StatsScreen.h"
+#include "Screens/Story/StoryModeScreen.h"
+#include "Story/MapResults.h"
+#include "Story/MapWalk.h"
+#include "Story/StoryProgress.h"
 
 namespace {
 
 // The Extra menu's rows.
 enum { EXTRA_GAME_CENTER, EXTRA_MAKING_OF, EXTRA_MUSEUM, EXTRA_STATS };
+
+// The item the walk buys in the shop: the first slide pack, whose making-of entries
+// then show their conditions.
+constexpr int kShopItem = 1;
+
+// The minigame stage the walk plays: the racer on Easy.
+constexpr int kMinigameStage = 106;
 
 // "Rera To the Sky"'s place in the grid.
 constexpr int kReraGame = 4;
@@ -60,6 +75,43 @@ MinigameMenuScreen* gridReady() {
 bool centerIn(int state) {
   auto* m = dynamic_cast<MinigameMenuScreen*>(globalScreenManager->getTopScreen());
   return m != nullptr && m->menuState == state;
+}
+
+// The story map on top, idle, with no bubble open and no effect: it takes a walk.
+StoryModeScreen* mapReady() {
+  auto* m = dynamic_cast<StoryModeScreen*>(globalScreenManager->getTopScreen());
+  return m != nullptr && m->mode == 0 && m->mapState == STORY_MAP_IDLE && !m->hidden && !m->map.look.bubbleOpen &&
+                 m->map.look.teleportPhase == 0 && globalScreenManager->effect == nullptr
+             ? m
+             : nullptr;
+}
+
+// The first step of a shortest way on the map's paths from the heroine's cell to (x, y),
+// by the map's own rule of which steps she may take; -1 when there is none (or she is
+// there).
+int firstStepTowards(const StoryModeScreen* m, int x, int y) {
+  MapWalk w = m->map.walk;
+  const int width = std::max(1, int(w.grids.gridWidth)), height = std::max(1, int(w.grids.gridHeight));
+  std::vector<int> firstDir(size_t(width * height), -2);
+  std::vector<std::pair<int, int>> queue = {{int(w.posX), int(w.posY)}};
+  if (w.posX < 0 || w.posY < 0 || w.posX >= width || w.posY >= height) return -1;
+  firstDir[size_t(w.posY * width + w.posX)] = -1;
+  for (size_t i = 0; i < queue.size(); i++) {
+    const auto [cx, cy] = queue[i];
+    if (cx == x && cy == y) return firstDir[size_t(cy * width + cx)];
+    w.posX = cx;
+    w.posY = cy;
+    for (int dir = 0; dir < 4; dir++) {
+      int tx = 0, ty = 0;
+      stepTarget(cx, cy, dir, &tx, &ty);
+      if (tx < 0 || ty < 0 || tx >= width || ty >= height || firstDir[size_t(ty * width + tx)] != -2) continue;
+      if (!CheckDir(w, m->map.stages, dir)) continue;
+      const int from = firstDir[size_t(cy * width + cx)];
+      firstDir[size_t(ty * width + tx)] = from == -1 ? dir : from;
+      queue.push_back({tx, ty});
+    }
+  }
+  return -1;
 }
 
 // The game's name as the walk's steps give it.
@@ -123,9 +175,10 @@ void ArcadeWalk::holdKeys(const std::vector<SDLKey>& keys) {
 }
 
 void ArcadeWalk::restOfTheGame() {
+  storyMap();
   gameCenter();
-  makingOf();
-  museum();
+  makingOf(false);
+  museum(false);
   stats();
 }
 
@@ -245,8 +298,8 @@ void ArcadeWalk::playHandheld(int game) {
   (void)game;
 }
 
-void ArcadeWalk::makingOf() {
-  extraRow(EXTRA_MAKING_OF);
+void ArcadeWalk::makingOf(bool fromMap) {
+  if (!fromMap) extraRow(EXTRA_MAKING_OF);
   auto screen = [this] { return top<MakingOfScreen>(); };
   waitFor("making-of", [screen] { return screen() != nullptr && screen()->state == MAKING_OF_LIST; });
   // The first slide, planted new, is under the cursor.
@@ -255,14 +308,18 @@ void ArcadeWalk::makingOf() {
   pressAfter("making-of: the slide closed", 30, SDLK_a);
   waitFor("making-of: the list again", [screen] { return screen() != nullptr && screen()->state == MAKING_OF_LIST; });
   pressAfter("making-of: leave", 5, SDLK_a);
+  if (fromMap) {
+    waitFor("the map after the making-of", [] { return mapReady() != nullptr; });
+    return;
+  }
   waitFor("main menu after the making-of", [this] { return menuReady(); });
   check("making-of: the slide seen", [this] {
     if (MOF_GetSlide(0) != MAKING_OF_SEEN) fail("making-of: the slide opened is not marked seen");
   });
 }
 
-void ArcadeWalk::museum() {
-  extraRow(EXTRA_MUSEUM);
+void ArcadeWalk::museum(bool fromMap) {
+  if (!fromMap) extraRow(EXTRA_MUSEUM);
   auto screen = [this] { return top<MuseumScreen>(); };
   waitFor("museum", [screen] { return screen() != nullptr && screen()->state == MUSEUM_LIST; });
   // The first biography is always open.
@@ -271,6 +328,10 @@ void ArcadeWalk::museum() {
   pressAfter("museum: the slide closed", 30, SDLK_a);
   waitFor("museum: the list again", [screen] { return screen() != nullptr && screen()->state == MUSEUM_LIST; });
   pressAfter("museum: leave", 5, SDLK_a);
+  if (fromMap) {
+    waitFor("the map after the museum", [] { return mapReady() != nullptr; });
+    return;
+  }
   waitFor("main menu after the museum", [this] { return menuReady(); });
   check("museum: the slide seen", [this] {
     if (MUS_GetSaveState(MUSEUM_BIOGRAPHY_BASE, 0) != MUSEUM_SEEN) fail("museum: the slide opened is not marked seen");
@@ -280,13 +341,14 @@ void ArcadeWalk::museum() {
 void ArcadeWalk::stats() {
   extraRow(EXTRA_STATS);
   waitFor("statistics", [this] { return top<StatsScreen>() != nullptr && globalScreenManager->effect == nullptr; });
-  // The summary shows the record as the walk left it: the purse is the planted points
-  // and what the games paid, up to the wallet's cap, none spent.
+  // The summary shows the record as the walk left it: the purse is the planted points,
+  // less the shop's price, and what the games paid, up to the wallet's cap.
   check("statistics: the purse", [this] {
     const PlayerInfo& p = *playerInfo;
-    const int paid = int(p.TotalPoints - expected.TotalPoints);
-    if (p.RemainingPoints != std::min(SHOP_WalletCap(), expected.RemainingPoints + paid) ||
-        p.UsedPoints != expected.UsedPoints)
+    // The shop's purchase came before any game paid.
+    const int paid = int(p.TotalPoints - expected.TotalPoints), spent = int(p.UsedPoints - expected.UsedPoints);
+    if (p.RemainingPoints != std::min(SHOP_WalletCap(), expected.RemainingPoints - spent + paid) ||
+        spent != shop_CollectItems[kShopItem].price)
       fail("statistics: the purse of " + std::to_string(p.RemainingPoints) + " is not the planted " +
            std::to_string(expected.RemainingPoints) + " and the games' pay of " +
            std::to_string(p.TotalPoints - expected.TotalPoints));
@@ -294,4 +356,145 @@ void ArcadeWalk::stats() {
   pressAfter("statistics: the next page", 30, SDLK_RIGHT);
   pressAfter("statistics: leave", 30, SDLK_a);
   waitFor("main menu after the statistics", [this] { return menuReady(); });
+}
+
+// ---- story mode's map -----------------------------------------------------------------
+
+namespace {
+
+// The map's places, as the map's table gives them.
+const MapPlace& place(const char* name) {
+  for (const MapPlace& p : mapPlaces)
+    if (std::strcmp(p.name, name) == 0) return p;
+  return mapPlaces[0];
+}
+
+}  // namespace
+
+void ArcadeWalk::walkTo(const std::string& name, int x, int y) {
+  add(
+      "map: to the " + name,
+      [x, y] {
+        StoryModeScreen* m = mapReady();
+        return m != nullptr && m->map.walk.posX == x && m->map.walk.posY == y;
+      },
+      [this, name, x, y] {
+        StoryModeScreen* m = mapReady();
+        if (m == nullptr) return;
+        const int dir = firstStepTowards(m, x, y);
+        if (dir < 0) return fail("map: no way to the " + name);
+        const SDLKey arrows[4] = {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP};
+        tap(arrows[dir]);
+      },
+      6000);
+}
+
+void ArcadeWalk::storyMap() {
+  mainMenuTab(MainMenuScreen2::TAB_STORY);
+  waitFor("story map", [] { return mapReady() != nullptr; }, 3000);
+  const MapPlace& museumCell = place("museum");
+  walkTo("museum", museumCell.x, museumCell.y);
+  pressAfter("map: into the museum", 5, SDLK_s);
+  museum(true);
+  shop();
+  const MapPlace& makingOfCell = place("makingof");
+  walkTo("making-of", makingOfCell.x, makingOfCell.y);
+  pressAfter("map: into the making-of", 5, SDLK_s);
+  makingOf(true);
+  minigameStage();
+  // Back to the main menu through the map's window: its first row.
+  pressAfter("map: the window", 5, SDLK_RETURN);
+  pressAfter("map: back to the main menu", 20, SDLK_s);
+  waitFor("main menu after the map", [this] { return menuReady(); }, 1200);
+}
+
+void ArcadeWalk::shop() {
+  const MapPlace& cell = place("shop");
+  walkTo("shop", cell.x, cell.y);
+  pressAfter("map: into the shop", 5, SDLK_s);
+  // The shopkeeper's greeting plays over the map first; Return skips it.
+  add(
+      "shop", [this] { return top<ShopScreen>() != nullptr && top<ShopScreen>()->state == SHOP_LIST; },
+      [this] {
+        auto* m = top<StoryModeScreen>();
+        if (m != nullptr && m->mode == 1 && stepFrames % 20 == 0) tap(SDLK_RETURN);
+      },
+      1200);
+  check("shop: the pack on sale", [this] {
+    bool listed = false;
+    for (int i = 0; i < shop_ItemsToShowCount; i++) listed = listed || shop_ItemsToShow[i] == kShopItem;
+    if (!listed || shop_Items != shop_CollectItems) fail("shop: the first slide pack is not on sale");
+  });
+  auto shopScreen = [this] { return top<ShopScreen>(); };
+  add(
+      "shop: the slide pack",
+      [shopScreen] {
+        ShopScreen* s = shopScreen();
+        return s != nullptr && s->state == SHOP_LIST && shop_ItemsToShow[s->list.selected] == kShopItem;
+      },
+      [this, shopScreen] {
+        ShopScreen* s = shopScreen();
+        if (s != nullptr && s->state == SHOP_LIST) tap(SDLK_DOWN);
+      },
+      600);
+  pressAfter("shop: its window", 5, SDLK_s);
+  waitFor("shop: the window open", [shopScreen] {
+    return shopScreen() != nullptr && shopScreen()->state == SHOP_WINDOW_OPEN;
+  });
+  // Yes is the first choice.
+  pressAfter("shop: bought", 10, SDLK_s);
+  waitFor("shop: thanked", [shopScreen] {
+    return shopScreen() != nullptr && shopScreen()->state == SHOP_LIST && shopScreen()->thanks.counter == 0;
+  }, 1200);
+  check("shop: the purse paid", [this] {
+    const ShopItem& item = shop_CollectItems[kShopItem];
+    if (SHOP_GetItemStatus(kShopItem) != 1) fail("shop: the slide pack is not owned after its purchase");
+    if (playerInfo->RemainingPoints != expected.RemainingPoints - item.price ||
+        playerInfo->UsedPoints != expected.UsedPoints + uint32_t(item.price))
+      fail("shop: the purse did not pay the price");
+  });
+  pressAfter("shop: leave", 5, SDLK_a);
+  waitFor("the map after the shop", [] { return mapReady() != nullptr; });
+}
+
+void ArcadeWalk::minigameStage() {
+  const MapStages stages = StoryMapMode::stageHooks();
+  int x = 0, y = 0;
+  if (!stages.stageCell(stages.stageIndex(kMinigameStage), &x, &y)) {
+    check("stage 106", [this] { fail("stage 106 has no cell on the map"); });
+    return;
+  }
+  walkTo("stage 106", x, y);
+  pressAfter("stage 106: its bubble", 5, SDLK_s);
+  waitFor("stage 106: the bubble open", [this] {
+    auto* m = top<StoryModeScreen>();
+    return m != nullptr && m->map.look.bubbleOpen && m->map.look.bubblePhase == 6;
+  });
+  pressAfter("stage 106: entered", 5, SDLK_s);
+  // The stage presets the handheld to its game: the pages stand at once, "a" starts it.
+  waitFor("stage 106: the handheld", [] { return centerIn(13); }, 1200);
+  pressAfter("stage 106: started", 10, SDLK_a);
+  add(
+      "stage 106: played to a result",
+      [this] {
+        MinigameMenuScreen* m = gameCenterScreen();
+        const bool over = m != nullptr && (m->menuState == MENU_RESULT_WIN || m->menuState == MENU_RESULT_FAILURE);
+        if (over && m->menuState == MENU_RESULT_FAILURE) fail("stage 106: lost by its player");
+        if (over) {
+          holdKeys({});
+          handheldScreen = nullptr;
+          handheldPlayer.reset();
+        }
+        return over;
+      },
+      [this] { playHandheld(0); }, kHandheldFrames);
+  waitFor("stage 106: counted", [] {
+    MinigameMenuScreen* m = gameCenterScreen();
+    return m != nullptr && m->stateFrame >= RESULT_SHOW_RANK_UP;
+  }, 1500);
+  pressAfter("stage 106: back to the map", 3, SDLK_z);
+  waitFor("the map after stage 106", [] { return mapReady() != nullptr; }, 3000);
+  check("stage 106: still cleared", [this] {
+    if (getStageStatus(kMinigameStage) == 0) fail("stage 106: not cleared after its win");
+  });
 }
