@@ -302,6 +302,16 @@ void ArcadeWalk::makingOf(bool fromMap) {
   if (!fromMap) extraRow(EXTRA_MAKING_OF);
   auto screen = [this] { return top<MakingOfScreen>(); };
   waitFor("making-of", [screen] { return screen() != nullptr && screen()->state == MAKING_OF_LIST; });
+  if (fromMap) {
+    // The slide pack bought in the shop: its section shows its conditions now.
+    check("making-of: the bought pack in effect", [this] {
+      int section = -1;
+      for (int s = 0; s < MAKING_OF_SECTIONS; s++)
+        if (MOF_SectionPack(s) == kShopItem) section = s;
+      if (section == -1 || makingof_titlesToShow[section] != 1)
+        fail("making-of: the slide pack bought shows no conditions of its section");
+    });
+  }
   // The first slide, planted new, is under the cursor.
   pressAfter("making-of: the first slide", 5, SDLK_s);
   waitFor("making-of: the slide shown", [screen] { return screen() != nullptr && screen()->state == MAKING_OF_SLIDE_SHOWN; });
