@@ -70,6 +70,7 @@ LAYERS = (
         'cut_texts',
         'cut_scripts',
         'minigame_courses',
+        'ruzi_tables',
         'japanese_table',
         'check_looks',
         'check_reproducible',
