@@ -3,8 +3,9 @@
 usage: ruzi_tables.py ROOMS.txt WORDS.txt OUTPUT.h
 
 A fault in a source (a room without its one start, object or blocked cell, a decoy the
-verb list's font cannot draw or that is too long, a decoy that is the right verb or one
-of its near words) stops the build with its line.
+verb list's font cannot draw, one longer than six characters or than its right verb,
+whose length sets the list's column width, a decoy that is the right verb or one of its
+near words) stops the build with its line.
 """
 import os
 import sys
@@ -97,6 +98,9 @@ def objects(path):
             for word in words[1:]:
                 if not drawable(word) or len(word) > LONGEST_DECOY:
                     raise SourceError('the decoy %r is not %d drawable characters or fewer' % (word, LONGEST_DECOY))
+                if len(word) > len(obj['verb']):
+                    # the list's columns are as wide as the right verb
+                    raise SourceError('the decoy %r is longer than %s' % (word, obj['verb']))
                 if word == obj['verb'] or word in obj['near']:
                     raise SourceError('the decoy %r would be a right answer for %s' % (word, obj['verb']))
                 obj['decoys'].append(word)

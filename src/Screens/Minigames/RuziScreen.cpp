@@ -32,6 +32,18 @@ const int kStagePictures[RUZI_ROOMS] = {PLIB_sprites_minigames_ruzi_stage01_png,
                                         PLIB_sprites_minigames_ruzi_stage03_png, PLIB_sprites_minigames_ruzi_stage05_png,
                                         PLIB_sprites_minigames_ruzi_stage04_png};
 
+// The word game's texts are set on the font's 6-pixel cells, the measure the list's
+// columns and the refusal's box are made for (the table's wider advance would run a
+// five-letter refusal out of the view).
+constexpr int RUZI_TEXT_ADVANCE = 6;
+
+void drawText(const char* text, Font* font, int x, int y, SDL_Surface* target) {
+  for (const char* c = text; *c != '\0'; c++) {
+    const int advance = DrawCharacter(*c, font, x, y, target);
+    x += advance < RUZI_TEXT_ADVANCE ? advance : RUZI_TEXT_ADVANCE;
+  }
+}
+
 SDL_Surface* filled(Uint8 v) {
   SDL_Surface* s = CreateBuffer(160, 120);
   if (s != nullptr) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, v, v, v));
@@ -152,7 +164,7 @@ void RuziScreen::DrawWindow(SDL_Surface* target, int x, int y) {
   const int step = ruziColumnStep(game);
   for (int c = 0; c < game.wordColumns; c++) {
     for (int r = 0; r < game.wordRows; r++)
-      DrawString(game.choices[r][c], ruziFont.get(), x + 38 + c * step, y + 15 + 7 * r, target, nullptr);
+      drawText(game.choices[r][c], ruziFont.get(), x + 38 + c * step, y + 15 + 7 * r, target);
   }
   DrawImage(target, ruziArrow.get(), x + 33 + game.cursorCol * step, y + 15 + 7 * game.cursorRow);
 }
@@ -171,7 +183,7 @@ void RuziScreen::DrawYouCantWin(SDL_Surface* target, int x, int y) {
   drawBox(target, bx, by, RUZI_REFUSAL_W, RUZI_REFUSAL_H);
   char text[40];
   ruziRefusalText(game, text);
-  DrawString(text, ruziFont.get(), x + 11, y + 11, target, nullptr);
+  drawText(text, ruziFont.get(), x + 11, y + 11, target);
 }
 
 void RuziScreen::drawScene(SDL_Surface* target, int x, int y) {
@@ -182,10 +194,10 @@ void RuziScreen::drawScene(SDL_Surface* target, int x, int y) {
   char text[8];
   if (ruziTimeShown(game.timer)) {
     ruziTimeText(game.timer, text);
-    DrawString(text, ruziFont.get(), x + 24, y + 102, target, nullptr);
+    drawText(text, ruziFont.get(), x + 24, y + 102, target);
   }
   std::snprintf(text, sizeof text, "%03d", game.roomIndex);
-  DrawString(text, ruziFont.get(), x + 66, y + 109, target, nullptr);
+  drawText(text, ruziFont.get(), x + 66, y + 109, target);
   if (obstaclePicture != nullptr) {
     DrawImagePart(target, obstaclePicture, game.solved ? RUZI_CELL : 0, 0, RUZI_CELL, RUZI_CELL,
                   x + RUZI_CELL * game.objectCol, y + RUZI_CELL * game.objectRow);
