@@ -208,7 +208,11 @@ void stepPlay(RuziGame& g, int& phase, int& frameCount, RuziEvents& events) {
 
 RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink menu) {
   RuziEvents events = {false, false, false};
-  if (phase >= RUZI_WALK && g.timer > 0) {
+  if (phase == RUZI_WALK && g.songPending) {
+    // The Go strip has just ended: the song starts and the time from the next frame.
+    g.songPending = false;
+    events.startSong = true;
+  } else if (phase >= RUZI_WALK && g.timer > 0) {
     // The time stops at 0: what is shown stays 000 while the center counts the failure.
     if (--g.timer == 0) {
       g.blackAlpha = 0;
@@ -216,10 +220,6 @@ RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink m
       handOverResult(menu, false, g.level);
       events.stopMusic = true;
     }
-  }
-  if (phase == RUZI_WALK && g.songPending) {
-    g.songPending = false;
-    events.startSong = true;
   }
   switch (phase) {
     case RUZI_FADE_IN:

@@ -6,14 +6,12 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
-namespace {
+#include "Minigames/RuziBot.h"
 
-const int kStepCol[4] = {0, 0, 1, -1};
-const int kStepRow[4] = {1, -1, 0, 0};
+namespace {
 
 // The game center's counters the game writes.
 struct Center {
@@ -34,6 +32,8 @@ struct RuziRun {
   RuziRun(unsigned seed, int level, bool japanese = false) {
     std::srand(seed);
     ruziNewGame(g, level, japanese);
+    // The song has started with the walk.
+    g.songPending = false;
   }
 
   void frame(const RuziKeys& keys = {}) {
@@ -58,78 +58,12 @@ RuziKeys key(int RuziKeys::*which, int state = 1) {
   return k;
 }
 
-bool walkable(int cell) { return cell == RUZI_FLOOR || cell == RUZI_START; }
-
-// The first direction of a shortest walk from Ruzi to a cell beside the object, or -1
-// when he stands beside it; `steps` gets the walk's length.
-int firstStep(const uint8_t room[RUZI_ROWS][RUZI_COLUMNS], int col, int row, int& steps) {
-  int dist[RUZI_ROWS][RUZI_COLUMNS], first[RUZI_ROWS][RUZI_COLUMNS];
-  for (auto& r : dist)
-    for (int& d : r) d = -1;
-  std::deque<std::pair<int, int>> open = {{col, row}};
-  dist[row][col] = 0;
-  first[row][col] = -1;
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop_front();
-    for (int f = 0; f < 4; f++) {
-      const int nc = c + kStepCol[f], nr = r + kStepRow[f];
-      if (nc < 0 || nc >= RUZI_COLUMNS || nr < 0 || nr >= RUZI_ROWS) continue;
-      if (room[nr][nc] == RUZI_OBJECT) {
-        steps = dist[r][c];
-        return first[r][c];
-      }
-      if (!walkable(room[nr][nc]) || dist[nr][nc] >= 0) continue;
-      dist[nr][nc] = dist[r][c] + 1;
-      first[nr][nc] = first[r][c] < 0 ? f : first[r][c];
-      open.push_back({nc, nr});
-    }
-  }
-  steps = -1;
-  return -2;
-}
-
-// The keys of a player who sees the room, Ruzi, the object and the list. `sensible`
-// walks straight to the object and picks its verb; otherwise he takes the arrow's first word.
-RuziKeys bot(const RuziRun& run, bool sensible) {
-  const RuziGame& g = run.g;
-  RuziKeys k{};
-  int* dir[4] = {&k.down, &k.up, &k.right, &k.left};
-  if (run.phase == RUZI_WALK && !g.moving) {
-    int steps;
-    const int f = firstStep(g.room, g.ruziCol, g.ruziRow, steps);
-    if (f >= 0) {
-      *dir[f] = 1;
-    } else if (ruziNeighbour(g, g.facing) == RUZI_OBJECT) {
-      k.action = 1;
-    } else {
-      for (int d = 0; d < 4; d++)
-        if (ruziNeighbour(g, d) == RUZI_OBJECT) *dir[d] = 1;
-    }
-  } else if (run.phase == RUZI_CHOOSE) {
-    const char* verb = ruziCorrectWord(run.object());
-    int row = 0, col = 0;
-    for (int r = 0; r < g.wordRows; r++)
-      for (int c = 0; c < g.wordColumns; c++)
-        if (std::strcmp(g.choices[r][c], verb) == 0) row = r, col = c;
-    if (!sensible) row = col = 0;
-    k.down = g.cursorRow < row;
-    k.up = g.cursorRow > row;
-    k.right = g.cursorCol < col;
-    k.left = g.cursorCol > col;
-    k.action = g.cursorRow == row && g.cursorCol == col;
-  } else if (run.phase == RUZI_REFUSAL) {
-    k.action = 1;
-  }
-  return k;
-}
-
 // Plays until the game is won or the time is out: true for a win.
 bool play(RuziRun& run, bool sensible) {
   for (int i = 0; i < 8000; i++) {
     if (run.phase == RUZI_SUCCESS) return true;
     if (run.center.menuState == MENU_RESULT_FAILURE) return false;
-    run.frame(bot(run, sensible));
+    run.frame(ruziBot(run.g, run.phase, run.object(), sensible));
   }
   ADD_FAILURE() << "the game neither ended nor ran out of time";
   return false;
@@ -155,7 +89,7 @@ TEST(RuziRooms, EachHoldsOneStartObjectAndBlockedCellAndItsObjectWithinTheTime) 
     EXPECT_EQ(counts[RUZI_START], 1) << "room " << r + 1;
     EXPECT_EQ(ruziRoomFacing(r), facing[r]) << "room " << r + 1;
     int n;
-    firstStep(ruziRoomTables[r], col, row, n);
+    ruziFirstStep(ruziRoomTables[r], col, row, n);
     EXPECT_EQ(n, steps[r]) << "room " << r + 1;
     walking += n * RUZI_STEP_FRAMES;
   }
