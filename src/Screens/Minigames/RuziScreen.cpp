@@ -102,7 +102,13 @@ void RuziScreen::readKeys() {
   ruziKeys(game, phase[0], frameCount[0], keys);
 }
 
-void RuziScreen::handlePlay() { readKeys(); }
+void RuziScreen::handlePlay() {
+  readKeys();
+  // After a time-out the walk stays on screen: a key skips the center's wait there too.
+  const int slot = findKey(-1);
+  if (slot != -1 && KeyArray[slot].state > 0 && resultKey(menuLink()) == RESULT_KEY_SKIP_WAIT)
+    menu->stateFrame = MENU_RESULT_COUNT_FROM;
+}
 
 void RuziScreen::handler() {
   MinigameScreen::handler();

@@ -74,6 +74,8 @@ TEST_F(RuziScreenTest, TheTimeRunsOutIntoTheFailureWindowAndJapaneseHasFiveTimes
   s->game.timer = 3;
   ASSERT_TRUE(runUntil([&] { return menu->menuState == MENU_RESULT_FAILURE; }, 10));
   EXPECT_EQ(menu->bonus, 1);
+  press(SDLK_UP);
+  EXPECT_GE(menu->stateFrame, MENU_RESULT_COUNT_FROM) << "a key skips the center's wait";
   ASSERT_TRUE(runUntil([&] { return s->phase[0] == RUZI_FAIL_WINDOW; }));
   EXPECT_EQ(s->game.timer, 0);
   mgr->removeTopScreen();
