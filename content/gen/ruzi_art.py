@@ -135,16 +135,22 @@ def _blocked(d, x, y, room):
 
 
 def _stairs(d, x, y, facing, colour):
-    """Where Ruzi comes in: steps coming up from below, their top towards where he looks."""
-    d.rectangle([x + 1, y + 1, x + 14, y + 14], fill=safe(shade(colour, 0.55)))
+    """Where Ruzi comes in: a stairwell whose steps climb towards the way he looks."""
+    d.rectangle([x + 1, y + 1, x + 14, y + 14], fill=safe(shade(colour, 0.3)), outline=safe(shade(colour, 0.5)))
     for k in range(4):
-        lit = lighten(colour, 0.1 + 0.08 * k)
+        # the step nearest the room is the lightest, those further down darker
+        lit = shade(colour, 0.55 + 0.13 * k)
+        edge = lighten(colour, 0.25) if k == 3 else shade(colour, 0.45)
         if facing in ('up', 'down'):
-            sy = y + 2 + 3 * k if facing == 'up' else y + 11 - 3 * k
+            sy = y + 11 - 3 * k if facing == 'up' else y + 2 + 3 * k
             d.rectangle([x + 2, sy, x + 13, sy + 2], fill=safe(lit))
+            ey = sy if facing == 'up' else sy + 2
+            d.line([x + 2, ey, x + 13, ey], fill=safe(edge))
         else:
-            sx = x + 2 + 3 * k if facing == 'left' else x + 11 - 3 * k
+            sx = x + 11 - 3 * k if facing == 'left' else x + 2 + 3 * k
             d.rectangle([sx, y + 2, sx + 2, y + 13], fill=safe(lit))
+            ex = sx if facing == 'left' else sx + 2
+            d.line([ex, y + 2, ex, y + 13], fill=safe(edge))
 
 
 def _torch(d, x, y):
