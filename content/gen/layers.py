@@ -37,6 +37,7 @@ LAYERS = (
         'handheld',
         'rera_art',
         'ruzi_art',
+        'roller_art',
         'stats_panels',
         'windows',
         'selection',

@@ -8,6 +8,7 @@ import canvas
 import options
 import rera_art
 import ruzi_art
+import roller_art
 from blocks import column, cover, mark_colours, strip_frame
 from kinds import COLOURS, KINDS
 from palette import GRADES, MAGENTA, lighten, safe, shade
@@ -61,6 +62,9 @@ def symbol_look(ctx):
         return
     if name in ruzi_art.SYMBOLS:
         ruzi_art.SYMBOLS[name](ctx)
+        return
+    if name in roller_art.SYMBOLS:
+        roller_art.SYMBOLS[name](ctx)
         return
     main = COLOURS.get(kind or '', None) if kind != 'time' else (240, 200, 90)
     if ctx.get('game'):
