@@ -18,6 +18,7 @@
 #include "GameRun.h"
 #include "KeyPresses.h"
 #include "MinigameBots.h"
+#include "Minigames/RuziBot.h"
 #include "Minigames/MinigameInfo.h"
 #include "Minigames/MinigameResult.h"
 #include "Minigames/MinigameSkeleton.h"
@@ -31,6 +32,7 @@
 #include "Screens/Minigames/MinigameStandIn.h"
 #include "Screens/Minigames/RacerScreen.h"
 #include "Screens/Minigames/ReraFreefallScreen.h"
+#include "Screens/Minigames/RuziScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/ScreenManager.h"
@@ -290,12 +292,24 @@ void ArcadeWalk::playHandheld(int game) {
     if (keys.right) down.push_back(SDLK_RIGHT);
     if (keys.lock) down.push_back(SDLK_q);
     holdKeys(down);
+  } else if (auto* ruzi = dynamic_cast<RuziScreen*>(screen)) {
+    const RuziKeys keys =
+        ruziBot(ruzi->game, ruzi->phase[0], ruzi->game.roomObstacles[ruzi->game.roomIndex], true);
+    const std::pair<int, SDLKey> presses[] = {{keys.down, SDLK_DOWN},   {keys.up, SDLK_UP},
+                                              {keys.right, SDLK_RIGHT}, {keys.left, SDLK_LEFT},
+                                              {keys.action, SDLK_s},    {keys.enter, SDLK_RETURN}};
+    for (const auto& [state, key] : presses) {
+      if (state <= 0) continue;
+      pushKeyEvent(key, true);
+      pushKeyEvent(key, false);
+    }
   } else if (auto* standIn = dynamic_cast<MinigameStandIn*>(screen)) {
-    // The games still standing in for the real ones (Samurai Kaseru and Ruzi's
-    // Treasure): "s" hands a win. Their players plug in here once the games are built.
+    // The game still standing in for the real one (Samurai Kaseru): "s" hands a win.
+    // The real game's player plugs in here, as a branch of its own above.
     if (!standIn->won && !standIn->lost && handheldFrames % 30 == 0) tap(SDLK_s);
+  } else if (dynamic_cast<MinigameScreen*>(screen) != nullptr) {
+    fail(gameName(game) + ": the game has no player in the walk (GameWalkExtras.cpp, playHandheld)");
   }
-  (void)game;
 }
 
 void ArcadeWalk::makingOf(bool fromMap) {
