@@ -66,9 +66,12 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   walk(ArcadeWalk::FROM_SAVE, language, planted);
   if (HasFailure()) return;
 
-  // Every game played to a result raised its rank and paid into the purse; the slides
-  // opened are seen.
+  // The shop's purchase and every game played to a result (the stage's too) are in the
+  // save: the item owned and paid, the ranks, the points earned; the slides opened are
+  // seen.
   ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
+  EXPECT_EQ(playerInfo->ownedCollectItems & ~planted.ownedCollectItems, 1u << 1) << "the first slide pack";
+  EXPECT_EQ(playerInfo->UsedPoints, planted.UsedPoints + 10);
   for (int game = 0; game < 6; game++)
     EXPECT_GT(playerInfo->minigameRank[game], 0) << "game " << game;
   EXPECT_GT(playerInfo->TotalPoints, planted.TotalPoints);
