@@ -7,6 +7,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "Minigames/MinigameResult.h"
 #include "Screens/Effects/BlockFade.h"
+#include "Screens/Minigames/SamuraiScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryStages.h"
@@ -24,6 +25,8 @@ const HandheldGame kGames[] = {
        const SDLKey keys[SIMON_BUTTONS] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
        return keys[(run.sequence[run.sequenceIndex] + 1) % SIMON_BUTTONS];
      }},
+    // The meter is empty as the duel starts: a slash then misses.
+    {"Samurai Kaseru", 2, [](MinigameScreen*) { return SDLK_s; }},
 };
 
 class MinigameSkeletonTest : public qln_test::HandheldTest {
@@ -55,6 +58,15 @@ TEST_F(MinigameSkeletonTest, TheStripsRestOnTheirPictures) {
   for (const HandheldGame& g : kGames) {
     SCOPED_TRACE(g.name);
     MinigameScreen* s = start(g, MINIGAME_NORMAL);
+    if (s->phases.ready < 0) {
+      // A game with its own opening: no strip runs on the way to play.
+      toPlay(s);
+      EXPECT_EQ(s->miniReady.tick, -1);
+      EXPECT_EQ(s->miniGo.tick, -1);
+      mgr->removeTopScreen();
+      mgr->removeTopScreen();
+      continue;
+    }
     struct Rest {
       int phase;
       const StripPlay* strip;
@@ -115,6 +127,8 @@ TEST_F(MinigameSkeletonTest, TheFailureWindowWaitsForThePointAndRetryKeepsTheLev
   for (const HandheldGame& g : kGames) {
     SCOPED_TRACE(g.name);
     MinigameScreen* s = start(g, MINIGAME_HARD);
+    // The run's first phase: the common fade-in, or the game's own opening.
+    const int opening = s->phase[0];
     toPlay(s);
     press(g.losingKey(s));
     ASSERT_TRUE(runUntil([&] { return menu->menuState == MENU_RESULT_FAILURE; }));
@@ -126,7 +140,7 @@ TEST_F(MinigameSkeletonTest, TheFailureWindowWaitsForThePointAndRetryKeepsTheLev
     EXPECT_EQ(playerInfo->RemainingPoints, points + 1);
     openWindow();
     confirm();
-    EXPECT_EQ(s->phase[0], s->phases.fadeIn);
+    EXPECT_EQ(s->phase[0], opening);
     EXPECT_EQ(s->level, MINIGAME_HARD);
     EXPECT_EQ(menu->menuState, 2);
     EXPECT_FALSE(s->lost);
