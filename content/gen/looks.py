@@ -432,7 +432,7 @@ RULES = [
     # Samurai Kaseru
     (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',
      'figure', {'who': 'samurai'}),
-    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy'}),
+    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy', 'direction': 'left'}),
     (r'samurai_duel_strip_(duel_banner|start_cue)', 'words', {'plate': 'none', 'motion': 'grow'}),
     (r'samurai_background', 'scene', {'place': 'dojo'}),
     (r'samurai_foreground', 'scene', {'place': 'grass_strip'}),

@@ -112,6 +112,15 @@ HOWTO_PAGES = {
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
     ),
+    2: (
+        ((None, 'Kaseru faces three foes.', 'カセルの まえに てきが ３人'),
+         (None, 'His focus meter fills up.', 'しゅうちゅうメーターが たまる'),
+         (None, 'Strike while it is full!', 'いっぱいの ときに きろう')),
+        ((('letter', 'S'), 'Press: slash', 'おすと きる'),
+         (None, 'The full mark: top line lit', 'いちばん上の せんが まんタン'),
+         (None, 'Too soon or late: you lose', 'はやすぎも おそすぎも まけ'),
+         (None, 'Each foe is quicker', 'てきごとに はやくなる')),
+    ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
@@ -142,6 +151,22 @@ def _lamps(img, box, lit):
 
 
 JAPANESE_TITLES = {0: 'ディデロ・ゾヴィザ'}
+
+
+def _meter(img, box, index):
+    """The samurai's focus meter in the scene's corner: filling on the first page, full
+    with its bright top line on the second, where it is the moment to strike."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    mx0, my0, mx1, my1 = x1 - 18, y0 + 6, x1 - 6, y0 + 56
+    d.rounded_rectangle([mx0 - 2, my0 - 2, mx1 + 2, my1 + 2], radius=3, fill=safe((40, 20, 20)),
+                        outline=safe((240, 220, 180)), width=2)
+    fill = my1 - (my1 - my0) * (6 if index == 1 else 10) // 10
+    d.rectangle([mx0, fill, mx1, my1], fill=safe((230, 60, 50)))
+    if index == 2:
+        d.line([mx0, my0, mx1, my0], fill=safe((255, 255, 255)), width=2)
+        # the slash across the foe's side of the scene
+        d.line([x0 + 30, y1 - 12, x1 - 30, y0 + 14], fill=safe((255, 255, 240)), width=2)
 
 
 def _race(img, box, index):
@@ -177,6 +202,9 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 2:
+        picture(img, scene, place, who, seed)
+        _meter(img, scene, index)
     else:
         picture(img, scene, place, who if index == 1 else (), seed)
         # on the first page in front of Q. Mark, as on his table
@@ -192,7 +220,12 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
         tx = scene[2] + 6
         if key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
-            symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
+            if key[0] == 'letter':
+                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[1], colours['accent'], colours['outline'],
+                               bold=True)
+            else:
+                symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']),
+                             key[1])
             tx += 26
         texts = (english, japanese) if only is None else ((english, japanese)[only],)
         half = min(14, step // len(texts))
