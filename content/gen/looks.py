@@ -244,7 +244,7 @@ RULES = [
     (r'puzzle/(stage_small|time|total)\.png|puzzlemode/selectapuzzle', 'words', {'plate': 'tag'}),
 
     # ---- story mode ------------------------------------------------------------------
-    (r'story/portraits/(?P<who>[a-z]+)_(?P<mood>calm|happy|angry)', 'portrait', {}),
+    (r'story/portraits/(?P<who>[a-z]+)_(?P<mood>calm|happy|angry|sad|surprised)', 'portrait', {}),
     (r'scene_script_portraits', 'portrait', {'who': 'unknown'}),
     # the tabs the Japanese game shows in their place carry the Japanese name
     (r'story_tab_(?P<who>pocket)_jpn\.png|story_tab_(?P<who2>razevorev)\.png', 'words',
