@@ -430,6 +430,8 @@ RULES = [
     (r'diviroz_win', 'symbol', {'symbol': 'star', 'motion': 'spin'}),
 
     # Samurai Kaseru
+    # struck by the enemy's blow, the samurai goes down
+    (r'samurai_duel_strip_samurai_hit', 'figure', {'who': 'samurai', 'pose': 'down'}),
     (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',
      'figure', {'who': 'samurai'}),
     (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy', 'direction': 'left'}),
@@ -439,8 +441,8 @@ RULES = [
     (r'samurai_grass', 'symbol', {'symbol': 'grass', 'motion': 'wave'}),
     (r'samurai_omigoto', 'words', {'plate': 'none', 'motion': 'letters'}),
     (r'samurai_sun_stamp', 'words', {'plate': 'stamp'}),
-    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'rise'}),
-    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'motion': 'wave'}),
+    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'shine'}),
+    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'kind': 'wind', 'motion': 'wave'}),
 
     # Don't Question Mark
     (r'questionmark_background', 'scene', {'place': 'stage'}),

@@ -117,7 +117,7 @@ HOWTO_PAGES = {
          (None, 'His focus meter fills up.', 'しゅうちゅうメーターが たまる'),
          (None, 'Strike while it is full!', 'いっぱいの ときに きろう')),
         ((('letter', 'S'), 'Press: slash', 'おすと きる'),
-         (None, 'The full mark: top line lit', 'いちばん上の せんが まんタン'),
+         (None, 'Full: its top line lights', 'まんタンで 上の せんが ひかる'),
          (None, 'Too soon or late: you lose', 'はやすぎも おそすぎも まけ'),
          (None, 'Each foe is quicker', 'てきごとに はやくなる')),
     ),
@@ -155,7 +155,7 @@ JAPANESE_TITLES = {0: 'ディデロ・ゾヴィザ'}
 
 def _meter(img, box, index):
     """The samurai's focus meter in the scene's corner: filling on the first page, full
-    with its bright top line on the second, where it is the moment to strike."""
+    with its bright top line on the second: the moment to strike."""
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
     mx0, my0, mx1, my1 = x1 - 18, y0 + 6, x1 - 6, y0 + 56
@@ -165,8 +165,6 @@ def _meter(img, box, index):
     d.rectangle([mx0, fill, mx1, my1], fill=safe((230, 60, 50)))
     if index == 2:
         d.line([mx0, my0, mx1, my0], fill=safe((255, 255, 255)), width=2)
-        # the slash across the foe's side of the scene
-        d.line([x0 + 30, y1 - 12, x1 - 30, y0 + 14], fill=safe((255, 255, 240)), width=2)
 
 
 def _race(img, box, index):
