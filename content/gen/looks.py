@@ -432,6 +432,9 @@ RULES = [
     # Samurai Kaseru
     # struck by the enemy's blow, the samurai goes down
     (r'samurai_duel_strip_samurai_hit', 'figure', {'who': 'samurai', 'pose': 'down'}),
+    # after the slash he stands still while the enemy falls; at the end he raises a hand
+    (r'samurai_duel_strip_samurai_after_the_slash', 'figure', {'who': 'samurai', 'pose': 'stand'}),
+    (r'samurai_duel_strip_samurai_last_pose', 'figure', {'who': 'samurai', 'pose': 'wave'}),
     (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',
      'figure', {'who': 'samurai'}),
     (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy', 'direction': 'left'}),

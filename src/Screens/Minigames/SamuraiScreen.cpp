@@ -158,8 +158,11 @@ void SamuraiScreen::startLoop() {
   loopChannel = PlaySoundEffect(samuraiSound[SAMURAI_SOUND_LOOP].get(), -1);
 }
 
+// Only the loop's own channel: the channel may have gone to another sound since.
 void SamuraiScreen::stopLoop() {
-  if (loopChannel >= 0 && Mix_GetChunk(loopChannel) == samuraiSound[SAMURAI_SOUND_LOOP].get()) Mix_HaltChannel(loopChannel);
+  const bool open = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+  if (open && loopChannel >= 0 && Mix_GetChunk(loopChannel) == samuraiSound[SAMURAI_SOUND_LOOP].get())
+    Mix_HaltChannel(loopChannel);
   loopChannel = -1;
 }
 
