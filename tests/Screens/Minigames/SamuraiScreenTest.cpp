@@ -129,6 +129,22 @@ TEST_F(SamuraiScreenTest, AHeldSlashKeyNeitherSlashesNorLetsReturnPause) {
   EXPECT_EQ(s->phase[0], SAMURAI_PAUSE) << "Return pauses once the key is up";
 }
 
+TEST_F(SamuraiScreenTest, ThePauseFreezesTheDuelAndItsMeter) {
+  SamuraiScreen* s = startSamurai(MINIGAME_EASY);
+  toDuel(s);
+  runFrames(10);
+  press(SDLK_RETURN);
+  ASSERT_EQ(s->phase[0], SAMURAI_PAUSE);
+  const SamuraiMeter meter = s->meter;
+  const int idle = s->animIdle->curFrame[0], ticks = s->animIdle->ticksLeft[0];
+  runFrames(60);
+  EXPECT_EQ(s->meter.gauge, meter.gauge);
+  EXPECT_EQ(s->meter.gaugeHold, meter.gaugeHold);
+  EXPECT_EQ(s->animIdle->curFrame[0], idle);
+  EXPECT_EQ(s->animIdle->ticksLeft[0], ticks);
+  EXPECT_EQ(s->figure, s->animIdle.get());
+}
+
 // Slashes a number of frames after it first sees the full mark; the frames each duel's
 // banner showed.
 struct LookingSamurai {
