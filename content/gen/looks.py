@@ -419,15 +419,16 @@ RULES = [
 
     # Diviroz roller
     (r'diviroz_background', 'scene', {'place': 'field'}),
-    (r'diviroz_button_press', 'words', {'plate': 'button'}),
-    (r'diviroz_buttons', 'words', {'plate': 'button'}),
-    (r'diviroz_crash', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
-    (r'diviroz_' + K + r'_10', 'symbol', {'symbol': 'roller', 'motion': 'form'}),
-    (r'diviroz_' + K + r'block', 'symbol', {'symbol': 'obstacle', 'motion': 'crumble'}),
+    (r'diviroz_button_press', 'symbol', {'symbol': 'roller_press'}),
+    (r'diviroz_buttons', 'symbol', {'symbol': 'roller_keys'}),
+    (r'diviroz_crash', 'symbol', {'symbol': 'roller_crash'}),
+    (r'diviroz_' + K + r'_10', 'symbol', {'symbol': 'roller_form'}),
+    (r'diviroz_' + K + r'block', 'symbol', {'symbol': 'roller_block'}),
     (r'diviroz_grasstile', 'scene', {'place': 'grass_tile'}),
     (r'diviroz_groundtile', 'scene', {'place': 'ground_tile'}),
-    (r'diviroz_(ready|rotate)', 'symbol', {'symbol': 'roller', 'motion': 'spin'}),
-    (r'diviroz_win', 'symbol', {'symbol': 'star', 'motion': 'spin'}),
+    (r'diviroz_ready', 'symbol', {'symbol': 'roller_ready'}),
+    (r'diviroz_rotate', 'symbol', {'symbol': 'roller_rotate'}),
+    (r'diviroz_win', 'symbol', {'symbol': 'roller_dance'}),
 
     # Samurai Kaseru
     # struck by the enemy's blow, the samurai goes down

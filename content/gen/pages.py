@@ -10,6 +10,7 @@ from PIL import ImageDraw
 
 import figures
 import lettering
+import roller_art
 import scenes
 import symbols
 from kinds import COLOURS, KINDS
@@ -112,6 +113,17 @@ HOWTO_PAGES = {
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
     ),
+    # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
+    1: (
+        ((None, 'Blocks roll at Diviroz.', 'ブロックが ころがってくる'),
+         (None, 'Hold the key of its element', 'おなじ エレメントの キーを'),
+         (None, 'and it rolls right through!', 'おしていれば すりぬけるよ')),
+        ((('element', 'fire'), 'Right: fire', 'みぎ： ひ'),
+         (('element', 'water'), 'Down: water', 'した： みず'),
+         (('element', 'wood'), 'Up: wood', 'うえ： き'),
+         (('element', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
+         (('element', 'earth'), 'A: earth', 'A： つち')),
+    ),
     2: (
         ((None, 'Kaseru faces three foes.', 'カセルの まえに てきが ３人'),
          (None, 'His focus meter fills up.', 'しゅうちゅうメーターが たまる'),
@@ -200,6 +212,13 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 1:
+        picture(img, scene, place, (), seed)
+        # the pet as fire lets the fire block through; the hint tells the key
+        if index == 1:
+            roller_art.scene(img, scene, 'fire', 'fire')
+        else:
+            roller_art.scene(img, scene, None, 'water', hint=True)
     elif game == 2:
         picture(img, scene, place, who, seed)
         _meter(img, scene, index)
@@ -216,7 +235,13 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     for k, (key, english, japanese) in enumerate(lines):
         y = top + k * step
         tx = scene[2] + 6
-        if key is not None:
+        if key is not None and key[0] == 'element':
+            roller_art.key_cap_large(img, tx, y + 1, key[1])
+            main = COLOURS[key[1]]
+            symbols.draw(img, (tx + 25, y + 4, tx + 39, y + 18), key[1],
+                         symbols.symbol_colours(main, shade(main, 0.4), lighten(main, 0.6)))
+            tx += 44
+        elif key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
             if key[0] == 'letter':
                 lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[1], colours['accent'], colours['outline'],
