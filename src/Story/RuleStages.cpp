@@ -6,12 +6,25 @@ const MinigameStage minigameStages[] = {
     {106, 0, 0, 0},
     {204, 1, 0, 0},
     {209, 2, 0, 0},
+    {304, 2, 1, 0},
+    {308, 1, 1, 0},
+    {403, 0, 1, 0},
+    {408, 1, 0, 1},
+    {503, 0, 0, 1},
+    {507, 2, 1, 1},
+    {509, 1, 1, 1},
     {0, 0, 0, 0},
 };
 
 namespace {
 
-const RuleStage* const kWorlds[] = {worldOneStages, worldTwoStages};
+const RuleStage* const kWorlds[] = {
+    worldOneStages,
+    worldTwoStages,
+    worldThreeStages,
+    worldFourStages,
+    worldFiveStages,
+};
 
 }  // namespace
 

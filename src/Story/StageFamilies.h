@@ -64,3 +64,8 @@ int kindsStillShort();
 
 // No match seen and no stage failed, as at program start.
 void resetStageFamilies();
+
+// A rank read off a count against three thresholds, highest first: top, A, B, else C.
+int rankAtLeast(int value, int top, int a, int b);
+// A time-chain latch that follows the counter only while it is at most `cap`.
+void latchTimeChainUpTo(uint32_t& latch, uint32_t cap);

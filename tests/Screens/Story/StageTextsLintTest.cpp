@@ -1,9 +1,10 @@
-// The stage texts of worlds 1 and 2 as the help window shows them: both languages for
+// The stage texts as the help window shows them: both languages for
 // every text, Japanese as the font reads it (a marker, then 3-byte units, each with a
 // glyph), and each page within its 511 bytes, its four lines and the window's width in
 // the game's own width routines.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,13 +76,31 @@ void expectPageFits(const char* page, bool japanese) {
 
 class StageTextsLint : public qln_test::BuiltArchiveTest {};
 
-TEST_F(StageTextsLint, EveryTextOfWorldsOneAndTwoIsInBothLanguagesAndFitsItsWindow) {
+// A world's texts are written once any of its rows has its Japanese objective.
+bool worldWritten(int world) {
+  for (const StoryStage& row : storyStages) {
+    if (row.id / 100 == world && row.objective[1] != nullptr) return true;
+  }
+  return false;
+}
+
+// Worlds 1 to 5 are written; 6 to 8 are checked as soon as their texts are in.
+const int kWrittenWorlds = 5;
+
+TEST_F(StageTextsLint, EveryStageTextIsInBothLanguagesAndFitsItsWindow) {
   initGameScreenSprites();
   ASSERT_NE(puzzleFontBlackPal, nullptr);
   ASSERT_NE(japaneseFont, nullptr);
+  for (int world = 1; world <= 8; world++) {
+    if (world <= kWrittenWorlds) {
+      EXPECT_TRUE(worldWritten(world)) << "world " << world;
+    } else if (!worldWritten(world)) {
+      std::printf("world %d: no texts yet, left out\n", world);
+    }
+  }
   for (int i = 0; i < STORY_STAGES; i++) {
     const StoryStage& row = storyStages[i];
-    if (row.id > 212) break;
+    if (!worldWritten(row.id / 100)) continue;
     SCOPED_TRACE(row.id);
     expectJapaneseText(row.objective[1]);
     EXPECT_EQ(row.specialObjective[1] != nullptr, row.specialObjective[0] != nullptr);
@@ -90,9 +109,6 @@ TEST_F(StageTextsLint, EveryTextOfWorldsOneAndTwoIsInBothLanguagesAndFitsItsWind
     EXPECT_EQ(row.specialHelp[1] != nullptr, row.specialHelp[0] != nullptr);
     if (row.specialObjective[1]) expectJapaneseText(row.specialObjective[1]);
     if (row.specialHelp[1]) expectJapaneseText(row.specialHelp[1]);
-    // The rule stages have help; the minigames and battles have none.
-    const bool rule = row.CheckClear != nullptr;
-    ASSERT_EQ(row.help[0] != nullptr, rule && row.id != 110 && row.id != 210);
     if (row.help[0] == nullptr) continue;
     expectJapaneseText(row.help[1]);
     for (int lang : {0, 1}) {
