@@ -13,6 +13,14 @@ const MinigameStage minigameStages[] = {
     {503, 0, 0, 1},
     {507, 2, 1, 1},
     {509, 1, 1, 1},
+    {602, 0, 1, 1},
+    {607, 2, 0, 1},
+    {702, 0, 1, 2},
+    {704, 2, 1, 2},
+    {803, 1, 1, 2},
+    {806, 2, 0, 2},
+    {808, 1, 0, 2},
+    {811, 0, 0, 2},
     {0, 0, 0, 0},
 };
 
@@ -24,6 +32,9 @@ const RuleStage* const kWorlds[] = {
     worldThreeStages,
     worldFourStages,
     worldFiveStages,
+    worldSixStages,
+    worldSevenStages,
+    worldEightStages,
 };
 
 }  // namespace

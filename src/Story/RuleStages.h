@@ -32,6 +32,9 @@ extern const RuleStage worldTwoStages[];
 extern const RuleStage worldThreeStages[];
 extern const RuleStage worldFourStages[];
 extern const RuleStage worldFiveStages[];
+extern const RuleStage worldSixStages[];
+extern const RuleStage worldSevenStages[];
+extern const RuleStage worldEightStages[];
 extern const MinigameStage minigameStages[];
 
 // The row of a rule or minigame stage, NULL for a stage without one.

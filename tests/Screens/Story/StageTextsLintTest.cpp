@@ -4,7 +4,6 @@
 // the game's own width routines.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -76,31 +75,12 @@ void expectPageFits(const char* page, bool japanese) {
 
 class StageTextsLint : public qln_test::BuiltArchiveTest {};
 
-// A world's texts are written once any of its rows has its Japanese objective.
-bool worldWritten(int world) {
-  for (const StoryStage& row : storyStages) {
-    if (row.id / 100 == world && row.objective[1] != nullptr) return true;
-  }
-  return false;
-}
-
-// Worlds 1 to 5 are written; 6 to 8 are checked as soon as their texts are in.
-const int kWrittenWorlds = 5;
-
 TEST_F(StageTextsLint, EveryStageTextIsInBothLanguagesAndFitsItsWindow) {
   initGameScreenSprites();
   ASSERT_NE(puzzleFontBlackPal, nullptr);
   ASSERT_NE(japaneseFont, nullptr);
-  for (int world = 1; world <= 8; world++) {
-    if (world <= kWrittenWorlds) {
-      EXPECT_TRUE(worldWritten(world)) << "world " << world;
-    } else if (!worldWritten(world)) {
-      std::printf("world %d: no texts yet, left out\n", world);
-    }
-  }
   for (int i = 0; i < STORY_STAGES; i++) {
     const StoryStage& row = storyStages[i];
-    if (!worldWritten(row.id / 100)) continue;
     SCOPED_TRACE(row.id);
     expectJapaneseText(row.objective[1]);
     EXPECT_EQ(row.specialObjective[1] != nullptr, row.specialObjective[0] != nullptr);
@@ -109,6 +89,10 @@ TEST_F(StageTextsLint, EveryStageTextIsInBothLanguagesAndFitsItsWindow) {
     EXPECT_EQ(row.specialHelp[1] != nullptr, row.specialHelp[0] != nullptr);
     if (row.specialObjective[1]) expectJapaneseText(row.specialObjective[1]);
     if (row.specialHelp[1]) expectJapaneseText(row.specialHelp[1]);
+    // The rule stages have help; the minigames and battles have none.
+    const bool boss = (row.id % 100 == 10 && row.id < 700) || row.id == 813;
+    const bool rule = row.CheckClear != nullptr;
+    ASSERT_EQ(row.help[0] != nullptr, rule && !boss);
     if (row.help[0] == nullptr) continue;
     expectJapaneseText(row.help[1]);
     for (int lang : {0, 1}) {
