@@ -64,9 +64,8 @@ TEST(StoryStageTable, NinetyNineRowsInWorldOrderEachOnACellOfItsOwn) {
 
 // Rule stages have help in both languages, minigame and boss rows none; the special
 // objective and its help come together in both languages, exactly in the listed stages.
-// A row still without its routines (a stand-in) is left out until they land.
 TEST(StoryStageTable, HelpAndSpecialTextsFollowEachRowsKind) {
-  int rules = 0, minigames = 0, bosses = 0, standIns = 0;
+  int rules = 0, minigames = 0, bosses = 0;
   for (const StoryStage& row : storyStages) {
     SCOPED_TRACE(row.id);
     const bool special = kSpecials.count(row.id) == 1;
@@ -80,8 +79,7 @@ TEST(StoryStageTable, HelpAndSpecialTextsFollowEachRowsKind) {
       EXPECT_EQ(row.help[1], nullptr);
       EXPECT_FALSE(special);
     } else {
-      EXPECT_GE(row.id, 601) << "worlds 1 to 5 have no stand-ins";
-      standIns++;
+      ADD_FAILURE() << "a row with no routines of its own";
       continue;
     }
     for (int lang : {0, 1}) {
@@ -89,13 +87,9 @@ TEST(StoryStageTable, HelpAndSpecialTextsFollowEachRowsKind) {
       EXPECT_EQ(row.specialHelp[lang] != nullptr, special) << lang;
     }
   }
-  if (standIns > 0) {
-    std::printf("%d stand-in rows of worlds 6 to 8 left out\n", standIns);
-  } else {
-    EXPECT_EQ(rules, 74);
-    EXPECT_EQ(minigames, 18);
-    EXPECT_EQ(bosses, 7);
-  }
+  EXPECT_EQ(rules, 74);
+  EXPECT_EQ(minigames, 18);
+  EXPECT_EQ(bosses, 7);
 }
 
 // Every stage cleared, with its special objective where it has one: the story's
