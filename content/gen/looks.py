@@ -288,7 +288,8 @@ RULES = [
     (r'story_cutscene_picture', 'frame', {'place': 'night', 'holes': '80,52,160,120'}),
     (r'story_cutscene_stage(?P<world>[a-h])_minipic', 'scene', {}),
     (r'story_cutscene_stage(?P<world>[a-h])_sepia', 'scene', {'mood': 'sepia'}),
-    (r'story_dialogwindow|ruzi_textwindow', 'window', {'style': 'dialog'}),
+    (r'ruzi_textwindow', 'symbol', {'symbol': 'ruzi_window'}),
+    (r'story_dialogwindow', 'window', {'style': 'dialog'}),
     (r'story_formatbar_(top|bottom)', 'fill', {'colour': 'black'}),
     (r'story_help_window', 'window', {'style': 'help', 'motion': 'open'}),
     (r'story_stage_select2', 'window', {'style': 'plate'}),
@@ -475,12 +476,12 @@ RULES = [
     (r'rera_target\.png', 'symbol', {'symbol': 'target'}),
 
     # Ruzi's Treasure
-    (r'ruzi_animations', 'figure', {'who': 'ruzi', 'style': 'map'}),
-    (r'ruzi_arrow', 'symbol', {'symbol': 'cursor', 'ground': 'panel'}),
-    (r'ruzi_obj_1chest', 'symbol', {'symbol': 'chest', 'style': 'pair'}),
-    (r'treasure_room_object_(?P<index>\d+)', 'symbol', {'style': 'pair'}),
-    (r'ruzi_stage0(?P<index>\d)', 'scene', {'place': 'cave'}),
-    (r'ruzi_statusbar', 'window', {'style': 'bar'}),
+    (r'ruzi_animations', 'symbol', {'symbol': 'ruzi_walk'}),
+    (r'ruzi_arrow', 'symbol', {'symbol': 'ruzi_arrow'}),
+    (r'ruzi_obj_1chest', 'symbol', {'symbol': 'ruzi_object', 'index': '0'}),
+    (r'treasure_room_object_(?P<index>\d+)', 'symbol', {'symbol': 'ruzi_object'}),
+    (r'ruzi_stage0(?P<index>\d)', 'symbol', {'symbol': 'ruzi_room'}),
+    (r'ruzi_statusbar', 'symbol', {'symbol': 'ruzi_bar'}),
 ]
 
 

@@ -113,6 +113,16 @@ HOWTO_PAGES = {
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
     ),
+    5: (
+        ((None, 'Clear five rooms in time.', 'じかんまでに ５つの へやを ぬけよう'),
+         (None, 'A thing blocks each room.', 'どの へやにも じゃまものが いる'),
+         (None, 'Pick the verb that fits it!', 'あう ことばを えらぼう'),
+         (None, 'A wrong word costs time.', 'まちがえると じかんが へる')),
+        ((('arrow', 'up'), 'Walk the room', 'へやを あるく'),
+         (('S', None), 'Facing it: the words', 'むかいあって ことばを ひらく'),
+         (('arrow', 'down'), 'Pick a word', 'やじるしで ことばを えらぶ'),
+         (('S', None), 'Try the word!', 'もういちど おして ためす')),
+    ),
     # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
     1: (
         ((None, 'Blocks roll at Diviroz.', 'ブロックが ころがってくる'),
@@ -173,6 +183,48 @@ def _race(img, box, index):
         symbols.draw(img, (cx - 14, y0 + 54, cx + 30, y0 + 80), 'truck_back', symbols.symbol_colours(symbols.TRUCK_COLOUR))
 
 
+def _treasure_room(img, box, index):
+    """Ruzi's Treasure's scene: a room seen from above as the game shows it, Ruzi walking
+    up to the chest (first page), or facing a slime with the verb list open and the arrow
+    on FIGHT (second page)."""
+    import ruzi_art as art
+    x0, y0, x1, y1 = box
+    d = ImageDraw.Draw(img)
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(art.ROOM_COLOURS[0][1], 0.5)))
+    cols, rows = (x1 - x0) // art.CELL, (y1 - y0) // art.CELL
+    ox = x0 + (x1 - x0 - cols * art.CELL) // 2
+    oy = y0 + (y1 - y0 - rows * art.CELL) // 2
+    floor, wall = art.ROOM_COLOURS[0]
+    for r in range(rows):
+        for c in range(cols):
+            x, y = ox + c * art.CELL, oy + r * art.CELL
+            if r == 0 or c == 0 or c == cols - 1:
+                art._wall(d, x, y, wall, r == 0 and 0 < c < cols - 1)
+            else:
+                art._floor(d, x, y, floor, c, r)
+    mid = ox + (cols // 2) * art.CELL
+    if index == 1:
+        art._chest(d, mid, oy + art.CELL, False)
+        art._ruzi(d, mid, oy + (rows - 2) * art.CELL, 'up', True)
+        for k in range(2, rows - 2):
+            d.point([mid + 7, oy + k * art.CELL + 8], fill=safe(art.GOLD))
+        return
+    art._slime(d, mid, oy + art.CELL, False)
+    art._ruzi(d, mid, oy + 2 * art.CELL, 'up', False)
+    wx0, wy0 = x0 + 8, oy + 3 * art.CELL + 2
+    wx1, wy1 = x1 - 8, min(y1 - 4, wy0 + 40)
+    d.rectangle([wx0, wy0, wx1, wy1], fill=safe(art.PANEL), outline=safe(art.FRAME_DARK))
+    d.rectangle([wx0 + 1, wy0 + 1, wx1 - 1, wy1 - 1], outline=safe(art.FRAME_LIGHT))
+    words = ('JELLY', 'FIGHT', 'RIGHT')
+    step = (wy1 - wy0 - 4) // len(words)
+    for k, word in enumerate(words):
+        ty = wy0 + 3 + k * step
+        if word == 'FIGHT':
+            d.polygon([(wx0 + 5, ty + 2), (wx0 + 10, ty + step // 2), (wx0 + 5, ty + step - 2)], fill=safe(art.GOLD))
+        lettering.draw(img, (wx0 + 14, ty, wx1 - 4, ty + step), word, (250, 250, 244), None, style='plain',
+                       align='left', lines=False)
+
+
 def howto_written(img, box, colours, game, index, seed=0, only=None):
     """A how-to-play page of HOWTO_PAGES: heading, a small scene and the lines, English over
     Japanese, each beside its key cap; `only` 0 or 1 keeps the English or the Japanese
@@ -189,6 +241,8 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 5:
+        _treasure_room(img, scene, index)
     elif game == 1:
         picture(img, scene, place, (), seed)
         # the pet as fire lets the fire block through; the hint tells the key
@@ -217,7 +271,12 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
             tx += 44
         elif key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
-            symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
+            if key[1] is None:
+                # a letter key
+                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[0], colours['accent'], None, style='plain')
+            else:
+                symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']),
+                             key[1])
             tx += 26
         texts = (english, japanese) if only is None else ((english, japanese)[only],)
         half = min(14, step // len(texts))

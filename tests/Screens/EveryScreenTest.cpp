@@ -292,7 +292,12 @@ const ScreenEntry kEveryScreen[] = {
        o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->launcherPicture << ' ' << s->throw_.drift << ' '
          << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
      })},
-    {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
+    {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); },
+     fieldsOf<RuziScreen>([](RuziScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->game.timer << ' ' << s->game.roomIndex << ' ' << s->game.whiteAlpha << ' ' << s->game.blackAlpha
+         << ' ' << s->menu->menuState;
+     })},
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); },
      fieldsOf<MuseumScreen>([](MuseumScreen* s, std::ostream& o) {
        o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
