@@ -432,17 +432,22 @@ RULES = [
     (r'diviroz_win', 'symbol', {'symbol': 'roller_dance'}),
 
     # Samurai Kaseru
+    # struck by the enemy's blow, the samurai goes down
+    (r'samurai_duel_strip_samurai_hit', 'figure', {'who': 'samurai', 'pose': 'down'}),
+    # after the slash he stands still while the enemy falls; at the end he raises a hand
+    (r'samurai_duel_strip_samurai_after_the_slash', 'figure', {'who': 'samurai', 'pose': 'stand'}),
+    (r'samurai_duel_strip_samurai_last_pose', 'figure', {'who': 'samurai', 'pose': 'wave'}),
     (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',
      'figure', {'who': 'samurai'}),
-    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy'}),
+    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy', 'direction': 'left'}),
     (r'samurai_duel_strip_(duel_banner|start_cue)', 'words', {'plate': 'none', 'motion': 'grow'}),
     (r'samurai_background', 'scene', {'place': 'dojo'}),
     (r'samurai_foreground', 'scene', {'place': 'grass_strip'}),
     (r'samurai_grass', 'symbol', {'symbol': 'grass', 'motion': 'wave'}),
     (r'samurai_omigoto', 'words', {'plate': 'none', 'motion': 'letters'}),
     (r'samurai_sun_stamp', 'words', {'plate': 'stamp'}),
-    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'rise'}),
-    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'motion': 'wave'}),
+    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'shine'}),
+    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'kind': 'wind', 'motion': 'wave'}),
 
     # Don't Question Mark
     (r'questionmark_background', 'scene', {'place': 'stage'}),

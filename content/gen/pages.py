@@ -102,7 +102,8 @@ def how_to(img, box, colours, heading, controls, place, who, seed=0):
 
 
 # The how-to-play pages written for a game so far, by game and page: the lines of the
-# page, each a key cap (symbol and direction, or None) with its English and Japanese words.
+# page, each a key cap (('arrow', direction), ('letter', key), ('element', kind) or None)
+# with its English and Japanese words.
 HOWTO_PAGES = {
     0: (
         ((None, 'Cars and trucks come at you.', 'くるまと トラックが くるよ'),
@@ -119,9 +120,9 @@ HOWTO_PAGES = {
          (None, 'Pick the verb that fits it!', 'あう ことばを えらぼう'),
          (None, 'A wrong word costs time.', 'まちがえると じかんが へる')),
         ((('arrow', 'up'), 'Walk the room', 'へやを あるく'),
-         (('S', None), 'Facing it: the words', 'むかいあって ことばを ひらく'),
+         (('letter', 'S'), 'Facing it: the words', 'むかいあって ことばを ひらく'),
          (('arrow', 'down'), 'Pick a word', 'やじるしで ことばを えらぶ'),
-         (('S', None), 'Try the word!', 'もういちど おして ためす')),
+         (('letter', 'S'), 'Try the word!', 'もういちど おして ためす')),
     ),
     # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
     1: (
@@ -133,6 +134,15 @@ HOWTO_PAGES = {
          (('element', 'wood'), 'Up: wood', 'うえ： き'),
          (('element', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
          (('element', 'earth'), 'A: earth', 'A： つち')),
+    ),
+    2: (
+        ((None, 'Kaseru faces three foes.', 'カセルの まえに てきが ３人'),
+         (None, 'His focus meter fills up.', 'しゅうちゅうメーターが たまる'),
+         (None, 'Strike while it is full!', 'いっぱいの ときに きろう')),
+        ((('letter', 'S'), 'Press: slash', 'おすと きる'),
+         (None, 'Full: its top line lights', 'まんタンで 上の せんが ひかる'),
+         (None, 'Too soon or late: you lose', 'はやすぎも おそすぎも まけ'),
+         (None, 'Each foe is quicker', 'てきごとに はやくなる')),
     ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
@@ -164,6 +174,20 @@ def _lamps(img, box, lit):
 
 
 JAPANESE_TITLES = {0: 'ディデロ・ゾヴィザ'}
+
+
+def _meter(img, box, index):
+    """The samurai's focus meter in the scene's corner: filling on the first page, full
+    with its bright top line on the second: the moment to strike."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    mx0, my0, mx1, my1 = x1 - 18, y0 + 6, x1 - 6, y0 + 56
+    d.rounded_rectangle([mx0 - 2, my0 - 2, mx1 + 2, my1 + 2], radius=3, fill=safe((40, 20, 20)),
+                        outline=safe((240, 220, 180)), width=2)
+    fill = my1 - (my1 - my0) * (6 if index == 1 else 10) // 10
+    d.rectangle([mx0, fill, mx1, my1], fill=safe((230, 60, 50)))
+    if index == 2:
+        d.line([mx0, my0, mx1, my0], fill=safe((255, 255, 255)), width=2)
 
 
 def _race(img, box, index):
@@ -250,6 +274,9 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
             roller_art.scene(img, scene, 'fire', 'fire')
         else:
             roller_art.scene(img, scene, None, 'water', hint=True)
+    elif game == 2:
+        picture(img, scene, place, who, seed)
+        _meter(img, scene, index)
     else:
         picture(img, scene, place, who if index == 1 else (), seed)
         # on the first page in front of Q. Mark, as on his table
@@ -271,9 +298,9 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
             tx += 44
         elif key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
-            if key[1] is None:
-                # a letter key
-                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[0], colours['accent'], None, style='plain')
+            if key[0] == 'letter':
+                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[1], colours['accent'], colours['outline'],
+                               bold=True)
             else:
                 symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']),
                              key[1])

@@ -190,11 +190,6 @@ Screen* handheldGame(Args... args) {
   return new Game(menu, args...);
 }
 
-const auto handheldGameFields = fieldsOf<MinigameStandIn>([](MinigameStandIn* s, std::ostream& o) {
-  o << s->fadeDone << ' ' << s->won << ' ' << s->lost << ' ' << s->menu->menuState << ' ' << s->menu->stateFrame
-    << ' ' << s->menu->quitAlpha;
-});
-
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));
@@ -286,7 +281,12 @@ const ScreenEntry kEveryScreen[] = {
          << s->miniGo.tick << ' ' << s->run.progress << ' ' << s->run.morph << ' ' << s->run.form << ' '
          << s->rotateTick << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
      })},
-    {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
+    {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); },
+     fieldsOf<SamuraiScreen>([](SamuraiScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->duel << ' ' << s->meter.gauge << ' '
+         << s->meter.gaugeHold << ' ' << s->meter.gaugeFlash << ' ' << s->windX << ' ' << s->whiteAlpha << ' '
+         << s->blackAlpha << ' ' << s->showForeground << ' ' << s->menu->menuState;
+     })},
     {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
      fieldsOf<SimonSaysScreen>([](SimonSaysScreen* s, std::ostream& o) {
        o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
