@@ -14,11 +14,13 @@
 // puzzle and the statistics found again, and Quit.
 //
 // The rest of the game (GameWalkExtras.cpp) is walked from the save on a record planted
-// between the two runs (kPlantedRecord): from the Extra menu the game center with each
-// of its six games played to a result by a player that sees only the game's picture,
-// the making-of and the museum with a slide opened, and the statistics. A third run
-// from that walk's save finds the story progress, the purse, the items, the slides and
-// the games' ranks again.
+// between the two runs (kPlantedRecord): story mode's map, walked by its arrows to the
+// museum (a slide opened), the shop (an item bought from the purse, in effect in the
+// making-of walked into next) and a minigame stage played on the handheld; from the
+// Extra menu the game center with each of its six games played to a result by a player
+// that sees only what the game draws, the making-of and the museum with a slide opened,
+// and the statistics. A third run from that walk's save finds the story progress, the
+// purse, the items, the slides and the games' ranks again.
 #pragma once
 
 #include <SDL.h>

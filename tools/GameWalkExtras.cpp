@@ -29,10 +29,10 @@
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Screens/Minigames/DGPetScreen.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
-#include "Screens/Minigames/MinigameStandIn.h"
 #include "Screens/Minigames/RacerScreen.h"
 #include "Screens/Minigames/ReraFreefallScreen.h"
 #include "Screens/Minigames/RuziScreen.h"
+#include "Screens/Minigames/SamuraiScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/ScreenManager.h"
@@ -303,11 +303,14 @@ void ArcadeWalk::playHandheld(int game) {
       pushKeyEvent(key, true);
       pushKeyEvent(key, false);
     }
-  } else if (auto* standIn = dynamic_cast<MinigameStandIn*>(screen)) {
-    // The game still standing in for the real one (Samurai Kaseru): "s" hands a win.
-    // The real game's player plugs in here, as a branch of its own above.
-    if (!standIn->won && !standIn->lost && handheldFrames % 30 == 0) tap(SDLK_s);
+  } else if (auto* samurai = dynamic_cast<SamuraiScreen*>(screen)) {
+    if (handheldPlayer == nullptr) handheldPlayer = std::make_shared<SamuraiPlayer>(samurai, DEVICE_SCREEN);
+    if (static_cast<SamuraiPlayer*>(handheldPlayer.get())->next()) {
+      pushKeyEvent(SDLK_s, true);
+      pushKeyEvent(SDLK_s, false);
+    }
   } else if (dynamic_cast<MinigameScreen*>(screen) != nullptr) {
+    // A new game's player plugs in above, as a branch of its own.
     fail(gameName(game) + ": the game has no player in the walk (GameWalkExtras.cpp, playHandheld)");
   }
 }

@@ -44,6 +44,28 @@ RacerKeys racerDriverKeys(const RacerRun& shown) {
   return RacerKeys{target == LANE_LEFT && here != LANE_RIGHT, target == LANE_RIGHT && here != LANE_LEFT};
 }
 
+int SamuraiFullMark::shown(SDL_Surface* frame, int column) const {
+  SDL_Surface* bar = s->samuBar.get();
+  if (bar == nullptr) return 0;
+  int same = 0;
+  for (int c = 0; c < SamuraiScreen::BAR_W; c++) {
+    const unsigned mark = GetPixel(bar, column + c, SAMURAI_FULL_MARK_ROW);
+    if ((bar->flags & SDL_SRCCOLORKEY) && mark == bar->format->colorkey) continue;
+    same += GetPixel(frame, s->viewX[0] + SamuraiScreen::BAR_X + c,
+                     s->viewY[0] + SamuraiScreen::BAR_Y + SAMURAI_FULL_MARK_ROW) == mark;
+  }
+  return same;
+}
+
+int SamuraiFullMark::pixels(int column) const {
+  SDL_Surface* bar = s->samuBar.get();
+  if (bar == nullptr) return 0;
+  int n = 0;
+  for (int c = 0; c < SamuraiScreen::BAR_W; c++)
+    n += !((bar->flags & SDL_SRCCOLORKEY) && GetPixel(bar, column + c, SAMURAI_FULL_MARK_ROW) == bar->format->colorkey);
+  return n;
+}
+
 SimonEyes::SimonEyes(SimonSaysScreen* s, SDL_Surface* frame) : frame(frame) {
   for (int b = 0; b < SIMON_BUTTONS; b++) {
     SDL_Surface* lit = s->imgButtons[b].get();

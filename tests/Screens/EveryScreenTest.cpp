@@ -513,8 +513,7 @@ INSTANTIATE_TEST_SUITE_P(Walk, EveryScreen, testing::ValuesIn(kEveryScreen),
 // out: the bases that only others build on, the manager's own text overlay, and the
 // arena that tests and tools run without a manager.
 TEST(EveryScreenList, HoldsEveryScreenClassOfTheGame) {
-  const std::set<std::string> notWalked = {"CoveringTransition", "MinigameScreen", "MinigameStandIn", "ScreenDebug",
-                                           "HeadlessArena"};
+  const std::set<std::string> notWalked = {"CoveringTransition", "MinigameScreen", "ScreenDebug", "HeadlessArena"};
   std::map<std::string, std::string> baseOf;
   const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))");
   for (const auto& file : std::filesystem::recursive_directory_iterator(qln_test::sourcePath("src/Screens"))) {

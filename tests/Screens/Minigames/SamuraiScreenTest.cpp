@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Drawing/DrawingHelpers.h"
+#include "MinigameBots.h"
 #include "Screens/Minigames/HandheldFixture.h"
 
 namespace {
@@ -30,32 +31,8 @@ class SamuraiScreenTest : public qln_test::HandheldTest {
   }
 };
 
-// Where the full mark shows on the screen: the fill's top row, at the meter's place.
-struct FullMark {
-  explicit FullMark(SamuraiScreen* s) : s(s) {}
-  // Pixels of the mark row that the picture draws (not keyed), and how many of them the
-  // screen shows.
-  int shown(SDL_Surface* frame, int column = SamuraiScreen::FILL_COLUMN) const {
-    SDL_Surface* bar = s->samuBar.get();
-    int same = 0;
-    for (int c = 0; c < SamuraiScreen::BAR_W; c++) {
-      const unsigned mark = GetPixel(bar, column + c, SAMURAI_FULL_MARK_ROW);
-      if ((bar->flags & SDL_SRCCOLORKEY) && mark == bar->format->colorkey) continue;
-      same += GetPixel(frame, s->viewX[0] + SamuraiScreen::BAR_X + c,
-                       s->viewY[0] + SamuraiScreen::BAR_Y + SAMURAI_FULL_MARK_ROW) == mark;
-    }
-    return same;
-  }
-  int pixels(int column = SamuraiScreen::FILL_COLUMN) const {
-    SDL_Surface* bar = s->samuBar.get();
-    int n = 0;
-    for (int c = 0; c < SamuraiScreen::BAR_W; c++)
-      n += !((bar->flags & SDL_SRCCOLORKEY) && GetPixel(bar, column + c, SAMURAI_FULL_MARK_ROW) == bar->format->colorkey);
-    return n;
-  }
-  bool seen(SDL_Surface* frame) const { return pixels() > 0 && shown(frame) == pixels(); }
-  SamuraiScreen* s;
-};
+// Where the full mark shows on the screen (MinigameBots.h).
+using FullMark = SamuraiFullMark;
 
 TEST_F(SamuraiScreenTest, TheFullMarkIsDrawnAtAFullMeterOnlyInBothFills) {
   SamuraiScreen* s = startSamurai(MINIGAME_EASY);
