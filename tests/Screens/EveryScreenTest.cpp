@@ -509,9 +509,9 @@ INSTANTIATE_TEST_SUITE_P(Walk, EveryScreen, testing::ValuesIn(kEveryScreen),
                          [](const testing::TestParamInfo<ScreenEntry>& info) { return info.param.name; });
 
 // Every class of the game's screen folders that derives from Screen has its entry above
-// (an entry's name is the class's, or the class's followed by the case it shows). Left
-// out: the bases that only others build on, the manager's own text overlay, and the
-// arena that tests and tools run without a manager.
+// (an entry's name is the class's, or the class's followed by the case it shows), with
+// its field list. Left out: the bases that only others build on, the manager's own text
+// overlay, and the arena that tests and tools run without a manager.
 TEST(EveryScreenList, HoldsEveryScreenClassOfTheGame) {
   const std::set<std::string> notWalked = {"CoveringTransition", "MinigameScreen", "ScreenDebug", "HeadlessArena"};
   std::map<std::string, std::string> baseOf;
@@ -537,6 +537,9 @@ TEST(EveryScreenList, HoldsEveryScreenClassOfTheGame) {
     EXPECT_TRUE(walked) << name << " has no entry in the every-screen walk";
   }
   EXPECT_GT(screens, 0) << "no screen classes found under src/Screens";
+  // Each entry lists its fields, but the plain colour, whose frames change nothing.
+  for (const ScreenEntry& e : kEveryScreen)
+    EXPECT_TRUE(e.fields != nullptr || std::string(e.name) == "SingleColorScreen") << e.name << " lists no fields";
 }
 
 }  // namespace
