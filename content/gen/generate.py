@@ -27,8 +27,10 @@ GROUPS = {
 HERE = os.path.dirname(os.path.abspath(__file__))
 # other inputs a group reads besides its rows
 WORLDMAP = os.path.join(HERE, '..', 'story', 'worldmap.txt')
+# the slides' texts and titles, typeset into the museum's and the making-of's slides
+SLIDE_SOURCES = [os.path.join(HERE, '..', 'text', name) for name in ('slides.txt', 'museum.txt', 'making_of.txt')]
 EXTRA_INPUTS = {'data': [WORLDMAP],
-                'pictures': [os.path.join(HERE, '..', 'groups.tsv'), WORLDMAP]}
+                'pictures': [os.path.join(HERE, '..', 'groups.tsv'), WORLDMAP] + SLIDE_SOURCES}
 # the drawing modules the pictures and the glyph sheets are made with
 DRAWING = layers.drawing_modules()
 # scripts a group's generator imports besides its own

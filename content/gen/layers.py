@@ -20,6 +20,7 @@ LAYERS = (
         'kinds',
         'japanese',
         'source_text',
+        'slide_texts',
         'layers',
     )),
     ('pen', (
@@ -36,6 +37,7 @@ LAYERS = (
         'options',
         'handheld',
         'rera_art',
+        'making_art',
         'stats_panels',
         'windows',
         'selection',
@@ -76,6 +78,7 @@ LAYERS = (
         'check_glyphs',
         'check_mix',
         'check_layers',
+        'check_slides',
     )),
 )
 
