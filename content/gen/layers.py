@@ -38,6 +38,7 @@ LAYERS = (
         'handheld',
         'rera_art',
         'making_art',
+        'roller_art',
         'stats_panels',
         'windows',
         'selection',
