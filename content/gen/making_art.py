@@ -314,15 +314,52 @@ def handheld(img, box, arg, seed):
 
 
 def logo(img, box, arg, seed):
-    """The game's name tried by hand: a pencil try, a brush try and the finished letters."""
+    """A name tried by hand: a pencil try, a brush try and the finished letters. Given
+    names "A+B+C", the first ones are pencilled and struck out and the last one finished."""
     paper(img, box)
+    d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
     h = (y1 - y0) // 3
-    lettering.draw(img, (x0 + 8, y0 + 2, x1 - 8, y0 + h), arg or 'Quillon', PENCIL, None)
-    lettering.draw(img, (x0 + 8, y0 + h, x1 - 8, y0 + 2 * h), arg or 'Quillon', (30, 30, 40), None, bold=True,
-                   max_scale=2)
-    lettering.draw(img, (x0 + 8, y0 + 2 * h, x1 - 8, y1 - 2), arg or 'Quillon', (250, 200, 60), (90, 50, 10),
+    names = (arg or 'Quillon').split('+')
+    tries = names if len(names) == 3 else [names[-1]] * 3
+    for k, name in enumerate(tries[:2]):
+        covered = lettering.draw(img, (x0 + 8, y0 + 2 + k * h, x1 - 8, y0 + (k + 1) * h), name,
+                                 PENCIL if k == 0 else (30, 30, 40), None, bold=k == 1, max_scale=2)
+        if len(names) == 3 and covered:
+            mid = (covered[1] + covered[3]) // 2
+            d.line([covered[0] - 2, mid, covered[2] + 2, mid], fill=safe(RED_PEN), width=2)
+    lettering.draw(img, (x0 + 8, y0 + 2 * h, x1 - 8, y1 - 2), tries[2], (250, 200, 60), (90, 50, 10),
                    bold=True, max_scale=2)
+
+
+def skyplan(img, box, arg, seed):
+    """The plan of Rera's fall: the sky drawn as one tall strip laid on its side, from the
+    dark top to the meadow, the cloud bank in the middle, the wind marked in red arrows,
+    and Rera's path wavering down it."""
+    paper(img, box)
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    top, bottom = y0 + 10, y1 - 10
+    stops = ((14, 16, 48), (34, 66, 160), (84, 146, 226), (150, 200, 245), (90, 160, 70))
+    n = len(stops) - 1
+    left, right = x0 + 10, x1 - 10
+    for x in range(left, right):
+        t = (x - left) / (right - left) * n
+        k = min(n - 1, int(t))
+        a, b = stops[k], stops[k + 1]
+        f = t - k
+        d.line([x, top, x, bottom], fill=safe(tuple(int(p + (q - p) * f) for p, q in zip(a, b))))
+    for k in range(5):
+        cx = left + (right - left) * (0.45 + k * 0.03)
+        d.ellipse([cx - 8, top + 4 + k * 9, cx + 8, top + 14 + k * 9], fill=safe((250, 250, 255)))
+    sketch_box(d, (left, top, right, bottom), seed)
+    pts = [(left + 6 + k * (right - left - 12) // 12, (top + bottom) // 2 + (6 if k % 2 else -6) * (k % 3))
+           for k in range(13)]
+    d.line(pts, fill=safe((250, 140, 110)), width=2)
+    for k in range(1, 12, 3):
+        x, y = pts[k]
+        symbols.draw(img, (x - 5, y - 18, x + 7, y - 8), 'arrow', symbols.symbol_colours(RED_PEN),
+                     'right' if k % 2 else 'left')
 
 
 def thing(img, box, arg, seed):
@@ -363,7 +400,7 @@ def cube(img, box, arg, seed):
     d.line([cx + s + 2, cy, x1 - 24, y1 - 16], fill=safe(RED_PEN))
 
 
-SHEETS = {'cube': cube, 'kinds': kinds, 'board': board, 'turnaround': turnaround, 'poses': poses, 'course': course,
+SHEETS = {'cube': cube, 'skyplan': skyplan, 'kinds': kinds, 'board': board, 'turnaround': turnaround, 'poses': poses, 'course': course,
           'chain': chain, 'music': music, 'letters': letters, 'worldmap': worldmap, 'screen': screen,
           'scene': scene, 'handheld': handheld, 'logo': logo, 'thing': thing}
 
