@@ -1,6 +1,7 @@
 """Checks that every text of the museum's and the making-of's slides fits its picture in
-both languages, in a face that has all its characters, that every slide has a title and a
-picture of a known sheet, and that the check itself refuses a text too long for its slide.
+both languages, in a face that has all its characters, that no Japanese line starts with
+a closing mark or a small kana, that every slide has a title and a picture of a known
+sheet, and that the check itself refuses a text too long for its slide.
 
 usage: check_slides.py [SLIDES.txt]
 """
@@ -24,6 +25,12 @@ def problems(texts, titles):
             problem = pages.slide_problem(kind, text[language], japanese)
             if problem:
                 found.append('slide %s %d (%s): %s' % (kind, n, language, problem))
+            elif japanese:
+                # no set line starts with a closing mark or a small kana, or ends on an opening bracket
+                _, lines = pages.typeset(text[language], pages.SLIDE_TEXT[kind], True)
+                for line in lines:
+                    if line[0] in pages.NO_START or line[-1] in pages.NO_END:
+                        found.append('slide %s %d (ja): a line broken badly: %s' % (kind, n, line))
     return found
 
 

@@ -532,13 +532,16 @@ def wrap_japanese(text, face, width):
         if not cur or lettering.line_layout(cur + ch, face, 1, 'plain')[1] <= width:
             cur += ch
             continue
-        keep = 1 if ch in NO_START or cur[-1] in NO_END else 0
-        if keep and len(cur) > 1:
-            lines.append(cur[:-1])
-            cur = cur[-1] + ch
-        else:
-            lines.append(cur)
-            cur = ch
+        cut = len(cur)
+        if ch in NO_START or cur[-1] in NO_END:
+            # carry the last characters over with it, so the new line starts with a
+            # character that may start one
+            cut -= 1
+            while cut > 0 and (cur[cut] in NO_START or cur[cut - 1] in NO_END):
+                cut -= 1
+            cut = cut or len(cur)
+        lines.append(cur[:cut])
+        cur = cur[cut:] + ch
     if cur:
         lines.append(cur)
     if any(lettering.line_layout(t, face, 1, 'plain')[1] > width for t in lines):
