@@ -464,7 +464,7 @@ RULES = [
     (r'rera_megapillow_background', 'scene', {'place': 'garden'}),
     (r'rera_fall_', 'symbol', {'symbol': 'rera_fall'}),
     (r'rera_miss', 'symbol', {'symbol': 'rera_miss'}),
-    (r'rera_to_the_sky_normal_success', 'figure', {'who': 'rera', 'pose': 'fall'}),
+    (r'rera_to_the_sky_normal_success', 'symbol', {'symbol': 'rera_tree_landing'}),
     (r'rera_bounce_bed', 'symbol', {'symbol': 'rera_bounce_bed'}),
     (r'rera_cannon', 'symbol', {'symbol': 'rera_cannon'}),
     (r'rera_crash', 'symbol', {'symbol': 'rera_crash'}),

@@ -665,3 +665,24 @@ def mix_(a, b, t):
 
 SYMBOLS.update({'rera_sky1': sky_part1, 'rera_loop1': sky_loop1, 'rera_sky2': sky_part2, 'rera_loop2': sky_loop2,
                 'rera_sky3': sky_part3, 'rera_near_clouds': near_clouds})
+
+
+def tree_landing(ctx):
+    """The Normal landing, drawn over the tree's crown: Rera caught on a branch of the
+    tree, sitting on it and waving, a leaf or two drifting down."""
+    import figures
+    _clear(ctx)
+    rera = figures.character('rera')
+    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        d = ImageDraw.Draw(ctx.img)
+        # the branch out of the crown, with its own tuft of leaves
+        d.line([x0 + 52, y0 + 30, x0 + 14, y0 + 36 + (1 if i % 4 == 1 else 0)], fill=shade(WOOD, 0.8), width=4)
+        d.ellipse([x0 + 4, y0 + 28, x0 + 18, y0 + 40], fill=(60, 140, 60), outline=(40, 100, 40))
+        figures.figure(ctx.img, (x0 + 18, y0 + 6, x0 + 46, y0 + 38), rera, 'wave', t=(i % 4) / 4.0, k=i)
+        for k in range(2):
+            lx = x0 + 10 + k * 30 + (i * 3) % 6
+            ly = y0 + 42 + (i * 5 + k * 9) % 20
+            d.ellipse([lx, ly, lx + 3, ly + 2], fill=(80, 160, 70))
+
+
+SYMBOLS.update({'rera_tree_landing': tree_landing})
