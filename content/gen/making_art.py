@@ -405,9 +405,9 @@ SHEETS = {'cube': cube, 'skyplan': skyplan, 'kinds': kinds, 'board': board, 'tur
           'scene': scene, 'handheld': handheld, 'logo': logo, 'thing': thing}
 
 
-def draw(img, box, spec, seed=0):
-    """The sheet of spec "NAME" or "NAME ARG" in box."""
-    name, _, arg = spec.partition(' ')
+def draw(img, box, sheet, seed=0):
+    """The sheet named "NAME" or "NAME ARG" in box."""
+    name, _, arg = sheet.partition(' ')
     if name not in SHEETS:
         raise SystemExit('no making-of sheet %r' % name)
     SHEETS[name](img, box, arg, seed)

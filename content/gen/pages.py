@@ -286,16 +286,7 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
 
 # ---- the looks ----------------------------------------------------------------------------
 
-# Headings of the text pages, English and Japanese; the pages' texts come with their screens.
-MAKING_TOPICS = [('First sketches', 'さいしょのスケッチ', 'blocks'), ('The blocks', 'ブロック', 'blocks'),
-                 ('Colours for everyone', 'みんなの色', 'blocks'), ('The cursor', 'カーソル', 'cursor'),
-                 ('Chains', 'チェーン', 'blocks'), ('The press', 'プレス', 'press'),
-                 ('Characters', 'キャラクター', 'cast'), ('Worlds', '世界', 'world'), ('Music', '音楽', 'note'),
-                 ('Testing', 'テスト', 'check')]
-HISTORY_TOPICS = [('The studio opens', 'スタジオのはじまり'), ('The first blocks', 'さいしょのブロック'),
-                  ('Eight elements', '八つの元素'), ('The heroine', 'ヒロイン'), ('The press', 'プレス'),
-                  ('Story mode', 'ストーリーモード'), ('The minigames', 'ミニゲーム'), ('Music', '音楽'),
-                  ('Testing', 'テスト'), ('The release', 'かんせい')]
+# Who the small portrait of a plain text page shows, by its index.
 BIOGRAPHIES = ['vaz', 'ilvo', 'keph', 'zazuro', 'rariveri', 'pocket', 'zadova', 'char2', 'beni', 'kurobeni', 'dot',
                'drleft', 'viza', 'vovivo', 'rera']
 MINIGAMES = [('Didero Zoviza', 'road', ('vaz',), 'car_back'), ('Diviroz Roller', 'field', (), 'roller'),
@@ -620,11 +611,11 @@ def slides():
     return _SLIDES['texts'], _SLIDES['titles']
 
 
-def slide_art(spec, colours, seed):
+def slide_art(sheet, colours, seed):
     """art(img, box) of a slide's "art" line: a portrait of the one a biography is about,
     or one of the making-of sheets."""
     import making_art
-    name, _, arg = spec.partition(' ')
+    name, _, arg = sheet.partition(' ')
 
     def art(img, box):
         if name == 'portrait':
@@ -633,7 +624,7 @@ def slide_art(spec, colours, seed):
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(lighten(colours['panel'], 0.25)))
             figures.portrait(img, box, figures.character(arg), 'happy')
         else:
-            making_art.draw(img, box, spec, seed)
+            making_art.draw(img, box, sheet, seed)
     return art
 
 

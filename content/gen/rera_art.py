@@ -551,9 +551,9 @@ SYMBOLS.update({'rera_start': start_background, 'rera_bed_patch': bed_patch, 're
 
 
 # ---- the sky she falls through -----------------------------------------------------------
-# The layers scroll up past her as she falls: from the dark top of a Hard throw (part 1)
-# through the high sky (loop 1), a bank of clouds (part 2), the open sky (loop 2) down to
-# the meadow (part 3, whose last 120 rows are the start picture). Each layer's edges meet
+# The layers scroll up past her as she falls: from the dark top of a Hard throw
+# (background_part1) through the high sky (loop1), a bank of clouds (part2), the open sky
+# (loop2) down to the meadow (part3, whose last 120 rows are the start picture). Each layer's edges meet
 # the colours of the one before and after it, and the loops wrap from bottom to top.
 SPACE = (14, 16, 48)
 HIGH = (34, 66, 160)
