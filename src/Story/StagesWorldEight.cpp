@@ -22,7 +22,7 @@ int stage_801_SetObjective() {
 int stage_802_CheckClear() {
   const PuzzleBoard* b = storyMatch.board;
   if (b == nullptr) return 0;
-  if (storyVars[0] <= 3) latchTimeChain(storyVars[0]);
+  latchTimeChainUpTo(storyVars[0], 3);
   if (b->comboTimer > 1) return 0;
   if (b->timeComboCount < 20 || storyVars[0] < 4) {
     storyVars[0] = 0;

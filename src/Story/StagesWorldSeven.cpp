@@ -46,8 +46,7 @@ int stage_705_CheckClear() {
 int stage_706_CheckClear() {
   const PuzzleBoard* b = storyMatch.board;
   if (b == nullptr || !timeComboEnds(50)) return 0;
-  const int count = b->timeComboCount;
-  sm_rank = count >= 100 ? RANK_TOP : count >= 80 ? RANK_A : count >= 65 ? RANK_B : RANK_C;
+  rankAtLeast(b->timeComboCount, 100, 80, 65);
   return clearPlain(70);
 }
 

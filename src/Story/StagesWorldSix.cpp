@@ -59,8 +59,7 @@ int stage_606_CheckClear() {
   if (b == nullptr) return 0;
   latchTimeChain(storyVars[0]);
   if (!b->settled || storyVars[0] < 6) return 0;
-  const uint32_t latch = storyVars[0];
-  sm_rank = latch >= 10 ? RANK_TOP : latch >= 8 ? RANK_A : latch >= 7 ? RANK_B : RANK_C;
+  rankAtLeast((int)storyVars[0], 10, 8, 7);
   return clearPlain(60);
 }
 
