@@ -69,6 +69,7 @@ LAYERS = (
         'minigame_descriptions',
         'cut_texts',
         'cut_scripts',
+        'ending_texts',
         'minigame_courses',
         'japanese_table',
         'check_looks',
