@@ -61,6 +61,20 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   walk(ArcadeWalk::FROM_SAVE, language, saved);
 }
 
+// Story mode from planted records: the boss of world F beaten on the map to the first
+// ending and the logos, and the ending place walked to for the second ending.
+TEST_P(ArcadeWalkTest, StoryModeToBothEndings) {
+  const int language = GetParam();
+  ArcadeWalk::layOutGameFolder(qln_test::buildPath("game"));
+  for (ArcadeWalk::Start start : {ArcadeWalk::STORY_FIRST_ENDING, ArcadeWalk::STORY_SECOND_ENDING}) {
+    SCOPED_TRACE(start == ArcadeWalk::STORY_FIRST_ENDING ? "first ending" : "second ending");
+    ASSERT_TRUE(ArcadeWalk::plantStory(start, language));
+    qln_test::resetSharedState();
+    walk(start, language);
+    if (HasFailure()) return;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ArcadeWalkTest, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& p) { return p.param == 0 ? "English" : "Japanese"; });
 
