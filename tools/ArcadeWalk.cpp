@@ -42,6 +42,7 @@
 #include "RecordPlan.h"
 #include "Story/MapWalk.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -81,6 +82,7 @@ constexpr int kReadFrames = 12;
 
 // The records the story walks start from: every stage of worlds 1 to 6 cleared but the
 // boss of world F, or every stage of the eight worlds.
+const char* const kWorldOneButItsBoss = "status 101-109 1\nstatus 111-115 1\n";
 const char* const kBeforeTheLastBoss =
     "status 101-115 1\nstatus 201-212 1\nstatus 301-314 1\nstatus 401-412 1\nstatus 501-511 1\n"
     "status 601-609 1\n";
@@ -118,6 +120,20 @@ ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
     case FROM_SAVE:
       fromSave();
       break;
+    case STORY_FIRST_STAGE:
+      toMainMenu();
+      openStory();
+      firstStage();
+      leaveStory();
+      quit();
+      break;
+    case STORY_WORLD_BOSS:
+      toMainMenu();
+      openStory();
+      worldBoss();
+      leaveStory();
+      quit();
+      break;
     case STORY_FIRST_ENDING:
       toMainMenu();
       openStory();
@@ -136,7 +152,11 @@ ArcadeWalk::ArcadeWalk(Start start, int language, const PlayerInfo& expected)
 bool ArcadeWalk::plantStory(Start start, int language) {
   newPlayer(0, kPlayerName);
   std::string error;
-  if (!plantRecord(start == STORY_FIRST_ENDING ? kBeforeTheLastBoss : kAllCleared, error)) {
+  const char* plan = start == STORY_FIRST_STAGE  ? ""
+                     : start == STORY_WORLD_BOSS ? kWorldOneButItsBoss
+                     : start == STORY_FIRST_ENDING ? kBeforeTheLastBoss
+                                                   : kAllCleared;
+  if (!plantRecord(plan, error)) {
     std::fprintf(stderr, "the story walk's record: %s\n", error.c_str());
     return false;
   }
@@ -753,7 +773,7 @@ void ArcadeWalk::walkToStage(int stageId) {
   });
 }
 
-void ArcadeWalk::winBossBattle(int stageId) {
+void ArcadeWalk::enterStage(int stageId) {
   const std::string id = std::to_string(stageId);
   add(
       id + ": bubble", [this] { return top<StoryModeScreen>() != nullptr && top<StoryModeScreen>()->map.look.bubbleOpen; },
@@ -768,6 +788,11 @@ void ArcadeWalk::winBossBattle(int stageId) {
         if (map != nullptr && map->map.look.bubblePhase == 6 && map->map.look.bubbleActive) tap(SDLK_s);
       },
       600);
+}
+
+void ArcadeWalk::winBossBattle(int stageId) {
+  const std::string id = std::to_string(stageId);
+  enterStage(stageId);
   // Its intro scene read line by line, the character selection taken as it stands.
   add(
       id + ": the battle", [this] { return tpp != nullptr && top<TwoPlayerScreen>() == tpp && tpp->phase == TWO_PHASE_PLAY; },
@@ -894,4 +919,107 @@ void ArcadeWalk::logosAfterTheEnding() {
   waitFor("title", [this] { return top<TitleScreen>() != nullptr; });
   pressAfter("title: Return", 110, SDLK_RETURN);
   waitFor("main menu", [this] { return menuReady(); });
+}
+
+void ArcadeWalk::winScene(int stageId) {
+  auto map = [] { return dynamic_cast<StoryModeScreen*>(globalScreenManager->getScreen(0)); };
+  add(
+      std::to_string(stageId) + ": win scene", [this, map] { return map() != nullptr && map()->mode == 1 && stepFrames >= 40; },
+      [this] {
+        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      },
+      20000);
+}
+
+void ArcadeWalk::recordedOnTheMap(int stageId) {
+  const std::string id = std::to_string(stageId);
+  auto map = [] { return dynamic_cast<StoryModeScreen*>(globalScreenManager->getScreen(0)); };
+  // The win scene read a line at a time, up to the map's result window that records it.
+  add(
+      id + ": result window", [map] { return map() != nullptr && map()->mode == 0 && map()->mapState == 7; },
+      [this] {
+        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      },
+      20000);
+  add(
+      id + ": back on the map", [this] { return mapIdle() && stackIs("Screens/Story/StoryModeScreen"); },
+      [this] {
+        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      },
+      20000);
+  check(id + ": recorded on disk", [this, id, stageId] {
+    PlayerInfo saved;
+    int result = 0;
+    if (!savedRecord(&saved, &result)) {
+      fail(id + ": the save file does not load (" + std::to_string(result) + ")");
+      return;
+    }
+    const PlayerInfo kept = *playerInfo;
+    *playerInfo = saved;
+    const int status = getStageStatus(stageId);
+    *playerInfo = kept;
+    if (status == 0) fail(id + ": the save file does not hold the clear");
+    if (getStageStatus(stageId) == 0) fail(id + ": the record does not hold the clear");
+  });
+}
+
+void ArcadeWalk::playStage() {
+  auto* screen = top<SinglePlayerScreen>();
+  if (screen == nullptr || screen->phase != 2) return;
+  PuzzleBoard* board = &screen->gameScreen->board[0];
+  if (player == nullptr || playerBoard != board) {
+    player.reset(new AI(board, 0));
+    player->reset();
+    player->SetDifficulty(kEndlessDifficulty);
+    playerBoard = board;
+  }
+  const int key = player->ProcessState();
+  if (key < 0 || key >= int(sizeof kBoardKeys / sizeof kBoardKeys[0])) return;
+  pushKeyEvent(kBoardKeys[key], true);
+  pushKeyEvent(kBoardKeys[key], false);
+}
+
+void ArcadeWalk::firstStage() {
+  walkToStage(101);
+  enterStage(101);
+  // Its intro read line by line up to the stage in play; the lesson it offers is
+  // declined ("I know how", the second answer).
+  add(
+      "101: in play", [this] { return top<SinglePlayerScreen>() != nullptr && top<SinglePlayerScreen>()->phase == 2; },
+      [this] {
+        if (stepFrames % kReadFrames != 0) return;
+        tap(sc_askOp != nullptr && sc_askOpSelect == 0 ? SDLK_RIGHT : SDLK_s);
+      },
+      6000);
+  add(
+      "101: played to its clear", [] { return sm_clearedStage; }, [this] { playStage(); }, 60000);
+  winScene(101);
+  recordedOnTheMap(101);
+}
+
+void ArcadeWalk::worldBoss() {
+  walkToStage(110);
+  winBossBattle(110);
+  winScene(110);
+  add(
+      "110: the world's cut scene", [this] { return top<StoryCutScene>() != nullptr; },
+      [this] {
+        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      },
+      20000);
+  auto cut = [this](int phase) { return top<StoryCutScene>() != nullptr && top<StoryCutScene>()->show.phase == phase; };
+  waitFor("110: the world's movie", [this, cut] { return cut(CUT_MOVIE) && top<StoryCutScene>()->show.frameCount == 60; }, 600);
+  waitFor("110: the story so far", [this, cut] { return cut(CUT_TEXT) && top<StoryCutScene>()->show.frameCount == 60; }, 3000);
+  recordedOnTheMap(110);
+}
+
+void ArcadeWalk::leaveStory() {
+  pressAfter("map: quit window", 5, SDLK_RETURN);
+  add(
+      "map: quit to the main menu", [this] { return menuReady(); },
+      [this] {
+        auto* map = top<StoryModeScreen>();
+        if (map != nullptr && map->mapState == 8 && stepFrames % kReadFrames == 0) tap(SDLK_s);
+      },
+      600);
 }

@@ -15,7 +15,11 @@
 //
 // The story walks start from a record planted on disk (plantStory): the logo, the title,
 // the main menu and Story, then a walk on the world map, cell by cell as the arrow keys
-// take the heroine, to a stage or a place. Before 610 (every stage of worlds 1 to 6 but
+// take the heroine, to a stage or a place. On a new record: stage 101 through its intro,
+// played by the computer opponent at player 1's keys to a real clear, its win scene and
+// result window, the clear on disk, and the map left for the main menu. With every stage
+// of world 1 but 110 cleared: the boss battle of 110 won on planted round wins, its win
+// scene and the world's cut scene, the win on disk. Before 610 (every stage of worlds 1 to 6 but
 // 610 cleared): the boss of world F met through its intro scene, the battle won on
 // planted round wins, its win scene, the first ending with 610 recorded on disk and the
 // map gone, and the logos. With 813 cleared: the ending place, the second ending with
@@ -36,7 +40,7 @@ class Screen;
 
 class ArcadeWalk {
  public:
-  enum Start { FIRST_START, FROM_SAVE, STORY_FIRST_ENDING, STORY_SECOND_ENDING };
+  enum Start { FIRST_START, FROM_SAVE, STORY_FIRST_STAGE, STORY_WORLD_BOSS, STORY_FIRST_ENDING, STORY_SECOND_ENDING };
   // language: 0 English, 1 Japanese (chosen on the language screen at a first start).
   // From the save, the record loaded must hold the name, the progress and the
   // statistics of `expected`, the record that the first walk saved.
@@ -130,6 +134,19 @@ class ArcadeWalk {
   void walkTo(const std::string& name, std::function<bool(int*, int*)> cell);
   void walkToStage(int stageId);
   void winBossBattle(int stageId);
+  // Enters the stage whose cell the heroine stands on, through its bubble.
+  void enterStage(int stageId);
+  // Until the map is idle again with the stage recorded on disk, pressing S now and
+  // then through the scenes and windows on the way.
+  void recordedOnTheMap(int stageId);
+  // The stage's win scene on the map, read a line at a time.
+  void winScene(int stageId);
+  void firstStage();
+  void worldBoss();
+  // The map's quit window to the main menu.
+  void leaveStory();
+  // One frame of the computer opponent at player 1's keys on a one-board stage.
+  void playStage();
   void firstEnding();
   void secondEnding();
   // The logos after an ending, and from them to the main menu again.
@@ -165,5 +182,6 @@ class ArcadeWalk {
   int keyFramesLeft = 0;
   // The computer opponent at player 1's keys in Endless.
   std::unique_ptr<AI> player;
+  const void* playerBoard = nullptr;
   bool stopped = false;
 };

@@ -4,8 +4,9 @@
 // fresh game folder of its own under FOLDER, linked to the built game's files.
 // The walk from the save runs in a fresh process, as the next start of the game does.
 // With "story", the story walks run instead, each from its planted record, in a
-// process of its own: FOLDER/LANG-end1-NN-STEP.png and FOLDER/LANG-end2-NN-STEP.png.
-// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|story|end1|end2]]
+// process of its own: FOLDER/LANG-stage-NN-STEP.png (101 on a new record),
+// LANG-boss-NN-STEP.png (110), LANG-end1-NN-STEP.png and LANG-end2-NN-STEP.png.
+// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|story|stage|boss|end1|end2]]
 // Under a virtual X server: Xvfb :133 & DISPLAY=:133 qln_arcade_walk build/game out ja
 #include <SDL/SDL.h>
 #include <sys/stat.h>
@@ -110,7 +111,7 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
 int main(int argc, char** argv) {
   const std::string part = argc > 4 ? argv[4] : "";
   const bool again = part == "again";
-  const bool story = part == "story" || part == "end1" || part == "end2";
+  const bool story = part == "story" || part == "stage" || part == "boss" || part == "end1" || part == "end2";
   if (argc < 3 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0) ||
       (argc > 4 && !again && !story)) {
     std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|story]]\n");
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
   if (story) {
     if (part == "story") {
       // Each ending's walk in a process of its own, as a fresh start of the game.
-      for (const char* which : {"end1", "end2"}) {
+      for (const char* which : {"stage", "boss", "end1", "end2"}) {
         const std::string command = std::string("'/proc/") + std::to_string(getpid()) + "/exe' '" + gameFolder + "' '" +
                                     out + "' " + (language == 1 ? "ja" : "en") + " " + which;
         if (std::system(command.c_str()) != 0) return 1;
@@ -146,7 +147,10 @@ int main(int argc, char** argv) {
       return 0;
     }
     ArcadeWalk::layOutGameFolder(gameFolder);
-    const ArcadeWalk::Start start = part == "end1" ? ArcadeWalk::STORY_FIRST_ENDING : ArcadeWalk::STORY_SECOND_ENDING;
+    const ArcadeWalk::Start start = part == "stage"  ? ArcadeWalk::STORY_FIRST_STAGE
+                                    : part == "boss" ? ArcadeWalk::STORY_WORLD_BOSS
+                                    : part == "end1" ? ArcadeWalk::STORY_FIRST_ENDING
+                                                     : ArcadeWalk::STORY_SECOND_ENDING;
     if (!ArcadeWalk::plantStory(start, language)) return 1;
     return walk(start, language, out, part.c_str()) ? 0 : 1;
   }

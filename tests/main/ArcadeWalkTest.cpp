@@ -61,13 +61,16 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   walk(ArcadeWalk::FROM_SAVE, language, saved);
 }
 
-// Story mode from planted records: the boss of world F beaten on the map to the first
-// ending and the logos, and the ending place walked to for the second ending.
-TEST_P(ArcadeWalkTest, StoryModeToBothEndings) {
+// Story mode from planted records, each walk a start of the game: stage 101 played to its
+// clear on a new record, the boss of world A beaten to its cut scene, the boss of world
+// F beaten to the first ending and the logos, and the ending place walked to for the
+// second ending.
+TEST_P(ArcadeWalkTest, StoryModeFromItsFirstStageToBothEndings) {
   const int language = GetParam();
   ArcadeWalk::layOutGameFolder(qln_test::buildPath("game"));
-  for (ArcadeWalk::Start start : {ArcadeWalk::STORY_FIRST_ENDING, ArcadeWalk::STORY_SECOND_ENDING}) {
-    SCOPED_TRACE(start == ArcadeWalk::STORY_FIRST_ENDING ? "first ending" : "second ending");
+  for (ArcadeWalk::Start start : {ArcadeWalk::STORY_FIRST_STAGE, ArcadeWalk::STORY_WORLD_BOSS,
+                                  ArcadeWalk::STORY_FIRST_ENDING, ArcadeWalk::STORY_SECOND_ENDING}) {
+    SCOPED_TRACE(start);
     ASSERT_TRUE(ArcadeWalk::plantStory(start, language));
     qln_test::resetSharedState();
     walk(start, language);
