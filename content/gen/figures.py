@@ -159,6 +159,10 @@ def face(d, cx, cy, r, ch, mood, facing):
     for x in ex:
         if mood == 'happy':
             d.arc([x - er * 1.5, ey - er, x + er * 1.5, ey + er * 1.8], 200, 340, fill=eye, width=max(1, int(er * 0.9)))
+        elif mood == 'surprised':
+            # eyes wide open: the whites round the pupil
+            d.ellipse([x - er * 1.5, ey - er * 1.9, x + er * 1.5, ey + er * 1.9], fill=(255, 255, 255), outline=eye)
+            d.ellipse([x - er * 0.7, ey - er * 0.9, x + er * 0.7, ey + er * 0.9], fill=eye)
         else:
             d.ellipse([x - er, ey - er * 1.4, x + er, ey + er * 1.4], fill=eye)
             if r >= 10:
@@ -171,6 +175,14 @@ def face(d, cx, cy, r, ch, mood, facing):
     elif mood == 'calm' and r >= 8:
         for x in ex:
             d.line([x - er * 1.6, ey - er * 2.6, x + er * 1.6, ey - er * 2.6], fill=brow, width=max(1, int(r * 0.07)))
+    elif mood == 'sad' and r >= 8:
+        # the inner ends of the brows lifted
+        for s, x in ((-1, ex[0]), (1, ex[1])):
+            d.line([x - er * 1.7, ey - er * (2.0 if s < 0 else 3.4), x + er * 1.7, ey - er * (3.4 if s < 0 else 2.0)],
+                   fill=brow, width=max(1, int(r * 0.08)))
+    elif mood == 'surprised' and r >= 8:
+        for x in ex:
+            d.arc([x - er * 1.8, ey - er * 4.4, x + er * 1.8, ey - er * 2.4], 200, 340, fill=brow, width=max(1, int(r * 0.08)))
     my, mw = cy + r * 0.55, r * 0.35
     mouth = safe((150, 40, 40)) if ch.mark != 'shadow' else eye
     if mood == 'happy':
@@ -179,6 +191,8 @@ def face(d, cx, cy, r, ch, mood, facing):
         d.arc([cx - mw, my, cx + mw, my + mw * 1.2], 200, 340, fill=mouth, width=max(1, int(r * 0.09)))
     elif mood == 'sad':
         d.arc([cx - mw * 0.8, my, cx + mw * 0.8, my + mw], 200, 340, fill=mouth, width=max(1, int(r * 0.07)))
+    elif mood == 'surprised':
+        d.ellipse([cx - mw * 0.45, my - mw * 0.35, cx + mw * 0.45, my + mw * 0.75], fill=mouth)
     elif mood == 'hurt':
         d.line([cx - mw, my, cx + mw, my + r * 0.1], fill=mouth, width=max(1, int(r * 0.08)))
     else:

@@ -36,6 +36,7 @@ LAYERS = (
         'options',
         'handheld',
         'rera_art',
+        'roller_art',
         'stats_panels',
         'windows',
         'selection',

@@ -244,7 +244,7 @@ RULES = [
     (r'puzzle/(stage_small|time|total)\.png|puzzlemode/selectapuzzle', 'words', {'plate': 'tag'}),
 
     # ---- story mode ------------------------------------------------------------------
-    (r'story/portraits/(?P<who>[a-z]+)_(?P<mood>calm|happy|angry)', 'portrait', {}),
+    (r'story/portraits/(?P<who>[a-z]+)_(?P<mood>calm|happy|angry|sad|surprised)', 'portrait', {}),
     (r'scene_script_portraits', 'portrait', {'who': 'unknown'}),
     # the tabs the Japanese game shows in their place carry the Japanese name
     (r'story_tab_(?P<who>pocket)_jpn\.png|story_tab_(?P<who2>razevorev)\.png', 'words',
@@ -419,15 +419,16 @@ RULES = [
 
     # Diviroz roller
     (r'diviroz_background', 'scene', {'place': 'field'}),
-    (r'diviroz_button_press', 'words', {'plate': 'button'}),
-    (r'diviroz_buttons', 'words', {'plate': 'button'}),
-    (r'diviroz_crash', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
-    (r'diviroz_' + K + r'_10', 'symbol', {'symbol': 'roller', 'motion': 'form'}),
-    (r'diviroz_' + K + r'block', 'symbol', {'symbol': 'obstacle', 'motion': 'crumble'}),
+    (r'diviroz_button_press', 'symbol', {'symbol': 'roller_press'}),
+    (r'diviroz_buttons', 'symbol', {'symbol': 'roller_keys'}),
+    (r'diviroz_crash', 'symbol', {'symbol': 'roller_crash'}),
+    (r'diviroz_' + K + r'_10', 'symbol', {'symbol': 'roller_form'}),
+    (r'diviroz_' + K + r'block', 'symbol', {'symbol': 'roller_block'}),
     (r'diviroz_grasstile', 'scene', {'place': 'grass_tile'}),
     (r'diviroz_groundtile', 'scene', {'place': 'ground_tile'}),
-    (r'diviroz_(ready|rotate)', 'symbol', {'symbol': 'roller', 'motion': 'spin'}),
-    (r'diviroz_win', 'symbol', {'symbol': 'star', 'motion': 'spin'}),
+    (r'diviroz_ready', 'symbol', {'symbol': 'roller_ready'}),
+    (r'diviroz_rotate', 'symbol', {'symbol': 'roller_rotate'}),
+    (r'diviroz_win', 'symbol', {'symbol': 'roller_dance'}),
 
     # Samurai Kaseru
     (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',

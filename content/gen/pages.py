@@ -10,6 +10,7 @@ from PIL import ImageDraw
 
 import figures
 import lettering
+import roller_art
 import scenes
 import symbols
 from kinds import COLOURS, KINDS
@@ -112,6 +113,17 @@ HOWTO_PAGES = {
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
     ),
+    # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
+    1: (
+        ((None, 'Blocks roll at Diviroz.', 'ブロックが ころがってくる'),
+         (None, 'Hold the key of its element', 'おなじ エレメントの キーを'),
+         (None, 'and it rolls right through!', 'おしていれば すりぬけるよ')),
+        ((('element', 'fire'), 'Right: fire', 'みぎ： ひ'),
+         (('element', 'water'), 'Down: water', 'した： みず'),
+         (('element', 'wood'), 'Up: wood', 'うえ： き'),
+         (('element', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
+         (('element', 'earth'), 'A: earth', 'A： つち')),
+    ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
@@ -177,6 +189,13 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 1:
+        picture(img, scene, place, (), seed)
+        # the pet as fire lets the fire block through; the hint tells the key
+        if index == 1:
+            roller_art.scene(img, scene, 'fire', 'fire')
+        else:
+            roller_art.scene(img, scene, None, 'water', hint=True)
     else:
         picture(img, scene, place, who if index == 1 else (), seed)
         # on the first page in front of Q. Mark, as on his table
@@ -190,7 +209,13 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     for k, (key, english, japanese) in enumerate(lines):
         y = top + k * step
         tx = scene[2] + 6
-        if key is not None:
+        if key is not None and key[0] == 'element':
+            roller_art.key_cap_large(img, tx, y + 1, key[1])
+            main = COLOURS[key[1]]
+            symbols.draw(img, (tx + 25, y + 4, tx + 39, y + 18), key[1],
+                         symbols.symbol_colours(main, shade(main, 0.4), lighten(main, 0.6)))
+            tx += 44
+        elif key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
             symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
             tx += 26

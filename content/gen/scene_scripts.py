@@ -268,8 +268,6 @@ def write(out_path, scripts, stages):
             for op, text, chr_, p1, p2, p3, _ in sections[language].steps:
                 lines.append('    {%d, %s, %d, %s, %d, %d},' % (op, c_string(text), chr_, p1, p2, p3))
         lines += ['};', '']
-    if 'SSA_shop_Init' not in scripts:
-        raise SystemExit('scene_scripts: the shop has no greeting')
 
     def ref(name):
         return name if name in scripts else 'nullptr'
@@ -328,6 +326,15 @@ def planted(stages_path, manifest):
                 stopped = str(e)
             if (message is None) != (stopped is None) or (message and message not in stopped):
                 missed.append('%s: %s' % (name, stopped or 'passed'))
+        # a set of sources that leaves scenes of the table out
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('script SSA_stage_101_Init\n' + english + japanese)
+        try:
+            compile_all(stages_path, manifest, os.path.join(folder, 'scenes.cpp'), [path])
+            missed.append('a scene without its source: passed')
+        except SystemExit as e:
+            if 'no source for SSA_shop_Init' not in str(e):
+                missed.append('a scene without its source: %s' % e)
     for m in missed:
         print('scene_scripts: planted fault not caught as planted:', m)
     return 1 if missed else 0
@@ -339,20 +346,27 @@ def main():
     if len(sys.argv) < 4:
         raise SystemExit(__doc__)
     stages_path, manifest, out = sys.argv[1:4]
+    compile_all(stages_path, manifest, out, sys.argv[4:])
+
+
+def compile_all(stages_path, manifest, out, paths):
     portraits = manifest_paths(manifest)
     stages = stage_order(stages_path)
     if len(stages) != 99:
         raise SystemExit('scene_scripts: %s holds %d stages, not 99' % (stages_path, len(stages)))
     scripts = {}
-    for path in sorted(sys.argv[4:]):
+    for path in sorted(paths):
         name, sections = parse(path, portraits)
         if name is None:
             raise SystemExit('%s: no "script NAME" line' % path)
         if name in scripts:
             raise SystemExit('%s: a second source of %s' % (path, name))
         scripts[name] = sections
+    # every scene of the table is played, so every one has its source
+    missing = [name for name in script_names() if name not in scripts]
+    if missing:
+        raise SystemExit('scene_scripts: no source for %s' % ', '.join(missing))
     write(out, scripts, stages)
-
 
 if __name__ == '__main__':
     main()

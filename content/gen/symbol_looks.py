@@ -7,6 +7,7 @@ from PIL import ImageDraw
 import canvas
 import options
 import rera_art
+import roller_art
 from blocks import column, cover, mark_colours, strip_frame
 from kinds import COLOURS, KINDS
 from palette import GRADES, MAGENTA, lighten, safe, shade
@@ -62,6 +63,9 @@ def symbol_look(ctx):
         return
     if name in rera_art.SYMBOLS:
         rera_art.SYMBOLS[name](ctx)
+        return
+    if name in roller_art.SYMBOLS:
+        roller_art.SYMBOLS[name](ctx)
         return
     main = COLOURS.get(kind or '', None) if kind != 'time' else (240, 200, 90)
     if ctx.get('game'):

@@ -6,12 +6,20 @@ const MinigameStage minigameStages[] = {
     {106, 0, 0, 0},
     {204, 1, 0, 0},
     {209, 2, 0, 0},
+    {602, 0, 1, 1},
+    {607, 2, 0, 1},
+    {702, 0, 1, 2},
+    {704, 2, 1, 2},
+    {803, 1, 1, 2},
+    {806, 2, 0, 2},
+    {808, 1, 0, 2},
+    {811, 0, 0, 2},
     {0, 0, 0, 0},
 };
 
 namespace {
 
-const RuleStage* const kWorlds[] = {worldOneStages, worldTwoStages};
+const RuleStage* const kWorlds[] = {worldOneStages, worldTwoStages, worldSixStages, worldSevenStages, worldEightStages};
 
 }  // namespace
 

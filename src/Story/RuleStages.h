@@ -29,6 +29,9 @@ struct MinigameStage {
 // The rows of one world, ended by a row with id 0.
 extern const RuleStage worldOneStages[];
 extern const RuleStage worldTwoStages[];
+extern const RuleStage worldSixStages[];
+extern const RuleStage worldSevenStages[];
+extern const RuleStage worldEightStages[];
 extern const MinigameStage minigameStages[];
 
 // The row of a rule or minigame stage, NULL for a stage without one.

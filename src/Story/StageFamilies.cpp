@@ -123,3 +123,28 @@ void resetStageFamilies() {
   storyMatch = StoryMatchView{nullptr, 0, 0};
   storyStageFailed = false;
 }
+
+bool elementCombo(uint32_t& snapshot, int kind, int combo, uint32_t rise) {
+  const PuzzleBoard* b = storyMatch.board;
+  if (b == nullptr) return false;
+  const uint32_t now = stageClearedBlocks(kind);
+  if (b->hiCombo >= combo && now >= snapshot + rise) return true;
+  snapshot = now;
+  return false;
+}
+
+void addBlueTimeComboBlocks(uint32_t& count) {
+  const PuzzleBoard* b = storyMatch.board;
+  if (b != nullptr && b->blueTimeCombo && b->timedComboSize > 0) count += (uint32_t)b->timedComboSize;
+}
+
+int wordsStillZero(int n) {
+  int left = 0;
+  for (int k = 0; k < n; k++) {
+    if (storyVars[k] == 0) left++;
+  }
+  return left;
+}
+
+const ProgressLine elementsToGoLine = {"%i more element to go!", "%i more elements to go!", "\x01あと%s種類の元素だ！"};
+const ProgressLine pointsLeftLine = {"Score %i point!", "Score %i more points!", "\x01あと%s点とろう！"};

@@ -64,3 +64,16 @@ int kindsStillShort();
 
 // No match seen and no stage failed, as at program start.
 void resetStageFamilies();
+
+// An element combo: the cleared counter of `kind` has risen by at least `rise` since the
+// frame before while the match's largest combo is at least `combo`. `snapshot` holds the
+// counter of the frame before; a frame that does not clear takes it again.
+bool elementCombo(uint32_t& snapshot, int kind, int combo, uint32_t rise);
+// Adds the frame's time-combo blocks to `count` while the time combo is blue.
+void addBlueTimeComboBlocks(uint32_t& count);
+// The number of the first n words of storyVars that are still 0.
+int wordsStillZero(int n);
+// "%i more element(s) to go!": the kinds a stage of marked kinds still lacks.
+extern const ProgressLine elementsToGoLine;
+// "Score %i point!" / "Score %i more points!": the points a score goal still lacks.
+extern const ProgressLine pointsLeftLine;

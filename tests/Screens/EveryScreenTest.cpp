@@ -274,7 +274,12 @@ const ScreenEntry kEveryScreen[] = {
          << s->run.progress << ' ' << s->run.carState << ' ' << s->roadTick << ' ' << s->carTick << ' '
          << s->fadeAlpha << ' ' << s->menu->menuState;
      })},
-    {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); }, handheldGameFields},
+    {"DGPetScreen", [] { return handheldGame<DGPetScreen>(1, 2, true, false, 0); },
+     fieldsOf<DGPetScreen>([](DGPetScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->readyPose.tick << ' ' << s->miniReady.tick << ' '
+         << s->miniGo.tick << ' ' << s->run.progress << ' ' << s->run.morph << ' ' << s->run.form << ' '
+         << s->rotateTick << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
+     })},
     {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
     {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
      fieldsOf<SimonSaysScreen>([](SimonSaysScreen* s, std::ostream& o) {

@@ -52,7 +52,8 @@ MinigameScreen::MinigameScreen(const char* screenName, const MinigamePhases& pha
       retrySelection(0),
       phases(phases),
       fadeAlpha(255),
-      windowAlpha(0) {
+      windowAlpha(0),
+      readyWaits(false) {
   std::snprintf(name, sizeof name, "%s", screenName);
   pollHandler = true;
   if (playerInfo == nullptr) playerInfo = &playersGameInfo.record;
@@ -102,7 +103,7 @@ void MinigameScreen::stepRun() {
       fc = 0;
     }
   } else if (p == phases.ready) {
-    if (stepStrip(miniReady, kReadyStrip)) p = phases.go;
+    if (!readyWaits && stepStrip(miniReady, kReadyStrip)) p = phases.go;
   } else if (p == phases.go) {
     if (stepStrip(miniGo, kGoStrip)) {
       p = phases.afterGo;
@@ -253,7 +254,7 @@ void MinigameScreen::draw(SDL_Surface* target) {
   if (p == phases.fadeIn || p == phases.quitFade) {
     SetAlpha(menu->MinigameFade.get(), fadeAlpha);
     DrawImage(target, menu->MinigameFade.get(), x, y);
-  } else if (p == phases.ready) {
+  } else if (p == phases.ready && !readyWaits) {
     drawStrip(target, menu->miniReadyImage.get(), miniReady, 160, 34, x, y + 43);
   } else if (p == phases.go) {
     drawStrip(target, menu->miniGoImage.get(), miniGo, 160, 120, x, y);

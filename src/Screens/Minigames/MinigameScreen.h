@@ -56,6 +56,8 @@ class MinigameScreen : public Screen {
   // What this frame draws of the fades and the window (worked out by the step).
   int fadeAlpha;
   int windowAlpha;
+  // The Ready strip waits (neither runs nor shows) while the game's own ready scene plays.
+  bool readyWaits;
 
  protected:
   // The game's own start of a run.

@@ -140,10 +140,7 @@ void StoryMapMode::idleKeys(MapStateRefs s, MapHost& host) {
     return;
   }
   if ((state = found(SDLK_LSHIFT)) != -2) {
-    // No stage has an intro scene to replay yet, so the key only toggles the letters.
-    if (state > 0 && !(look.bubblePhase == 6 && look.bubbleActive) && toggleRankLetters(look)) {
-      PlaySoundEffect(soundPlayerSelTab, 0);
-    }
+    if (state > 0) replayKey(s);
     return;
   }
   const int selection = STAGE_iCurrent;
@@ -161,6 +158,23 @@ void StoryMapMode::idleKeys(MapStateRefs s, MapHost& host) {
       startTeleport(look);
     }
   }
+}
+
+// On a fully open bubble the key enters a cleared stage through its intro scene once more;
+// otherwise it shows or hides the rank letters.
+void StoryMapMode::replayKey(MapStateRefs s) {
+  if (look.bubblePhase == 6 && look.bubbleActive) {
+    const int selection = STAGE_iCurrent;
+    if (selection >= 0 && selection < STORY_SCENE_STAGES && sceneStages[selection].intro != nullptr &&
+        getStageStatus(stageIdOf(selection)) > 0 && walk.grids.walkAt(walk.posX, walk.posY) == MAP_STOP) {
+      look.bubbleActive = false;
+      s.mapState = 2;
+      replayIntro = true;
+      PlaySoundEffect(soundStoryStageConfirm, 0);
+    }
+    return;
+  }
+  if (toggleRankLetters(look)) PlaySoundEffect(soundPlayerSelTab, 0);
 }
 
 void StoryMapMode::accept(MapStateRefs s, MapHost& host) {

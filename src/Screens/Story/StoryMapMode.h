@@ -74,6 +74,7 @@ class StoryMapMode {
  private:
   void idleKeys(MapStateRefs s, MapHost& host);
   void quitWindowKeys(MapStateRefs s, MapHost& host);
+  void replayKey(MapStateRefs s);
   void accept(MapStateRefs s, MapHost& host);
   void bubbleAndLabel(MapStateRefs s);
   const char* bubbleText() const;

@@ -8,6 +8,7 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
+#include "Minigames/MinigameCourses.h"
 #include "Minigames/MinigameResult.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Menu/MainMenuScreen2.h"
@@ -282,9 +283,12 @@ TEST_F(MinigameMenuTest, AWinOnHardWithTheTripleItemPaysThreeHundredAndTheRankSt
   EXPECT_EQ(menu->bonusTable[MINIGAME_HARD], 300);
   press(SDLK_RIGHT);
   runUntilState(menu, 2);
-  start<DGPetScreen>(menu, MINIGAME_HARD);
-  press(SDLK_s);
-  EXPECT_EQ(menu->menuState, 20);
+  DGPetScreen* game = start<DGPetScreen>(menu, MINIGAME_HARD);
+  for (int f = 0; f < 200 && game->phase[0] != DG_PLAY; f++) runFrames(1);
+  // The win from the frame of the goal on an empty ground.
+  rollerReset(game->run, game->level);
+  game->run.progress = rollerCourse(MINIGAME_HARD).goal;
+  runUntilState(menu, 20);
   EXPECT_EQ(menu->bonus, 300);
   runFrames(10);
   press(SDLK_z);  // before frame 100 a key only skips the wait; the count runs on in that frame
@@ -295,7 +299,8 @@ TEST_F(MinigameMenuTest, AWinOnHardWithTheTripleItemPaysThreeHundredAndTheRankSt
   EXPECT_EQ(playerInfo->RemainingPoints, 300);
   EXPECT_EQ(minigameInfo[1].rank, MINIGAME_TOP_RANK);
   EXPECT_EQ(playerInfo->minigameRank[1], 4);
-  press(SDLK_z);  // counted: back to the grid
+  press(SDLK_z);  // counted: the game fades out to the grid
+  for (int f = 0; f < 20 && top<MinigameMenuScreen>() != menu; f++) runFrames(1);
   EXPECT_EQ(top<MinigameMenuScreen>(), menu);
   EXPECT_EQ(menu->menuState, 1);
   EXPECT_TRUE(menu->fullDraw);

@@ -7,6 +7,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "Minigames/MinigameResult.h"
 #include "Screens/Effects/BlockFade.h"
+#include "Screens/Minigames/DGPetScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryStages.h"
@@ -24,6 +25,8 @@ const HandheldGame kGames[] = {
        const SDLKey keys[SIMON_BUTTONS] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
        return keys[(run.sequence[run.sequenceIndex] + 1) % SIMON_BUTTONS];
      }},
+    // Water against the fire block that comes first on every course.
+    {"Diviroz roller", 1, [](MinigameScreen*) { return SDLK_DOWN; }},
 };
 
 class MinigameSkeletonTest : public qln_test::HandheldTest {
@@ -70,7 +73,13 @@ TEST_F(MinigameSkeletonTest, TheStripsRestOnTheirPictures) {
       // The frame it arrives and the frames it is held.
       EXPECT_EQ(resting, r.frames);
     }
-    // The Finish strip rests 19 frames on its tenth picture, then hands the win over.
+    // The Finish strip rests 19 frames on its tenth picture, then hands the win over
+    // (a game with a success scene of its own runs the strip there).
+    if (s->phases.finish == -1) {
+      mgr->removeTopScreen();
+      mgr->removeTopScreen();
+      continue;
+    }
     s->phase[0] = s->phases.finish;
     int resting = 0;
     while (menu->menuState != MENU_RESULT_WIN && resting < 100) {

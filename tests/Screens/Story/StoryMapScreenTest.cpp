@@ -89,6 +89,33 @@ TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen
   EXPECT_TRUE(map->hidden);
 }
 
+TEST_F(StoryMapTest, LeftShiftOnAnOpenBubbleReplaysTheIntroOfAClearedStageOnly) {
+  ASSERT_EQ(sceneStages[0].intro, STORY_SceneScriptByName("SSA_stage_101_Init"));
+  standOn(4, 24);
+  tapKey(SDLK_s);
+  runFrames(6);
+  ASSERT_EQ(map->map.look.bubblePhase, 6);
+  const bool letters = map->map.look.rankLettersShown;
+  tapKey(SDLK_LSHIFT);
+  EXPECT_EQ(map->mapState, 0) << "not cleared yet: its intro plays on entering anyway";
+  EXPECT_EQ(map->map.look.rankLettersShown, letters) << "an open bubble keeps the letters as they are";
+
+  setStageStatus(101, 1);
+  tapKey(SDLK_LSHIFT);
+  EXPECT_EQ(map->mapState, 2);
+  EXPECT_FALSE(map->map.look.bubbleActive);
+  int frames = 1;
+  while (map->mode == 0 && frames < 20) {
+    mgr->process();
+    frames++;
+  }
+  EXPECT_EQ(frames, 12) << "the scene opens at frame 12, with no transition to the stage at 11";
+  EXPECT_EQ(top<BlockFade>(), nullptr);
+  EXPECT_EQ(map->scene.sceneScript, sceneStages[0].intro);
+  EXPECT_FALSE(map->map.replayIntro);
+  EXPECT_EQ(initCalls, 0);
+}
+
 TEST_F(StoryMapTest, TheBadgeTeleportsOnlyWithNoBubbleAndTheCarKeyIsHeldForSpeed) {
   standOn(4, 24);
   tapKey(SDLK_q);
