@@ -108,6 +108,35 @@ TEST(Endings, SlidesFadeInOverTwentyTwoFramesOrComeAtOnce) {
   EXPECT_EQ(endingDialogueStep(show, look), 0);
 }
 
+// A key held through the dialogue moves each line on as soon as it is typed (here at
+// once); a slide still takes its 22 frames.
+TEST(Endings, AHeldKeyHurriesTheLinesButNotTheSlides) {
+  const StoryCutSceneAction script[] = {{CUT_OP_LINE, "VAZ", "A", 150},
+                                        {CUT_OP_SLIDE_FADE, nullptr, nullptr, 0},
+                                        {CUT_OP_LINE, "KEPH", "B", 150},
+                                        {CUT_OP_END, nullptr, nullptr, 0}};
+  resetCutDialog();
+  CutShow show = newCutShow(5);
+  show.phase = END_DIALOGUE;
+  EndingLook look;
+  CutDialogBox box;
+  cutDialogStart(box, script);
+  box.dialogRunning = true;
+  box.dialogStepTaken = false;
+  int frames = 0, slideFrames = 0;
+  while (endingDialogueStep(show, look) == 0 && frames < 1000) {
+    cutDialogCutHold(box, true);
+    endingDialoguePrepare(show, look, box);
+    slideFrames += look.fadingSlide == 0;
+    cutDialogHoldFrame(box);
+    frames++;
+  }
+  EXPECT_EQ(slideFrames, 22);
+  EXPECT_EQ(look.slideIndex, 0);
+  EXPECT_LT(frames, 22 + 10) << "the lines held for a frame each, not 150";
+  EXPECT_EQ(show.phase, END_TO_WHITE);
+}
+
 // The last picture: a key does nothing until its 151st counted frame; the first ending
 // also leaves it at frame 901, the second only by a key.
 TEST(Endings, TheLastPictureWaitsForItsKeyOrItsTime) {
