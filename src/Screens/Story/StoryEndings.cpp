@@ -14,6 +14,7 @@
 #include "EndingTexts.h"
 #include "PLIB.h"
 #include "Screens/Destinations.h"
+#include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Sound/MusicManager.h"
@@ -63,7 +64,9 @@ void StoryCutScene::LoadResourcesEnding1() {
 }
 
 void StoryCutScene::removeMap() {
-  if (manager != nullptr) manager->removeScreen(0);
+  // The bottom screen is the map the ending was started over; an ending at the bottom
+  // of the stack itself (started with no map under it) keeps its place.
+  if (manager != nullptr && manager->stack->size() > 1 && manager->getScreen(0) != this) manager->removeScreen(0);
   map = nullptr;
 }
 
