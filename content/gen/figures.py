@@ -407,7 +407,11 @@ def figure_look(ctx):
             if style == 'map' and ctx.h // max(1, ctx.n) < 24 or (style == 'map' and fb[3] - fb[1] <= 16):
                 _map_walker(ctx.img, fb, ch, pose_name, k, p.get('direction', 'front'))
                 continue
-            figure(ctx.img, fb, ch, pose_name, t, k, facing if not back else 1, keyed=ctx.keyed,
+            pose_k = pose_name
+            if p.get('who') == 'enemy' and k > 0:
+                # an enemy stands on its first picture and falls on the others
+                pose_k = 'down'
+            figure(ctx.img, fb, ch, pose_k, t, k, facing if not back else 1, keyed=ctx.keyed,
                    ground=ctx.colours['panel'])
 
 

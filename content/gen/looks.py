@@ -288,7 +288,8 @@ RULES = [
     (r'story_cutscene_picture', 'frame', {'place': 'night', 'holes': '80,52,160,120'}),
     (r'story_cutscene_stage(?P<world>[a-h])_minipic', 'scene', {}),
     (r'story_cutscene_stage(?P<world>[a-h])_sepia', 'scene', {'mood': 'sepia'}),
-    (r'story_dialogwindow|ruzi_textwindow', 'window', {'style': 'dialog'}),
+    (r'ruzi_textwindow', 'symbol', {'symbol': 'ruzi_window'}),
+    (r'story_dialogwindow', 'window', {'style': 'dialog'}),
     (r'story_formatbar_(top|bottom)', 'fill', {'colour': 'black'}),
     (r'story_help_window', 'window', {'style': 'help', 'motion': 'open'}),
     (r'story_stage_select2', 'window', {'style': 'plate'}),
@@ -431,17 +432,22 @@ RULES = [
     (r'diviroz_win', 'symbol', {'symbol': 'roller_dance'}),
 
     # Samurai Kaseru
+    # struck by the enemy's blow, the samurai goes down
+    (r'samurai_duel_strip_samurai_hit', 'figure', {'who': 'samurai', 'pose': 'down'}),
+    # after the slash he stands still while the enemy falls; at the end he raises a hand
+    (r'samurai_duel_strip_samurai_after_the_slash', 'figure', {'who': 'samurai', 'pose': 'stand'}),
+    (r'samurai_duel_strip_samurai_last_pose', 'figure', {'who': 'samurai', 'pose': 'wave'}),
     (r'samurai_duel_strip_samurai_(?P<pose>standing|hit|entering|after_the_slash|slashing|last_pose|last_slash)',
      'figure', {'who': 'samurai'}),
-    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy'}),
+    (r'samurai_duel_strip_enemy_(?P<index>\d)', 'figure', {'who': 'enemy', 'direction': 'left'}),
     (r'samurai_duel_strip_(duel_banner|start_cue)', 'words', {'plate': 'none', 'motion': 'grow'}),
     (r'samurai_background', 'scene', {'place': 'dojo'}),
     (r'samurai_foreground', 'scene', {'place': 'grass_strip'}),
     (r'samurai_grass', 'symbol', {'symbol': 'grass', 'motion': 'wave'}),
     (r'samurai_omigoto', 'words', {'plate': 'none', 'motion': 'letters'}),
     (r'samurai_sun_stamp', 'words', {'plate': 'stamp'}),
-    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'rise'}),
-    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'motion': 'wave'}),
+    (r'samurai_sun', 'symbol', {'symbol': 'sun', 'motion': 'shine'}),
+    (r'samurai_windwave', 'symbol', {'symbol': 'wind', 'kind': 'wind', 'motion': 'wave'}),
 
     # Don't Question Mark
     (r'questionmark_background', 'scene', {'place': 'stage'}),
@@ -475,12 +481,12 @@ RULES = [
     (r'rera_target\.png', 'symbol', {'symbol': 'target'}),
 
     # Ruzi's Treasure
-    (r'ruzi_animations', 'figure', {'who': 'ruzi', 'style': 'map'}),
-    (r'ruzi_arrow', 'symbol', {'symbol': 'cursor', 'ground': 'panel'}),
-    (r'ruzi_obj_1chest', 'symbol', {'symbol': 'chest', 'style': 'pair'}),
-    (r'treasure_room_object_(?P<index>\d+)', 'symbol', {'style': 'pair'}),
-    (r'ruzi_stage0(?P<index>\d)', 'scene', {'place': 'cave'}),
-    (r'ruzi_statusbar', 'window', {'style': 'bar'}),
+    (r'ruzi_animations', 'symbol', {'symbol': 'ruzi_walk'}),
+    (r'ruzi_arrow', 'symbol', {'symbol': 'ruzi_arrow'}),
+    (r'ruzi_obj_1chest', 'symbol', {'symbol': 'ruzi_object', 'index': '0'}),
+    (r'treasure_room_object_(?P<index>\d+)', 'symbol', {'symbol': 'ruzi_object'}),
+    (r'ruzi_stage0(?P<index>\d)', 'symbol', {'symbol': 'ruzi_room'}),
+    (r'ruzi_statusbar', 'symbol', {'symbol': 'ruzi_bar'}),
 ]
 
 

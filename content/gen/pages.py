@@ -102,7 +102,8 @@ def how_to(img, box, colours, heading, controls, place, who, seed=0):
 
 
 # The how-to-play pages written for a game so far, by game and page: the lines of the
-# page, each a key cap (symbol and direction, or None) with its English and Japanese words.
+# page, each a key cap (('arrow', direction), ('letter', key), ('element', kind) or None)
+# with its English and Japanese words.
 HOWTO_PAGES = {
     0: (
         ((None, 'Cars and trucks come at you.', 'くるまと トラックが くるよ'),
@@ -112,6 +113,16 @@ HOWTO_PAGES = {
          (('arrow', 'right'), 'Hold: right lane', 'おすと みぎの レーン'),
          (None, 'Let go: back to the middle', 'はなすと まんなかに もどる'),
          (None, 'A truck takes two lanes', 'トラックは ２レーン ふさぐ')),
+    ),
+    5: (
+        ((None, 'Clear five rooms in time.', 'じかんまでに ５つの へやを ぬけよう'),
+         (None, 'A thing blocks each room.', 'どの へやにも じゃまものが いる'),
+         (None, 'Pick the verb that fits it!', 'あう ことばを えらぼう'),
+         (None, 'A wrong word costs time.', 'まちがえると じかんが へる')),
+        ((('arrow', 'up'), 'Walk the room', 'へやを あるく'),
+         (('letter', 'S'), 'Facing it: the words', 'むかいあって ことばを ひらく'),
+         (('arrow', 'down'), 'Pick a word', 'やじるしで ことばを えらぶ'),
+         (('letter', 'S'), 'Try the word!', 'もういちど おして ためす')),
     ),
     # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
     1: (
@@ -123,6 +134,15 @@ HOWTO_PAGES = {
          (('element', 'wood'), 'Up: wood', 'うえ： き'),
          (('element', 'metal'), 'Left: metal', 'ひだり： きんぞく'),
          (('element', 'earth'), 'A: earth', 'A： つち')),
+    ),
+    2: (
+        ((None, 'Kaseru faces three foes.', 'カセルの まえに てきが ３人'),
+         (None, 'His focus meter fills up.', 'しゅうちゅうメーターが たまる'),
+         (None, 'Strike while it is full!', 'いっぱいの ときに きろう')),
+        ((('letter', 'S'), 'Press: slash', 'おすと きる'),
+         (None, 'Full: its top line lights', 'まんタンで 上の せんが ひかる'),
+         (None, 'Too soon or late: you lose', 'はやすぎも おそすぎも まけ'),
+         (None, 'Each foe is quicker', 'てきごとに はやくなる')),
     ),
     3: (
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
@@ -156,6 +176,20 @@ def _lamps(img, box, lit):
 JAPANESE_TITLES = {0: 'ディデロ・ゾヴィザ'}
 
 
+def _meter(img, box, index):
+    """The samurai's focus meter in the scene's corner: filling on the first page, full
+    with its bright top line on the second: the moment to strike."""
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box
+    mx0, my0, mx1, my1 = x1 - 18, y0 + 6, x1 - 6, y0 + 56
+    d.rounded_rectangle([mx0 - 2, my0 - 2, mx1 + 2, my1 + 2], radius=3, fill=safe((40, 20, 20)),
+                        outline=safe((240, 220, 180)), width=2)
+    fill = my1 - (my1 - my0) * (6 if index == 1 else 10) // 10
+    d.rectangle([mx0, fill, mx1, my1], fill=safe((230, 60, 50)))
+    if index == 2:
+        d.line([mx0, my0, mx1, my0], fill=safe((255, 255, 255)), width=2)
+
+
 def _race(img, box, index):
     """The racer's scene: the player's car in its lane below the warning arrow of what
     comes down the next lane (on the second page, the car turning into the left lane)."""
@@ -171,6 +205,48 @@ def _race(img, box, index):
         symbols.draw(img, (cx - 34, y1 - 22, cx - 10, y1 - 4), 'player_car', car)
         symbols.draw(img, (cx - 6, y0 + 38, cx + 6, y0 + 50), 'arrow', warn, 'down')
         symbols.draw(img, (cx - 14, y0 + 54, cx + 30, y0 + 80), 'truck_back', symbols.symbol_colours(symbols.TRUCK_COLOUR))
+
+
+def _treasure_room(img, box, index):
+    """Ruzi's Treasure's scene: a room seen from above as the game shows it, Ruzi walking
+    up to the chest (first page), or facing a slime with the verb list open and the arrow
+    on FIGHT (second page)."""
+    import ruzi_art as art
+    x0, y0, x1, y1 = box
+    d = ImageDraw.Draw(img)
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(art.ROOM_COLOURS[0][1], 0.5)))
+    cols, rows = (x1 - x0) // art.CELL, (y1 - y0) // art.CELL
+    ox = x0 + (x1 - x0 - cols * art.CELL) // 2
+    oy = y0 + (y1 - y0 - rows * art.CELL) // 2
+    floor, wall = art.ROOM_COLOURS[0]
+    for r in range(rows):
+        for c in range(cols):
+            x, y = ox + c * art.CELL, oy + r * art.CELL
+            if r == 0 or c == 0 or c == cols - 1:
+                art._wall(d, x, y, wall, r == 0 and 0 < c < cols - 1)
+            else:
+                art._floor(d, x, y, floor, c, r)
+    mid = ox + (cols // 2) * art.CELL
+    if index == 1:
+        art._chest(d, mid, oy + art.CELL, False)
+        art._ruzi(d, mid, oy + (rows - 2) * art.CELL, 'up', True)
+        for k in range(2, rows - 2):
+            d.point([mid + 7, oy + k * art.CELL + 8], fill=safe(art.GOLD))
+        return
+    art._slime(d, mid, oy + art.CELL, False)
+    art._ruzi(d, mid, oy + 2 * art.CELL, 'up', False)
+    wx0, wy0 = x0 + 8, oy + 3 * art.CELL + 2
+    wx1, wy1 = x1 - 8, min(y1 - 4, wy0 + 40)
+    d.rectangle([wx0, wy0, wx1, wy1], fill=safe(art.PANEL), outline=safe(art.FRAME_DARK))
+    d.rectangle([wx0 + 1, wy0 + 1, wx1 - 1, wy1 - 1], outline=safe(art.FRAME_LIGHT))
+    words = ('JELLY', 'FIGHT', 'RIGHT')
+    step = (wy1 - wy0 - 4) // len(words)
+    for k, word in enumerate(words):
+        ty = wy0 + 3 + k * step
+        if word == 'FIGHT':
+            d.polygon([(wx0 + 5, ty + 2), (wx0 + 10, ty + step // 2), (wx0 + 5, ty + step - 2)], fill=safe(art.GOLD))
+        lettering.draw(img, (wx0 + 14, ty, wx1 - 4, ty + step), word, (250, 250, 244), None, style='plain',
+                       align='left', lines=False)
 
 
 def howto_written(img, box, colours, game, index, seed=0, only=None):
@@ -189,6 +265,8 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 5:
+        _treasure_room(img, scene, index)
     elif game == 1:
         picture(img, scene, place, (), seed)
         # the pet as fire lets the fire block through; the hint tells the key
@@ -196,6 +274,9 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
             roller_art.scene(img, scene, 'fire', 'fire')
         else:
             roller_art.scene(img, scene, None, 'water', hint=True)
+    elif game == 2:
+        picture(img, scene, place, who, seed)
+        _meter(img, scene, index)
     else:
         picture(img, scene, place, who if index == 1 else (), seed)
         # on the first page in front of Q. Mark, as on his table
@@ -217,7 +298,12 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
             tx += 44
         elif key is not None:
             symbols.draw(img, (tx, y + 2, tx + 20, y + 20), 'key_cap', symbols.symbol_colours(lighten(colours['panel'], 0.6)))
-            symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']), key[1])
+            if key[0] == 'letter':
+                lettering.draw(img, (tx + 4, y + 4, tx + 16, y + 16), key[1], colours['accent'], colours['outline'],
+                               bold=True)
+            else:
+                symbols.draw(img, (tx + 5, y + 5, tx + 15, y + 14), key[0], symbols.symbol_colours(colours['accent']),
+                             key[1])
             tx += 26
         texts = (english, japanese) if only is None else ((english, japanese)[only],)
         half = min(14, step // len(texts))

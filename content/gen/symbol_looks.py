@@ -1,5 +1,5 @@
 """The looks of symbols and blocks: what a symbol or block entry shows, frame by frame,
-on its ground; the shop's items and the treasure room's objects by their entries' words."""
+on its ground; the shop's items by their entries' words."""
 import math
 
 from PIL import ImageDraw
@@ -7,6 +7,7 @@ from PIL import ImageDraw
 import canvas
 import options
 import rera_art
+import ruzi_art
 import roller_art
 from blocks import column, cover, mark_colours, strip_frame
 from kinds import COLOURS, KINDS
@@ -17,9 +18,6 @@ from symbols import ELEMENTS, PLAYER_CAR_COLOUR, TRUCK_COLOUR, draw, emblem, sym
 # the shop's items by the word of their entry
 ITEMS = {'badge': 'badge', 'beeper': 'beeper', 'brief': 'briefcase', 'car': 'car', 'card': 'card', 'dupli': 'copies',
          'glasses': 'glasses', 'saifu': 'purse', 'tripli': 'triple', 'wallet': 'wallet'}
-# the treasure room's nineteen objects, the chest first
-TREASURES = ['chest', 'vase', 'lamp', 'crown', 'gem', 'key', 'bell', 'book', 'scroll', 'sword', 'coin', 'medal',
-             'heart', 'note', 'star', 'cheese', 'framed', 'glasses', 'disk']
 # colours of things that have their own
 OWN_COLOURS = {'cheese': (250, 200, 60), 'coin': (240, 190, 50), 'gem': (80, 200, 230), 'crown': (250, 200, 60),
                'heart': (230, 60, 90), 'chest': (150, 90, 40), 'badge': (240, 190, 60), 'medal': (240, 190, 60),
@@ -48,8 +46,6 @@ def symbol_look(ctx):
         kind = KINDS[int(ctx.get('index'))]
     if name is None and ctx.get('item'):
         name = ITEMS[ctx.get('item')]
-    if name is None and 'treasure_room_object' in ctx.row.path:
-        name = TREASURES[int(ctx.get('index'))]
     if name is None and kind is not None:
         name = kind
     if name is None and ctx.get('grades'):
@@ -63,6 +59,9 @@ def symbol_look(ctx):
         return
     if name in rera_art.SYMBOLS:
         rera_art.SYMBOLS[name](ctx)
+        return
+    if name in ruzi_art.SYMBOLS:
+        ruzi_art.SYMBOLS[name](ctx)
         return
     if name in roller_art.SYMBOLS:
         roller_art.SYMBOLS[name](ctx)

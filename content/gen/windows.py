@@ -296,9 +296,15 @@ def gauge_look(ctx):
     if 'samurai_gauge' in path:
         # frame, fill and lit fill side by side, the fill in rows 11 to 57
         d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
-        d.rounded_rectangle([2, 6, 27, 62], radius=4, outline=safe((240, 220, 180)), width=2)
+        d.rounded_rectangle([2, 6, 27, 62], radius=4, fill=safe((44, 22, 24)), outline=safe((240, 220, 180)), width=2)
         d.rectangle([33, 11, 56, 57], fill=safe(main))
         d.rectangle([63, 11, 86, 57], fill=safe(lighten(main, 0.5)))
+        # the full mark: only a full meter reaches row 11, so it is seen on that frame alone
+        d.line([33, 11, 56, 11], fill=safe((255, 255, 255)))
+        d.line([63, 11, 86, 11], fill=safe((255, 230, 60)))
+        # notches on the frame at the full mark's height
+        for x0 in (0, 27):
+            d.rectangle([x0, 10, x0 + 2, 12], fill=safe((240, 220, 180)))
         return
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
         w, h = x1 - x0, y1 - y0

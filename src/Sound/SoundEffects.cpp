@@ -20,9 +20,9 @@ Mix_Chunk* LoadSoundEffectLib(LibData* lib, unsigned index) {
   return chunk;
 }
 
-void PlaySoundEffect(Mix_Chunk* chunk, int loops) {
-  if (chunk == nullptr) return;
-  Mix_PlayChannelTimed(-1, chunk, loops, -1);
+int PlaySoundEffect(Mix_Chunk* chunk, int loops) {
+  if (chunk == nullptr) return -1;
+  return Mix_PlayChannelTimed(-1, chunk, loops, -1);
 }
 
 void FreeSoundEffect(Mix_Chunk* chunk) {

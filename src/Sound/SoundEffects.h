@@ -13,8 +13,8 @@
 Mix_Chunk* LoadSoundEffectLib(LibData* lib, unsigned index);
 
 // Plays on the first free channel (not at all when every channel is busy); loops 0
-// plays once. A NULL chunk plays nothing.
-void PlaySoundEffect(Mix_Chunk* chunk, int loops);
+// plays once. A NULL chunk plays nothing. The channel it plays on, or -1.
+int PlaySoundEffect(Mix_Chunk* chunk, int loops);
 
 void FreeSoundEffect(Mix_Chunk* chunk);
 

@@ -280,7 +280,12 @@ const ScreenEntry kEveryScreen[] = {
          << s->miniGo.tick << ' ' << s->run.progress << ' ' << s->run.morph << ' ' << s->run.form << ' '
          << s->rotateTick << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
      })},
-    {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); }, handheldGameFields},
+    {"SamuraiScreen", [] { return handheldGame<SamuraiScreen>(1, false, 0, false); },
+     fieldsOf<SamuraiScreen>([](SamuraiScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->duel << ' ' << s->meter.gauge << ' '
+         << s->meter.gaugeHold << ' ' << s->meter.gaugeFlash << ' ' << s->windX << ' ' << s->whiteAlpha << ' '
+         << s->blackAlpha << ' ' << s->showForeground << ' ' << s->menu->menuState;
+     })},
     {"SimonSaysScreen", [] { return handheldGame<SimonSaysScreen>(1, 0, false, false, 0); },
      fieldsOf<SimonSaysScreen>([](SimonSaysScreen* s, std::ostream& o) {
        o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
@@ -292,7 +297,12 @@ const ScreenEntry kEveryScreen[] = {
        o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->launcherPicture << ' ' << s->throw_.drift << ' '
          << s->throw_.pointerX << ' ' << s->sceneFrame << ' ' << s->fadeAlpha << ' ' << s->menu->menuState;
      })},
-    {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); }, handheldGameFields},
+    {"RuziScreen", [] { return handheldGame<RuziScreen>(1, 1, true); },
+     fieldsOf<RuziScreen>([](RuziScreen* s, std::ostream& o) {
+       o << s->phase[0] << ' ' << s->frameCount[0] << ' ' << s->miniReady.tick << ' ' << s->miniGo.tick << ' '
+         << s->game.timer << ' ' << s->game.roomIndex << ' ' << s->game.whiteAlpha << ' ' << s->game.blackAlpha
+         << ' ' << s->menu->menuState;
+     })},
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); },
      fieldsOf<MuseumScreen>([](MuseumScreen* s, std::ostream& o) {
        o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '

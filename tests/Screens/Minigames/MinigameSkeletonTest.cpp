@@ -8,6 +8,7 @@
 #include "Minigames/MinigameResult.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Minigames/DGPetScreen.h"
+#include "Screens/Minigames/SamuraiScreen.h"
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryStages.h"
@@ -27,6 +28,8 @@ const HandheldGame kGames[] = {
      }},
     // Water against the fire block that comes first on every course.
     {"Diviroz roller", 1, [](MinigameScreen*) { return SDLK_DOWN; }},
+    // The meter is empty as the duel starts: a slash then misses.
+    {"Samurai Kaseru", 2, [](MinigameScreen*) { return SDLK_s; }},
 };
 
 class MinigameSkeletonTest : public qln_test::HandheldTest {
@@ -58,6 +61,15 @@ TEST_F(MinigameSkeletonTest, TheStripsRestOnTheirPictures) {
   for (const HandheldGame& g : kGames) {
     SCOPED_TRACE(g.name);
     MinigameScreen* s = start(g, MINIGAME_NORMAL);
+    if (s->phases.ready < 0) {
+      // A game with its own opening: no strip runs on the way to play.
+      toPlay(s);
+      EXPECT_EQ(s->miniReady.tick, -1);
+      EXPECT_EQ(s->miniGo.tick, -1);
+      mgr->removeTopScreen();
+      mgr->removeTopScreen();
+      continue;
+    }
     struct Rest {
       int phase;
       const StripPlay* strip;
@@ -124,6 +136,8 @@ TEST_F(MinigameSkeletonTest, TheFailureWindowWaitsForThePointAndRetryKeepsTheLev
   for (const HandheldGame& g : kGames) {
     SCOPED_TRACE(g.name);
     MinigameScreen* s = start(g, MINIGAME_HARD);
+    // The run's first phase: the common fade-in, or the game's own opening.
+    const int opening = s->phase[0];
     toPlay(s);
     press(g.losingKey(s));
     ASSERT_TRUE(runUntil([&] { return menu->menuState == MENU_RESULT_FAILURE; }));
@@ -135,7 +149,7 @@ TEST_F(MinigameSkeletonTest, TheFailureWindowWaitsForThePointAndRetryKeepsTheLev
     EXPECT_EQ(playerInfo->RemainingPoints, points + 1);
     openWindow();
     confirm();
-    EXPECT_EQ(s->phase[0], s->phases.fadeIn);
+    EXPECT_EQ(s->phase[0], opening);
     EXPECT_EQ(s->level, MINIGAME_HARD);
     EXPECT_EQ(menu->menuState, 2);
     EXPECT_FALSE(s->lost);
