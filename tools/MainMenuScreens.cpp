@@ -141,7 +141,7 @@ struct Tool {
     }
   }
 
-  void standIns() {
+  void destinations() {
     const char* names[] = {"story", "making-of", "museum", "statistics"};
     for (int i = 0; i < 4; i++) {
       clear();
@@ -151,7 +151,7 @@ struct Tool {
                            : static_cast<Screen*>(new StatsScreen());
       mgr->addScreen(s);
       frames(2);
-      shot(std::string("stand-in-") + names[i]);
+      shot(std::string("destination-") + names[i]);
     }
     clear();
   }
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     Tool tool{&mgr, video, argv[2], language == 0 ? "en" : "ja"};
     tool.wheel();
     tool.submenus();
-    tool.standIns();
+    tool.destinations();
     ok &= tool.ok;
     globalScreenManager = nullptr;
   }

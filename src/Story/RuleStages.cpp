@@ -6,6 +6,13 @@ const MinigameStage minigameStages[] = {
     {106, 0, 0, 0},
     {204, 1, 0, 0},
     {209, 2, 0, 0},
+    {304, 2, 1, 0},
+    {308, 1, 1, 0},
+    {403, 0, 1, 0},
+    {408, 1, 0, 1},
+    {503, 0, 0, 1},
+    {507, 2, 1, 1},
+    {509, 1, 1, 1},
     {602, 0, 1, 1},
     {607, 2, 0, 1},
     {702, 0, 1, 2},
@@ -19,7 +26,16 @@ const MinigameStage minigameStages[] = {
 
 namespace {
 
-const RuleStage* const kWorlds[] = {worldOneStages, worldTwoStages, worldSixStages, worldSevenStages, worldEightStages};
+const RuleStage* const kWorlds[] = {
+    worldOneStages,
+    worldTwoStages,
+    worldThreeStages,
+    worldFourStages,
+    worldFiveStages,
+    worldSixStages,
+    worldSevenStages,
+    worldEightStages,
+};
 
 }  // namespace
 

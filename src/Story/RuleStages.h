@@ -29,6 +29,9 @@ struct MinigameStage {
 // The rows of one world, ended by a row with id 0.
 extern const RuleStage worldOneStages[];
 extern const RuleStage worldTwoStages[];
+extern const RuleStage worldThreeStages[];
+extern const RuleStage worldFourStages[];
+extern const RuleStage worldFiveStages[];
 extern const RuleStage worldSixStages[];
 extern const RuleStage worldSevenStages[];
 extern const RuleStage worldEightStages[];

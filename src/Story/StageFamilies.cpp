@@ -6,6 +6,7 @@
 #include "Engine/PlayerInfo.h"
 #include "Story/JapaneseNumbers.h"
 #include "Story/RuleStages.h"
+#include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
 StoryMatchView storyMatch = {nullptr, 0, 0};
@@ -122,6 +123,15 @@ int kindsStillShort() {
 void resetStageFamilies() {
   storyMatch = StoryMatchView{nullptr, 0, 0};
   storyStageFailed = false;
+}
+
+int rankAtLeast(int value, int top, int a, int b) {
+  sm_rank = value >= top ? RANK_TOP : value >= a ? RANK_A : value >= b ? RANK_B : RANK_C;
+  return sm_rank;
+}
+
+void latchTimeChainUpTo(uint32_t& latch, uint32_t cap) {
+  if (latch <= cap) latchTimeChain(latch);
 }
 
 bool elementCombo(uint32_t& snapshot, int kind, int combo, uint32_t rise) {

@@ -65,6 +65,10 @@ int kindsStillShort();
 // No match seen and no stage failed, as at program start.
 void resetStageFamilies();
 
+// A rank read off a count against three thresholds, highest first: top, A, B, else C.
+int rankAtLeast(int value, int top, int a, int b);
+// A time-chain latch that follows the counter only while it is at most `cap`.
+void latchTimeChainUpTo(uint32_t& latch, uint32_t cap);
 // An element combo: the cleared counter of `kind` has risen by at least `rise` since the
 // frame before while the match's largest combo is at least `combo`. `snapshot` holds the
 // counter of the frame before; a frame that does not clear takes it again.

@@ -184,11 +184,6 @@ Screen* handheldGame(Args... args) {
   return new Game(menu, args...);
 }
 
-const auto handheldGameFields = fieldsOf<MinigameStandIn>([](MinigameStandIn* s, std::ostream& o) {
-  o << s->fadeDone << ' ' << s->won << ' ' << s->lost << ' ' << s->menu->menuState << ' ' << s->menu->stateFrame
-    << ' ' << s->menu->quitAlpha;
-});
-
 MenuBackgroundScreen* menuBackground() {
   auto* s = new MenuBackgroundScreen;
   s->tile.reset(CreateBuffer(16, 16));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstddef>
 #include <fstream>
 #include <regex>
@@ -11,7 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "Story/BossBattles.h"
+#include "Story/RuleStages.h"
+#include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
+#include "support/SharedState.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -55,6 +60,44 @@ TEST(StoryStageTable, NinetyNineRowsInWorldOrderEachOnACellOfItsOwn) {
   EXPECT_EQ(getStoryStageIndexByPos(0, 0), -1);
   EXPECT_EQ(getStoryStage(116), -1);
   EXPECT_EQ(getStoryStage(0), -1);
+}
+
+// Rule stages have help in both languages, minigame and boss rows none; the special
+// objective and its help come together in both languages, exactly in the listed stages.
+TEST(StoryStageTable, HelpAndSpecialTextsFollowEachRowsKind) {
+  int rules = 0, minigames = 0, bosses = 0;
+  for (const StoryStage& row : storyStages) {
+    SCOPED_TRACE(row.id);
+    const bool special = kSpecials.count(row.id) == 1;
+    if (ruleStage(row.id) != nullptr) {
+      rules++;
+      EXPECT_NE(row.help[0], nullptr);
+      EXPECT_NE(row.help[1], nullptr);
+    } else if (minigameStage(row.id) != nullptr || bossBattleOf(row.id) != nullptr) {
+      (bossBattleOf(row.id) != nullptr ? bosses : minigames)++;
+      EXPECT_EQ(row.help[0], nullptr);
+      EXPECT_EQ(row.help[1], nullptr);
+      EXPECT_FALSE(special);
+    } else {
+      ADD_FAILURE() << "a row with no routines of its own";
+      continue;
+    }
+    for (int lang : {0, 1}) {
+      EXPECT_EQ(row.specialObjective[lang] != nullptr, special) << lang;
+      EXPECT_EQ(row.specialHelp[lang] != nullptr, special) << lang;
+    }
+  }
+  EXPECT_EQ(rules, 74);
+  EXPECT_EQ(minigames, 18);
+  EXPECT_EQ(bosses, 7);
+}
+
+// Every stage cleared, with its special objective where it has one: the story's
+// completion points reach their maximum.
+TEST(StoryStageTable, EveryClearOfTheStoryMakesTheMostStoryPoints) {
+  for (const StoryStage& row : storyStages) setStageStatus(row.id, row.specialObjective[0] != nullptr ? 3 : 1);
+  EXPECT_EQ(getStoryPercentage(), 122);
+  qln_test::resetSharedState();
 }
 
 TEST(StoryStageTable, TheRecordKeepsItsFieldsInOrder) {

@@ -35,6 +35,12 @@ TEST_F(StageInits, ARuleStageGetsItsBoardArenaSettingsAndSnapshot) {
       {205, SKILL_BEGINNER, LEVEL_NORMAL, 0, 0, -1, -1, -1, -1, 70},
       {207, SKILL_BEGINNER, LEVEL_NORMAL, 0, 1, -1, -1, -1, 40000, 0},
       {211, SKILL_EXPERT, LEVEL_MASTER, 0, 0, -1, -1, -1, -1, 0},
+      {307, SKILL_BEGINNER, LEVEL_NORMAL, 3600, 0, -1, -1, -1, -1, 70},
+      {312, SKILL_BEGINNER, LEVEL_NORMAL, 0, 1, 40, 30, 240, 30000, 0},
+      {314, SKILL_BEGINNER, LEVEL_MASTER, 1800, 0, -1, -1, -1, -1, 0},
+      {405, SKILL_ADVANCED, LEVEL_HARD, 5400, 0, -1, -1, -1, -1, 0},
+      {409, SKILL_ADVANCED, LEVEL_HARD, 3600, 0, -1, -1, -1, -1, 9},
+      {505, SKILL_EXPERT, LEVEL_NORMAL, 0, 1, 30, 45, 600, -1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -63,8 +69,9 @@ TEST_F(StageInits, ARuleStageGetsItsBoardArenaSettingsAndSnapshot) {
 
 TEST_F(StageInits, AMinigameStageOpensTheGameCenterAtItsGame) {
   const struct {
-    int id, column, row;
-  } cases[] = {{106, 0, 0}, {204, 1, 0}, {209, 2, 0}};
+    int id, column, row, difficulty;
+  } cases[] = {{106, 0, 0, 0}, {204, 1, 0, 0}, {209, 2, 0, 0}, {304, 2, 1, 0}, {308, 1, 1, 0},
+               {403, 0, 1, 0}, {408, 1, 0, 1}, {503, 0, 0, 1}, {507, 2, 1, 1}, {509, 1, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     enter(c.id);
@@ -77,7 +84,7 @@ TEST_F(StageInits, AMinigameStageOpensTheGameCenterAtItsGame) {
     EXPECT_TRUE(menu->story);
     EXPECT_EQ(menu->column, c.column);
     EXPECT_EQ(menu->row, c.row);
-    EXPECT_EQ(menu->difficulty, 0);
+    EXPECT_EQ(menu->difficulty, c.difficulty);
   }
 }
 

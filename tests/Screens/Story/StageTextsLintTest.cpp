@@ -1,4 +1,4 @@
-// The stage texts of worlds 1, 2 and 6 to 8 as the help window shows them: both languages for
+// The stage texts as the help window shows them: both languages for
 // every text, Japanese as the font reads it (a marker, then 3-byte units, each with a
 // glyph), and each page within its 511 bytes, its four lines and the window's width in
 // the game's own width routines.
@@ -75,13 +75,12 @@ void expectPageFits(const char* page, bool japanese) {
 
 class StageTextsLint : public qln_test::BuiltArchiveTest {};
 
-TEST_F(StageTextsLint, EveryTextOfWorldsOneTwoAndSixToEightIsInBothLanguagesAndFitsItsWindow) {
+TEST_F(StageTextsLint, EveryStageTextIsInBothLanguagesAndFitsItsWindow) {
   initGameScreenSprites();
   ASSERT_NE(puzzleFontBlackPal, nullptr);
   ASSERT_NE(japaneseFont, nullptr);
   for (int i = 0; i < STORY_STAGES; i++) {
     const StoryStage& row = storyStages[i];
-    if (row.id > 212 && row.id < 601) continue;
     SCOPED_TRACE(row.id);
     expectJapaneseText(row.objective[1]);
     EXPECT_EQ(row.specialObjective[1] != nullptr, row.specialObjective[0] != nullptr);
