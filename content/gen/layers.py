@@ -73,6 +73,7 @@ LAYERS = (
         'minigame_descriptions',
         'cut_texts',
         'cut_scripts',
+        'ending_texts',
         'minigame_courses',
         'ruzi_tables',
         'japanese_table',

@@ -309,7 +309,7 @@ RULES = [
     (r'cutscene5_mountain', 'symbol', {'symbol': 'mountain', 'ground': 'key'}),
     (r'cutscene6_background1', 'scene', {'place': 'festival'}),
     (r'cutscene6_background2', 'scene', {'place': 'sky', 'mood': 'keyed'}),
-    (r'cutscene6_balloons', 'symbol', {'symbol': 'balloons'}),
+    (r'cutscene6_balloons', 'symbol', {'symbol': 'balloons', 'piece': '0,0,28,40'}),
     (r'cutscene6_foreground', 'picture', {'place': 'festival', 'who': 'vaz,ilvo,keph'}),
 
     # ---- endings -----------------------------------------------------------------------

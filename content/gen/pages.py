@@ -379,6 +379,32 @@ MINIGAME_KEYS = [(('arrow', 'left'), ('arrow', 'right')), (('fire', 'right'), ('
                  (('arrow', 'up'), ('arrow', 'down'), ('chest', 'right'))]
 WORLD_ORDER = 'abcdefgh'
 
+# The second ending's 24 steps of making a puzzle game, as their captions tell them:
+# where, who and the thing at hand.
+MAKING_STEPS = [
+    ('studio', ('vaz',), 'star'), ('studio', ('ilvo',), 'note'), ('meadow', ('ilvo',), 'brush'),
+    ('void', ('zadova',), 'check'), ('void', ('ilvo', 'vaz'), 'brush'), ('studio', ('vaz',), 'fire'),
+    ('studio', ('keph',), 'keyboard'), ('studio', ('keph', 'keph'), 'check'), ('studio', ('keph',), 'water'),
+    ('studio', ('keph', 'vaz'), 'check'), ('sky', ('vaz',), 'star'), ('studio', ('ilvo',), 'note'),
+    ('studio', ('vaz',), 'note'), ('studio', ('vaz',), 'book'), ('studio', ('keph',), 'book'),
+    ('forest', ('pocket',), 'keyboard'), ('forest', ('pocket',), 'check'), ('city', ('zazuro',), 'clock'),
+    ('studio', ('beni', 'vaz'), 'clock'), ('night', ('rariveri', 'vaz'), 'star'), ('studio', ('dot',), 'brush'),
+    ('meadow', ('char2',), 'clock'), ('festival', ('vaz', 'ilvo', 'keph', 'pocket'), 'balloons'),
+    ('studio', ('vaz', 'ilvo'), 'star'),
+]
+
+# Who stands on each of the first ending's 29 slides, as its dialogue tells the journey.
+ENDING_SLIDES = [
+    ('vaz', 'ilvo'), ('ilvo', 'vaz'), ('vaz', 'beni'), ('char2',),
+    ('vaz', 'keph'), ('keph',), ('keph', 'vaz'), ('ilvo',),
+    ('vaz', 'rariveri'), ('vaz',), ('keph',), ('vaz', 'rariveri'),
+    ('pocket', 'vaz'), ('keph', 'vaz'), ('vaz',), ('keph',),
+    ('zazuro', 'vaz'), ('ilvo',), ('ilvo', 'vaz'), ('keph',),
+    ('vaz', 'keph'), ('keph',), ('vaz',), ('ilvo',),
+    ('vaz', 'ilvo'), ('ilvo',), ('keph', 'vaz'), ('vaz', 'pocket', 'beni'),
+    ('vaz', 'ilvo', 'keph', 'pocket', 'rariveri', 'zazuro'),
+]
+
 
 def _art(kind, index, colours, seed):
     """The small picture of a text page."""
@@ -547,23 +573,25 @@ def picture_look(ctx):
     seed = ctx.seed()
     cast = ['vaz', 'ilvo', 'keph', 'zazuro', 'rariveri', 'pocket', 'zadova', 'char2', 'beni', 'dot', 'rera', 'viza']
     if style == 'ending':
-        place = WORLDS[WORLD_ORDER[(index - 1) // 4 % 8]][0]
-        picture(ctx.img, box, place, ('vaz', cast[index % len(cast)]), seed, poses=['wave', 'stand'])
+        # the journey told in the first ending's dialogue, four slides a world, then the
+        # festival of the Canyon Works with everyone who came
+        who = ENDING_SLIDES[index - 1]
+        place = WORLDS[WORLD_ORDER[(index - 1) // 4]][0] if index <= 24 else 'festival'
+        picture(ctx.img, box, place, who, seed, poses=['wave', 'stand', 'cheer'])
     elif style == 'credits':
-        if ctx.h < 40:
-            # the closing dedication's strip: a row of the eight elements
+        if index == 14:
+            # the closing dedication: the eight elements in a row under the night sky
             import blocks
             scenes.paint(ctx.img, box, 'night', seed=seed)
             for k, kind in enumerate(KINDS):
-                x = 16 + k * 17
-                symbols.draw(ctx.img, (x, 2, x + 12, 14), kind, blocks.mark_colours(kind, COLOURS[kind]))
+                x = 8 + k * 19
+                symbols.draw(ctx.img, (x, 52, x + 15, 67), kind, blocks.mark_colours(kind, COLOURS[kind]))
             return
         who = tuple(cast[:6]) if index == 15 else (cast[index % len(cast)],)
-        picture(ctx.img, box, 'festival' if index in (0, 15) else WORLDS[WORLD_ORDER[index % 8]][0], who, seed)
+        picture(ctx.img, box, 'festival' if index in (0, 15) else WORLDS[WORLD_ORDER[index % 6]][0], who, seed)
     elif style == 'making':
-        things = ['note', 'disk', 'keyboard', 'star', 'check', 'book']
-        picture(ctx.img, box, 'studio', ('drleft', 'aiba') if index % 2 else ('vaz',), seed,
-                things=(things[index % len(things)],))
+        place, who, thing = MAKING_STEPS[index - 1]
+        picture(ctx.img, box, place, who, seed, things=(thing,), poses=['wave', 'stand', 'cheer'])
     elif style == 'gallery':
         gallery_picture(ctx.img, box, int(ctx.get('index') or 0), seed)
     elif style == 'minigame':
