@@ -21,6 +21,18 @@
 // that sees only what the game draws, the making-of and the museum with a slide opened,
 // and the statistics. A third run from that walk's save finds the story progress, the
 // purse, the items, the slides and the games' ranks again.
+//
+// The story walks start from a record planted on disk (plantStory): the logo, the title,
+// the main menu and Story, then a walk on the world map, cell by cell as the arrow keys
+// take the heroine, to a stage or a place. On a new record: stage 101 through its intro,
+// played by the computer opponent at player 1's keys to a real clear, its win scene and
+// result window, the clear on disk, and the map left for the main menu. With every stage
+// of world 1 but 110 cleared: the boss battle of 110 won on planted round wins, its win
+// scene and the world's cut scene, the win on disk. Before 610 (every stage of worlds 1 to 6 but
+// 610 cleared): the boss of world F met through its intro scene, the battle won on
+// planted round wins, its win scene, the first ending with 610 recorded on disk and the
+// map gone, and the logos. With 813 cleared: the ending place, the second ending with
+// nothing saved, and the logos. Both then go on to Quit.
 #pragma once
 
 #include <SDL.h>
@@ -39,7 +51,15 @@ class ArcadeWalk {
  public:
   // FROM_SAVE walks the rest of the game as well; AGAIN_FROM_SAVE only checks the record
   // it loads and quits.
-  enum Start { FIRST_START, FROM_SAVE, AGAIN_FROM_SAVE };
+  enum Start {
+    FIRST_START,
+    FROM_SAVE,
+    AGAIN_FROM_SAVE,
+    STORY_FIRST_STAGE,
+    STORY_WORLD_BOSS,
+    STORY_FIRST_ENDING,
+    STORY_SECOND_ENDING
+  };
   // language: 0 English, 1 Japanese (chosen on the language screen at a first start).
   // From the save, the record loaded must hold the name, the progress and the
   // statistics of `expected`, the record that the first walk saved.
@@ -83,6 +103,9 @@ class ArcadeWalk {
   // Links the built game's archive, songs and icon from gameFolder into the working
   // directory, which becomes a game folder of its own.
   static void layOutGameFolder(const std::string& gameFolder);
+  // Writes the record and the configuration that a story walk starts from into the
+  // working directory; false, with the reason on stderr, when they cannot be written.
+  static bool plantStory(Start start, int language);
 
   // The screens on the stack, bottom to top: each screen's name, or its class where it
   // keeps the default one.
@@ -134,6 +157,38 @@ class ArcadeWalk {
   void options();
   void credits();
   void quit();
+  // From the logo of a start with a save to the main menu.
+  void toMainMenu();
+  // The story parts: the map from the main menu; a walk to a cell; a stage's cell
+  // entered and its boss battle won; the endings to the logos.
+  void openStory();
+  void walkTo(const std::string& name, int x, int y);
+  // To the cell that `cell` gives once the map is there; false while there is none.
+  void walkTo(const std::string& name, std::function<bool(int*, int*)> cell);
+  void walkToStage(int stageId);
+  void winBossBattle(int stageId);
+  // Enters the stage whose cell the heroine stands on, through its bubble.
+  void enterStage(int stageId);
+  // Until the map is idle again with the stage recorded on disk, pressing S now and
+  // then through the scenes and windows on the way.
+  void recordedOnTheMap(int stageId);
+  // The stage's win scene on the map, read a line at a time.
+  void winScene(int stageId);
+  void firstStage();
+  void worldBoss();
+  // The map's quit window to the main menu.
+  void leaveStory();
+  // One frame of the computer opponent at player 1's keys on a one-board stage.
+  void playStage();
+  void firstEnding();
+  void secondEnding();
+  // The logos after an ending, and from them to the main menu again.
+  void logosAfterTheEnding();
+  // The map on top, idle, taking keys.
+  bool mapIdle();
+  // The first step of a shortest walk from the heroine's cell to (x, y): 0 right, 1
+  // left, 2 down, 3 up; -1 when there is none.
+  int directionTo(int x, int y);
 
   // The rest of the game (GameWalkExtras.cpp).
   void restOfTheGame();
@@ -150,8 +205,6 @@ class ArcadeWalk {
   // Story mode's map on the planted record: the museum, the making-of and the shop
   // walked into, and a minigame stage played on the handheld.
   void storyMap();
-  // The heroine walked on the map, by its own arrows, to cell (x, y).
-  void walkTo(const std::string& name, int x, int y);
   void shop();
   void minigameStage();
   // The record loaded from the save holds the extras of `expected`.

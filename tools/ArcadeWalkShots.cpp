@@ -4,7 +4,10 @@
 // STEP.png and FOLDER/LANG-third-NN-STEP.png. The game runs in a fresh game folder of
 // its own under FOLDER, linked to the built game's files. Each walk from a save runs in
 // a fresh process, as the next start of the game does.
-// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third]]
+// With "story", the story walks run instead, each from its planted record, in a
+// process of its own: FOLDER/LANG-stage-NN-STEP.png (101 on a new record),
+// LANG-boss-NN-STEP.png (110), LANG-end1-NN-STEP.png and LANG-end2-NN-STEP.png.
+// usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third|story|stage|boss|end1|end2]]
 // Under a virtual X server: Xvfb :133 & DISPLAY=:133 qln_arcade_walk build/game out ja
 #include <SDL/SDL.h>
 #include <sys/stat.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -115,11 +119,13 @@ void startAgain(char** argv, const std::string& gameFolder, const std::string& o
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool again = argc > 4 && std::strcmp(argv[4], "again") == 0;
-  const bool third = argc > 4 && std::strcmp(argv[4], "third") == 0;
+  const std::string part = argc > 4 ? argv[4] : "";
+  const bool again = part == "again";
+  const bool third = part == "third";
+  const bool story = part == "story" || part == "stage" || part == "boss" || part == "end1" || part == "end2";
   if (argc < 3 || (argc > 3 && std::strcmp(argv[3], "en") != 0 && std::strcmp(argv[3], "ja") != 0) ||
-      (argc > 4 && !again && !third)) {
-    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third]]\n");
+      (argc > 4 && !again && !third && !story)) {
+    std::fprintf(stderr, "usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third|story]]\n");
     return 2;
   }
   const int language = argc > 3 && std::strcmp(argv[3], "ja") == 0 ? 1 : 0;
@@ -140,6 +146,24 @@ int main(int argc, char** argv) {
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "qln_arcade_walk: cannot work in %s\n", folder.c_str());
     return 1;
+  }
+  if (story) {
+    if (part == "story") {
+      // Each ending's walk in a process of its own, as a fresh start of the game.
+      for (const char* which : {"stage", "boss", "end1", "end2"}) {
+        const std::string command = std::string("'/proc/") + std::to_string(getpid()) + "/exe' '" + gameFolder + "' '" +
+                                    out + "' " + (language == 1 ? "ja" : "en") + " " + which;
+        if (std::system(command.c_str()) != 0) return 1;
+      }
+      return 0;
+    }
+    ArcadeWalk::layOutGameFolder(gameFolder);
+    const ArcadeWalk::Start start = part == "stage"  ? ArcadeWalk::STORY_FIRST_STAGE
+                                    : part == "boss" ? ArcadeWalk::STORY_WORLD_BOSS
+                                    : part == "end1" ? ArcadeWalk::STORY_FIRST_ENDING
+                                                     : ArcadeWalk::STORY_SECOND_ENDING;
+    if (!ArcadeWalk::plantStory(start, language)) return 1;
+    return walk(start, language, out, part.c_str()) ? 0 : 1;
   }
   if (again || third) {
     // The record the walk before saved (with the extras planted into it for the second

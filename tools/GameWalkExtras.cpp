@@ -79,43 +79,6 @@ bool centerIn(int state) {
   return m != nullptr && m->menuState == state;
 }
 
-// The story map on top, idle, with no bubble open and no effect: it takes a walk.
-StoryModeScreen* mapReady() {
-  auto* m = dynamic_cast<StoryModeScreen*>(globalScreenManager->getTopScreen());
-  return m != nullptr && m->mode == 0 && m->mapState == STORY_MAP_IDLE && !m->hidden && !m->map.look.bubbleOpen &&
-                 m->map.look.teleportPhase == 0 && globalScreenManager->effect == nullptr
-             ? m
-             : nullptr;
-}
-
-// The first step of a shortest way on the map's paths from the heroine's cell to (x, y),
-// by the map's own rule of which steps she may take; -1 when there is none (or she is
-// there).
-int firstStepTowards(const StoryModeScreen* m, int x, int y) {
-  MapWalk w = m->map.walk;
-  const int width = std::max(1, int(w.grids.gridWidth)), height = std::max(1, int(w.grids.gridHeight));
-  std::vector<int> firstDir(size_t(width * height), -2);
-  std::vector<std::pair<int, int>> queue = {{int(w.posX), int(w.posY)}};
-  if (w.posX < 0 || w.posY < 0 || w.posX >= width || w.posY >= height) return -1;
-  firstDir[size_t(w.posY * width + w.posX)] = -1;
-  for (size_t i = 0; i < queue.size(); i++) {
-    const auto [cx, cy] = queue[i];
-    if (cx == x && cy == y) return firstDir[size_t(cy * width + cx)];
-    w.posX = cx;
-    w.posY = cy;
-    for (int dir = 0; dir < 4; dir++) {
-      int tx = 0, ty = 0;
-      stepTarget(cx, cy, dir, &tx, &ty);
-      if (tx < 0 || ty < 0 || tx >= width || ty >= height || firstDir[size_t(ty * width + tx)] != -2) continue;
-      if (!CheckDir(w, m->map.stages, dir)) continue;
-      const int from = firstDir[size_t(cy * width + cx)];
-      firstDir[size_t(ty * width + tx)] = from == -1 ? dir : from;
-      queue.push_back({tx, ty});
-    }
-  }
-  return -1;
-}
-
 // The game's name as the walk's steps give it.
 std::string gameName(int game) { return std::string("game center: ") + minigameInfo[game].title; }
 
@@ -336,7 +299,7 @@ void ArcadeWalk::makingOf(bool fromMap) {
   waitFor("making-of: the list again", [screen] { return screen() != nullptr && screen()->state == MAKING_OF_LIST; });
   pressAfter("making-of: leave", 5, SDLK_a);
   if (fromMap) {
-    waitFor("the map after the making-of", [] { return mapReady() != nullptr; });
+    waitFor("the map after the making-of", [this] { return mapIdle(); });
     return;
   }
   waitFor("main menu after the making-of", [this] { return menuReady(); });
@@ -356,7 +319,7 @@ void ArcadeWalk::museum(bool fromMap) {
   waitFor("museum: the list again", [screen] { return screen() != nullptr && screen()->state == MUSEUM_LIST; });
   pressAfter("museum: leave", 5, SDLK_a);
   if (fromMap) {
-    waitFor("the map after the museum", [] { return mapReady() != nullptr; });
+    waitFor("the map after the museum", [this] { return mapIdle(); });
     return;
   }
   waitFor("main menu after the museum", [this] { return menuReady(); });
@@ -398,34 +361,16 @@ const MapPlace& place(const char* name) {
 
 }  // namespace
 
-void ArcadeWalk::walkTo(const std::string& name, int x, int y) {
-  add(
-      "map: to the " + name,
-      [x, y] {
-        StoryModeScreen* m = mapReady();
-        return m != nullptr && m->map.walk.posX == x && m->map.walk.posY == y;
-      },
-      [this, name, x, y] {
-        StoryModeScreen* m = mapReady();
-        if (m == nullptr) return;
-        const int dir = firstStepTowards(m, x, y);
-        if (dir < 0) return fail("map: no way to the " + name);
-        const SDLKey arrows[4] = {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP};
-        tap(arrows[dir]);
-      },
-      6000);
-}
-
 void ArcadeWalk::storyMap() {
   mainMenuTab(MainMenuScreen2::TAB_STORY);
-  waitFor("story map", [] { return mapReady() != nullptr; }, 3000);
+  waitFor("story map", [this] { return mapIdle(); }, 3000);
   const MapPlace& museumCell = place("museum");
-  walkTo("museum", museumCell.x, museumCell.y);
+  walkTo("map: to the museum", museumCell.x, museumCell.y);
   pressAfter("map: into the museum", 5, SDLK_s);
   museum(true);
   shop();
   const MapPlace& makingOfCell = place("makingof");
-  walkTo("making-of", makingOfCell.x, makingOfCell.y);
+  walkTo("map: to the making-of", makingOfCell.x, makingOfCell.y);
   pressAfter("map: into the making-of", 5, SDLK_s);
   makingOf(true);
   minigameStage();
@@ -437,7 +382,7 @@ void ArcadeWalk::storyMap() {
 
 void ArcadeWalk::shop() {
   const MapPlace& cell = place("shop");
-  walkTo("shop", cell.x, cell.y);
+  walkTo("map: to the shop", cell.x, cell.y);
   pressAfter("map: into the shop", 5, SDLK_s);
   // The shopkeeper's greeting plays over the map first; Return skips it.
   add(
@@ -481,23 +426,12 @@ void ArcadeWalk::shop() {
       fail("shop: the purse did not pay the price");
   });
   pressAfter("shop: leave", 5, SDLK_a);
-  waitFor("the map after the shop", [] { return mapReady() != nullptr; });
+  waitFor("the map after the shop", [this] { return mapIdle(); });
 }
 
 void ArcadeWalk::minigameStage() {
-  const MapStages stages = StoryMapMode::stageHooks();
-  int x = 0, y = 0;
-  if (!stages.stageCell(stages.stageIndex(kMinigameStage), &x, &y)) {
-    check("stage 106", [this] { fail("stage 106 has no cell on the map"); });
-    return;
-  }
-  walkTo("stage 106", x, y);
-  pressAfter("stage 106: its bubble", 5, SDLK_s);
-  waitFor("stage 106: the bubble open", [this] {
-    auto* m = top<StoryModeScreen>();
-    return m != nullptr && m->map.look.bubbleOpen && m->map.look.bubblePhase == 6;
-  });
-  pressAfter("stage 106: entered", 5, SDLK_s);
+  walkToStage(kMinigameStage);
+  enterStage(kMinigameStage);
   // The stage presets the handheld to its game: the pages stand at once, "a" starts it.
   waitFor("stage 106: the handheld", [] { return centerIn(13); }, 1200);
   pressAfter("stage 106: started", 10, SDLK_a);
@@ -520,7 +454,7 @@ void ArcadeWalk::minigameStage() {
     return m != nullptr && m->stateFrame >= RESULT_SHOW_RANK_UP;
   }, 1500);
   pressAfter("stage 106: back to the map", 3, SDLK_z);
-  waitFor("the map after stage 106", [] { return mapReady() != nullptr; }, 3000);
+  waitFor("the map after stage 106", [this] { return mapIdle(); }, 3000);
   check("stage 106: still cleared", [this] {
     if (getStageStatus(kMinigameStage) == 0) fail("stage 106: not cleared after its win");
   });

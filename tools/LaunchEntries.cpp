@@ -100,18 +100,24 @@ bool startStage(ScreenManager* manager, const std::vector<std::string>& argument
 }
 
 // The cut scene of a type over the map, as the map plays it once the win scene of the
-// boss of world TYPE + 1 has closed: the win is recorded when it hands back.
+// boss of world TYPE + 1 has closed (the win is recorded when it hands back; the first
+// ending, type 5, records it itself), or as the ending place plays the second ending
+// (type 6).
 bool startCutScene(ScreenManager* manager, const std::vector<std::string>& arguments, std::string& error) {
-  const int type = numberIn(arguments[0], 0, 4);
+  const int type = numberIn(arguments[0], 0, 6);
   if (type < 0) {
-    error = "TYPE is 0 to 4 (the bosses of worlds 1 to 5)";
+    error = "TYPE is 0 to 6 (the bosses of worlds 1 to 6, then the ending place)";
     return false;
   }
   auto* map = new StoryModeScreen();
   manager->addScreen(map);
   manager->process();
-  sm_stage_clear = (type + 1) * 100 + 10;
-  map->resultCode = sm_stage_clear * 10;
+  if (type == 6) {
+    STAGE_iCurrent = 10801;
+  } else {
+    sm_stage_clear = (type + 1) * 100 + 10;
+    map->resultCode = sm_stage_clear * 10;
+  }
   map->mapState = STORY_MAP_CUT_SCENE;
   map->frameCounter = 0;
   return true;
@@ -155,7 +161,9 @@ const std::vector<LaunchEntry> launchEntries = {
     {"story-mode", "", 0, "story mode", startScreen<destination::storyMode>},
     {"stage", "ID", 1, "a story stage by its id (101 to 816), entered from the map", startStage},
     {"story-map-at", "X Y", 2, "story mode's map, standing on cell X, Y", startStoryMapAt},
-    {"cut-scene", "TYPE", 1, "the cut scene after the boss of world TYPE + 1 (0 to 4), over the map",
+    {"cut-scene", "TYPE", 1,
+     "over the map, the cut scene after the boss of world TYPE + 1 (0 to 5; 5 is the first ending), or the "
+     "second ending (6)",
      startCutScene},
     {"scene", "NAME", 1, "a story scene by its script's name, played over the map", startScene},
     {"minigame-menu", "", 0, "the game center, its six cartridges on the handheld",

@@ -55,8 +55,9 @@ def shown_words(rows, twins, by_path):
             texts += [(r.path, t) for t in r.get('entries').split(';')]
     for key, ch in figures.CHARACTERS.items():
         texts += [('speaker ' + key, ch.name), ('speaker ' + key, ch.japanese)]
-    for en, ja, *_ in pages.MAKING_TOPICS + pages.HISTORY_TOPICS:
-        texts += [('page heading', en), ('page heading', ja)]
+    import slide_texts
+    for en, ja in slide_texts.read_titles().values():
+        texts += [('slide title', en), ('slide title', ja)]
     for title, *_ in pages.MINIGAMES:
         texts.append(('minigame', title))
     return texts

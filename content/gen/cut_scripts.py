@@ -18,6 +18,15 @@ SHAPES = {
     'CUT_Dialog_5': (41, {4: (1, 2), 40: (2, 0)}),
     'CUT_Dialog_5_JPN': (49, {4: (1, 2), 48: (2, 0)}),
 }
+# The first ending's scripts: steps, lines, the indices of the first and the last of the
+# 29 slide steps (slides 0 to 28 in order), the slides put at once (op 4; the others
+# fade in, op 3), and the one line of the script that holds 30 frames (English) or is
+# written in plain letters (Japanese).
+SLIDE_SHAPES = {
+    'CUT_Dialog_6': (78, 48, 3, 71, {12, 21, 22, 23, 24, 25, 26, 27}),
+    'CUT_Dialog_6_JPN': (83, 53, 3, 76, {12, 21, 22, 23, 24, 25, 27}),
+}
+SLIDES = 29
 SPEAKERS = ('VAZ', 'KEPH', 'ILVO')
 HOLDS = (100, 150, 200)
 # the dialogue font's characters: capitals, digits, blanks and a little punctuation
@@ -57,31 +66,70 @@ def parse(path, scripts):
             words = line.split(' ', 3)
             if words[0] == 'script' and len(words) == 2:
                 current = words[1]
-                if current not in SHAPES or current in scripts:
-                    fail(path, number, 'a script of %s, once each' % ', '.join(SHAPES))
+                if current not in ALL_SHAPES or current in scripts:
+                    fail(path, number, 'a script of %s, once each' % ', '.join(ALL_SHAPES))
                 scripts[current] = []
             elif current is None:
                 fail(path, number, 'a step before its "script NAME"')
-            elif words[0] == 'say' and len(words) == 4:
+            elif words[0] in ('say', 'plain') and len(words) == 4:
                 if words[1] not in SPEAKERS:
                     fail(path, number, 'the speakers are %s' % ', '.join(SPEAKERS))
-                if not words[2].isdigit() or int(words[2]) not in HOLDS:
-                    fail(path, number, 'a line holds %s frames' % ', '.join(map(str, HOLDS)))
-                lines = check_text(path, number, current.endswith('_JPN'), words[3])
-                scripts[current].append((0, words[1], lines, int(words[2]), number))
+                holds = HOLDS + ((30,) if current == 'CUT_Dialog_6' else ())
+                if not words[2].isdigit() or int(words[2]) not in holds:
+                    fail(path, number, 'a line holds %s frames' % ', '.join(map(str, holds)))
+                plain = words[0] == 'plain'
+                if plain and current != 'CUT_Dialog_6_JPN':
+                    fail(path, number, 'only the first ending\'s Japanese script has a plain line')
+                japanese = current.endswith('_JPN') and not plain
+                lines = check_text(path, number, japanese, words[3])
+                scripts[current].append((0, words[1], lines, int(words[2]), number, plain))
+            elif words[0] in ('fade', 'slide') and len(words) == 2 and words[1].isdigit():
+                if current not in SLIDE_SHAPES:
+                    fail(path, number, 'only the first ending shows slides')
+                scripts[current].append((3 if words[0] == 'fade' else 4, None, None, int(words[1]), number, False))
             elif words[0] == 'state' and len(words) == 2 and words[1].isdigit():
-                scripts[current].append((1, None, None, int(words[1]), number))
+                scripts[current].append((1, None, None, int(words[1]), number, False))
             elif words == ['end']:
-                scripts[current].append((2, None, None, 0, number))
+                scripts[current].append((2, None, None, 0, number, False))
             else:
-                fail(path, number, 'expected "say SPEAKER HOLD TEXT", "state N" or "end"')
+                fail(path, number, 'expected "say SPEAKER HOLD TEXT", "state N", "fade N", "slide N" or "end"')
+
+
+ALL_SHAPES = tuple(SHAPES) + tuple(SLIDE_SHAPES)
+
+
+def check_slide_shape(name, steps):
+    count, lines, first, last, at_once = SLIDE_SHAPES[name]
+    if len(steps) != count:
+        raise SystemExit('%s: %d steps, its show needs %d' % (name, len(steps), count))
+    said = [s for s in steps if s[0] == 0]
+    if len(said) != lines:
+        raise SystemExit('%s: %d lines, its show needs %d' % (name, len(said), lines))
+    slides = [(i, s) for i, s in enumerate(steps) if s[0] in (3, 4)]
+    if [s[3] for _, s in slides] != list(range(SLIDES)):
+        raise SystemExit('%s: its slide steps ask for slides 0 to %d in order' % (name, SLIDES - 1))
+    if slides[0][0] != first or slides[-1][0] != last:
+        raise SystemExit('%s: its slide steps run from step %d to step %d' % (name, first, last))
+    for i, (op, _, _, param, number, _) in slides:
+        if op != (4 if param in at_once else 3):
+            raise SystemExit('%s, step %d (line %d): slide %d is %s' %
+                             (name, i, number, param, 'put at once' if param in at_once else 'faded in'))
+    odd = [s for s in said if (s[3] == 30 if name == 'CUT_Dialog_6' else s[5])]
+    if len(odd) != 1:
+        raise SystemExit('%s: one line, and only one, %s' %
+                         (name, 'holds 30 frames' if name == 'CUT_Dialog_6' else 'is in plain letters'))
+    if steps[-1][0] != 2 or any(s[0] in (1, 2) for s in steps[:-1]):
+        raise SystemExit('%s: the end is the last step, and there are no scene states' % name)
 
 
 def check_shape(name, steps):
+    if name in SLIDE_SHAPES:
+        check_slide_shape(name, steps)
+        return
     count, controls = SHAPES[name]
     if len(steps) != count:
         raise SystemExit('%s: %d steps, its show needs %d' % (name, len(steps), count))
-    for i, (op, _, _, param, number) in enumerate(steps):
+    for i, (op, _, _, param, number, _) in enumerate(steps):
         want = controls.get(i)
         if (want is None and op != 0) or (want is not None and (op, param) != want):
             raise SystemExit('%s, step %d (line %d): its show needs %s here' %
@@ -99,15 +147,15 @@ def main():
         parse(path, scripts)
     text = ['// Generated from the cut-scene scripts of content/story/; do not edit.', '#pragma once', '',
             '#include "Story/CutDialog.h"', '']
-    for name in SHAPES:
+    for name in ALL_SHAPES:
         if name not in scripts:
             continue
         check_shape(name, scripts[name])
         text.append('inline constexpr StoryCutSceneAction %s[] = {' % name)
-        for op, speaker, lines, param, _ in scripts[name]:
+        for op, speaker, lines, param, _, plain in scripts[name]:
             if op != 0:
                 text.append('    {%d, nullptr, nullptr, %d},' % (op, param))
-            elif name.endswith('_JPN'):
+            elif name.endswith('_JPN') and not plain:
                 # the marker apart, so that no character can run on into the escape; a
                 # Japanese line breaks with a whole 3-byte unit of newlines
                 body = literal('\n'.join(lines)).replace('\n', '\\n\\n\\n')

@@ -27,10 +27,12 @@ GROUPS = {
 HERE = os.path.dirname(os.path.abspath(__file__))
 # other inputs a group reads besides its rows
 WORLDMAP = os.path.join(HERE, '..', 'story', 'worldmap.txt')
+# the slides' texts and titles, typeset into the museum's and the making-of's slides
+SLIDE_SOURCES = [os.path.join(HERE, '..', 'text', name) for name in ('slides.txt', 'museum.txt', 'making_of.txt')]
 # the treasure room's pictures are drawn from the rooms the game plays on
 RUZI_ROOMS = os.path.join(HERE, '..', 'minigames', 'ruzi_rooms.txt')
 EXTRA_INPUTS = {'data': [WORLDMAP],
-                'pictures': [os.path.join(HERE, '..', 'groups.tsv'), WORLDMAP, RUZI_ROOMS]}
+                'pictures': [os.path.join(HERE, '..', 'groups.tsv'), WORLDMAP, RUZI_ROOMS] + SLIDE_SOURCES}
 # the drawing modules the pictures and the glyph sheets are made with
 DRAWING = layers.drawing_modules()
 # scripts a group's generator imports besides its own

@@ -20,6 +20,7 @@ LAYERS = (
         'kinds',
         'japanese',
         'source_text',
+        'slide_texts',
         'layers',
     )),
     ('pen', (
@@ -36,6 +37,7 @@ LAYERS = (
         'options',
         'handheld',
         'rera_art',
+        'making_art',
         'ruzi_art',
         'roller_art',
         'stats_panels',
@@ -71,6 +73,7 @@ LAYERS = (
         'minigame_descriptions',
         'cut_texts',
         'cut_scripts',
+        'ending_texts',
         'minigame_courses',
         'ruzi_tables',
         'japanese_table',
@@ -79,6 +82,7 @@ LAYERS = (
         'check_glyphs',
         'check_mix',
         'check_layers',
+        'check_slides',
     )),
 )
 

@@ -153,6 +153,15 @@ HOWTO_PAGES = {
          (('arrow', 'left'), 'A  (red)', 'A（あか）'),
          (('arrow', 'right'), 'B  (yellow)', 'B（きいろ）')),
     ),
+    4: (
+        ((None, 'Rera flies up to the sky.', 'レラが 空へ とんでいく'),
+         (None, 'The wind blows her aside.', '風が レラを ながすよ'),
+         (None, 'Land her on the target!', 'まとの上に おりよう！')),
+        ((('arrow', 'left'), 'Hold: push left', 'おすと ひだりへ'),
+         (('arrow', 'right'), 'Hold: push right', 'おすと みぎへ'),
+         (('letter', 'Q'), 'Lock it when it lights', 'カギが 出たら ロック'),
+         (None, 'In the green: landed!', 'みどりなら せいこう！')),
+    ),
 }
 # The lamps of the question-mark game on its pages: Y top, X bottom, A left, B right.
 _LAMPS = (('Y', (56, 150, 70), 0, -1), ('X', (52, 96, 200), 0, 1), ('A', (196, 52, 44), -1, 0),
@@ -205,6 +214,47 @@ def _race(img, box, index):
         symbols.draw(img, (cx - 34, y1 - 22, cx - 10, y1 - 4), 'player_car', car)
         symbols.draw(img, (cx - 6, y0 + 38, cx + 6, y0 + 50), 'arrow', warn, 'down')
         symbols.draw(img, (cx - 14, y0 + 54, cx + 30, y0 + 80), 'truck_back', symbols.symbol_colours(symbols.TRUCK_COLOUR))
+
+
+def _sky_fall(img, box, index):
+    """Rera's scene: on the first page she falls through the sky towards the target on
+    the meadow; on the second the gauge with the pointer pushed back into the green and
+    the lock lit beside it."""
+    import rera_art
+    x0, y0, x1, y1 = box
+    d = ImageDraw.Draw(img)
+    cx = (x0 + x1) // 2
+    if index == 1:
+        rera = figures.character('rera')
+        figures.figure(img, (cx - 18, y0 + 14, cx + 10, y0 + 50), rera, 'jump', t=0.5)
+        # the wind's streaks pushing her to the right
+        for k, y in enumerate((y0 + 22, y0 + 34, y0 + 46)):
+            d.line([x0 + 6 + 4 * k, y, x0 + 26 + 4 * k, y], fill=safe((250, 250, 250)), width=1)
+        symbols.draw(img, (cx + 12, y0 + 30, cx + 24, y0 + 42), 'arrow', symbols.symbol_colours((250, 250, 250)))
+        # the target on the grass
+        d.ellipse([cx - 16, y1 - 16, cx + 16, y1 - 6], fill=safe((250, 250, 240)))
+        d.ellipse([cx - 11, y1 - 14, cx + 11, y1 - 8], fill=safe(rera_art.RED))
+        d.ellipse([cx - 5, y1 - 12, cx + 5, y1 - 10], fill=safe((250, 250, 240)))
+        return
+    # the gauge, its green zone in the middle, the pointer over it and the lock below
+    gx0, gx1 = x0 + 6, x1 - 6
+    gy = y0 + 34
+    mid = (gx0 + gx1) // 2
+    d.rounded_rectangle([gx0, gy, gx1, gy + 10], radius=3, fill=safe(rera_art.DARK))
+    for x in range(gx0 + 2, gx1 - 1):
+        off = abs(x - mid)
+        d.line([x, gy + 2, x, gy + 8], fill=safe(rera_art.GREEN if off <= 8 else rera_art.AMBER if off <= 26
+                                                 else rera_art.RED))
+    px = mid + 4
+    d.polygon([(px - 5, gy - 10), (px + 5, gy - 10), (px, gy - 1)], fill=safe(rera_art.DARK))
+    d.polygon([(px - 3, gy - 9), (px + 3, gy - 9), (px, gy - 3)], fill=safe(rera_art.WHITE))
+    symbols.draw(img, (px + 10, gy - 12, px + 24, gy - 2), 'arrow', symbols.symbol_colours((250, 250, 250)), 'left')
+    # the lock's padlock, lit
+    ly = gy + 22
+    d.arc([mid - 6, ly, mid + 6, ly + 12], 180, 360, fill=safe(rera_art.DARK), width=3)
+    d.rounded_rectangle([mid - 9, ly + 6, mid + 9, ly + 20], radius=2, fill=safe(rera_art.AMBER),
+                        outline=safe(rera_art.DARK))
+    d.rectangle([mid - 1, ly + 11, mid + 1, ly + 15], fill=safe(rera_art.DARK))
 
 
 def _treasure_room(img, box, index):
@@ -265,6 +315,9 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
     if game == 0:
         picture(img, scene, place, (), seed)
         _race(img, scene, index)
+    elif game == 4:
+        picture(img, scene, 'sky' if index == 1 else 'heights', (), seed)
+        _sky_fall(img, scene, index)
     elif game == 5:
         _treasure_room(img, scene, index)
     elif game == 1:
@@ -315,16 +368,7 @@ def howto_written(img, box, colours, game, index, seed=0, only=None):
 
 # ---- the looks ----------------------------------------------------------------------------
 
-# Headings of the text pages, English and Japanese; the pages' texts come with their screens.
-MAKING_TOPICS = [('First sketches', 'さいしょのスケッチ', 'blocks'), ('The blocks', 'ブロック', 'blocks'),
-                 ('Colours for everyone', 'みんなの色', 'blocks'), ('The cursor', 'カーソル', 'cursor'),
-                 ('Chains', 'チェーン', 'blocks'), ('The press', 'プレス', 'press'),
-                 ('Characters', 'キャラクター', 'cast'), ('Worlds', '世界', 'world'), ('Music', '音楽', 'note'),
-                 ('Testing', 'テスト', 'check')]
-HISTORY_TOPICS = [('The studio opens', 'スタジオのはじまり'), ('The first blocks', 'さいしょのブロック'),
-                  ('Eight elements', '八つの元素'), ('The heroine', 'ヒロイン'), ('The press', 'プレス'),
-                  ('Story mode', 'ストーリーモード'), ('The minigames', 'ミニゲーム'), ('Music', '音楽'),
-                  ('Testing', 'テスト'), ('The release', 'かんせい')]
+# Who the small portrait of a plain text page shows, by its index.
 BIOGRAPHIES = ['vaz', 'ilvo', 'keph', 'zazuro', 'rariveri', 'pocket', 'zadova', 'char2', 'beni', 'kurobeni', 'dot',
                'drleft', 'viza', 'vovivo', 'rera']
 MINIGAMES = [('Didero Zoviza', 'road', ('vaz',), 'car_back'), ('Diviroz Roller', 'field', (), 'roller'),
@@ -334,6 +378,32 @@ MINIGAME_KEYS = [(('arrow', 'left'), ('arrow', 'right')), (('fire', 'right'), ('
                  (('sword', 'right'),), (('question', 'right'), ('check', 'right')), (('arrow', 'up'), ('target', 'right')),
                  (('arrow', 'up'), ('arrow', 'down'), ('chest', 'right'))]
 WORLD_ORDER = 'abcdefgh'
+
+# The second ending's 24 steps of making a puzzle game, as their captions tell them:
+# where, who and the thing at hand.
+MAKING_STEPS = [
+    ('studio', ('vaz',), 'star'), ('studio', ('ilvo',), 'note'), ('meadow', ('ilvo',), 'brush'),
+    ('void', ('zadova',), 'check'), ('void', ('ilvo', 'vaz'), 'brush'), ('studio', ('vaz',), 'fire'),
+    ('studio', ('keph',), 'keyboard'), ('studio', ('keph', 'keph'), 'check'), ('studio', ('keph',), 'water'),
+    ('studio', ('keph', 'vaz'), 'check'), ('sky', ('vaz',), 'star'), ('studio', ('ilvo',), 'note'),
+    ('studio', ('vaz',), 'note'), ('studio', ('vaz',), 'book'), ('studio', ('keph',), 'book'),
+    ('forest', ('pocket',), 'keyboard'), ('forest', ('pocket',), 'check'), ('city', ('zazuro',), 'clock'),
+    ('studio', ('beni', 'vaz'), 'clock'), ('night', ('rariveri', 'vaz'), 'star'), ('studio', ('dot',), 'brush'),
+    ('meadow', ('char2',), 'clock'), ('festival', ('vaz', 'ilvo', 'keph', 'pocket'), 'balloons'),
+    ('studio', ('vaz', 'ilvo'), 'star'),
+]
+
+# Who stands on each of the first ending's 29 slides, as its dialogue tells the journey.
+ENDING_SLIDES = [
+    ('vaz', 'ilvo'), ('ilvo', 'vaz'), ('vaz', 'beni'), ('char2',),
+    ('vaz', 'keph'), ('keph',), ('keph', 'vaz'), ('ilvo',),
+    ('vaz', 'rariveri'), ('vaz',), ('keph',), ('vaz', 'rariveri'),
+    ('pocket', 'vaz'), ('keph', 'vaz'), ('vaz',), ('keph',),
+    ('zazuro', 'vaz'), ('ilvo',), ('ilvo', 'vaz'), ('keph',),
+    ('vaz', 'keph'), ('keph',), ('vaz',), ('ilvo',),
+    ('vaz', 'ilvo'), ('ilvo',), ('keph', 'vaz'), ('vaz', 'pocket', 'beni'),
+    ('vaz', 'ilvo', 'keph', 'pocket', 'rariveri', 'zazuro'),
+]
 
 
 def _art(kind, index, colours, seed):
@@ -381,16 +451,8 @@ def page_look(ctx):
     if art in options.PAGES:
         options.PAGES[art](ctx)
         return
-    if art == 'making':
-        en, ja, kind = MAKING_TOPICS[index % len(MAKING_TOPICS)]
-        page(ctx.img, box, ja if jp else en, c, _art(kind, index, c, ctx.seed()), ctx.seed())
-    elif art == 'biography':
-        ch = figures.character(BIOGRAPHIES[index % len(BIOGRAPHIES)])
-        page(ctx.img, box, ch.japanese if jp else ch.name, c, _art('portrait', index, c, ctx.seed()), ctx.seed())
-    elif art == 'history':
-        en, ja = HISTORY_TOPICS[index % len(HISTORY_TOPICS)]
-        page(ctx.img, box, ja if jp else en, c, _art('blocks' if index % 2 else 'scroll', index, c, ctx.seed()),
-             ctx.seed())
+    if art in ('making', 'biography', 'history'):
+        slide_look(ctx, art, index, jp)
     elif art == 'howto':
         game = int(ctx.get('game') or (0 if 'racer' in ctx.row.path else 0))
         title, place, who, thing = MINIGAMES[game]
@@ -511,27 +573,27 @@ def picture_look(ctx):
     seed = ctx.seed()
     cast = ['vaz', 'ilvo', 'keph', 'zazuro', 'rariveri', 'pocket', 'zadova', 'char2', 'beni', 'dot', 'rera', 'viza']
     if style == 'ending':
-        place = WORLDS[WORLD_ORDER[(index - 1) // 4 % 8]][0]
-        picture(ctx.img, box, place, ('vaz', cast[index % len(cast)]), seed, poses=['wave', 'stand'])
+        # the journey told in the first ending's dialogue, four slides a world, then the
+        # festival of the Canyon Works with everyone who came
+        who = ENDING_SLIDES[index - 1]
+        place = WORLDS[WORLD_ORDER[(index - 1) // 4]][0] if index <= 24 else 'festival'
+        picture(ctx.img, box, place, who, seed, poses=['wave', 'stand', 'cheer'])
     elif style == 'credits':
-        if ctx.h < 40:
-            # the closing dedication's strip: a row of the eight elements
+        if index == 14:
+            # the closing dedication: the eight elements in a row under the night sky
             import blocks
             scenes.paint(ctx.img, box, 'night', seed=seed)
             for k, kind in enumerate(KINDS):
-                x = 16 + k * 17
-                symbols.draw(ctx.img, (x, 2, x + 12, 14), kind, blocks.mark_colours(kind, COLOURS[kind]))
+                x = 8 + k * 19
+                symbols.draw(ctx.img, (x, 52, x + 15, 67), kind, blocks.mark_colours(kind, COLOURS[kind]))
             return
         who = tuple(cast[:6]) if index == 15 else (cast[index % len(cast)],)
-        picture(ctx.img, box, 'festival' if index in (0, 15) else WORLDS[WORLD_ORDER[index % 8]][0], who, seed)
+        picture(ctx.img, box, 'festival' if index in (0, 15) else WORLDS[WORLD_ORDER[index % 6]][0], who, seed)
     elif style == 'making':
-        things = ['note', 'disk', 'keyboard', 'star', 'check', 'book']
-        picture(ctx.img, box, 'studio', ('drleft', 'aiba') if index % 2 else ('vaz',), seed,
-                things=(things[index % len(things)],))
+        place, who, thing = MAKING_STEPS[index - 1]
+        picture(ctx.img, box, place, who, seed, things=(thing,), poses=['wave', 'stand', 'cheer'])
     elif style == 'gallery':
-        place = WORLDS[WORLD_ORDER[index % 8]][0]
-        picture(ctx.img, box, place, (cast[index % len(cast)], cast[(index + 5) % len(cast)]), seed,
-                poses=['cheer', 'wave'])
+        gallery_picture(ctx.img, box, int(ctx.get('index') or 0), seed)
     elif style == 'minigame':
         game = int(ctx.get('game'))
         title, place, who, thing = MINIGAMES[game]
@@ -544,3 +606,196 @@ def picture_look(ctx):
                 seed, mood='dim' if ctx.get('mood') == 'grey' else 'open')
         if ctx.get('mood') == 'grey':
             scenes.tone(ctx.img, box, (0, 0, 0))
+
+
+# ---- the extras' slides --------------------------------------------------------------------
+# A slide is a sheet with its title in the band at the top, a picture, and its text typeset
+# from content/text/slides.txt: beside the picture for the museum's biographies and history,
+# under it for the making-of captions. A text that does not fit stops the build.
+
+SLIDE_BAND = 18
+# where the text goes on a 280 x 148 slide, and the picture beside or above it
+SLIDE_TEXT = {'biography': (6, 22, 192, 145), 'history': (6, 22, 192, 145), 'making': (6, 101, 274, 145)}
+SLIDE_ART = {'biography': (198, 24, 274, 120), 'history': (198, 24, 274, 120), 'making': (6, 22, 274, 97)}
+# the faces a text is set in, the largest first; lines stand one pixel apart
+SLIDE_FACES = {False: ('6x10', '5x8'), True: ('b12', 'b10')}
+# what may not start a Japanese line, and what may not end one
+NO_START = set('、。，．！？ー）」』・…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ〜')
+NO_END = set('（「『')
+
+
+def wrap_japanese(text, face, width):
+    """Lines of a Japanese text within width, broken between any two characters except
+    before closing marks and small kana and after opening brackets; None when a line
+    still does not fit."""
+    lines, cur = [], ''
+    for ch in text:
+        if not cur or lettering.line_layout(cur + ch, face, 1, 'plain')[1] <= width:
+            cur += ch
+            continue
+        cut = len(cur)
+        if ch in NO_START or cur[-1] in NO_END:
+            # carry the last characters over with it, so the new line starts with a
+            # character that may start one
+            cut -= 1
+            while cut > 0 and (cur[cut] in NO_START or cur[cut - 1] in NO_END):
+                cut -= 1
+            cut = cut or len(cur)
+        lines.append(cur[:cut])
+        cur = cur[cut:] + ch
+    if cur:
+        lines.append(cur)
+    if any(lettering.line_layout(t, face, 1, 'plain')[1] > width for t in lines):
+        return None
+    return lines
+
+
+def typeset(paragraphs, box, japanese):
+    """(face, lines) of the largest face in which the paragraphs, each starting a new line,
+    fit box; None when none does."""
+    import qlncontent as q
+    x0, y0, x1, y1 = box
+    for name in SLIDE_FACES[japanese]:
+        face = q.font(name)
+        if not lettering.drawable(''.join(paragraphs).replace(' ', ''), [name]):
+            continue
+        lines = []
+        for text in paragraphs:
+            part = wrap_japanese(text, face, x1 - x0) if japanese else lettering.wrap(text, face, x1 - x0, 1, 'plain')
+            if part is None:
+                lines = None
+                break
+            lines += part
+        if lines is not None and len(lines) * (face.height + 1) <= y1 - y0:
+            return face, lines
+    return None
+
+
+def slide_problem(kind, paragraphs, japanese):
+    """Why a slide's text cannot be set on its slide, or None when it fits."""
+    for text in paragraphs:
+        if not lettering.drawable(text.replace(' ', ''), [SLIDE_FACES[japanese][-1]]):
+            missing = sorted(set(c for c in text if c != ' ' and not lettering.drawable(c, [SLIDE_FACES[japanese][-1]])))
+            return 'characters the font lacks: %s' % ''.join(missing)
+    if typeset(paragraphs, SLIDE_TEXT[kind], japanese) is None:
+        x0, y0, x1, y1 = SLIDE_TEXT[kind]
+        return 'the text does not fit its %d x %d box' % (x1 - x0, y1 - y0)
+    return None
+
+
+def slide(img, colours, kind, heading, paragraphs, japanese, art):
+    """A whole slide of kind: the sheet, the heading in its band, art(img, box) in its place
+    and the text set in its box."""
+    w, h = img.size
+    d = ImageDraw.Draw(img)
+    paper = mix(colours['panel'], (248, 244, 232), 0.85)
+    d.rectangle([0, 0, w - 1, h - 1], fill=safe(paper), outline=safe(shade(colours['panel'], 0.7)))
+    d.rectangle([3, 3, w - 4, SLIDE_BAND], fill=safe(colours['panel']))
+    if lettering.draw(img, (6, 3, w - 6, SLIDE_BAND + 1), heading, colours['ink'], colours['outline'], bold=True,
+                      lines=False) is None:
+        raise SystemExit('the slide title %r does not fit' % heading)
+    ab = SLIDE_ART[kind]
+    art(img, ab)
+    d.rectangle([ab[0] - 1, ab[1] - 1, ab[2], ab[3]], outline=safe(shade(colours['panel'], 0.6)))
+    problem = slide_problem(kind, paragraphs, japanese)
+    if problem:
+        raise SystemExit('slide %r: %s' % (heading, problem))
+    face, lines = typeset(paragraphs, SLIDE_TEXT[kind], japanese)
+    x0, y = SLIDE_TEXT[kind][:2]
+    ink = safe(shade(paper, 0.22))
+    for line in lines:
+        if line:
+            img.paste(ink, (x0, y), lettering.render(line, face, 1, 'plain'))
+        y += face.height + 1
+
+
+_SLIDES = {}
+
+
+def slides():
+    """The slides' texts and titles, read once."""
+    import slide_texts
+    if not _SLIDES:
+        _SLIDES['texts'] = slide_texts.read_slides()
+        _SLIDES['titles'] = slide_texts.read_titles()
+    return _SLIDES['texts'], _SLIDES['titles']
+
+
+def slide_art(sheet, colours, seed):
+    """art(img, box) of a slide's "art" line: a portrait of the one a biography is about,
+    or one of the making-of sheets."""
+    import making_art
+    name, _, arg = sheet.partition(' ')
+
+    def art(img, box):
+        if name == 'portrait':
+            d = ImageDraw.Draw(img)
+            x0, y0, x1, y1 = box
+            d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(lighten(colours['panel'], 0.25)))
+            figures.portrait(img, box, figures.character(arg), 'happy')
+        else:
+            making_art.draw(img, box, sheet, seed)
+    return art
+
+
+def slide_look(ctx, kind, index, japanese):
+    texts, titles = slides()
+    text = texts[(kind, index)]
+    title = titles[('making' if kind == 'making' else kind, index)][1 if japanese else 0]
+    slide(ctx.img, ctx.colours, kind, title, text['ja' if japanese else 'en'], japanese,
+          slide_art(text['art'], ctx.colours, ctx.seed()))
+
+
+# What each picture of the museum's gallery shows, by its title (content/text/museum.txt):
+# the place, who stands in it and in which poses, and the things about them.
+GALLERY = [
+    ('dawn', ('vaz',), ('wave',), ('sun',)),                                  # Vaz at Dawn
+    ('logo', (), (), ()),                                                     # Quillon Calligraphy
+    ('meadow', ('vaz', 'ilvo', 'keph'), ('cheer', 'wave', 'stand'), ()),     # The Quillon World!
+    ('arena', ('vaz', 'zadova'), ('run', 'stand'), ('burst',)),               # Dream Match
+    ('arena', ('pocket', 'keph'), ('cheer', 'worry'), ('coin',)),             # Winner Stays, Loser Pays!
+    ('volcano', (), (), ('fire', 'fire', 'fire')),                            # The Fire Land
+    ('night', (), (), ('fire', 'water', 'wood', 'metal', 'earth', 'hourglass')),  # Elements in Space and Time
+    ('night', ('rariveri',), ('wave',), ('star', 'star', 'sparkle')),        # Stardust
+    ('arena', ('zazuro',), ('cheer',), ('crown',)),                           # Maximum Level Only!
+    ('sea', (), (), ('water', 'water')),                                      # The Wild Sea
+    ('void', ('beni', 'kurobeni'), ('wave', 'wave'), ()),                     # Digital Mirrors
+    ('sky', ('rera',), ('jump',), ('cloud',)),                                # Rera Returns!
+    ('forest', ('char2',), ('sit',), ('leaf',)),                              # Quiet Evergreen
+    ('arena', ('keph',), ('down',), ('burst', 'burst')),                      # Massive Damage
+    ('garden', ('beni',), ('stand',), ('wind', 'leaf')),                      # A Rose in the Wind
+    ('canyon', ('zadova', 'vaz'), ('worry', 'cheer'), ('cross',)),            # Plan B: Foiled!
+    ('void', ('unknown',), ('stand',), ()),                                   # A Lonely Place
+    ('cube', (), (), ()),                                                     # Rememo Cube
+    ('dawn', ('samurai',), ('stand',), ('sun',)),                             # Sunset Skies
+    ('studio', ('ilvo',), ('cheer',), ('star', 'brush')),                     # A Moment of Inspiration
+    ('heights', ('rariveri',), ('stand',), ('wind', 'wind')),                 # I Ching Winds
+    ('city', ('vaz',), ('walk',), ('lamp',)),                                 # Looking for a Place
+    ('canyon', (), (), ('sun', 'earth')),                                     # Heaven and Earth
+    ('studio', ('vaz', 'ilvo', 'keph', 'dot'), ('wave', 'cheer', 'stand', 'wave'), ()),  # Yours Truly
+    ('festival', ('vaz', 'ilvo', 'keph', 'pocket', 'zazuro'), ('cheer', 'wave', 'stand', 'cheer', 'wave'),
+     ('balloons',)),                                                          # Completion!
+]
+
+
+def gallery_picture(img, box, index, seed):
+    import making_art
+    place, who, poses, things = GALLERY[index]
+    if place == 'logo':
+        # the game's name in brush strokes on paper, the brush beside it
+        making_art.logo(img, box, 'Quillon', seed)
+        x0, y0, x1, y1 = box
+        symbols.draw(img, (x1 - 40, y1 - 40, x1 - 8, y1 - 8), 'brush', symbols.symbol_colours((120, 80, 40)))
+        return
+    if place == 'cube':
+        making_art.cube(img, box, '', seed)
+        return
+    picture(img, box, place, who, seed, poses=list(poses) or None)
+    x0, y0, x1, y1 = box
+    rnd = random.Random(seed)
+    for k, name in enumerate(things):
+        s = 22 if len(things) < 4 else 16
+        x = x0 + 10 + (k * (x1 - x0 - 20 - s)) // max(1, len(things) - 1) if len(things) > 1 else x1 - s - 16
+        y = y0 + 8 + rnd.randint(0, 24)
+        colour = COLOURS.get(name, (250, 220, 90))
+        symbols.draw(img, (x, y, x + s, y + s), name, symbols.symbol_colours(colour))

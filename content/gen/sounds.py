@@ -1,7 +1,7 @@
 """Sound effects: short synthesised WAV chunks, 32000 Hz, mono, signed 16-bit.
 
 Row parameters: voice (tick, blip, chime, fanfare, thud, buzz, burst, swish, up, down,
-drone), note (MIDI number of the main pitch), len (milliseconds), steps (notes in a
+drone, boing, boom, whoosh, wahwah), note (MIDI number of the main pitch), len (milliseconds), steps (notes in a
 rising figure), role (reward, menu, play, ambient): how loud it is. Every effect is brought
 to its role's loudness (the root mean square of its sounding part), so rewards ring out
 over the menus' clicks and the transitions stay in the background.
@@ -92,6 +92,28 @@ def voice(row):
     elif v == 'drone':
         env = np.minimum(1.0, np.minimum(np.arange(n), n - np.arange(n)) / (RATE * 0.02))
         s = (tone(f, n, 'triangle') + 0.5 * tone(f * 1.5, n, 'triangle')) * env * 0.6
+    elif v == 'boing':
+        # a spring let go: a rising pitch that wobbles and settles
+        t = np.arange(n) / RATE
+        freq = f * (1 + 0.8 * np.minimum(1.0, t / 0.12)) * (1 + 0.12 * np.sin(2 * np.pi * 14 * t) * np.exp(-t * 5))
+        s = np.sin(2 * np.pi * np.cumsum(freq) / RATE) * envelope(n, 0.002, 0.7)
+    elif v == 'boom':
+        # a cannon's shot: a crack of noise over a low falling thump
+        s = 0.8 * noise(n, rng, 12) * envelope(n, 0.001, 0.25) + 0.7 * sweep(f, f / 3, n, 'sine') * envelope(n, 0.001, 0.5)
+    elif v == 'whoosh':
+        # a rocket's lift-off: a roar that swells and climbs away
+        t = np.arange(n) / RATE
+        env = np.minimum(1.0, t / 0.08) * np.exp(-t / (0.7 * n / RATE))
+        s = noise(n, rng, 10) * env * 0.8 + 0.35 * sweep(f / 2, f * 2, n, 'sine') * env
+    elif v == 'wahwah':
+        # a miss: two sagging notes and a long slide down
+        s = np.zeros(n)
+        part = n // 4
+        t = np.arange(n - 2 * part) / RATE
+        for i, g in enumerate((1.0, 0.94)):
+            s[i * part:(i + 1) * part] = tone(f * g, part, 'triangle') * envelope(part, 0.005, 0.9)
+        slide = f * 0.89 * np.linspace(1.0, 0.7, n - 2 * part) * (1 + 0.03 * np.sin(2 * np.pi * 7 * t))
+        s[2 * part:] = np.sin(2 * np.pi * np.cumsum(slide) / RATE) * envelope(n - 2 * part, 0.005, 0.8)
     else:
         raise SystemExit('%s: unknown voice %s' % (row.path, v))
     return s

@@ -10,7 +10,7 @@ CutShow newCutShow(int type) {
 
 int STORY_CutSceneType(int stageId) {
   const int world = stageId / 100;
-  return stageId % 100 == 10 && world >= 1 && world <= 5 ? world - 1 : -1;
+  return stageId % 100 == 10 && world >= 1 && world <= 6 ? world - 1 : -1;
 }
 
 int cutOpeningStep(CutShow& s) {

@@ -34,8 +34,8 @@ enum CutShowAction {
 // The shows are types 0 to 6; any other value plays the first world's cut.
 int cutShowType(int type);
 CutShow newCutShow(int type);
-// The cut scene after the boss of stage `stageId`: worlds 1 to 5 have theirs (types 0 to
-// 4); -1 for every other stage.
+// The cut scene after the boss of stage `stageId`: worlds 1 to 6 have theirs (types 0 to
+// 4, and the first ending); -1 for every other stage.
 int STORY_CutSceneType(int stageId);
 
 int cutOpeningStep(CutShow& s);

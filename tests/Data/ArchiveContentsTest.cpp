@@ -470,4 +470,37 @@ TEST(ArchiveContents, GroupsSitAtTheirOffsets) {
   }
 }
 
+// The endings count through their slides, credit pages and captioned pictures from the
+// first of each, all of the picture window's size; their festival's figures end by the
+// end of their animation, never by an event.
+TEST(ArchiveContents, TheEndingsGroupsAndFestivalAnimationsAreWhatTheyCountOn) {
+  std::map<std::string, ManifestRow> rows;
+  for (const auto& r : manifest()) rows[r.path] = r;
+  const std::map<std::string, size_t> lengths = {{"run-slides", 29}, {"run-end1", 16}, {"run-end2", 24}};
+  int found = 0;
+  for (const auto& g : readTable(std::string(QLN_SOURCE_DIR) + "/content/groups.tsv")) {
+    if (!lengths.count(g.at(0))) continue;
+    SCOPED_TRACE(g.at(0));
+    found++;
+    EXPECT_EQ(g.size() - 2, lengths.at(g.at(0)));
+    for (size_t k = 2; k < g.size(); k++) {
+      ASSERT_TRUE(rows.count(g[k])) << g[k];
+      EXPECT_EQ(rows[g[k]].size("size"), std::make_pair(160, 120)) << g[k];
+    }
+  }
+  EXPECT_EQ(found, 3);
+  int festival = 0;
+  for (const auto& r : manifest()) {
+    if (r.generator != "aex" || r.path.rfind("sprites/story/ending_", 0) != 0) continue;
+    SCOPED_TRACE(r.path);
+    festival++;
+    const std::string b = entryBytes(r);
+    AexHeader a;
+    std::string why;
+    ASSERT_TRUE(parseAex(b, &a, &why)) << why;
+    for (int f = 0; f < a.count; f++) EXPECT_EQ(b[22 + 2 * f], 0) << "frame " << f;
+  }
+  EXPECT_EQ(festival, 4);
+}
+
 }  // namespace

@@ -372,6 +372,18 @@ const ScreenEntry kEveryScreen[] = {
          << s->show.textAlpha << ' ' << s->scene.curFrame << ' ' << s->scene.tick << ' ' << s->fadeDone << ' '
          << covered;
      })},
+    // The endings alone on the stack, with no map under them to remove.
+    {"StoryCutSceneFirstEnding", [] { return new StoryCutScene(&covered, nullptr, 5); },
+     fieldsOf<StoryCutScene>([](StoryCutScene* s, std::ostream& o) {
+       o << s->show.phase << ' ' << s->show.frameCount << ' ' << s->ending.blackAlpha << ' ' << s->ending.fadeInAlpha
+         << ' ' << s->ending.underCount << ' ' << s->ending.overCount << ' ' << s->ending.risingFrame << ' '
+         << s->ending.figureDone[0] << ' ' << s->ending.figureDone[1] << ' ' << covered;
+     })},
+    {"StoryCutSceneSecondEnding", [] { return new StoryCutScene(&covered, nullptr, 6); },
+     fieldsOf<StoryCutScene>([](StoryCutScene* s, std::ostream& o) {
+       o << s->show.phase << ' ' << s->show.frameCount << ' ' << s->ending.whiteAlpha << ' ' << s->ending.pageAlpha
+         << ' ' << s->ending.creditIndex << ' ' << covered;
+     })},
     {"StoryHelpScreen", [] { return new StoryHelpScreen(nullptr, imgStoryHelpAnim, 139, 161); },
      fieldsOf<StoryHelpScreen>([](StoryHelpScreen* s, std::ostream& o) {
        o << s->page << ' ' << s->counter << ' ' << s->open << ' ' << s->toSpecial << ' ' << s->toMain << ' '

@@ -84,6 +84,23 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   walk(ArcadeWalk::AGAIN_FROM_SAVE, language, played);
 }
 
+// Story mode from planted records, each walk a start of the game: stage 101 played to its
+// clear on a new record, the boss of world A beaten to its cut scene, the boss of world
+// F beaten to the first ending and the logos, and the ending place walked to for the
+// second ending.
+TEST_P(ArcadeWalkTest, StoryModeFromItsFirstStageToBothEndings) {
+  const int language = GetParam();
+  ArcadeWalk::layOutGameFolder(qln_test::buildPath("game"));
+  for (ArcadeWalk::Start start : {ArcadeWalk::STORY_FIRST_STAGE, ArcadeWalk::STORY_WORLD_BOSS,
+                                  ArcadeWalk::STORY_FIRST_ENDING, ArcadeWalk::STORY_SECOND_ENDING}) {
+    SCOPED_TRACE(start);
+    ASSERT_TRUE(ArcadeWalk::plantStory(start, language));
+    qln_test::resetSharedState();
+    walk(start, language);
+    if (HasFailure()) return;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ArcadeWalkTest, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& p) { return p.param == 0 ? "English" : "Japanese"; });
 

@@ -13,6 +13,8 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
+#include <SDL_mixer.h>
+
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
@@ -81,7 +83,10 @@ StoryCutScene::StoryCutScene(bool* covered, StoryModeScreen* map, int type)
       map(map),
       cutRect{80, 52, 160, 120},
       dialogFont(CreateStatsFont()),
-      mountainFrame(false) {
+      mountainFrame(false),
+      cut6Anims{},
+      cut6AnimsLoaded(false),
+      finished(false) {
   pollHandler = true;
   std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryCutScene");
   scene.curFrame = -1;
@@ -98,12 +103,16 @@ StoryCutScene::StoryCutScene(bool* covered, StoryModeScreen* map, int type)
   PlayNextSong();
 }
 
-StoryCutScene::~StoryCutScene() { killScene(&scene); }
+StoryCutScene::~StoryCutScene() {
+  killScene(&scene);
+  if (cut6AnimsLoaded)
+    for (AnimationEX& a : cut6Anims) FreeAEX(&a);
+}
 
 void StoryCutScene::removed() { delete this; }
 
 void StoryCutScene::postProcess() {
-  if (fadeDone) removeScreen();
+  if (fadeDone || finished) removeScreen();
 }
 
 void StoryCutScene::handler() {
@@ -113,11 +122,19 @@ void StoryCutScene::handler() {
     cutDialogCutHold(box, dialogText != nullptr && dialogText->finished());
     return;
   }
+  if (show.type >= 5) {
+    if (imgCredits1Thanks && (endingKey(show, ending) & END_FADE_MUSIC)) Mix_FadeOutMusic(1200);
+    return;
+  }
   cutTextKey(show);
 }
 
 void StoryCutScene::process() {
   // What the show settles before this frame's picture.
+  if (show.type >= 5) {
+    endingPrepare();
+    return;
+  }
   if (show.type == 3 && show.phase != CUT_OPENING) {
     const bool onTop = manager != nullptr && manager->getTopScreen() == this;
     carryOut(fakeCreditsPrepare(show, cut4, box, onTop));
@@ -141,6 +158,14 @@ void StoryCutScene::draw(SDL_Surface* target) {
     drawFakeCredits(target);
     return;
   }
+  if (show.type == 5) {
+    drawEnding1(target);
+    return;
+  }
+  if (show.type == 6) {
+    drawEnding2(target);
+    return;
+  }
   if (mountainFrame) {
     drawMountainCut(target);
     return;
@@ -149,6 +174,10 @@ void StoryCutScene::draw(SDL_Surface* target) {
 }
 
 void StoryCutScene::afterDraw() {
+  if (show.type >= 5) {
+    endingStep();
+    return;
+  }
   if (show.type == 3 && show.phase != CUT_OPENING) {
     if (cut4.dialogueShown) stepCutDialog();
     const int rollHeight = imgTextRender ? imgTextRender->h : 0;
@@ -198,11 +227,6 @@ void StoryCutScene::carryOut(int actions) {
 void StoryCutScene::loadShow() {
   if (show.type == 3) {
     LoadResourcesFakeCredits();
-    return;
-  }
-  // The endings have no show of their own yet: they close at once.
-  if (show.type >= 5) {
-    show.phase = CUT_CLOSING;
     return;
   }
   LoadImages();

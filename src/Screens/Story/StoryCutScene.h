@@ -3,8 +3,9 @@
 // white into the framed picture of the world and scroll its story-so-far page; the fake
 // ending rolls its credits and talks over a grey picture; the mountain cut repaints the
 // view between two halves of a dialogue, then closes as a world cut. Each hands the
-// screen back to the map through a BlockFade. The counters live in the show's records
-// (CutShow, FakeCreditsLook, MountainLook, the dialogue box); this screen loads the
+// screen back to the map through a BlockFade. The two endings remove the map instead and
+// hand over to the logos. The counters live in the show's records (CutShow,
+// FakeCreditsLook, MountainLook, EndingLook, the dialogue box); this screen loads the
 // pictures, reads the keys and draws, and runs the steps before and after its picture.
 #pragma once
 
@@ -12,12 +13,14 @@
 
 #include <memory>
 
+#include "Drawing/AnimationEX.h"
 #include "Drawing/Owned.h"
 #include "Drawing/TextAnimation.h"
 #include "Drawing/Scenes/ScenePlayer.h"
 #include "Screens/Screen.h"
 #include "Story/CutDialog.h"
 #include "Story/CutShow.h"
+#include "Story/Endings.h"
 #include "Story/FakeCredits.h"
 #include "Story/MountainCut.h"
 
@@ -51,6 +54,8 @@ class StoryCutScene : public Screen {
   void loadTheEnd();
   // The seven pictures of the mountain cut.
   void LoadResourcesMountainCut();
+  // The first ending's backgrounds, animations, balloons and slides.
+  void LoadResourcesEnding1();
   // The dialogue box: the speaker and the line being typed.
   void drawCutDialog(SDL_Surface* target);
 
@@ -73,12 +78,29 @@ class StoryCutScene : public Screen {
   MountainLook cut5;
   bool mountainFrame;  // this frame plays the mountain scene
   OwnedSurface cut5Background, cut5Background1, cut5Background2, cut5Mountain, cut5Vaz, cut5Ilvo, cut5IlvoPaint;
+  EndingLook ending;
+  OwnedSurface cut6Background, cut6Background2, cut6Foreground, cut6Balloons, cut6Slides[END_SLIDES];
+  AnimationEX cut6Anims[END_ANIMS];
+  bool cut6AnimsLoaded;
+  OwnedSurface imgCredits1, imgCredits1Thanks, imgCreditsFrame;
+  bool finished;
 
  private:
   void drawOpening(SDL_Surface* target);
   void drawNormal(SDL_Surface* target);
   void drawFakeCredits(SDL_Surface* target);
   void drawMountainCut(SDL_Surface* target);
+  void drawEnding1(SDL_Surface* target);
+  void drawEnding2(SDL_Surface* target);
+  void drawFestival(SDL_Surface* target);
+  void drawFestivalFigures(SDL_Surface* target, const FestivalDraw* list, int count);
+  void drawPage(SDL_Surface* target, const char* text, const char* textJPN, int y, int alpha);
+  void drawLastPicture(SDL_Surface* target);
+  // The endings' steps before and after the picture.
+  void endingPrepare();
+  void endingStep();
+  void loadEndingPage();
+  void removeMap();
   // The line's typing and hold after it is drawn.
   void stepCutDialog();
   void drawTextWindow(SDL_Surface* target);

@@ -197,7 +197,9 @@ void StoryMapMode::accept(MapStateRefs s, MapHost& host) {
       s.mapState = 2;
       break;
     case 10801:
-      // The ending's cut scene is not part of the game yet.
+      // The ending place: the second ending plays over the map.
+      s.mapState = 6;
+      s.frameCounter = 0;
       break;
     case 10102:
       host.cover(COVER_MUSEUM);

@@ -299,9 +299,10 @@ void StoryModeScreen::carryOut(int actions) {
 
 void StoryModeScreen::cutSceneStep() {
   if (mapState != STORY_MAP_CUT_SCENE || frameCounter != 0) return;
-  const int type = STORY_CutSceneType(sm_stage_clear);
+  // The ending place plays the second ending; a boss win its world's cut scene.
+  const int type = STAGE_iCurrent > 10000 ? 6 : STORY_CutSceneType(sm_stage_clear);
   if (type < 0) {
-    // The endings are not part of the game yet: the win is recorded at once.
+    // A boss without a cut scene: the win is recorded at once.
     mapState = STORY_MAP_WIN;
     return;
   }

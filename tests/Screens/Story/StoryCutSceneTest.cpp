@@ -5,13 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Scenes/SceneBytes.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
+#include "CutScripts.h"
 #include "Screens/Effects/BlockFade.h"
+#include "Screens/Logo/LogoScreen.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryProgress.h"
@@ -162,8 +165,111 @@ TEST_F(StoryCutSceneTest, TheMapTakesTheWinBackThroughTheClosingFade) {
   EXPECT_TRUE(std::filesystem::exists("Quillon.esav"));
 }
 
-TEST_F(StoryCutSceneTest, OnlyTheBossesOfWorldsOneToFiveHaveACut) {
-  const int cases[][2] = {{110, 0}, {210, 1}, {310, 2}, {410, 3}, {510, 4}, {610, -1}, {813, -1}, {105, -1}};
+// The endings over the map: the first after the boss of world F, the second from the
+// ending place. Each frame notes the song queued, so that the songs can be followed.
+class StoryEndingTest : public StoryCutSceneTest {
+ protected:
+  StoryCutScene* startEnding(int type) {
+    if (type == 5) {
+      sm_stage_clear = 610;
+      map->resultCode = 6100;
+    } else {
+      STAGE_iCurrent = 10801;
+    }
+    map->mapState = STORY_MAP_CUT_SCENE;
+    map->frameCounter = 0;
+    frame();
+    return top<StoryCutScene>();
+  }
+  void frame() {
+    mgr->process();
+    if (songs.empty() || songs.back() != next_song_path) songs.push_back(next_song_path);
+  }
+  int framesInPhase(StoryCutScene* cut) {
+    const int phase = cut->show.phase;
+    int frames = 0;
+    while (mgr->getScreen(0) != nullptr && mgr->getTopScreen() == cut && cut->show.phase == phase && frames < 5000) {
+      frame();
+      frames++;
+    }
+    return frames;
+  }
+  std::vector<std::string> songs;
+};
+
+TEST_F(StoryEndingTest, TheFirstEndingRecordsSavesAndRemovesTheMapAsItsScriptEnds) {
+  StoryCutScene* cut = startEnding(5);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(cut->show.type, 5);
+  EXPECT_EQ(framesInPhase(cut), 25);
+  EXPECT_EQ(framesInPhase(cut), END_FESTIVAL_FRAMES);
+  EXPECT_EQ(framesInPhase(cut), END_PAN_FRAMES);
+  ASSERT_EQ(cut->show.phase, END_DIALOGUE);
+  ASSERT_EQ(cut->box.script, PuzzleLANG == 1 ? CUT_Dialog_6_JPN : CUT_Dialog_6);
+  // Three lines of the test's own in place of the long talk.
+  static const StoryCutSceneAction script[] = {{CUT_OP_LINE, "VAZ", "A", 5},
+                                               {CUT_OP_LINE, "KEPH", "B", 5},
+                                               {CUT_OP_LINE, "ILVO", "C", 5},
+                                               {CUT_OP_END, nullptr, nullptr, 0}};
+  cut->box.script = script;
+  while (cut->show.phase == END_DIALOGUE) {
+    ASSERT_EQ(getStageStatus(610), 0);
+    ASSERT_FALSE(std::filesystem::exists("Quillon.esav"));
+    ASSERT_EQ(mgr->stack->size(), 2);
+    ASSERT_LT(cutDialog_currentAction, 4);
+    frame();
+  }
+  // the frame in which the script ended
+  EXPECT_EQ(cutDialog_currentAction, 3);
+  EXPECT_EQ(getStageStatus(610) & 1, 1);
+  EXPECT_TRUE(std::filesystem::exists("Quillon.esav"));
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_EQ(mgr->getScreen(0), cut);
+  EXPECT_EQ(cut->map, nullptr);
+  EXPECT_EQ(cut->show.phase, END_TO_WHITE);
+  framesInPhase(cut);
+  ASSERT_EQ(cut->show.phase, END_PAGES);
+  EXPECT_EQ(framesInPhase(cut), 15 * 131 + 90);
+  ASSERT_EQ(cut->show.phase, END_LAST);
+  EXPECT_EQ(cut->ending.creditIndex, END1_LAST_PAGE);
+  EXPECT_EQ(framesInPhase(cut), 22 + END1_LAST_FRAMES - 1);
+  ASSERT_EQ(cut->show.phase, END_TO_BLACK);
+  EXPECT_EQ(framesInPhase(cut), 52);
+  // The logos are alone on the stack once the cut scene has left in that frame.
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_NE(dynamic_cast<LogoScreen*>(mgr->getTopScreen()), nullptr);
+  const std::vector<std::string> played = {"Quillon.eos12", "Quillon.eos15", "Quillon.eos16"};
+  EXPECT_EQ(std::vector<std::string>(songs.end() - 3, songs.end()), played);
+}
+
+TEST_F(StoryEndingTest, TheSecondEndingRemovesTheMapAfterItsOpeningAndSavesNothing) {
+  StoryCutScene* cut = startEnding(6);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(cut->show.type, 6);
+  for (int f = 0; f < 25; f++) {
+    ASSERT_EQ(mgr->stack->size(), 2);
+    frame();
+  }
+  ASSERT_EQ(cut->show.phase, END_TO_WHITE);
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_EQ(mgr->getScreen(0), cut);
+  framesInPhase(cut);
+  ASSERT_EQ(cut->show.phase, END_PAGES);
+  EXPECT_EQ(framesInPhase(cut), END2_CAPTIONS * 171);
+  ASSERT_EQ(cut->show.phase, END_LAST);
+  runFrames(2000);
+  EXPECT_EQ(cut->show.phase, END_LAST) << "only a key leaves the last picture";
+  tapKey(SDLK_s);
+  EXPECT_EQ(cut->show.phase, END_TO_BLACK);
+  runFrames(60);
+  EXPECT_NE(dynamic_cast<LogoScreen*>(mgr->getTopScreen()), nullptr);
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_FALSE(std::filesystem::exists("Quillon.esav"));
+  EXPECT_EQ(songs.front(), "Quillon.eos30");
+}
+
+TEST_F(StoryCutSceneTest, OnlyTheBossesOfWorldsOneToSixHaveACut) {
+  const int cases[][2] = {{110, 0}, {210, 1}, {310, 2}, {410, 3}, {510, 4}, {610, 5}, {813, -1}, {105, -1}};
   for (const auto& c : cases) EXPECT_EQ(STORY_CutSceneType(c[0]), c[1]) << c[0];
   EXPECT_EQ(cutShowType(9), 0);
   EXPECT_EQ(cutShowType(-1), 0);

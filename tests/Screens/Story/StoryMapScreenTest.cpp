@@ -16,6 +16,7 @@
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Museum/MuseumScreen.h"
 #include "Screens/Shop/ShopScreen.h"
+#include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
@@ -278,12 +279,13 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     EXPECT_EQ(map->mapState, 0);
     EXPECT_TRUE(std::strcmp(next_song_path, "Quillon.eos4") == 0 || std::strcmp(current_song_path, "Quillon.eos4") == 0);
   }
-  // The ending place does nothing yet.
+  // The ending place plays the second ending over the map.
   standOn(30, 2);
   tapKey(SDLK_s);
-  runFrames(20);
-  EXPECT_EQ(mgr->getTopScreen(), map);
-  EXPECT_EQ(map->mapState, 0);
+  auto* ending = top<StoryCutScene>();
+  ASSERT_NE(ending, nullptr);
+  EXPECT_EQ(ending->show.type, 6);
+  EXPECT_EQ(map->mapState, 6);
 }
 
 }  // namespace
