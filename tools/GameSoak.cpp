@@ -3,8 +3,9 @@
 // in every match and the players in every handheld game, until the game has run the
 // minutes of game time asked for (at the game's 30 frames a second). Each round is a
 // first start in a fresh game folder, the walk from its save with the extras planted,
-// and the third start from that save; between the starts everything the run left is
-// given back, as the end of a process would. Meant for the sanitizer build, by hand:
+// the third start from that save, and the story walks, each on its planted record;
+// between the starts everything the run left is given back, as the end of a process
+// would. Meant for the sanitizer build, by hand:
 //   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-asan/tools/qln_soak build-asan/game 20
 // It prints the game time, the frames and the walks' reports; exit code 0 when every
 // walk went through (a sanitizer's report ends the process on its own).
@@ -77,7 +78,18 @@ bool round(Totals& totals, const std::string& gameFolder, const std::string& fol
   }
   const PlayerInfo played = *playerInfo;
   resetProgramState();
-  return walk(totals, ArcadeWalk::AGAIN_FROM_SAVE, language, played);
+  if (!walk(totals, ArcadeWalk::AGAIN_FROM_SAVE, language, played)) return false;
+  // The story walks, each from its own planted record.
+  for (ArcadeWalk::Start start : {ArcadeWalk::STORY_FIRST_STAGE, ArcadeWalk::STORY_WORLD_BOSS,
+                                  ArcadeWalk::STORY_FIRST_ENDING, ArcadeWalk::STORY_SECOND_ENDING}) {
+    if (!ArcadeWalk::plantStory(start, language)) {
+      totals.reports.push_back("the story walk's record cannot be planted");
+      return false;
+    }
+    resetProgramState();
+    if (!walk(totals, start, language, PlayerInfo{})) return false;
+  }
+  return true;
 }
 
 }  // namespace
