@@ -6,10 +6,9 @@ Each source holds three courses (easy, normal, hard) in that order. A fault in a
 (an unknown word, rows out of order, a frame the script never reads) stops the build
 with its line.
 """
-import os
 import sys
 
-from source_text import SourceError
+from source_text import SourceError, write_if_changed
 
 COURSES = ('easy', 'normal', 'hard')
 RACER_KINDS = {'L': (0, -1), 'R': (1, -1), 'M': (2, -1), 'TL': (3, -1), 'TR': (4, -1), 'L+R': (0, 1)}
@@ -104,15 +103,7 @@ def main():
         names.append('{kRoller_%s, %d, %d, %d}' % (name, len(rows), settings['speed'], goal))
     parts.append('const RollerCourse kRollerCourseTable[3] = {%s};\n' % ', '.join(names))
     text = '\n'.join(parts)
-    try:
-        with open(out, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == '__main__':

@@ -7,10 +7,9 @@ verb list's font cannot draw, one longer than six characters or than its right v
 whose length sets the list's column width, a decoy that is the right verb or one of its
 near words) stops the build with its line.
 """
-import os
 import sys
 
-from source_text import SourceError
+from source_text import SourceError, write_if_changed
 
 ROOMS = 5
 ROWS, COLUMNS = 6, 10
@@ -137,15 +136,7 @@ def main():
     parts.append('// Words that would also be sensible answers, each list ended by nullptr.\n'
                  'const char* const kRuziNearWords[%d][%d] = {\n%s,\n};\n' % (OBJECTS, longest_near, rows))
     text = '\n'.join(parts)
-    try:
-        with open(out, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == '__main__':

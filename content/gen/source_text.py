@@ -1,5 +1,8 @@
 """What the game can draw of a text written in a content source: English texts in
-printable ASCII, Japanese texts in 3-byte UTF-8 units only."""
+printable ASCII, Japanese texts in 3-byte UTF-8 units only; and the writing of what a
+source compiles to."""
+
+import os
 
 
 class SourceError(Exception):
@@ -30,3 +33,17 @@ def check_line(lang, text, en_width, ja_width, ja_may_be_empty=True):
         if len(text) > ja_width or (not text and not ja_may_be_empty):
             raise SourceError('a Japanese line takes %s%d characters' % ('at most ' if ja_may_be_empty else '1 to ', ja_width))
         check_japanese(text)
+
+
+def write_if_changed(out, text):
+    """Writes a generated file only when its text differs, so what includes it is not
+    rebuilt for nothing."""
+    try:
+        with open(out, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, 'w', encoding='utf-8') as f:
+        f.write(text)

@@ -132,7 +132,10 @@ Screen* tutorial(GameScreen* arena, int lesson) { return new TutorialDemoScreen(
 void startStoryLesson(ScreenManager& manager, int lesson) {
   GameScreen* game = arena();
   auto* demo = new TutorialDemoScreen(game, lesson);
+  // A lesson given at construction is a demonstration that any key ends for the title;
+  // from a scene it is the player's own and hands back to the scene.
   demo->story = 1;
+  demo->direct = 0;
   manager.addScreenBelow(game);
   manager.addScreenBelow(demo);
 }

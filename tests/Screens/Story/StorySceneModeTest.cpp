@@ -88,16 +88,19 @@ TEST_F(StorySceneModeTest, ALessonQuestionLeavesForTheTutorialAndComesBackToTheN
   auto* lesson = dynamic_cast<TutorialDemoScreen*>(mgr->getScreen(2));
   ASSERT_NE(lesson, nullptr);
   EXPECT_EQ(lesson->story, 1);
+  EXPECT_EQ(lesson->direct, 0) << "a story lesson is no demonstration: a key must not leave it for the title";
   EXPECT_EQ(sc_storyCharDialog.read, false);
-  // The lesson hands back as it does at its end.
-  sc_storyCharDialog.read = true;
-  sc_askOp = nullptr;
-  sc_askSelected = false;
-  mgr->removeScreen(lesson);
-  mgr->removeScreen(mgr->getScreen(1));
+  tapKey(SDLK_s);
+  runFrames(30);
+  ASSERT_EQ(top<TutorialDemoScreen>(), lesson) << "a key of the lesson left it";
+  // Enter leaves the lesson for the scene, through the lesson's own hand-back.
+  tapKey(SDLK_RETURN);
   runUntil([&] { return sc_storyCharDialog.text != nullptr && std::strcmp(sc_storyCharDialog.text, "Off we go.") == 0; },
-           10);
+           200);
   EXPECT_STREQ(sc_storyCharDialog.text, "Off we go.");
+  runUntil([&] { return mgr->stack->size() == 1; }, 120);  // the transition uncovering the scene
+  EXPECT_EQ(mgr->stack->size(), 1);
+  EXPECT_EQ(mgr->getScreen(0), map);
 }
 
 TEST_F(StorySceneModeTest, ReturnSkipsOnlyASkippableSceneAndTheClosingEndsAtSeventeen) {
