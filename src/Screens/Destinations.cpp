@@ -22,6 +22,7 @@
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
+#include "Sound/MusicManager.h"
 
 namespace destination {
 
@@ -83,6 +84,16 @@ Screen* storyMinigame(int column, int row, int difficulty) {
 }
 
 void showStoryMap(StoryModeScreen* map) { map->hidden = false; }
+
+void leaveExtras(ScreenManager& manager, StoryModeScreen* map) {
+  if (map == nullptr) {
+    manager.addScreenBelow(mainMenu(14));
+    return;
+  }
+  SetNextSong("Quillon.eos4", -1, false);
+  PlayNextSong();
+  showStoryMap(map);
+}
 
 Screen* shop(StoryModeScreen* map) { return new ShopScreen(map); }
 

@@ -44,6 +44,9 @@ Screen* minigameMenu();
 Screen* storyMinigame(int column, int row, int difficulty);
 // The story map again once a screen it opened has gone: it reads keys and draws.
 void showStoryMap(StoryModeScreen* map);
+// Where an extras screen goes when it is left: a new main menu below it, or, with the
+// map it was opened from, the map again with its song queued.
+void leaveExtras(ScreenManager& manager, StoryModeScreen* map);
 // The minigame menu opened from the map's game center, which goes back to the map.
 Screen* gameCenter(StoryModeScreen* map);
 // From the main menu, or with the screen to go back to (the story map's places).

@@ -494,14 +494,7 @@ void MinigameMenuScreen::stepState() {
 void MinigameMenuScreen::postProcess() {
   if (!exitFade || manager == nullptr) return;
   exitFade = false;
-  if (storyMap == nullptr) {
-    Screen* menu = destination::mainMenu(14);
-    manager->addScreenBelow(menu);
-  } else {
-    SetNextSong("Quillon.eos4", -1, false);
-    PlayNextSong();
-    destination::showStoryMap(storyMap);
-  }
+  destination::leaveExtras(*manager, storyMap);
   removeScreen();
 }
 

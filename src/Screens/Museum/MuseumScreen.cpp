@@ -314,13 +314,7 @@ void MuseumScreen::stepState() {
 void MuseumScreen::postProcess() {
   if (!covered || manager == nullptr) return;
   covered = false;
-  if (parent == nullptr) {
-    manager->addScreenBelow(destination::mainMenu(14));
-  } else {
-    destination::showStoryMap(parent);
-    SetNextSong("Quillon.eos4", -1, false);
-    PlayNextSong();
-  }
+  destination::leaveExtras(*manager, parent);
   removeScreen();
 }
 
