@@ -76,6 +76,9 @@ constexpr SDLKey kTurnRight = SDLK_s;
 // The arrow keys by the map's directions: right, left, down, up.
 const SDLKey kMapKeys[] = {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP};
 
+// The most frames a boss battle played by the computer may take.
+constexpr int kBattleFrames = 200000;
+
 // Frames between two presses of S that move a scene, a result window or a dialogue on,
 // as a reader who has read the line would.
 constexpr int kReadFrames = 12;
@@ -233,6 +236,8 @@ void ArcadeWalk::frame() {
 void ArcadeWalk::nextStep() {
   picturePending = false;
   current++;
+  while (current < steps.size() && steps[current].after != EITHER && (steps[current].after == LOST) != battleLost)
+    current++;
   stepFrames = 0;
 }
 
@@ -254,7 +259,7 @@ void ArcadeWalk::fail(const std::string& why) {
 }
 
 void ArcadeWalk::add(const std::string& name, std::function<bool()> done, std::function<void()> act, int limit) {
-  steps.push_back(Step{name, std::move(done), std::move(act), limit, true});
+  steps.push_back(Step{name, std::move(done), std::move(act), limit, true, adding});
 }
 
 void ArcadeWalk::pressAfter(const std::string& name, int wait, SDLKey key) {
@@ -805,7 +810,7 @@ void ArcadeWalk::enterStage(int stageId) {
       600);
 }
 
-void ArcadeWalk::winBossBattle(int stageId) {
+void ArcadeWalk::bossBattle(int stageId) {
   const std::string id = std::to_string(stageId);
   enterStage(stageId);
   // Its intro scene read line by line, the character selection taken as it stands.
@@ -815,6 +820,16 @@ void ArcadeWalk::winBossBattle(int stageId) {
         if (stepFrames % kReadFrames == 0) tap(SDLK_s);
       },
       20000);
+  if (computerAtEveryMatch) {
+    add(
+        id + ": played by the computer", [] { return tpp == nullptr; }, [this] { playEndless(); }, kBattleFrames);
+    check(id + ": won or lost", [this] {
+      battleLost = !twoPlayerWin;
+      player.reset();
+      playerBoard = nullptr;
+    });
+    return;
+  }
   check(id + ": round wins planted", [this] {
     // One round each way won already: the opponent's board has just topped out.
     if (gs == nullptr) {
@@ -827,9 +842,34 @@ void ArcadeWalk::winBossBattle(int stageId) {
   waitFor(id + ": won", [] { return tpp == nullptr; }, 4000);
 }
 
+void ArcadeWalk::onlyAfter(Outcome outcome, const std::function<void()>& part) {
+  adding = outcome;
+  part();
+  adding = EITHER;
+}
+
+void ArcadeWalk::lostOnTheMap(int stageId) {
+  add(
+      std::to_string(stageId) + ": lost, back on the map",
+      [this] { return mapIdle() && stackIs("Screens/Story/StoryModeScreen"); },
+      [this] {
+        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      },
+      20000);
+}
+
 void ArcadeWalk::firstEnding() {
   walkToStage(610);
-  winBossBattle(610);
+  bossBattle(610);
+  if (computerAtEveryMatch)
+    onlyAfter(LOST, [this] {
+      lostOnTheMap(610);
+      leaveStory();
+    });
+  onlyAfter(WON, [this] { firstEndingShown(); });
+}
+
+void ArcadeWalk::firstEndingShown() {
   auto ending = [this] {
     auto* cut = top<StoryCutScene>();
     return cut != nullptr && cut->show.type == 5 ? cut : nullptr;
@@ -1014,7 +1054,12 @@ void ArcadeWalk::firstStage() {
 
 void ArcadeWalk::worldBoss() {
   walkToStage(110);
-  winBossBattle(110);
+  bossBattle(110);
+  if (computerAtEveryMatch) onlyAfter(LOST, [this] { lostOnTheMap(110); });
+  onlyAfter(WON, [this] { worldCutScene(); });
+}
+
+void ArcadeWalk::worldCutScene() {
   winScene(110);
   add(
       "110: the world's cut scene", [this] { return top<StoryCutScene>() != nullptr; },

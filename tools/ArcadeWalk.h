@@ -15,8 +15,9 @@
 //
 // The rest of the game (GameWalkExtras.cpp) is walked from the save on a record planted
 // between the two runs (kPlantedRecord): story mode's map, walked by its arrows to the
-// museum (a slide opened), the shop (an item bought from the purse, in effect in the
-// making-of walked into next) and a minigame stage played on the handheld; from the
+// museum (a slide opened), the shop (two items bought from the purse: a slide pack, in
+// effect in the making-of walked into next, and the cheese, which wins the minigame stage
+// played on the handheld after it from its pause window); from the
 // Extra menu the game center with each of its six games played to a result by a player
 // that sees only what the game draws, the making-of and the museum with a slide opened,
 // and the statistics. A third run from that walk's save finds the story progress, the
@@ -32,7 +33,10 @@
 // 610 cleared): the boss of world F met through its intro scene, the battle won on
 // planted round wins, its win scene, the first ending with 610 recorded on disk and the
 // map gone, and the logos. With 813 cleared: the ending place, the second ending with
-// nothing saved, and the logos. Both then go on to Quit.
+// nothing saved, and the logos. Both then go on to Quit. In the soak (computerAtEveryMatch)
+// the computer opponent plays the two boss battles at player 1's keys instead, and either
+// outcome goes: a won battle walks on as above, a lost one ends the part back on the map,
+// which is left for the main menu and Quit.
 #pragma once
 
 #include <SDL.h>
@@ -64,7 +68,8 @@ class ArcadeWalk {
   // From the save, the record loaded must hold the name, the progress and the
   // statistics of `expected`, the record that the first walk saved.
   // computerAtEveryMatch: the computer opponent's pattern search plays at player 1's
-  // keys in the versus match too (the soak), not only in Endless.
+  // keys in the versus match and the story's boss battles too (the soak), not only in
+  // Endless.
   ArcadeWalk(Start start, int language, const PlayerInfo& expected = PlayerInfo{},
              bool computerAtEveryMatch = false);
   ~ArcadeWalk();
@@ -121,7 +126,13 @@ class ArcadeWalk {
     int limit;
     // The step is a moment to look at (not a check).
     bool picture;
+    // The outcome of the last boss battle the step belongs to.
+    int after;
   };
+  // Which outcome of a boss battle the steps belong to: either, only a won battle's or
+  // only a lost one's. Only the soak's battles can be lost; the other branch's steps are
+  // passed over.
+  enum Outcome { EITHER, WON, LOST };
 
   static void afterFrame(void* self);
   void frame();
@@ -166,7 +177,13 @@ class ArcadeWalk {
   // To the cell that `cell` gives once the map is there; false while there is none.
   void walkTo(const std::string& name, std::function<bool(int*, int*)> cell);
   void walkToStage(int stageId);
-  void winBossBattle(int stageId);
+  // The boss battle of the stage whose cell the heroine stands on: won on planted round
+  // wins, or in the soak played by the computer to either end.
+  void bossBattle(int stageId);
+  // The steps that `part` adds belong to the battle's outcome `outcome` only.
+  void onlyAfter(Outcome outcome, const std::function<void()>& part);
+  // After a lost battle: its result read through, up to the map idle again.
+  void lostOnTheMap(int stageId);
   // Enters the stage whose cell the heroine stands on, through its bubble.
   void enterStage(int stageId);
   // Until the map is idle again with the stage recorded on disk, pressing S now and
@@ -176,11 +193,15 @@ class ArcadeWalk {
   void winScene(int stageId);
   void firstStage();
   void worldBoss();
+  // After the boss of world A won: its win scene, the world's cut scene, the win on disk.
+  void worldCutScene();
   // The map's quit window to the main menu.
   void leaveStory();
   // One frame of the computer opponent at player 1's keys on a one-board stage.
   void playStage();
   void firstEnding();
+  // After the boss of world F won: the first ending to the logos.
+  void firstEndingShown();
   void secondEnding();
   // The logos after an ending, and from them to the main menu again.
   void logosAfterTheEnding();
@@ -203,9 +224,12 @@ class ArcadeWalk {
   void museum(bool fromMap);
   void stats();
   // Story mode's map on the planted record: the museum, the making-of and the shop
-  // walked into, and a minigame stage played on the handheld.
+  // walked into, and a minigame stage started on the handheld and won by the cheese.
   void storyMap();
   void shop();
+  // Item `item` chosen in the shop's list and bought; `spent` is what the shop has taken
+  // from the purse with it.
+  void buy(int item, int spent);
   void minigameStage();
   // The record loaded from the save holds the extras of `expected`.
   void expectExtrasLoaded();
@@ -230,6 +254,10 @@ class ArcadeWalk {
 
   int language;
   PlayerInfo expected;
+  // The outcome that the steps added now belong to.
+  Outcome adding = EITHER;
+  // The last boss battle was lost.
+  bool battleLost = false;
   std::vector<Step> steps;
   size_t current = 0;
   int stepFrames = 0;

@@ -1,6 +1,7 @@
 // The soak: the whole walk (see ArcadeWalk.h) again and again in one process, in English
 // and Japanese by turns, with the computer opponent's pattern search at player 1's keys
-// in every match and the players in every handheld game, until the game has run the
+// in every match (the story's boss battles too, where a lost battle ends that story walk
+// back on the map) and the players in every handheld game, until the game has run the
 // minutes of game time asked for (at the game's 30 frames a second). Each round is a
 // first start in a fresh game folder, the walk from its save with the extras planted,
 // the third start from that save, and the story walks, each on its planted record;

@@ -48,12 +48,21 @@ namespace {
 // The Extra menu's rows.
 enum { EXTRA_GAME_CENTER, EXTRA_MAKING_OF, EXTRA_MUSEUM, EXTRA_STATS };
 
-// The item the walk buys in the shop: the first slide pack, whose making-of entries
-// then show their conditions.
+// The items the walk buys in the shop, in the list's order: the first slide pack, whose
+// making-of entries then show their conditions, and the cheese that wins the minigame
+// stage played next.
 constexpr int kShopItem = 1;
+constexpr int kCheeseItem = 5;
+constexpr int kShopItems[] = {kShopItem, kCheeseItem};
+
+// What the two cost together.
+int shopPrices() { return shop_CollectItems[kShopItem].price + shop_CollectItems[kCheeseItem].price; }
 
 // The minigame stage the walk plays: the racer on Easy.
 constexpr int kMinigameStage = 106;
+
+// Frames the racer's player drives stage 106 before the walk pauses it.
+constexpr int kDriveFrames = 90;
 
 // "Rera To the Sky"'s place in the grid.
 constexpr int kReraGame = 4;
@@ -90,11 +99,12 @@ const char* const ArcadeWalk::kPlantedRecord =
     "status 201-216 1\n"
     "status 301-316 1\n"
     "status 401-405 1\n"
-    "# the six games' cartridges\n"
-    "item 9 10 17 19 20 21\n"
+    "# the Saifu and the Wallet, a purse of up to 1000 points; the six games' cartridges\n"
+    "item 0 3 9 10 17 19 20 21\n"
     "# the first making-of slide, not yet seen\n"
     "slide 0 1\n"
-    "points 120\n";
+    "# enough for the slide pack and the cheese\n"
+    "points 600\n";
 
 bool ArcadeWalk::plantIntoSave(std::string* error) {
   if (getPlayersDecrypt() != SAVE_LOADED) {
@@ -126,6 +136,7 @@ void ArcadeWalk::expectExtrasLoaded() {
       {"the making-of slides", p.makingOfSlides, expected.makingOfSlides, sizeof p.makingOfSlides},
       {"the museum's slides", p.museumStates, expected.museumStates, sizeof p.museumStates},
       {"the games' ranks", p.minigameRank, expected.minigameRank, sizeof p.minigameRank},
+      {"the stages won by the cheese", &p.CheeseVictories, &expected.CheeseVictories, sizeof p.CheeseVictories},
   };
   for (const Part& part : parts)
     if (std::memcmp(part.loaded, part.saved, part.size) != 0) fail(std::string(part.what) + " did not load as saved");
@@ -332,13 +343,13 @@ void ArcadeWalk::stats() {
   extraRow(EXTRA_STATS);
   waitFor("statistics", [this] { return top<StatsScreen>() != nullptr && globalScreenManager->effect == nullptr; });
   // The summary shows the record as the walk left it: the purse is the planted points,
-  // less the shop's price, and what the games paid, up to the wallet's cap.
+  // less the shop's prices, and what the games paid, up to the wallet's cap.
   check("statistics: the purse", [this] {
     const PlayerInfo& p = *playerInfo;
     // The shop's purchase came before any game paid.
     const int paid = int(p.TotalPoints - expected.TotalPoints), spent = int(p.UsedPoints - expected.UsedPoints);
     if (p.RemainingPoints != std::min(SHOP_WalletCap(), expected.RemainingPoints - spent + paid) ||
-        spent != shop_CollectItems[kShopItem].price)
+        spent != shopPrices())
       fail("statistics: the purse of " + std::to_string(p.RemainingPoints) + " is not the planted " +
            std::to_string(expected.RemainingPoints) + " and the games' pay of " +
            std::to_string(p.TotalPoints - expected.TotalPoints));
@@ -392,41 +403,57 @@ void ArcadeWalk::shop() {
         if (m != nullptr && m->mode == 1 && stepFrames % 20 == 0) tap(SDLK_RETURN);
       },
       1200);
-  check("shop: the pack on sale", [this] {
-    bool listed = false;
-    for (int i = 0; i < shop_ItemsToShowCount; i++) listed = listed || shop_ItemsToShow[i] == kShopItem;
-    if (!listed || shop_Items != shop_CollectItems) fail("shop: the first slide pack is not on sale");
+  check("shop: the pack and the cheese on sale", [this] {
+    for (int item : kShopItems) {
+      bool listed = false;
+      for (int i = 0; i < shop_ItemsToShowCount; i++) listed = listed || shop_ItemsToShow[i] == item;
+      if (!listed || shop_Items != shop_CollectItems)
+        fail(std::string("shop: ") + shop_CollectItems[item].nameEN + " is not on sale");
+    }
   });
+  int spent = 0;
+  for (int item : kShopItems) {
+    spent += shop_CollectItems[item].price;
+    buy(item, spent);
+  }
+  pressAfter("shop: leave", 5, SDLK_a);
+  waitFor("the map after the shop", [this] { return mapIdle(); });
+}
+
+void ArcadeWalk::buy(int item, int spent) {
+  const std::string name = std::string("shop: ") + shop_CollectItems[item].nameEN;
   auto shopScreen = [this] { return top<ShopScreen>(); };
+  auto listed = [item] {
+    for (int i = 0; i < shop_ItemsToShowCount; i++)
+      if (shop_ItemsToShow[i] == item) return i;
+    return -1;
+  };
   add(
-      "shop: the slide pack",
-      [shopScreen] {
+      name,
+      [shopScreen, item] {
         ShopScreen* s = shopScreen();
-        return s != nullptr && s->state == SHOP_LIST && shop_ItemsToShow[s->list.selected] == kShopItem;
+        return s != nullptr && s->state == SHOP_LIST && shop_ItemsToShow[s->list.selected] == item;
       },
-      [this, shopScreen] {
+      [this, shopScreen, listed] {
         ShopScreen* s = shopScreen();
-        if (s != nullptr && s->state == SHOP_LIST) tap(SDLK_DOWN);
+        if (s != nullptr && s->state == SHOP_LIST) tap(s->list.selected < listed() ? SDLK_DOWN : SDLK_UP);
       },
       600);
-  pressAfter("shop: its window", 5, SDLK_s);
-  waitFor("shop: the window open", [shopScreen] {
+  pressAfter(name + ": its window", 5, SDLK_s);
+  waitFor(name + ": the window open", [shopScreen] {
     return shopScreen() != nullptr && shopScreen()->state == SHOP_WINDOW_OPEN;
   });
   // Yes is the first choice.
-  pressAfter("shop: bought", 10, SDLK_s);
-  waitFor("shop: thanked", [shopScreen] {
+  pressAfter(name + ": bought", 10, SDLK_s);
+  waitFor(name + ": thanked", [shopScreen] {
     return shopScreen() != nullptr && shopScreen()->state == SHOP_LIST && shopScreen()->thanks.counter == 0;
   }, 1200);
-  check("shop: the purse paid", [this] {
-    const ShopItem& item = shop_CollectItems[kShopItem];
-    if (SHOP_GetItemStatus(kShopItem) != 1) fail("shop: the slide pack is not owned after its purchase");
-    if (playerInfo->RemainingPoints != expected.RemainingPoints - item.price ||
-        playerInfo->UsedPoints != expected.UsedPoints + uint32_t(item.price))
-      fail("shop: the purse did not pay the price");
+  check(name + ": the purse paid", [this, item, name, spent] {
+    if (SHOP_GetItemStatus(item) != 1) fail(name + ": not owned after its purchase");
+    if (playerInfo->RemainingPoints != expected.RemainingPoints - spent ||
+        playerInfo->UsedPoints != expected.UsedPoints + uint32_t(spent))
+      fail(name + ": the purse did not pay the price");
   });
-  pressAfter("shop: leave", 5, SDLK_a);
-  waitFor("the map after the shop", [this] { return mapIdle(); });
 }
 
 void ArcadeWalk::minigameStage() {
@@ -435,27 +462,47 @@ void ArcadeWalk::minigameStage() {
   // The stage presets the handheld to its game: the pages stand at once, "a" starts it.
   waitFor("stage 106: the handheld", [] { return centerIn(13); }, 1200);
   pressAfter("stage 106: started", 10, SDLK_a);
+  auto racer = [this] { return top<RacerScreen>(); };
+  waitFor("stage 106: in play", [racer] { return racer() != nullptr && racer()->phase[0] == racer()->phases.play; },
+          600);
+  // A lap's start driven by the racer's player, then the cheese bought in the shop wins
+  // the stage from the pause window: Q and A held together.
   add(
-      "stage 106: played to a result",
+      "stage 106: driven a while",
       [this] {
-        MinigameMenuScreen* m = gameCenterScreen();
-        const bool over = m != nullptr && (m->menuState == MENU_RESULT_WIN || m->menuState == MENU_RESULT_FAILURE);
-        if (over && m->menuState == MENU_RESULT_FAILURE) fail("stage 106: lost by its player");
-        if (over) {
-          holdKeys({});
-          handheldScreen = nullptr;
-          handheldPlayer.reset();
-        }
-        return over;
+        if (stepFrames < kDriveFrames) return false;
+        holdKeys({});
+        handheldScreen = nullptr;
+        handheldPlayer.reset();
+        return true;
       },
-      [this] { playHandheld(0); }, kHandheldFrames);
-  waitFor("stage 106: counted", [] {
-    MinigameMenuScreen* m = gameCenterScreen();
-    return m != nullptr && m->stateFrame >= RESULT_SHOW_RANK_UP;
-  }, 1500);
-  pressAfter("stage 106: back to the map", 3, SDLK_z);
-  waitFor("the map after stage 106", [this] { return mapIdle(); }, 3000);
-  check("stage 106: still cleared", [this] {
-    if (getStageStatus(kMinigameStage) == 0) fail("stage 106: not cleared after its win");
+      [this] { playHandheld(0); }, kDriveFrames + 10);
+  pressAfter("stage 106: paused", 3, SDLK_RETURN);
+  waitFor("stage 106: the pause window", [racer] {
+    return racer() != nullptr && racer()->phase[0] == racer()->phases.pause && racer()->windowAlpha == 255;
+  });
+  auto cheese = std::make_shared<int>(0);
+  check("stage 106: the cheese in the window", [this, cheese] {
+    *cheese = playerInfo->CheeseVictories;
+    if (SHOP_GetItemStatus(kCheeseItem) != 1) fail("stage 106: the cheese is not owned in the pause window");
+    // Planted cleared at the lowest rank: the top rank can come only from this win.
+    if (getStageRank(kMinigameStage) == RANK_TOP) fail("stage 106: at the top rank before its win");
+  });
+  add(
+      "stage 106: Q and A", [racer] { return racer() == nullptr || racer()->leaving; },
+      [this] { holdKeys({SDLK_q, SDLK_a}); }, 60);
+  add(
+      "the map after stage 106",
+      [this] {
+        if (!mapIdle()) return false;
+        holdKeys({});
+        return true;
+      },
+      [this] { holdKeys({}); }, 3000);
+  check("stage 106: won by the cheese", [this, cheese] {
+    if (getStageStatus(kMinigameStage) == 0 || getStageRank(kMinigameStage) != RANK_TOP)
+      fail("stage 106: not won at the top rank by the cheese");
+    if (SHOP_GetItemStatus(kCheeseItem) != 0) fail("stage 106: the cheese is not spent");
+    if (playerInfo->CheeseVictories != *cheese + 1) fail("stage 106: the cheese's win is not counted");
   });
 }

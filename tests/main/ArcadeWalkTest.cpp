@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "Screens/Screen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Story/StoryProgress.h"
 #include "support/SharedState.h"
 #include "support/TestPaths.h"
 
@@ -66,16 +68,21 @@ TEST_P(ArcadeWalkTest, FromAFirstStartToQuitAndAgainFromItsSave) {
   walk(ArcadeWalk::FROM_SAVE, language, planted);
   if (HasFailure()) return;
 
-  // The shop's purchase and every game played to a result (the stage's too) are in the
-  // save: the item owned and paid, the ranks, the points earned; the slides opened are
-  // seen.
+  // The shop's purchases, the cheese's win and every game played to a result are in the
+  // save: the slide pack owned, the cheese spent on stage 106 (at the top rank now), both
+  // paid, the ranks, the points earned; the slides opened are seen.
   ASSERT_EQ(getPlayersDecrypt(), SAVE_LOADED);
   EXPECT_EQ(playerInfo->ownedCollectItems & ~planted.ownedCollectItems, 1u << 1) << "the first slide pack";
-  EXPECT_EQ(playerInfo->UsedPoints, planted.UsedPoints + 10);
+  EXPECT_EQ(playerInfo->ownedCollectItems & (1u << 5), 0u) << "the cheese";
+  EXPECT_EQ(playerInfo->CheeseVictories, planted.CheeseVictories + 1);
+  EXPECT_EQ(getStageRank(106), RANK_TOP);
+  EXPECT_EQ(playerInfo->UsedPoints, planted.UsedPoints + 10 + 500);
   for (int game = 0; game < 6; game++)
     EXPECT_GT(playerInfo->minigameRank[game], 0) << "game " << game;
   EXPECT_GT(playerInfo->TotalPoints, planted.TotalPoints);
-  EXPECT_GT(playerInfo->RemainingPoints, planted.RemainingPoints);
+  // The purchases came before any game paid; the Wallet holds up to 1000.
+  EXPECT_EQ(playerInfo->RemainingPoints,
+            std::min<uint32_t>(1000, planted.RemainingPoints - 510 + (playerInfo->TotalPoints - planted.TotalPoints)));
   EXPECT_NE(std::memcmp(playerInfo->makingOfSlides, planted.makingOfSlides, sizeof planted.makingOfSlides), 0);
   EXPECT_NE(std::memcmp(playerInfo->museumStates, planted.museumStates, sizeof planted.museumStates), 0);
   const PlayerInfo played = *playerInfo;
