@@ -40,6 +40,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "RecordPlan.h"
+#include "Story/MapResults.h"
 #include "Story/MapWalk.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryScenes.h"
@@ -551,17 +552,19 @@ void ArcadeWalk::endlessGame() {
 
 void ArcadeWalk::playEndless() {
   PuzzleBoard* board = nullptr;
+  int speed = kEndlessDifficulty;
   if (auto* one = top<SinglePlayerScreen>()) {
     if (one->phase == 2) board = &one->gameScreen->board[0];
   } else if (auto* two = top<TwoPlayerScreen>()) {
     if (computerAtEveryMatch && two->gameScreen->board[0].cursorEnabled) board = &two->gameScreen->board[0];
+    if (two->gameScreen->story) speed = bossSpeed;
   }
   if (board == nullptr) return;
   if (player == nullptr || playerBoard != board) {
     playerBoard = board;
     player.reset(new AI(board, 0));
     player->reset();
-    player->SetDifficulty(kEndlessDifficulty);
+    player->SetDifficulty(speed);
   }
   const int key = player->ProcessState();
   if (key < 0 || key >= int(sizeof kBoardKeys / sizeof kBoardKeys[0])) return;
@@ -825,6 +828,7 @@ void ArcadeWalk::bossBattle(int stageId) {
         id + ": played by the computer", [] { return tpp == nullptr; }, [this] { playEndless(); }, kBattleFrames);
     check(id + ": won or lost", [this] {
       battleLost = !twoPlayerWin;
+      (battleLost ? battlesLost : battlesWon)++;
       player.reset();
       playerBoard = nullptr;
     });
@@ -849,13 +853,16 @@ void ArcadeWalk::onlyAfter(Outcome outcome, const std::function<void()>& part) {
 }
 
 void ArcadeWalk::lostOnTheMap(int stageId) {
+  const std::string id = std::to_string(stageId);
+  // The result screen read through, up to the heroine's fall on the map.
   add(
-      std::to_string(stageId) + ": lost, back on the map",
-      [this] { return mapIdle() && stackIs("Screens/Story/StoryModeScreen"); },
+      id + ": lost on the map",
+      [this] { return top<StoryModeScreen>() != nullptr && top<StoryModeScreen>()->mapState == STORY_MAP_FAILED; },
       [this] {
         if (stepFrames % kReadFrames == 0) tap(SDLK_s);
       },
       20000);
+  waitFor(id + ": back on the map", [this] { return mapIdle() && stackIs("Screens/Story/StoryModeScreen"); }, 2000);
 }
 
 void ArcadeWalk::firstEnding() {

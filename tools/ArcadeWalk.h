@@ -92,6 +92,11 @@ class ArcadeWalk {
   const bool computerAtEveryMatch;
   // Frames the game has run.
   int framesRun() const { return frames; }
+  // The boss battles played by the computer (the soak's) that were won and lost.
+  int battlesWon = 0, battlesLost = 0;
+  // The computer's speed in those battles, from 0 (the slowest, which loses most of
+  // them) to 5 (the fastest, which wins most).
+  int bossSpeed = 0;
   // Frames a key stays down, as a quick press of a person's; 1 lets it go in the frame
   // after the press.
   int keyHold = 3;
