@@ -12,7 +12,7 @@ import os
 import sys
 
 import qlncontent as q
-from source_text import SourceError, check_line
+from source_text import SourceError, check_line, game_text_literal
 
 PAGES = ('textCut1', 'textCut2', 'textCut3', 'textCut4', 'textCut5')
 # the page whose English text ends with the staff of the roll
@@ -63,22 +63,17 @@ def parse(path):
     return pages
 
 
-def literal(text, newline):
-    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', newline) + '"'
-
-
 def main():
     source, out = sys.argv[1], sys.argv[2]
     pages = parse(source)
     text = ['// Generated from content/story/cut_texts.txt; do not edit.', '#pragma once', '']
     for name in PAGES:
         english = pages[name]['en'] + pages[name]['credits']
-        text.append('inline constexpr const char* %s = %s;' % (name, literal('\n'.join(english), '\\n')))
+        text.append('inline constexpr const char* %s = %s;' % (name, game_text_literal('\n'.join(english))))
         if pages[name]['credits']:
             text.append('inline constexpr const char* %s_ENU_Part = %s;' %
-                        (name, literal('\n'.join(pages[name]['credits']), '\\n')))
-        # the marker apart, so that no character can run on into the escape
-        ja = '"\\x01" ' + literal('\n'.join(pages[name]['ja']), '\\n\\n\\n')
+                        (name, game_text_literal('\n'.join(pages[name]['credits']))))
+        ja = game_text_literal('\n'.join(pages[name]['ja']), True)
         text.append('inline constexpr const char* %s_JPN = %s;' % (name, ja))
     q.write_file(os.path.dirname(out), os.path.basename(out), ('\n'.join(text) + '\n').encode('utf-8'))
 

@@ -11,7 +11,7 @@ import os
 import sys
 
 import qlncontent as q
-from source_text import SourceError, check_line
+from source_text import SourceError, check_line, game_text_literal
 
 PAGES, CAPTIONS = 15, 24
 DEDICATION = PAGES - 1
@@ -75,11 +75,7 @@ def parse(path):
 
 
 def literal(lines, lang):
-    body = '"' + '\n'.join(lines).replace('\\', '\\\\').replace('"', '\\"') + '"'
-    if lang == 'en':
-        return body.replace('\n', '\\n')
-    # the marker apart, so that no character can run on into the escape
-    return '"\\x01" ' + body.replace('\n', '\\n\\n\\n')
+    return game_text_literal('\n'.join(lines), lang == 'ja')
 
 
 def main():

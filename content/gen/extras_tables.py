@@ -11,7 +11,7 @@ import os
 import re
 import sys
 
-from source_text import SourceError, check_english, check_japanese
+from source_text import SourceError, check_english, check_japanese, game_text_literal
 
 COLLECT_ITEMS = 28
 MUSEUM_ITEMS = 24
@@ -74,15 +74,6 @@ def in_order(path, found, kind, count):
         raise SystemExit('%s: the %s records are not 0 to %d in order' % (path, kind, count - 1))
 
 
-def literal(text, japanese=False):
-    if japanese:
-        # the Japanese drawing reads 3-byte units, a line feed among them
-        text = text.replace('\n', '\n\n\n')
-    body = '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
-    # the marker apart, so that no character can run on into the escape
-    return '"\\x01" ' + body if japanese else body
-
-
 def constant(path):
     return 'PLIB_' + re.sub(r'[/.]', '_', path)
 
@@ -99,11 +90,11 @@ def shop(path):
             check_japanese(name_ja)
             if len(name_ja) > NAME_JA:
                 raise SourceError('Japanese name of %d characters, at most %d' % (len(name_ja), NAME_JA))
-            row = [literal(name), literal(name_ja, True),
-                   literal(lines_of(fields, 'short-en', SHORT, False)),
-                   literal(lines_of(fields, 'short-ja', SHORT, True), True),
-                   literal(lines_of(fields, 'long-en', LONG, False)),
-                   literal(lines_of(fields, 'long-ja', LONG, True), True),
+            row = [game_text_literal(name), game_text_literal(name_ja, True),
+                   game_text_literal(lines_of(fields, 'short-en', SHORT, False)),
+                   game_text_literal(lines_of(fields, 'short-ja', SHORT, True), True),
+                   game_text_literal(lines_of(fields, 'long-en', LONG, False)),
+                   game_text_literal(lines_of(fields, 'long-ja', LONG, True), True),
                    str(int(take(fields, 'price')[0])), constant(take(fields, 'icon')[0]), '0',
                    str(int(take(fields, 'requires')[0])), 'nullptr']
             if fields:
@@ -164,8 +155,8 @@ def making_of(path):
         except (SourceError, ValueError) as e:
             raise SystemExit('%s:%d: %s' % (path, number, e))
         slide = 'sprites/extras/making_of_slide_%d_english.png' % index
-        rows.append([literal(title), literal(title_ja, True), literal(condition_en),
-                     literal(condition_ja, True), predicate, 'nullptr', constant(slide)])
+        rows.append([game_text_literal(title), game_text_literal(title_ja, True), game_text_literal(condition_en),
+                     game_text_literal(condition_ja, True), predicate, 'nullptr', constant(slide)])
     return rows
 
 
@@ -190,11 +181,11 @@ def main():
               'gallery': 'sprites/extras/museum_gallery_%d_picture.png'}
     names = {'biography': 'Biography', 'history': 'History', 'gallery': 'Gallery'}
     for room, entries_of_room in rooms.items():
-        rows = [[literal(en), literal(ja, True), constant(slides[room] % i), '1']
+        rows = [[game_text_literal(en), game_text_literal(ja, True), constant(slides[room] % i), '1']
                 for i, (en, ja) in enumerate(entries_of_room)]
         text += table('MuseumItem museum_%s[MUSEUM_%s_ENTRIES]' % (names[room], room.upper()), rows)
-        text += ['const char* const desc_%s = %s;' % (names[room], literal(abouts[room][0])),
-                 'const char* const desc_%s_JPN = %s;' % (names[room], literal(abouts[room][1], True)), '']
+        text += ['const char* const desc_%s = %s;' % (names[room], game_text_literal(abouts[room][0])),
+                 'const char* const desc_%s_JPN = %s;' % (names[room], game_text_literal(abouts[room][1], True)), '']
     text += table('MakingOfEntry Entries[MAKING_OF_ENTRIES]', entries)
     tmp = out + '.tmp'
     with open(tmp, 'w', encoding='utf-8') as f:

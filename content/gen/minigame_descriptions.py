@@ -10,7 +10,7 @@ import os
 import sys
 
 import qlncontent as q
-from source_text import SourceError, check_line
+from source_text import SourceError, check_line, game_text_literal
 
 GAMES = 6
 EN_WIDTH = 46
@@ -56,20 +56,14 @@ def parse(path):
     return games
 
 
-def literal(text, newline):
-    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', newline) + '"'
-
-
 def main():
     source, out = sys.argv[1], sys.argv[2]
     games = parse(source)
     text = ['// Generated from content/text/minigame_descriptions.txt; do not edit.', '#pragma once', '',
             'inline constexpr const char* minigameDescriptions[%d][2] = {' % GAMES]
     for g in range(GAMES):
-        en = literal('\n'.join(games[g]['en']), '\\n')
-        # the marker apart, so that no character can run on into the escape; a Japanese
-        # text breaks its line with a whole 3-byte unit of newlines
-        ja = '"\\x01" ' + literal('\n'.join(games[g]['ja']), '\\n\\n\\n')
+        en = game_text_literal('\n'.join(games[g]['en']))
+        ja = game_text_literal('\n'.join(games[g]['ja']), True)
         text.append('    {%s, %s},' % (en, ja))
     text.append('};')
     q.write_file(os.path.dirname(out), os.path.basename(out), ('\n'.join(text) + '\n').encode('utf-8'))

@@ -35,6 +35,17 @@ def check_line(lang, text, en_width, ja_width, ja_may_be_empty=True):
         check_japanese(text)
 
 
+def game_text_literal(text, japanese=False):
+    """A text as a C string literal the game draws: lines apart by a line feed; a Japanese
+    text starts with the byte 0x01 and breaks its line with a whole 3-byte unit of line
+    feeds, as its drawing reads 3-byte units."""
+    if japanese:
+        text = text.replace('\n', '\n\n\n')
+    body = '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
+    # the marker apart, so that no character can run on into the escape
+    return '"\\x01" ' + body if japanese else body
+
+
 def write_if_changed(out, text):
     """Writes a generated file only when its text differs, so what includes it is not
     rebuilt for nothing."""
