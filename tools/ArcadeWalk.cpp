@@ -42,6 +42,7 @@
 #include "RecordPlan.h"
 #include "Story/MapResults.h"
 #include "Story/MapWalk.h"
+#include "Story/SceneMode.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
@@ -985,10 +986,23 @@ void ArcadeWalk::logosAfterTheEnding() {
 
 void ArcadeWalk::winScene(int stageId) {
   auto map = [] { return dynamic_cast<StoryModeScreen*>(globalScreenManager->getScreen(0)); };
+  // Seen once the map is on top again with the scene's first line typed out (a letter a
+  // frame from the text step on); the English line, as the walk plays in English.
+  const int row = getStoryStage(stageId);
+  const StorySceneAction* script = row >= 0 && row < STORY_SCENE_STAGES ? sceneStages[row].win : nullptr;
+  const char* line = nullptr;
+  for (const StorySceneAction* a = script; a != nullptr && a->op != SCENE_END && line == nullptr; a++)
+    if (a->op == SCENE_LINE) line = a->text;
+  const int typed = line != nullptr ? SCENE_TEXT_STEP + 1 + (int)std::strlen(line) : 0;
   add(
-      std::to_string(stageId) + ": win scene", [this, map] { return map() != nullptr && map()->mode == 1 && stepFrames >= 40; },
-      [this] {
-        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      std::to_string(stageId) + ": win scene",
+      [map, line, typed] {
+        return line != nullptr && map() != nullptr && globalScreenManager->getTopScreen() == map() &&
+               map()->mode == 1 && sc_storyCharDialog.text == line && sc_storyCharDialog.step >= typed;
+      },
+      [this, map] {
+        // Keys for what comes before the scene, none for the line itself.
+        if (stepFrames % kReadFrames == 0 && globalScreenManager->getTopScreen() != map()) tap(SDLK_s);
       },
       20000);
 }
