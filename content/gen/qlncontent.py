@@ -1,11 +1,12 @@
 """Shared pieces of the content generators: manifest rows, output files, bitmap fonts."""
 import functools
 import gzip
-import multiprocessing
 import hashlib
+import multiprocessing
 import os
 import re
 import struct
+import subprocess
 
 from PIL import Image, ImageDraw, ImageFont, PcfFontFile
 
@@ -114,7 +115,6 @@ WORLDMAP_SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(_
 def compile_worldmap(mapgen, work):
     """Compiles the world map's source into work/ with the map compiler; the files it
     wrote by name (worldmap.mpw, .mpa, .mpa2 and the cell listing worldmap_cells.txt)."""
-    import subprocess
     done = subprocess.run([mapgen, WORLDMAP_SOURCE, work], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if done.returncode != 0:
         raise SystemExit(done.stdout.decode(errors='replace').strip())

@@ -26,6 +26,7 @@ A fault stops the build with the file and line.
 """
 import os
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from source_text import SourceError, check_english, check_japanese  # noqa: E402
@@ -307,7 +308,6 @@ _PLANTED = [
 
 
 def planted(stages_path, manifest):
-    import tempfile
     portraits = manifest_paths(manifest)
     english = _GOOD % {'section': 'english', 'answers': 'Show me  I know', 'line': 'Shall we begin?'}
     japanese = _GOOD % {'section': 'japanese', 'answers': 'おしえて　だいじょうぶ', 'line': 'はじめよう？'}
