@@ -11,6 +11,7 @@ import subprocess
 from PIL import Image, ImageDraw, ImageFont, PcfFontFile
 
 import glyph_mends
+from source_file import open_source
 
 MAGENTA = (255, 0, 255)
 
@@ -73,7 +74,7 @@ class Row:
 
 def read_rows(path):
     rows = []
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for n, line in enumerate(f, 1):
             line = line.rstrip('\n')
             if not line.strip() or line.startswith('#'):
@@ -101,7 +102,7 @@ GROUPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'groups.
 def read_twins(path=GROUPS):
     """{Japanese twin's path: English entry's path} from the jp- groups of groups.tsv."""
     twins = {}
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for line in f:
             cols = line.rstrip('\n').split('\t')
             if cols and cols[0].startswith('jp-') and len(cols) >= 4:

@@ -29,6 +29,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_file import open_source  # noqa: E402
 from source_text import SourceError, check_english, check_japanese  # noqa: E402
 from tutorial_scripts import c_string  # noqa: E402
 
@@ -62,7 +63,7 @@ def script_names():
 
 
 def manifest_paths(path):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         return {line.split('\t', 1)[0] for line in f if line.strip() and not line.startswith('#')}
 
 
@@ -200,7 +201,7 @@ class Section:
 
 def parse(path, portraits):
     name, sections, current = None, {}, None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number_, raw in enumerate(f, 1):
             line, bar, rest = raw.rstrip('\n').partition('|')
             words = line.split()
@@ -256,7 +257,7 @@ def check(path, name, sections):
 
 
 def stage_order(path):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         return [int(line.split()[1]) for line in f if line.startswith('stage ')]
 
 
