@@ -169,6 +169,18 @@ TEST_F(GameSmokeTest, StoresTheMusicFilesAgainAtExitWithOrWithoutASoundDevice) {
   }
 }
 
+// What a run killed while writing left beside the game's files goes at the next start;
+// a file of another name ending in ".tmp" stays.
+TEST_F(GameSmokeTest, RemovesStaleTemporariesOfItsOwnFilesAtStart) {
+  const std::vector<std::string> stale = {"Quillon.esav.tmp", "Quillon.bak.tmp", "qln_config.txt.tmp",
+                                          "Quillon.eos7.tmp", "error.txt.tmp.4242.0"};
+  for (const std::string& name : stale) writeFile(name, "left by a killed run");
+  writeFile("notes.tmp", "the player's own");
+  EXPECT_EQ(runBriefly(environ), 0);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+  EXPECT_EQ(readFile("notes.tmp"), "the player's own");
+}
+
 // A FIFO (which would hold the start in open()) or a link to an endless device in place
 // of the save, the configuration or the first song: the game starts, runs on, ends
 // normally and says why it did not use each file.
