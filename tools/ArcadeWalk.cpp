@@ -986,19 +986,29 @@ void ArcadeWalk::logosAfterTheEnding() {
 
 void ArcadeWalk::winScene(int stageId) {
   auto map = [] { return dynamic_cast<StoryModeScreen*>(globalScreenManager->getScreen(0)); };
-  // Seen once the map is on top again with the scene's first line typed out (a letter a
-  // frame from the text step on); the English line, as the walk plays in English.
-  const int row = getStoryStage(stageId);
-  const StorySceneAction* script = row >= 0 && row < STORY_SCENE_STAGES ? sceneStages[row].win : nullptr;
-  const char* line = nullptr;
-  for (const StorySceneAction* a = script; a != nullptr && a->op != SCENE_END && line == nullptr; a++)
-    if (a->op == SCENE_LINE) line = a->text;
-  const int typed = line != nullptr ? SCENE_TEXT_STEP + 1 + (int)std::strlen(line) : 0;
+  // The scene's first line in the language played: the script's second section is the
+  // Japanese one.
+  auto firstLine = [stageId]() -> const char* {
+    const int row = getStoryStage(stageId);
+    const StorySceneAction* a = row >= 0 && row < STORY_SCENE_STAGES ? sceneStages[row].win : nullptr;
+    if (a == nullptr) return nullptr;
+    if (PuzzleLANG == 1) {
+      while (a->op != SCENE_END) a++;
+      a++;
+    }
+    for (; a->op != SCENE_END; a++)
+      if (a->op == SCENE_LINE) return a->text;
+    return nullptr;
+  };
+  // Seen once the map is on top again with that line typed out (a letter a frame from
+  // the text step on, a letter being at most a byte).
   add(
       std::to_string(stageId) + ": win scene",
-      [map, line, typed] {
+      [map, firstLine] {
+        const char* line = firstLine();
         return line != nullptr && map() != nullptr && globalScreenManager->getTopScreen() == map() &&
-               map()->mode == 1 && sc_storyCharDialog.text == line && sc_storyCharDialog.step >= typed;
+               map()->mode == 1 && sc_storyCharDialog.text == line &&
+               sc_storyCharDialog.step >= SCENE_TEXT_STEP + 1 + (int)std::strlen(line);
       },
       [this, map] {
         // Keys for what comes before the scene, none for the line itself.
