@@ -257,7 +257,7 @@ StageGoal stageGoal(int id) {
       {506, {GOAL_KINDS, 3, -1}},   {511, {GOAL_CHAIN, 5, -1}},   {601, {GOAL_KINDS, 4, -1}},
       {605, {GOAL_COMBO, 25, -1}},  {606, {GOAL_CHAIN, 6, -1}},   {608, {GOAL_FULL, 2, -1}},
       {611, {GOAL_KINDS, 4, -1}},   {701, {GOAL_KINDS, 2, -1}},   {705, {GOAL_COMBO, 30, -1}},
-      {707, {GOAL_KINDS, 4, -1}},   {810, {GOAL_KINDS, 4, -1}},   {812, {GOAL_CHAIN, 5, -1}},
+      {707, {GOAL_KINDS, 4, -1}},   {810, {GOAL_KINDS, 4, -1}},   {812, {GOAL_CHAIN, 10, -1}},
   };
   for (const Row& r : kRows)
     if (r.id == id) return r.goal;
