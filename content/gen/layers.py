@@ -83,6 +83,7 @@ LAYERS = (
         'check_mix',
         'check_layers',
         'check_slides',
+        'check_story_words',
     )),
 )
 
