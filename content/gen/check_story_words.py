@@ -20,6 +20,10 @@ source changes.
 import os
 import re
 import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_file import open_source  # noqa: E402
 
 KATAKANA = re.compile(r'[ァ-ヶー・]+')
 LETTER = re.compile(r'[ァ-ヶ]')
@@ -46,7 +50,7 @@ class TextError(Exception):
 def outline_forms(path):
     """The katakana words of every "English / Japanese" form the outline's tables list."""
     words = set()
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for line in f:
             if not line.startswith('|'):
                 continue
@@ -84,7 +88,7 @@ class Texts:
 
 
 def read_stages(path, texts):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, line in enumerate(f, 1):
             word, _, rest = line.rstrip('\n').partition(' ')
             if word == 'stage':
@@ -98,7 +102,7 @@ def read_stages(path, texts):
 
 
 def read_scene(path, texts):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip('\n')
             if line in ('english', 'japanese'):
@@ -108,7 +112,7 @@ def read_scene(path, texts):
 
 
 def read_cut_script(path, texts):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, line in enumerate(f, 1):
             words = line.rstrip('\n').split(' ', 3)
             if words[0] == 'script':
@@ -118,7 +122,7 @@ def read_cut_script(path, texts):
 
 
 def read_pages(path, texts):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         texts.unit('en')
         english = texts.units[-1]
         texts.unit('ja')
@@ -218,7 +222,6 @@ _PLANTED = [
 
 
 def planted():
-    import tempfile
     missed = []
     with tempfile.TemporaryDirectory() as folder:
         paths = {name: os.path.join(folder, name) for name in ('outline.md', 'stages', 'scene.txt')}
