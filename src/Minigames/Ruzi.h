@@ -126,6 +126,9 @@ int ruziNeighbour(const RuziGame& g, int facing);
 void ruziKeys(RuziGame& g, int& phase, int& frameCount, const RuziKeys& keys);
 // One frame of the game's own phases and of the timer, after the skeleton's step.
 RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink menu);
+// The verb window's and the refusal's count, once the frame has drawn them at the count
+// it had: each opens and closes over six drawn frames.
+RuziEvents ruziWindowStep(RuziGame& g, int& phase, int& frameCount);
 
 // The time shown: timer x 100 / 1050, in three digits; and whether it shows this frame.
 void ruziTimeText(int timer, char out[8]);
