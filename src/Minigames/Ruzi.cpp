@@ -177,12 +177,8 @@ void stepPlay(RuziGame& g, int phase, int& frameCount) {
 }  // namespace
 
 RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink menu) {
-  RuziEvents events = {false, false, false};
-  if (phase == RUZI_WALK && g.songPending) {
-    // The Go strip has just ended: the song starts and the time from the next frame.
-    g.songPending = false;
-    events.startSong = true;
-  } else if (phase >= RUZI_WALK && g.timer > 0) {
+  RuziEvents events = {false, false};
+  if (phase >= RUZI_WALK && g.timer > 0) {
     // The time stops at 0: what is shown stays 000 while the center counts the failure.
     if (--g.timer == 0) {
       g.blackAlpha = 0;
@@ -237,7 +233,7 @@ RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink m
 }
 
 RuziEvents ruziWindowStep(RuziGame& g, int& phase, int& frameCount) {
-  RuziEvents events = {false, false, false};
+  RuziEvents events = {false, false};
   // Once the time is out, no window closes on a verb.
   if (g.timedOut) return events;
   switch (phase) {

@@ -92,13 +92,12 @@ struct RuziGame {
   int whiteAlpha, blackAlpha;
   // The time ran out and the failure has gone to the center: nothing moves any more.
   bool timedOut;
-  // The song starts once the walking first begins.
+  // The song is still to start as the Go strip ends into the walk.
   bool songPending;
 };
 
 // What a frame asks of the screen besides drawing.
 struct RuziEvents {
-  bool startSong;
   bool stopMusic;
   bool solvedSound;
 };

@@ -114,13 +114,15 @@ void RuziScreen::stepGame() {
   if (game.roomIndex != room) loadObstacle(0, game.roomObstacles[game.roomIndex]);
   if (events.stopMusic) StopMusic();
   if (events.solvedSound) PlaySoundEffect(soundPlayerSelCursor, 0);
-  if (events.startSong) {
-    SetNextSong("Quillon.eos29", 0, false);
-    PlayNextSong();
-  }
 }
 
 void RuziScreen::endGameStep() {
+  if (phase[0] == RUZI_WALK && game.songPending) {
+    // The Go strip has ended: the song starts, and the time from the next frame.
+    game.songPending = false;
+    SetNextSong("Quillon.eos29", 0, false);
+    PlayNextSong();
+  }
   if (ruziWindowStep(game, phase[0], frameCount[0]).solvedSound) PlaySoundEffect(soundPlayerSelCursor, 0);
 }
 
