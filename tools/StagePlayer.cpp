@@ -241,6 +241,37 @@ void turn(Model& m, int row, int col, int key) {
   }
 }
 
+// The best score that `turns` more turns reach from m: every turn, and for the best
+// `width` of them the turns after.
+int bestFrom(const Model& m, const StageGoal& goal, int turns, int width, int& searched) {
+  struct Next {
+    Model after;
+    int score;
+  };
+  std::vector<Next> options;
+  for (int col = m.colBegin; col <= m.colEnd - 3; col++) {
+    for (int row = m.rowBegin; row < m.rowEnd; row++) {
+      if (!diamondInRange(m, row, col)) continue;
+      for (int key : {KEYTYPE_TURN_LEFT, KEYTYPE_TURN_RIGHT}) {
+        Next n{m, 0};
+        turn(n.after, row, col, key);
+        const Outcome out = resolve(n.after);
+        n.score = value(out, n.after, goal);
+        searched++;
+        options.push_back(n);
+      }
+    }
+  }
+  if (options.empty()) return -SUCCESS;
+  std::stable_sort(options.begin(), options.end(), [](const Next& a, const Next& b) { return a.score > b.score; });
+  int best = options[0].score;
+  if (turns > 1 && best < SUCCESS) {
+    for (int i = 0; i < std::min<int>(width, (int)options.size()); i++)
+      best = std::max(best, bestFrom(options[i].after, goal, turns - 1, std::max(2, width / 2), searched) - 1);
+  }
+  return best;
+}
+
 }  // namespace
 
 StageGoal stageGoal(int id) {
@@ -309,23 +340,11 @@ void StagePlayer::plan() {
   if (best < SUCCESS && lookAhead > 1) {
     const int keep = std::min<int>(beam, (int)first.size());
     for (int i = 0; i < keep; i++) {
-      const Model& m = first[i].after;
-      for (int col = m.colBegin; col <= m.colEnd - 3; col++) {
-        for (int row = m.rowBegin; row < m.rowEnd; row++) {
-          if (!diamondInRange(m, row, col)) continue;
-          for (int key : {KEYTYPE_TURN_LEFT, KEYTYPE_TURN_RIGHT}) {
-            Model next = m;
-            turn(next, row, col, key);
-            const Outcome out = resolve(next);
-            // A goal two turns away counts a little less than one reached now.
-            const int score = value(out, next, goal) - 1;
-            searched++;
-            if (score > best) {
-              best = score;
-              target = first[i].turn;
-            }
-          }
-        }
+      // A goal further away counts a little less than one reached sooner.
+      const int score = bestFrom(first[i].after, goal, lookAhead - 1, std::max(2, beam / 2), searched) - 1;
+      if (score > best) {
+        best = score;
+        target = first[i].turn;
       }
     }
   }
