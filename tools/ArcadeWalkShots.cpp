@@ -18,12 +18,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "ArcadeWalk.h"
+#include "Drawing/DrawRecord.h"
 #include "Engine/SaveFile.h"
 #include "GameRun.h"
 #include "PngFile.h"
+#include "TextInBoxCheck.h"
 
 namespace {
 
@@ -100,9 +103,20 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
     ok = shootPng(DEVICE_SCREEN, path, "qln_arcade_walk") && ok;
     return true;
   };
+  // Every frame's texts against their boxes; a covering transition covers all on purpose.
+  std::set<std::string> misplaced;
+  w.afterEachFrame = [&misplaced] {
+    const std::string stack = ArcadeWalk::stackText();
+    if (stack.find("Effects/") == std::string::npos)
+      for (const std::string& f : textsOutsideTheirBoxes(drawRecord())) misplaced.insert(stack + ": " + f);
+    clearDrawRecord();
+  };
+  startDrawRecord();
   // Unpaced: the pictures are the same, and the walk is over in seconds.
   const int code = w.run(false);
+  stopDrawRecord();
   for (const std::string& t : w.trace) std::printf("%s\n", t.c_str());
+  for (const std::string& m : misplaced) std::printf("misplaced text: %s\n", m.c_str());
   for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());
   return ok && code == 0 && w.failures.empty();
 }

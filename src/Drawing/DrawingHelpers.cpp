@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Drawing/DrawRecord.h"
 #include "Drawing/SurfaceLock.h"
 
 int g_DrawOffset = 0;
@@ -20,6 +21,7 @@ SDL_Rect makeRect(int x, int y, int w, int h) {
 
 void blitRect(SDL_Surface* dst, SDL_Surface* src, SDL_Rect* part, int x, int y) {
   if (dst == nullptr || src == nullptr) return;
+  noteDrawn(dst, src, part, x, y, false);
   SDL_Rect at = makeRect(x, y, 0, 0);
   SDL_UpperBlit(src, part, dst, &at);
 }

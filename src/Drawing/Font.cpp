@@ -6,6 +6,7 @@
 
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
+#include "Drawing/DrawRecord.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/Palette.h"
@@ -194,6 +195,7 @@ int DrawCharacter(char c, Font* font, int x, int y, SDL_Surface* dst) {
     SDL_Rect src = {static_cast<Sint16>(glyph % font->perRow * font->cell),
                     static_cast<Sint16>(glyph / font->perRow * font->cell), font->cell, font->cell};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    noteDrawn(dst, font->font_image, &src, x, y, true);
     SDL_BlitSurface(font->font_image, &src, dst, &at);
   }
   return advance;
@@ -222,6 +224,7 @@ int DrawCharacterUTF(unsigned code, FontUTF8* font, int x, int y, SDL_Surface* d
     SDL_Rect src = {static_cast<Sint16>(glyph % font->perRow * font->cellW),
                     static_cast<Sint16>(glyph / font->perRow * font->cellH), font->cellW, font->cellH};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    noteDrawn(dst, sheet, &src, x, y, true);
     SDL_BlitSurface(sheet, &src, dst, &at);
   }
   return font->cellW;
