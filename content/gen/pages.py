@@ -541,7 +541,7 @@ def language_picture(ctx):
                             outline=safe(lighten(c['panel'], 0.35)))
         lettering.draw(img, (CURSOR_X + 14, y - 6, 240, y + 15), text, (255, 255, 255), c['outline'], bold=True,
                        max_scale=2, align='left')
-    lettering.draw(img, (64, 186, 256, 206), '← → : choose / えらぶ   Enter : OK', c['ink'], None, style='plain')
+    lettering.draw(img, (64, 186, 256, 206), '↑ ↓ : choose / えらぶ   Enter : OK', c['ink'], None, style='plain')
 
 
 def roller_still(img, box, place, seed):
