@@ -120,12 +120,12 @@ def voice(row):
 
 
 # loudness of each role, as the root mean square of the sounding part, full scale 1
-LOUDNESS = {'reward': 0.12, 'play': 0.1, 'menu': 0.082, 'ambient': 0.06}
+LOUDNESS = {'reward': 0.096, 'play': 0.08, 'menu': 0.066, 'ambient': 0.048}
 # The songs peak at 0.6 of full scale and play at half volume, the effects at full
-# volume. A special clear in a match, or a battle of two boards, starts three or four
+# volume. A special clear in a match, or a battle of two boards, sounds three or four
 # effects at once on top of the song: effects of at most this peak keep such a mix under
 # -1 dBFS, with room for the songs' encoding.
-CEILING = 0.2
+CEILING = 0.15
 
 
 def sounding_rms(s):
