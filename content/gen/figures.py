@@ -9,6 +9,9 @@ import re
 
 from PIL import Image, ImageDraw
 
+import canvas
+import scenes
+import symbols
 from palette import MAGENTA, lighten, paste_keyed, safe, shade
 
 SKIN = (250, 214, 180)
@@ -416,7 +419,6 @@ def character(key):
 
 
 def figure_look(ctx):
-    import canvas
     p = ctx.params
     path = ctx.row.path
     style = p.get('style')
@@ -490,7 +492,6 @@ def _map_walker(img, box, ch, pose_name, k, direction):
 
 def _map_car(img, box, ch, k, direction):
     """The heroine's little car on the world map, seen from the way it drives."""
-    import symbols
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     bob = k % 2
@@ -508,7 +509,6 @@ def _map_car(img, box, ch, k, direction):
 
 
 def portrait_look(ctx):
-    import scenes
     p = ctx.params
     key = p.get('who')
     ch = character(key)
@@ -554,7 +554,6 @@ def computer_face(img, box, mood, hue, turn=1.0):
 
 
 def face_look(ctx):
-    import canvas
     p = ctx.params
     path = ctx.row.path
     style = p.get('style')
