@@ -154,9 +154,11 @@ def symbol_look(ctx):
             part = canvas.scratch(fw, fh)
             dirn = direction
             if direction == 'pair':
-                # two arrows pointing apart, left and right
-                draw(part, (0, 0, fw // 3, fh), name, col, 'left')
-                draw(part, (fw - fw // 3, 0, fw, fh), name, col, 'right')
+                # two arrows pointing apart, at the very ends, clear of the words of the
+                # plate they stand on
+                tip = max(5, fh * 3 // 4)
+                draw(part, (0, 0, tip, fh), name, col, 'left')
+                draw(part, (fw - tip, 0, fw, fh), name, col, 'right')
             else:
                 draw(part, (0, 0, fw, fh), name, col, dirn, inset)
                 if ctx.get('style') == 'plus':
