@@ -25,7 +25,10 @@ MENDED = {
             ',': (3, ['.#', '##', '#.']), ';': (1, ['.#', '', '.#', '##', '#.'])},
     '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5)},
     '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5)},
-    'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5)},
+    # the 10-pixel face's "る" ends in a hook with no loop, as its "ら" does: the loop drawn
+    'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5),
+            'る': (1, ['..#####', '.....#.', '....#..', '...####', '..#....#', '.#.....#', '...##..#',
+                      '..#..##.', '...##...'])},
     # the 8-pixel face gives the dakuten of its "ヴ" one dot, which reads as the tick of "ウ":
     # the tick moves left to make room for two, as its "ゼ" has them
     'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',
