@@ -24,7 +24,6 @@
 #include <string>
 
 #include "ArcadeWalk.h"
-#include "Drawing/DrawRecord.h"
 #include "Engine/SaveFile.h"
 #include "GameRun.h"
 #include "PngFile.h"
@@ -107,17 +106,17 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
   };
   // Every frame's texts against their boxes; a covering transition covers all on purpose.
   std::set<std::string> misplaced;
-  w.afterEachFrame = [&misplaced] {
+  DrawnPieces drawn;
+  w.afterEachFrame = [&misplaced, &drawn] {
     const std::string stack = ArcadeWalk::stackText();
     if (stack.find("Effects/") == std::string::npos)
-      for (const std::string& f : textsOutsideTheirBoxes(drawRecord())) misplaced.insert(stack + ": " + f);
-    clearDrawRecord();
+      for (const std::string& f : textsOutsideTheirBoxes(drawn.pieces())) misplaced.insert(stack + ": " + f);
+    drawn.clear();
   };
-  startDrawRecord();
   // Unpaced: the pictures are the same, and the walk is over in seconds.
   const char* paced = std::getenv("QLN_WALK_PACED");
   const int code = w.run(paced != nullptr && std::strcmp(paced, "1") == 0);
-  stopDrawRecord();
+  drawn.clear();
   for (const std::string& t : w.trace) std::printf("%s\n", t.c_str());
   for (const std::string& m : misplaced) std::printf("misplaced text: %s\n", m.c_str());
   for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());

@@ -101,6 +101,49 @@ std::string boxText(const Box& b) {
 
 }  // namespace
 
+DrawnPieces::DrawnPieces() : before_(g_DrawWatcher) { g_DrawWatcher = this; }
+
+DrawnPieces::~DrawnPieces() {
+  clear();
+  g_DrawWatcher = before_;
+}
+
+void DrawnPieces::picture(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x,
+                          int y, int) {
+  note(dst, src, sx, sy, w, h, x, y, false);
+}
+
+void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
+                        int y) {
+  note(dst, sheet, sx, sy, w, h, x, y, true);
+}
+
+void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
+                       bool glyph) {
+  if (dst == nullptr || src == nullptr) return;
+  // The watcher is told of surfaces it may not change; only their reference counts move,
+  // so that they outlive the frame.
+  DrawnPiece p;
+  p.glyph = glyph;
+  p.target = const_cast<SDL_Surface*>(dst);
+  p.source = const_cast<SDL_Surface*>(src);
+  p.from = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  p.x = x;
+  p.y = y;
+  SDL_GetClipRect(p.target, &p.clip);
+  p.source->refcount++;
+  p.target->refcount++;
+  pieces_.push_back(p);
+}
+
+void DrawnPieces::clear() {
+  for (DrawnPiece& p : pieces_) {
+    SDL_FreeSurface(p.source);
+    SDL_FreeSurface(p.target);
+  }
+  pieces_.clear();
+}
+
 std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& pieces) {
   // The letters at fault, joined by what they are at fault with.
   std::map<std::string, Box> faults;

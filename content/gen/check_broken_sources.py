@@ -31,6 +31,7 @@ SCRIPTS = [
     ('cut_scripts.py', ['story/cut_dialog_4.txt', 'story/cut_dialog_5.txt', 'story/cut_dialog_6.txt'],
      ['{out}', '{0}', '{1}', '{2}']),
     ('minigame_descriptions.py', ['text/minigame_descriptions.txt'], ['{0}', '{out}']),
+    ('check_story_words.py', ['story/stages', 'story/outline.md'], ['{1}', '{out}', '{0}']),
     ('songs.py', ['songs.tsv'], ['{0}', '{work}', '{out}']),
 ]
 # The readers the picture generators call, each with the source it reads.

@@ -39,7 +39,7 @@ CHARACTERS = {
     'drleft': Character('Dr. Left', 'ドクター・レフト', (236, 236, 240), (170, 170, 176), 'bald', extra='glasses'),
     'viza': Character('Viza', 'ヴィザ', (70, 130, 180), (40, 50, 90), 'bangs'),
     'viduv': Character('Viduv', 'ヴィドゥヴ', (130, 96, 60), (60, 40, 30), 'beard'),
-    'vovivo': Character('Vovivo', 'ラゼヴォレヴ', (230, 100, 150), (120, 40, 140), 'curls'),
+    'vovivo': Character('Vovivo', 'ヴォヴィヴォ', (230, 100, 150), (120, 40, 140), 'curls'),
     'rera': Character('Rera', 'レラ', (250, 140, 110), (250, 200, 90), 'ribbon'),
     'handy': Character('Handy', 'ハンディ', (110, 170, 230), (60, 60, 70), 'handheld'),
     'aiba': Character('Aiba', 'アイバ', (170, 170, 176), (90, 70, 60), 'bangs', extra='glasses'),

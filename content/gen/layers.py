@@ -84,6 +84,7 @@ LAYERS = (
         'check_mix',
         'check_layers',
         'check_slides',
+        'check_story_words',
         'check_broken_sources',
     )),
 )

@@ -6,7 +6,7 @@
 
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
-#include "Drawing/DrawRecord.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/Palette.h"
@@ -92,6 +92,7 @@ void drawLine(const char* text, int start, Font* font, int x, int y, SDL_Surface
 void drawAligned(const char* text, Font* font, int x, int y, SDL_Surface* dst, unsigned char alpha,
                  InTextImage* images, bool centred) {
   if (font == nullptr) return;
+  WatchedText watched(dst, text, 0, 65000, x, y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   int lineStart = 0;
   for (;;) {
@@ -195,7 +196,7 @@ int DrawCharacter(char c, Font* font, int x, int y, SDL_Surface* dst) {
     SDL_Rect src = {static_cast<Sint16>(glyph % font->perRow * font->cell),
                     static_cast<Sint16>(glyph / font->perRow * font->cell), font->cell, font->cell};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    noteDrawn(dst, font->font_image, &src, x, y, true);
+    if (g_DrawWatcher != nullptr) g_DrawWatcher->glyph(dst, font->font_image, src.x, src.y, src.w, src.h, x, y);
     SDL_BlitSurface(font->font_image, &src, dst, &at);
   }
   return advance;
@@ -224,7 +225,7 @@ int DrawCharacterUTF(unsigned code, FontUTF8* font, int x, int y, SDL_Surface* d
     SDL_Rect src = {static_cast<Sint16>(glyph % font->perRow * font->cellW),
                     static_cast<Sint16>(glyph / font->perRow * font->cellH), font->cellW, font->cellH};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    noteDrawn(dst, sheet, &src, x, y, true);
+    if (g_DrawWatcher != nullptr) g_DrawWatcher->glyph(dst, sheet, src.x, src.y, src.w, src.h, x, y);
     SDL_BlitSurface(sheet, &src, dst, &at);
   }
   return font->cellW;
@@ -260,6 +261,7 @@ void DrawString(const char* text, Font* font, int x, int y, SDL_Surface* dst, un
     return;
   }
   if (font == nullptr) return;
+  WatchedText watched(dst, text, 0, 65000, x, y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   int penX = x;
   for (int i = 0; text[i] != '\0'; i++) {
@@ -292,6 +294,7 @@ bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int
 bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int* y, SDL_Surface* dst,
                    unsigned char alpha, InTextImage* images) {
   if (font == nullptr) return false;
+  WatchedText watched(dst, text, start, end, *x, *y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   const int entryX = *x;
   int i = start;
@@ -325,6 +328,7 @@ bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int
 bool DrawSubstringUTF(const char* text, int start, int end, FontUTF8* font, int* x, int* y, SDL_Surface* dst,
                       unsigned char alpha, InTextImage*) {
   if (font == nullptr) return false;
+  WatchedText watched(dst, text, start, end, *x, *y, alpha);
   if (alphaDiffers(font->font_images[0], alpha))
     for (SDL_Surface* page : font->font_images)
       if (page != nullptr) SetAlpha(page, alpha);
@@ -355,6 +359,7 @@ void DrawStringSingleLine(const char* text, int start, Font* font, int x, int y,
 void DrawStringSingleLine(const char* text, int start, Font* font, int x, int y, SDL_Surface* dst,
                           unsigned char alpha, InTextImage* images) {
   if (font == nullptr) return;
+  WatchedText watched(dst, text, start, 65000, x, y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   drawLine(text, start, font, x, y, dst, alpha, images);
 }

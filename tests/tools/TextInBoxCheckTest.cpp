@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Drawing/DrawRecord.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
 #include "Drawing/FontPresets.h"
@@ -32,7 +31,6 @@ class TextInBoxCheck : public qln_test::DrawnPictureTest {
     SDL_FillRect(background, nullptr, SDL_MapRGB(background->format, 10, 60, 10));
   }
   void TearDown() override {
-    stopDrawRecord();
     FreeFont(font);
     SDL_FreeSurface(box);
     SDL_FreeSurface(patch);
@@ -61,19 +59,18 @@ TEST_F(TextInBoxCheck, FindsTextsOnFramesBelowBoxesAndUnderLaterPictures) {
   };
   for (const auto& t : cases) {
     SDL_FillRect(drawn, nullptr, 0);
-    startDrawRecord();
+    DrawnPieces record;
     DrawImage(drawn, background, 0, 0);
     DrawImage(drawn, box, 100, 100);
     DrawString("MWb", font, t.textX, t.textY, drawn, nullptr);
     if (t.patchOver) DrawImage(drawn, patch, t.textX, t.textY);
-    const std::vector<std::string> findings = textsOutsideTheirBoxes(drawRecord());
+    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
     if (t.found == nullptr) {
       EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
     } else {
       ASSERT_EQ(findings.size(), 1u) << t.what;
       EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
     }
-    stopDrawRecord();
   }
 }
 
@@ -82,12 +79,13 @@ TEST_F(TextInBoxCheck, FindsTextsOnFramesBelowBoxesAndUnderLaterPictures) {
 TEST_F(TextInBoxCheck, BackgroundsAndSceneLayersAreNoBoxes) {
   SDL_Surface* layer = CreateBuffer(200, 120);
   SDL_FillRect(layer, nullptr, SDL_MapRGB(layer->format, 90, 90, 90));
-  startDrawRecord();
-  DrawImage(drawn, background, 0, 0);
-  DrawString("MWb", font, 10, 10, drawn, nullptr);
-  DrawImage(drawn, layer, 0, 0);
-  EXPECT_TRUE(textsOutsideTheirBoxes(drawRecord()).empty());
-  stopDrawRecord();
+  {
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    DrawString("MWb", font, 10, 10, drawn, nullptr);
+    DrawImage(drawn, layer, 0, 0);
+    EXPECT_TRUE(textsOutsideTheirBoxes(record.pieces()).empty());
+  }
   SDL_FreeSurface(layer);
 }
 
