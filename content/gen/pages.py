@@ -24,12 +24,14 @@ def picture(img, box, place, who=(), seed=0, mood='open', things=(), poses=None)
     scenes.paint(img, box, place, mood=mood, seed=seed)
     rnd = random.Random(seed)
     n = len(who)
+    centres = []
     for k, key in enumerate(who):
         ch = figures.who(key)
         if ch is None:
             continue
         fw = min(h * 0.7, w / max(1, n) * 0.9)
         cx = x0 + w * (k + 1) / (n + 1)
+        centres.append(cx)
         fb = (int(cx - fw / 2), int(y1 - fw - h * 0.04), int(cx + fw / 2), int(y1 - h * 0.04))
         pose = (poses or ['stand', 'wave', 'cheer', 'stand'])[k % len(poses or ['stand', 'wave', 'cheer', 'stand'])]
         figures.figure(img, fb, ch, pose, t=0.5, k=rnd.randint(0, 3), facing=1 if cx < x0 + w / 2 else -1)
@@ -37,6 +39,11 @@ def picture(img, box, place, who=(), seed=0, mood='open', things=(), poses=None)
         s = max(8, min(w, h) // 5)
         x = x0 + int(w * rnd.uniform(0.1, 0.8))
         y = y0 + int(h * rnd.uniform(0.1, 0.4))
+        if centres:
+            # beside the figures, never over a face: the place in the upper band, between
+            # them or by the edges, that lies furthest from every figure
+            spots = [x0 + int(w * t) for t in (0.06, 0.2, 0.35, 0.5, 0.65, 0.8)] + [x1 - s - int(w * 0.06)]
+            x = max(spots, key=lambda sx: min(abs(sx + s / 2 - c) for c in centres))
         symbols.draw(img, (x, y, x + s, y + s), name, symbols.symbol_colours((250, 220, 90)))
 
 
