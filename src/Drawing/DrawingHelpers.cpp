@@ -102,6 +102,16 @@ SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h) {
   return countSurface(buffer);
 }
 
+SDL_Surface* CreateBufferLike(SDL_Surface* like, unsigned w, unsigned h) {
+  if (like == nullptr) return nullptr;
+  SDL_Surface* first = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(w), static_cast<int>(h),
+                                            32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  if (first == nullptr) return nullptr;
+  SDL_Surface* buffer = SDL_ConvertSurface(first, like->format, SDL_SWSURFACE);
+  SDL_FreeSurface(first);
+  return countSurface(buffer);
+}
+
 void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel) {
   if (!insideSurface(s, x, y)) return;
   SurfaceLock lock(s);
