@@ -31,6 +31,7 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
@@ -64,6 +65,7 @@ void resetProgramState() {
   resetKeyTable();
   resetJoystickMaps();
   resetStoryStages();
+  resetStageScreens();
   resetStageFamilies();
   STORY_FillStageTable();
   resetStoryScenes();

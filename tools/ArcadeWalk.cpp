@@ -44,6 +44,7 @@
 #include "Story/MapWalk.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryScenes.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 
 namespace {

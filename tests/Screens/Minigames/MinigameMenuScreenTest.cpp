@@ -17,6 +17,7 @@
 #include "Screens/Minigames/RuziScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "support/ManagerFixture.h"
@@ -355,6 +356,7 @@ TEST_F(MinigameMenuTest, AGamesThreeStoryEndsCallTheStagesRoutines) {
     menu->menuState = 10;
     menu->stateFrame = 10;
     menu->story = true;
+    menu->stageLink = storyStageLink();
     runFrames(1);
     // The map's first frame starts the story with no stage; the planted one is chosen.
     STAGE_iCurrent = 4;
