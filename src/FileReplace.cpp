@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -23,8 +24,10 @@ void flushFolder(const std::string& folder) {
   close(fd);
 }
 
-FILE* createTemporary(const std::string& name, int extraFlags) {
-  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | extraFlags, 0666);
+// Created new, so whatever is under the name is never written through: a link planted
+// there would send the bytes elsewhere.
+FILE* createTemporary(const std::string& name) {
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
   FILE* fp = fdopen(fd, "wb");
   if (fp == nullptr) close(fd);
@@ -39,19 +42,16 @@ ReplacingFile::ReplacingFile(const char* path) : path_(path), temporary_(path_ +
 }
 
 FILE* ReplacingFile::openTemporary() {
-  FILE* fp = createTemporary(temporary_, O_TRUNC);
-  if (fp != nullptr) return fp;
-  // Something a crashed run or a user left under the temporary name (a file without
-  // write permission, an empty folder) is ours to replace.
-  if (std::remove(temporary_.c_str()) == 0) {
-    fp = createTemporary(temporary_, O_TRUNC);
-    if (fp != nullptr) return fp;
-  }
+  // Something a killed run or a user left under the temporary name (a file, a link, an
+  // empty folder) is ours to replace.
+  std::remove(temporary_.c_str());
+  FILE* fp = createTemporary(temporary_);
+  if (fp != nullptr || errno != EEXIST) return fp;
   // A name of its own beside it, for what cannot be removed (a folder with files in it).
   const std::string base = temporary_ + "." + std::to_string(getpid()) + ".";
   for (int n = 0; n < 100; ++n) {
     temporary_ = base + std::to_string(n);
-    fp = createTemporary(temporary_, O_EXCL);
+    fp = createTemporary(temporary_);
     if (fp != nullptr || errno != EEXIST) return fp;
   }
   return nullptr;
@@ -88,4 +88,37 @@ bool writeFileReplacing(const char* path, const void* data, size_t size) {
     return false;
   }
   return file.commit();
+}
+
+namespace {
+
+// "<name>.tmp", or "<name>.tmp.<pid>.<n>" as openTemporary makes them.
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string temporary = name + ".tmp";
+  if (entry.compare(0, temporary.size(), temporary) != 0) return false;
+  const std::string rest = entry.substr(temporary.size());
+  if (rest.empty()) return true;
+  const size_t dot = rest.find('.', 1);
+  const auto digits = [](const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return rest[0] == '.' && dot != std::string::npos && digits(rest.substr(1, dot - 1)) &&
+         digits(rest.substr(dot + 1));
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const char* folder, const std::vector<std::string>& names) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    for (const std::string& name : names) {
+      std::error_code statError;
+      if (isTemporaryOf(entry, name) && it->symlink_status(statError).type() != fs::file_type::directory) {
+        unlink(it->path().c_str());
+        break;
+      }
+    }
+  }
 }

@@ -2,12 +2,15 @@
 // the bytes go to "<path>.tmp" in the same folder (or, when that name is taken by
 // something that cannot be removed, a unique name beside it), reach the disk, and only
 // then is the temporary renamed over the file; the folder is flushed after the rename, so a power
-// cut leaves either the old file or the complete new one under the name.
+// cut leaves either the old file or the complete new one under the name. The temporary
+// is always created new, and the rename replaces the name itself, so neither a link
+// planted under the temporary name nor a file that is a link is ever written through.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class ReplacingFile {
  public:
@@ -34,3 +37,7 @@ class ReplacingFile {
 };
 
 bool writeFileReplacing(const char* path, const void* data, size_t size);
+
+// Removes what a killed run left in `folder` beside the files `names`: "<name>.tmp" and
+// the unique names "<name>.tmp.<pid>.<n>". A folder under such a name stays.
+void removeStaleTemporaries(const char* folder, const std::vector<std::string>& names);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
@@ -14,6 +16,7 @@
 #include "Engine/SaveFile.h"
 #include "Engine/SaveFileReport.h"
 #include "Engine/SaveStartup.h"
+#include "FileReplace.h"
 #include "FrameRateControl.h"
 #include "Screens/Destinations.h"
 #include "Screens/Logo/LogoScreen.h"
@@ -27,6 +30,14 @@ SDL_Joystick* JOYSTICK = nullptr;
 void Terminate() { SDL_Quit(); }
 
 namespace {
+
+// What a run killed while writing one of the game's files left beside it.
+void removeStaleTemporaryFiles() {
+  std::vector<std::string> written = {"Quillon.esav", "Quillon.bak", "Quillon.bak2", "error.txt",
+                                      "qln_config.txt", "QLN_Joystick.config"};
+  for (int n = 1; n <= 30; n++) written.push_back("Quillon.eos" + std::to_string(n));
+  removeStaleTemporaries(".", written);
+}
 
 void openJoysticks() {
   for (int i = 0; i < SDL_NumJoysticks(); i++) {
@@ -51,6 +62,7 @@ int runGame(const GameRunHooks& hooks) {
     std::exit(1);
   }
   std::atexit(Terminate);
+  removeStaleTemporaryFiles();
 
   // Read, then rewrite at once in the fixed form: a missing file is created this way.
   resetConfigOptions();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,26 @@ TEST(FileReplace, WhateverIsLeftUnderTheTemporaryNameNeverBlocksAWrite) {
     fs::remove_all("f.txt.tmp");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1) << leftover.what;  // no other temporary
   }
+}
+
+// What a killed run left beside the game's files goes at the next start; nothing else.
+TEST(FileReplace, StaleTemporariesOfTheGivenNamesAreRemoved) {
+  namespace fs = std::filesystem;
+  fs::create_directory("folder");
+  std::ofstream("outside") << "outside";
+  for (const char* name : {"a", "a.tmp", "a.tmp.4242.7", "a.tmp.12", "a.tmpx", "a.tmp.x.1", "other.tmp"})
+    std::ofstream(std::string("folder/") + name) << name;
+  fs::create_symlink(fs::absolute("outside"), "folder/b.tmp");
+  fs::create_directory("folder/c.tmp");
+  fs::create_symlink(fs::absolute("folder/c.tmp"), "folder/d.tmp");
+
+  removeStaleTemporaries("folder", {"a", "b", "c", "d"});
+
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator("folder")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a", "a.tmp.12", "a.tmp.x.1", "a.tmpx", "c.tmp", "other.tmp"}));
+  EXPECT_EQ(contents("outside"), "outside");
 }
 
 }  // namespace

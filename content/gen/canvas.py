@@ -7,6 +7,7 @@ light), so that strips grow, pulse, turn, bob and press instead of counting.
 import math
 import zlib
 
+import numpy as np
 from PIL import Image
 
 from palette import MAGENTA, colours, family_of, key_mask
@@ -135,7 +136,6 @@ def lit(part, light):
     """part brightened toward white (light > 0) or darkened (light < 0), key kept."""
     if not light:
         return part
-    import numpy as np
     a = np.asarray(part).astype(float)
     key = np.all(a == MAGENTA, axis=2)
     if light > 0:

@@ -21,6 +21,7 @@ import looks
 import pages
 import pictures
 import qlncontent as q
+import slide_texts
 
 
 def without_about(job):
@@ -55,7 +56,6 @@ def shown_words(rows, twins, by_path):
             texts += [(r.path, t) for t in r.get('entries').split(';')]
     for key, ch in figures.CHARACTERS.items():
         texts += [('speaker ' + key, ch.name), ('speaker ' + key, ch.japanese)]
-    import slide_texts
     for en, ja in slide_texts.read_titles().values():
         texts += [('slide title', en), ('slide title', ja)]
     for title, *_ in pages.MINIGAMES:

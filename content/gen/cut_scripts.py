@@ -10,6 +10,7 @@ import os
 import sys
 
 import qlncontent as q
+from source_file import open_source
 
 # steps, then {index: (op, param)} of every step that is not a line
 SHAPES = {
@@ -56,9 +57,13 @@ def check_text(path, number, japanese, text):
     return lines
 
 
+# (file, line) where each script starts, for the faults found once it is whole
+STARTS = {}
+
+
 def parse(path, scripts):
     current = None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip('\n')
             if not line.strip() or line.startswith('#'):
@@ -69,6 +74,7 @@ def parse(path, scripts):
                 if current not in ALL_SHAPES or current in scripts:
                     fail(path, number, 'a script of %s, once each' % ', '.join(ALL_SHAPES))
                 scripts[current] = []
+                STARTS[current] = (path, number)
             elif current is None:
                 fail(path, number, 'a step before its "script NAME"')
             elif words[0] in ('say', 'plain') and len(words) == 4:
@@ -136,6 +142,17 @@ def check_shape(name, steps):
                              (name, i, number, 'a line' if want is None else 'op %d with %d' % want))
 
 
+def missing_script(name, sources):
+    """A script its show needs and no source holds: named with the end of the file that
+    should hold it ("cut_dialog_4.txt" holds the scripts of cut scene 4)."""
+    wanted = 'cut_dialog_%s.txt' % name.split('_')[2]
+    for path in sources:
+        if os.path.basename(path) == wanted:
+            with open_source(path) as f:
+                fail(path, len(f.readlines()), 'the file ends without script %s' % name)
+    raise SystemExit('%s: no source holds script %s' % (', '.join(sources) or 'cut_scripts.py', name))
+
+
 def literal(text):
     return '"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
@@ -149,8 +166,11 @@ def main():
             '#include "Story/CutDialog.h"', '']
     for name in ALL_SHAPES:
         if name not in scripts:
-            continue
-        check_shape(name, scripts[name])
+            missing_script(name, sources)
+        try:
+            check_shape(name, scripts[name])
+        except SystemExit as e:
+            fail(*STARTS[name], str(e))
         text.append('inline constexpr StoryCutSceneAction %s[] = {' % name)
         for op, speaker, lines, param, _, plain in scripts[name]:
             if op != 0:

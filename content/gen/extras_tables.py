@@ -11,6 +11,7 @@ import os
 import re
 import sys
 
+from source_file import open_source
 from source_text import SourceError, check_english, check_japanese, game_text_literal
 
 COLLECT_ITEMS = 28
@@ -27,7 +28,7 @@ NAME_JA = 10
 def records(path, starts):
     """[line number, start word, record number, title, {field: [values]}] of each record."""
     found = []
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip('\n')
             if not line.strip() or line.startswith('#'):

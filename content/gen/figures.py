@@ -9,6 +9,9 @@ import re
 
 from PIL import Image, ImageDraw
 
+import canvas
+import scenes
+import symbols
 from palette import MAGENTA, lighten, paste_keyed, safe, shade
 
 SKIN = (250, 214, 180)
@@ -36,7 +39,7 @@ CHARACTERS = {
     'drleft': Character('Dr. Left', 'ドクター・レフト', (236, 236, 240), (170, 170, 176), 'bald', extra='glasses'),
     'viza': Character('Viza', 'ヴィザ', (70, 130, 180), (40, 50, 90), 'bangs'),
     'viduv': Character('Viduv', 'ヴィドゥヴ', (130, 96, 60), (60, 40, 30), 'beard'),
-    'vovivo': Character('Vovivo', 'ラゼヴォレヴ', (230, 100, 150), (120, 40, 140), 'curls'),
+    'vovivo': Character('Vovivo', 'ヴォヴィヴォ', (230, 100, 150), (120, 40, 140), 'curls'),
     'rera': Character('Rera', 'レラ', (250, 140, 110), (250, 200, 90), 'ribbon'),
     'handy': Character('Handy', 'ハンディ', (110, 170, 230), (60, 60, 70), 'antenna'),
     'aiba': Character('Aiba', 'アイバ', (170, 170, 176), (90, 70, 60), 'bangs', extra='glasses'),
@@ -368,7 +371,6 @@ def character(key):
 
 
 def figure_look(ctx):
-    import canvas
     p = ctx.params
     path = ctx.row.path
     style = p.get('style')
@@ -442,7 +444,6 @@ def _map_walker(img, box, ch, pose_name, k, direction):
 
 def _map_car(img, box, ch, k, direction):
     """The heroine's little car on the world map, seen from the way it drives."""
-    import symbols
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     bob = k % 2
@@ -460,7 +461,6 @@ def _map_car(img, box, ch, k, direction):
 
 
 def portrait_look(ctx):
-    import scenes
     p = ctx.params
     key = p.get('who')
     ch = character(key)
@@ -506,7 +506,6 @@ def computer_face(img, box, mood, hue, turn=1.0):
 
 
 def face_look(ctx):
-    import canvas
     p = ctx.params
     path = ctx.row.path
     style = p.get('style')

@@ -22,6 +22,7 @@ import qlncontent as q
 from blocks import mark_colours
 from kinds import COLOURS, KINDS
 from palette import MAGENTA, safe
+from pictures import to_png
 from symbols import draw as draw_symbol
 
 # body and edge colours of the true-colour sheets
@@ -360,7 +361,6 @@ def missing_mark(cw, chh):
 
 
 def make_all(rows, outdir, tables_file, japanese_header):
-    from pictures import to_png
     tables = read_tables(tables_file)
     pages = read_japanese_pages(japanese_header)
     for row in rows:

@@ -408,7 +408,6 @@ def swap(ctx):
 def hourglass_turn(ctx):
     """The hourglass of the time counter turned over as the chain becomes a combo: it
     narrows to a line and opens upside down, its sand on top, where it stays."""
-    from PIL import Image
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
         w, h = x1 - x0, y1 - y0
         glass = canvas.scratch(w, h)

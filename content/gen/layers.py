@@ -20,6 +20,7 @@ LAYERS = (
         'kinds',
         'japanese',
         'source_text',
+        'source_file',
         'slide_texts',
         'layers',
     )),
@@ -83,6 +84,8 @@ LAYERS = (
         'check_mix',
         'check_layers',
         'check_slides',
+        'check_story_words',
+        'check_broken_sources',
     )),
 )
 

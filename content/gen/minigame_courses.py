@@ -8,6 +8,7 @@ with its line.
 """
 import sys
 
+from source_file import open_source
 from source_text import SourceError, write_if_changed
 
 COURSES = ('easy', 'normal', 'hard')
@@ -17,7 +18,7 @@ ROLLER_EVERY = 10
 
 
 def lines(path):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.split('#', 1)[0].split()
             if line:

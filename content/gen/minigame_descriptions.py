@@ -10,6 +10,7 @@ import os
 import sys
 
 import qlncontent as q
+from source_file import open_source
 from source_text import SourceError, check_line, game_text_literal
 
 GAMES = 6
@@ -31,7 +32,7 @@ def check(path, number, lang, text):
 def parse(path):
     games = {}
     current = None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip('\n')
             if not line.strip() or line.startswith('#'):

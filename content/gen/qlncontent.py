@@ -1,15 +1,17 @@
 """Shared pieces of the content generators: manifest rows, output files, bitmap fonts."""
 import functools
 import gzip
-import multiprocessing
 import hashlib
+import multiprocessing
 import os
 import re
 import struct
+import subprocess
 
 from PIL import Image, ImageDraw, ImageFont, PcfFontFile
 
 import glyph_mends
+from source_file import open_source
 
 MAGENTA = (255, 0, 255)
 
@@ -72,7 +74,7 @@ class Row:
 
 def read_rows(path):
     rows = []
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for n, line in enumerate(f, 1):
             line = line.rstrip('\n')
             if not line.strip() or line.startswith('#'):
@@ -100,7 +102,7 @@ GROUPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'groups.
 def read_twins(path=GROUPS):
     """{Japanese twin's path: English entry's path} from the jp- groups of groups.tsv."""
     twins = {}
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for line in f:
             cols = line.rstrip('\n').split('\t')
             if cols and cols[0].startswith('jp-') and len(cols) >= 4:
@@ -114,7 +116,6 @@ WORLDMAP_SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(_
 def compile_worldmap(mapgen, work):
     """Compiles the world map's source into work/ with the map compiler; the files it
     wrote by name (worldmap.mpw, .mpa, .mpa2 and the cell listing worldmap_cells.txt)."""
-    import subprocess
     done = subprocess.run([mapgen, WORLDMAP_SOURCE, work], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if done.returncode != 0:
         raise SystemExit(done.stdout.decode(errors='replace').strip())

@@ -4,9 +4,14 @@ and the lock key that shows once the pointer may be locked.
 The gauge is drawn at x 6 of the view and the pointer's tip at x 80 + its offset, so the
 bar's centre is its column 74; a landing holds within 10 pixels of it, the green zone.
 """
-from PIL import ImageDraw
+import math
+import random
 
-from palette import MAGENTA, lighten, shade
+from PIL import Image, ImageDraw
+
+import figures
+import scenes
+from palette import MAGENTA, lighten, paste_keyed, shade
 
 CENTRE = 74
 LAND = 10
@@ -84,7 +89,6 @@ def _clear(ctx):
 def skydiver(w, h, k, mood='glad'):
     """Rera falling face down towards the viewer, arms and legs spread, her hair and ribbon
     blown up by the fall; k makes the limbs flutter. A picture of w x h on magenta."""
-    from PIL import Image
     img = Image.new('RGB', (w, h), MAGENTA)
     d = ImageDraw.Draw(img)
     u = min(w, h) / 32.0
@@ -121,7 +125,6 @@ def skydiver(w, h, k, mood='glad'):
 def _paste(ctx, pic, box, angle=0):
     if angle:
         pic = pic.rotate(angle, fillcolor=MAGENTA)
-    from palette import paste_keyed
     paste_keyed(ctx.img, pic, (box[0], box[1]))
 
 
@@ -222,7 +225,6 @@ def cannon(ctx):
     picture 18, held while the target shows; from picture 20, with the bang, it fires: a
     flash, the recoil, and a puff of smoke that drifts away."""
     _clear(ctx)
-    import math
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
         d = ImageDraw.Draw(ctx.img)
         firing = i - 20
@@ -346,7 +348,6 @@ def landing_ground(img, box, seed=0):
 def crash(ctx):
     """Normal's missed landing, over the whole view: Rera drops past the tree, hits the
     meadow in a cloud of dust, and sits up dazed with stars going round her head."""
-    import math
     for i, box in enumerate(ctx.boxes):
         x0, y0, x1, y1 = box
         landing_ground(ctx.img, box)
@@ -355,7 +356,6 @@ def crash(ctx):
         if i <= 4:
             y = y0 + 4 + i * 20
             pic = skydiver(24, 24, i, 'worried')
-            from palette import paste_keyed
             paste_keyed(ctx.img, pic, (gx - 12, y))
             for k in range(3):
                 d.line([gx - 8 + k * 8, y - 10, gx - 8 + k * 8, y - 2], fill=(250, 250, 250))
@@ -402,7 +402,6 @@ START_SEED = 7
 
 def start_ground(img, box):
     """The meadow the launchers stand on, the same under every landing drawn over it."""
-    import scenes
     scenes.paint(img, box, 'field', seed=START_SEED)
 
 
@@ -413,7 +412,6 @@ def start_background(ctx):
 def bed_patch(ctx):
     """The piece of the meadow under the Easy landing's bed, drawn at 103, 72 of the view:
     the start picture from there on, so the bed stands on the same grass."""
-    from PIL import Image
     full = Image.new('RGB', (160, 120))
     start_ground(full, (0, 0, 160, 120))
     ctx.img.paste(full.crop((103, 72, 160, 120)), (0, 0))
@@ -443,7 +441,6 @@ def _mini_rera(d, cx, feet, pose='stand', squash=0):
 def bounce_bed(ctx):
     """The Easy landing: a springy bed on the meadow. Rera drops onto it (1 to 4), sinks in
     (5), bounces (7 to 13), comes down (14) and sits up with her arms raised (15)."""
-    import math
     _clear(ctx)
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
         d = ImageDraw.Draw(ctx.img)
@@ -488,7 +485,6 @@ def megapillow(ctx):
             d.line([x0 + 34 + k * 28, y1 - 30, x0 + 40 + k * 28, y1 - 14], fill=(220, 216, 226))
         if i == 1:
             pic = skydiver(24, 24, 0, 'glad')
-            from palette import paste_keyed
             paste_keyed(ctx.img, pic, (x0 + 68, y1 - 58))
         elif i >= 2:
             _mini_rera(d, x0 + 80, y1 - 36 + dent, 'up' if i % 2 else 'sit')
@@ -504,7 +500,6 @@ def megapillow(ctx):
 def sky_open(ctx):
     """The Hard miss, at the top of the view: the sky over the meadow cracks open into a
     dark starry rift, wider in every picture, for the meteorite to drop out of."""
-    from PIL import Image
     full = Image.new('RGB', (160, 120))
     start_ground(full, (0, 0, 160, 120))
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
@@ -584,7 +579,6 @@ def _puff(d, cx, cy, r, colour, edge, h=None):
 
 def _streaks(d, w, h, seed, colour, n=10):
     """Thin upward streaks of the wind rushing past, wrapping top to bottom."""
-    import random
     rnd = random.Random(seed)
     for _ in range(n):
         x = rnd.randrange(2, w - 2)
@@ -595,7 +589,6 @@ def _streaks(d, w, h, seed, colour, n=10):
 
 
 def sky_part1(ctx):
-    import random
     _gradient(ctx.img, [(0, SPACE), (150, mix_(SPACE, HIGH, 0.6)), (ctx.h - 1, HIGH)])
     d = ImageDraw.Draw(ctx.img)
     rnd = random.Random(11)
@@ -638,7 +631,6 @@ def sky_loop2(ctx):
 def sky_part3(ctx):
     """The last stretch: the open sky lightening down to the meadow of the start picture,
     which fills the last 120 rows."""
-    from PIL import Image
     ground = Image.new('RGB', (ctx.w, 120))
     start_ground(ground, (0, 0, ctx.w, 120))
     top_of_start = ground.getpixel((0, 0))
@@ -670,7 +662,6 @@ SYMBOLS.update({'rera_sky1': sky_part1, 'rera_loop1': sky_loop1, 'rera_sky2': sk
 def tree_landing(ctx):
     """The Normal landing, drawn over the tree's crown: Rera caught on a branch of the
     tree, sitting on it and waving, a leaf or two drifting down."""
-    import figures
     _clear(ctx)
     rera = figures.character('rera')
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):

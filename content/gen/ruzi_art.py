@@ -10,6 +10,7 @@ import os
 from PIL import ImageDraw
 
 from palette import MAGENTA, lighten, safe, shade
+from source_file import open_source
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOMS = os.path.join(HERE, '..', 'minigames', 'ruzi_rooms.txt')
@@ -42,7 +43,7 @@ FRAME_DARK = (120, 90, 40)
 def read_rooms(path=ROOMS):
     """[(facing, rows)] of the room source, rows as strings of cell digits."""
     rooms = []
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for raw in f:
             words = raw.split('#', 1)[0].split()
             if not words:

@@ -9,6 +9,7 @@ near words) stops the build with its line.
 """
 import sys
 
+from source_file import open_source
 from source_text import SourceError, write_if_changed
 
 ROOMS = 5
@@ -22,7 +23,7 @@ LONGEST_VERB = 7
 
 
 def lines(path):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.split('#', 1)[0].split()
             if line:

@@ -26,8 +26,10 @@ A fault stops the build with the file and line.
 """
 import os
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_file import open_source  # noqa: E402
 from source_text import SourceError, check_english, check_japanese  # noqa: E402
 from tutorial_scripts import c_string  # noqa: E402
 
@@ -61,7 +63,7 @@ def script_names():
 
 
 def manifest_paths(path):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         return {line.split('\t', 1)[0] for line in f if line.strip() and not line.startswith('#')}
 
 
@@ -199,7 +201,7 @@ class Section:
 
 def parse(path, portraits):
     name, sections, current = None, {}, None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number_, raw in enumerate(f, 1):
             line, bar, rest = raw.rstrip('\n').partition('|')
             words = line.split()
@@ -255,7 +257,7 @@ def check(path, name, sections):
 
 
 def stage_order(path):
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         return [int(line.split()[1]) for line in f if line.startswith('stage ')]
 
 
@@ -307,7 +309,6 @@ _PLANTED = [
 
 
 def planted(stages_path, manifest):
-    import tempfile
     portraits = manifest_paths(manifest)
     english = _GOOD % {'section': 'english', 'answers': 'Show me  I know', 'line': 'Shall we begin?'}
     japanese = _GOOD % {'section': 'japanese', 'answers': 'おしえて　だいじょうぶ', 'line': 'はじめよう？'}

@@ -8,11 +8,14 @@ import random
 import numpy as np
 from PIL import Image, ImageDraw
 
+import canvas
+import hud
+import lettering
 import symbols
 import worldmap_art
 from blocks import tile
 from kinds import KINDS
-from palette import MAGENTA, lighten, mix, safe, shade
+from palette import MAGENTA, WORLDS, lighten, mix, safe, shade
 
 # Each place: sky top, sky bottom, far layer, near layer, and what stands in it.
 PLACES = {
@@ -292,7 +295,6 @@ FAMILY_PLACES = {'battle': 'arena', 'logo': 'night', 'intro': 'dawn', 'title': '
 
 def place_of(ctx):
     """The place a scene shows: its own place=, its world, or its screen family's."""
-    from palette import WORLDS
     if ctx.get('place'):
         return ctx.get('place')
     world = ctx.get('world') or (ctx.family[-1] if ctx.family.startswith('world_') else None)
@@ -306,7 +308,6 @@ def place_of(ctx):
 def world_map(img, box, paths_only=False, seed=0):
     """The story's world map: eight regions of their places' colours on a sea, joined by
     paths of 16-pixel cells."""
-    from palette import WORLDS
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     d = ImageDraw.Draw(img)
@@ -343,7 +344,6 @@ def world_map(img, box, paths_only=False, seed=0):
 
 
 def scene_look(ctx):
-    import canvas
     place = place_of(ctx)
     mood = ctx.get('mood', 'open')
     motion = ctx.get('motion')
@@ -353,7 +353,6 @@ def scene_look(ctx):
             tile_pattern(ctx.img, box, ctx.colours, seed, i, ctx.n)
         elif place == 'secret_worlds':
             # the top of the status bar's little map with the two secret worlds open
-            import hud
             x0, y0, x1, y1 = box
             ImageDraw.Draw(ctx.img).rectangle([x0, y0, x1 - 1, y1 - 1], fill=hud.MINI_MAP_GROUND)
             hud.mini_worlds(ctx.img, [((x0 + sx - 55, y0 + sy - 186), colour) for (sx, sy), colour in hud.MINI_WORLDS])
@@ -434,16 +433,13 @@ def frame_look(ctx):
         x, y, tw, th = (int(v) for v in ctx.get('ticker').split(','))
         d.rectangle([x, y, x + tw - 1, y + th - 1], fill=safe(lighten(c['panel'], 0.85)), outline=safe(c['edge']))
     if places:
-        import hud
         hud.LAYOUTS[places](ctx.img, c)
     if ctx.get('words'):
-        import lettering
         x, y, ww, wh = (int(v) for v in (ctx.get('words_at') or '240,6,76,28').split(','))
         lettering.draw(ctx.img, (x, y, x + ww, y + wh), ctx.get('words'), c['accent'], c['outline'], bold=True)
 
 
 def fill_look(ctx):
-    import canvas
     colour = ctx.get('colour', 'black')
     d = ImageDraw.Draw(ctx.img)
     rnd = random.Random(ctx.seed())

@@ -8,6 +8,8 @@ below. The stance strip names the stance and shows how it splits a match's attac
 between attack and defence. The computer's panel holds its level word, five star places
 and its face; the stars, the bar and the top level's bar lie on the panel's own colours.
 """
+import math
+
 from PIL import ImageDraw
 
 import canvas
@@ -254,7 +256,6 @@ def face_turn(ctx):
     """The computer's face turning round when its level changes: it narrows to its edge and
     widens again, swinging to the right as the level goes up and to the left as it goes
     down."""
-    import math
     side = -1 if ctx.get('direction') == 'back' else 1
     for i, box in enumerate(ctx.boxes):
         x0, y0, x1, y1 = box

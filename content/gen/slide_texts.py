@@ -10,6 +10,7 @@ build when one does not fit its picture.
 """
 import os
 
+from source_file import open_source
 from source_text import SourceError, check_english, check_japanese
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,7 +24,7 @@ COUNTS = {'biography': 15, 'history': 10, 'making': 50}
 def read_slides(path=SLIDES):
     """{(kind, n): {'en': [paragraph], 'ja': [paragraph]}}; a fault stops with its line."""
     found, current = {}, None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip('\n')
             if not line.strip() or line.startswith('#'):
@@ -66,7 +67,7 @@ def read_titles():
     titles = {}
     for path, fixed in ((MUSEUM, None), (MAKING_OF, 'making')):
         kind, key = fixed, None
-        with open(path, encoding='utf-8') as f:
+        with open_source(path) as f:
             for raw in f:
                 line = raw.rstrip('\n')
                 word, _, rest = line.partition(' ')

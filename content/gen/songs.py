@@ -18,6 +18,7 @@ import wave
 import numpy as np
 
 import qlncontent as q
+from source_file import open_source
 
 RATE = 32000
 LOOP_SECONDS = 45.0
@@ -167,7 +168,7 @@ def make(job):
 
 def read_songs(path):
     songs = []
-    with open(path) as f:
+    with open_source(path) as f:
         for line in f:
             if line.startswith('#') or not line.strip():
                 continue

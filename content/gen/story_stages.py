@@ -9,6 +9,8 @@ stops the build with its line.
 import os
 import sys
 
+from source_file import open_source
+
 STAGES = 99
 WORLD_SIZES = (15, 12, 14, 12, 11, 11, 8, 16)
 KINDS = ('rule', 'minigame', 'boss')
@@ -63,7 +65,7 @@ def parse(path):
     """The records in order, each a dict of its fields and the line it starts on."""
     records = []
     current = None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip('\n')
             try:

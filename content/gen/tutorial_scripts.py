@@ -29,6 +29,7 @@ import re
 import sys
 
 import japanese
+from source_file import open_source
 
 # The palette of each colour word (fontPalettes); 0 is the font's own.
 COLOURS = {'fire': 1, 'water': 2, 'wood': 3, 'metal': 4, 'earth': 5, 'wind': 9, 'void': 7, 'key': 8, '/': 0}
@@ -273,7 +274,7 @@ def parse_record(words, language):
 def parse_source(path):
     script, pages = None, []
     language = None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         lines = f.read().split('\n')
     for n, raw in enumerate(lines, 1):
         try:

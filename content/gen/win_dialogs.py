@@ -8,6 +8,7 @@ begin with the byte 0x01. A fault in the source stops the build with its line.
 import os
 import sys
 
+from source_file import open_source
 from source_text import SourceError, check_english, check_japanese
 
 WINNERS = (0, 1, 2, 4, 5, 6, 8)
@@ -21,7 +22,7 @@ def parse(path):
     lines = {}
     winner = loser = None
     english = None
-    with open(path, encoding='utf-8') as f:
+    with open_source(path) as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip('\n')
             try:

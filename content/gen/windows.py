@@ -1,14 +1,18 @@
 """Windows, frames and gauges: the panels where screens draw their text and numbers, and
 the parts of the meters that fill up in a match.
 """
-import canvas
-import handheld
-import lettering
-import options
-import stats_panels
-import symbols
+import math
+
 from PIL import ImageDraw
 
+import canvas
+import handheld
+import hud
+import lettering
+import options
+import selection
+import stats_panels
+import symbols
 from palette import MAGENTA, lighten, mix, safe, shade
 
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
@@ -60,11 +64,9 @@ def window_look(ctx):
     if ctx.keyed:
         d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
     if style.startswith('select_'):
-        import selection
         selection.draw(ctx)
         return
     if style == 'clocks':
-        import hud
         hud.puzzle_clock_cut(ctx)
         return
     if style == 'placement':
@@ -239,7 +241,6 @@ BAR_WIDTH = 111
 def slide_bar(ctx, d):
     """The bar down the left edge behind the main menu's wheel: deep at the edge of the
     screen, lighter toward its rim, with the rim of a great wheel turning behind the tabs."""
-    import math
     c = ctx.colours
     H = ctx.h
     rim = BAR_WIDTH - 1
@@ -284,7 +285,6 @@ def gauge_kind(path):
 
 
 def gauge_look(ctx):
-    import hud
     if hud.gauge_part(ctx, ctx.get('part')):
         return
     c = ctx.colours

@@ -8,6 +8,7 @@
 #include "Data/TranspEncrypt/TranspEncrypt.h"
 #include "Dmalloc.h"
 #include "QuillonKeys.h"
+#include "ReadableFile.h"
 
 LibData QuillonEPLib = {};
 
@@ -184,7 +185,7 @@ LibData CreateLibData(const char* path, bool flag) {
 
 int OpenHeader(LibData* lib) {
   // A handle made without a name has no file to open.
-  lib->fp = lib->path != nullptr ? std::fopen(lib->path, "rb") : nullptr;
+  lib->fp = lib->path != nullptr ? openRegularFile(lib->path, kAnySize).fp : nullptr;
   if (lib->fp == nullptr) {
     std::printf("LibData >> no se pudo abrir el archivo %s\n", lib->path != nullptr ? lib->path : "(no name)");
     return -5;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "FileReplace.h"
+#include "ReadableFile.h"
 
 int CONFIG_Options[CONFIG_OPTION_COUNT];
 int PuzzleLANG = -1;
@@ -21,6 +22,8 @@ const char* const CONFIG_FILE = "qln_config.txt";
 const char* const KEY_NAMES[CONFIG_OPTION_COUNT] = {"OVERCLOCK", "USBJOY", "COLORCORRECTION",
                                                     "SCALE",     "FULLSCREEN", "LANGUAGE"};
 const int DEFAULTS[CONFIG_OPTION_COUNT] = {-1, 0, -1, 0, 0, -1};
+// The file the game writes is some 200 bytes; one this large is not a configuration.
+constexpr long long CONFIG_FILE_LIMIT = 8192;
 // One line read at a time, as 1023 characters at most; the rest comes as a further line.
 constexpr int LINE_SIZE = 1024;
 constexpr int WORD_LIMIT = CONFIG_VALUE_SIZE - 1;
@@ -123,7 +126,13 @@ int convertResult(int key, char* value, int* options) {
 }
 
 int parseIniFile(int* options) {
-  FILE* fp = std::fopen(CONFIG_FILE, "rb");
+  const OpenedFile opened = openRegularFile(CONFIG_FILE, CONFIG_FILE_LIMIT);
+  if (opened.refusal == ReadRefusal::NotRegular || opened.refusal == ReadRefusal::TooLarge) {
+    std::printf("%s %s: the settings are the defaults.\n", CONFIG_FILE,
+                refusalReason(opened, CONFIG_FILE_LIMIT).c_str());
+    std::fflush(stdout);
+  }
+  FILE* fp = opened.fp;
   if (fp == nullptr) return -1;
   char line[LINE_SIZE];
   char value[CONFIG_VALUE_SIZE];

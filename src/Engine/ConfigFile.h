@@ -26,7 +26,8 @@ extern int PuzzleLANG;
 int languageIndex();
 
 void resetConfigOptions();
-// Reads the file into options. 1, or -1 (options untouched) when it cannot be opened.
+// Reads the file into options. 1, or -1 (options untouched) when it cannot be opened or
+// is no configuration (not a regular file, or far too large; said on standard output).
 int parseIniFile(int* options);
 // Writes the file in its fixed form with CR LF line ends. 0, or -1 when it cannot be
 // written (the old file then stays as it was).

@@ -7,6 +7,7 @@
 #include "Drawing/PictureDecoder.h"
 #include "Drawing/SurfaceFlip.h"
 #include "QuillonKeys.h"
+#include "ReadableFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -65,7 +66,12 @@ SDL_Surface* decodeCustomSpriteImage(const CustomSprite& sprite) {
 }
 
 int readCustomSpriteBytes(const char* path, unsigned char* bytes, size_t size) {
-  FILE* fp = std::fopen(path, "rb");
+  const OpenedFile opened = openRegularFile(path, kAnySize);
+  FILE* fp = opened.fp;
+  if (opened.refusal == ReadRefusal::NotRegular) {
+    std::printf("ECS >> Error reading file '%s': %s\n", path, refusalReason(opened, kAnySize).c_str());
+    return 0;
+  }
   if (fp == nullptr) {
     return -1;
   }

@@ -66,7 +66,7 @@ void plantCustomSpriteMarkers(CustomSprite* sprite);
 SDL_Surface* decodeCustomSpriteImage(const CustomSprite& sprite);
 
 // Reads exactly `size` bytes of a custom-sprite file or source: 1; -1 when the file is
-// missing; 0, with a diagnostic, when it is shorter.
+// missing; 0, with a diagnostic, when it is shorter or not a regular file.
 int readCustomSpriteBytes(const char* path, unsigned char* bytes, size_t size);
 
 // Reads and deciphers a custom-sprite file into `out`: 1, and CS_HasSprite set; -1

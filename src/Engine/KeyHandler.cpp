@@ -6,6 +6,7 @@
 
 #include "Engine/KeyTable.h"
 #include "FileReplace.h"
+#include "ReadableFile.h"
 
 int WINJOYPlayerJoyID[2];
 int WINJOYButtonMap[2][6];
@@ -78,7 +79,11 @@ void WINJOY_Init() {
 }
 
 bool WINJOY_ReadJoyButtons() {
-  FILE* fp = std::fopen(JOYSTICK_MAP_FILE, "rb");
+  const OpenedFile opened = openRegularFile(JOYSTICK_MAP_FILE, kAnySize);
+  if (opened.refusal == ReadRefusal::NotRegular) {
+    std::fprintf(stderr, "WINJOY_ReadJoyButtons: %s %s\n", JOYSTICK_MAP_FILE, refusalReason(opened, kAnySize).c_str());
+  }
+  FILE* fp = opened.fp;
   if (fp == nullptr) return false;
   unsigned char bytes[MAP_BYTES] = {};
   size_t got = std::fread(bytes, 1, sizeof bytes, fp);

@@ -3,7 +3,11 @@
 #include "Data/Encryption/PuzzleKey.h"
 #include "Engine/PlayerInfo.h"
 #include "FileReplace.h"
+#include "ReadableFile.h"
 #include "QuillonKeys.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -16,6 +20,8 @@ const char* const kSaveFile = "Quillon.esav";
 const char* const kBackup = "Quillon.bak";
 const char* const kBackup2 = "Quillon.bak2";
 const char* const kErrorFile = "error.txt";
+// A save file is SAVE_FILE_SIZE bytes; anything much larger is not one.
+constexpr long long kSaveFileLimit = 4096;
 
 // The enciphered part: the record and 4 filler bytes, written as zeros.
 constexpr int kCipherBytes = 1200;
@@ -62,32 +68,50 @@ void putU16(unsigned char* at, uint16_t v) {
 
 uint16_t getU16(const unsigned char* at) { return (uint16_t)(at[0] | (at[1] << 8)); }
 
-SaveFileOpener saveFileOpener = nullptr;
+SaveFileOpenFault saveFileOpenFault = nullptr;
 bool writesHeld = false;
 
-FILE* openForReading(const char* path) {
-  return saveFileOpener != nullptr ? saveFileOpener(path, "rb") : std::fopen(path, "rb");
+OpenedFile openForReading(const char* path) {
+  const int fault = saveFileOpenFault != nullptr ? saveFileOpenFault(path) : 0;
+  if (fault == 0) {
+    return openRegularFile(path, kSaveFileLimit);
+  }
+  OpenedFile failed;
+  failed.refusal = fault == ENOENT ? ReadRefusal::Missing : ReadRefusal::CannotOpen;
+  failed.error = fault;
+  return failed;
 }
 
 bool copyFileReplacing(const char* from, const char* to) {
-  FILE* in = openForReading(from);
-  if (in == nullptr) {
+  const OpenedFile in = openForReading(from);
+  if (in.fp == nullptr) {
     return false;
   }
   ReplacingFile out(to);
-  const bool copied = out.stream() != nullptr && copyFile(in, out.stream()) >= 0;
-  std::fclose(in);
+  const bool copied = out.stream() != nullptr && copyFile(in.fp, out.stream()) >= 0;
+  std::fclose(in.fp);
   return copied && out.commit();
 }
 
 // Only a file that does not exist is missing; one that cannot be opened is there.
 bool fileMissing(const char* path) {
-  FILE* fp = openForReading(path);
-  if (fp == nullptr) {
-    return errno == ENOENT;
+  const OpenedFile opened = openForReading(path);
+  if (opened.fp != nullptr) {
+    std::fclose(opened.fp);
   }
-  std::fclose(fp);
-  return false;
+  return opened.refusal == ReadRefusal::Missing;
+}
+
+// Renames `from` to `to` unless `to` exists; false, with errno, when it was not renamed.
+bool renameToFreeName(const char* from, const char* to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return false;
+  }
+  // A file system without that rename: a second link is made only under a free name.
+  return link(from, to) == 0 && unlink(from) == 0;
 }
 
 const char* rejectionMessage(int code) {
@@ -130,11 +154,23 @@ int decodeSaveBytes(const unsigned char* file, size_t size, PlayersGameInfo& int
 }
 
 int loadSaveCopyInto(const char* path, PlayersGameInfo& into, int* readError) {
-  FILE* fp = openForReading(path);
-  if (fp == nullptr) {
-    const int error = errno;
-    if (readError != nullptr) *readError = error;
-    return error == ENOENT ? SAVE_NO_FILE : SAVE_UNREADABLE;
+  const OpenedFile opened = openForReading(path);
+  FILE* fp = opened.fp;
+  switch (opened.refusal) {
+    case ReadRefusal::None:
+      break;
+    case ReadRefusal::Missing:
+      return SAVE_NO_FILE;
+    case ReadRefusal::CannotOpen:
+      if (readError != nullptr) *readError = opened.error;
+      return SAVE_UNREADABLE;
+    case ReadRefusal::NotRegular:
+    case ReadRefusal::TooLarge:
+      // Nothing a save file could be: damaged, and replaced as one.
+      std::printf("\"%s\" %s: taken as a damaged save file.\n", path,
+                  refusalReason(opened, kSaveFileLimit).c_str());
+      std::fflush(stdout);
+      return SAVE_CORRUPTED;
   }
   unsigned char file[SAVE_FILE_SIZE];
   const size_t got = std::fread(file, 1, sizeof file, fp);
@@ -152,6 +188,19 @@ int loadSaveCopyInto(const char* path, PlayersGameInfo& into, int* readError) {
 int checkSaveCopy(const char* path) {
   PlayersGameInfo copy;
   return loadSaveCopyInto(path, copy, nullptr);
+}
+
+// A copy of another version that a rotation is about to write over is moved aside first.
+bool keepOtherVersion(const char* path) {
+  if (checkSaveCopy(path) != SAVE_WRONG_VERSION) {
+    return true;
+  }
+  const std::string movedTo = moveAsideOtherVersion(path);
+  if (!movedTo.empty()) {
+    std::printf("\"%s\" of another version was moved to \"%s\".\n", path, movedTo.c_str());
+    std::fflush(stdout);
+  }
+  return !movedTo.empty();
 }
 
 }  // namespace
@@ -218,26 +267,48 @@ int createSaveBackup() {
   const int backup = checkSaveCopy(kBackup);
   // A backup that cannot be read may still hold a record: it stays as it is.
   if (backup == SAVE_UNREADABLE ||
-      (backup == SAVE_LOADED && !copyFileReplacing(kBackup, kBackup2))) {
+      (backup == SAVE_LOADED && !(keepOtherVersion(kBackup2) && copyFileReplacing(kBackup, kBackup2)))) {
     return -1;
   }
-  if (!fileMissing(kSaveFile) && !copyFileReplacing(kSaveFile, kBackup)) {
+  if (!fileMissing(kSaveFile) && !(keepOtherVersion(kBackup) && copyFileReplacing(kSaveFile, kBackup))) {
     return -2;
   }
   return 0;
 }
 
-void reportSaveError(int code) {
-  const char* message = rejectionMessage(code);
-  writeFileReplacing(kErrorFile, message, std::strlen(message));
+std::string moveAsideOtherVersion(const char* path) {
+  PlayersGameInfo copy;
+  if (loadSaveCopyInto(path, copy, nullptr) != SAVE_WRONG_VERSION) {
+    return "";
+  }
+  const std::string base = std::string(path) + ".v" + std::to_string(copy.version);
+  for (int n = 0; n < 1000; ++n) {
+    const std::string name = n == 0 ? base : base + "." + std::to_string(n);
+    if (renameToFreeName(path, name.c_str())) {
+      return name;
+    }
+    if (errno != EEXIST) {
+      return "";
+    }
+  }
+  return "";
 }
 
-void reportSaveRestored(int rejection, const char* copy) {
-  std::string text = rejectionMessage(rejection);
-  if (!text.empty()) {
-    text += "\r\n";
+void reportSaveError(int code) { reportSaveStart(code, "", nullptr); }
+
+void reportSaveStart(int rejection, const std::string& movedTo, const char* restoredFrom) {
+  std::string lines[3] = {rejectionMessage(rejection), "", ""};
+  if (!movedTo.empty()) {
+    lines[1] = "The save file of another version was moved to \"" + movedTo + "\".";
   }
-  text += std::string("The record was restored from \"") + copy + "\".";
+  if (restoredFrom != nullptr) {
+    lines[2] = std::string("The record was restored from \"") + restoredFrom + "\".";
+  }
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    text += (text.empty() ? "" : "\r\n") + line;
+  }
   writeFileReplacing(kErrorFile, text.data(), text.size());
 }
 
@@ -248,10 +319,10 @@ int openSaveFile(FILE** fp, const char* mode) {
 
 void holdSaveWrites() { writesHeld = true; }
 
-void setSaveFileOpener(SaveFileOpener opener) { saveFileOpener = opener; }
+void setSaveFileOpenFault(SaveFileOpenFault fault) { saveFileOpenFault = fault; }
 
 void resetSaveFileState() {
-  saveFileOpener = nullptr;
+  saveFileOpenFault = nullptr;
   writesHeld = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 enum {
   SAVE_LOADED = -734,        // getPlayersDecrypt: the record was loaded
@@ -37,14 +38,20 @@ int decodeSaveFile(const unsigned char* file, size_t size);
 void newPlayer(int slot, const char* name);
 void resetPlayerInfo(int slot, const char* name);
 // "Quillon.bak" to "Quillon.bak2" (only when it loads, so a damaged copy never pushes a
-// good one out), then "Quillon.esav" to "Quillon.bak". 0, or -1 / -2 when the first /
+// good one out), then "Quillon.esav" to "Quillon.bak". A copy of another version in
+// the way is moved aside first (moveAsideOtherVersion). 0, or -1 / -2 when the first /
 // second copy could not be made (an unreadable "Quillon.bak" is left as it is: -1).
 int createSaveBackup();
+// Moves the file at `path`, when it is a save of another version, unchanged to
+// "<path>.v<version>" or, when that name is taken, "<path>.v<version>.<n>". The new
+// name, or empty when it is not of another version or could not be moved.
+std::string moveAsideOtherVersion(const char* path);
 // Writes the message of code 3001, 3002 or 3003 to "error.txt" (empty for other codes).
 void reportSaveError(int code);
-// Writes to "error.txt" that the record was taken from the backup `copy`, after the
-// message of the save file's rejection code, if any.
-void reportSaveRestored(int rejection, const char* copy);
+// Writes to "error.txt" the message of the save file's rejection code, if any; where a
+// save of another version was moved, if it was; and which backup the record was taken
+// from, if one was.
+void reportSaveStart(int rejection, const std::string& movedTo, const char* restoredFrom);
 // Opens "Quillon.esav" in `mode`; 1 when it opened, else 0.
 int openSaveFile(FILE** fp, const char* mode);
 
@@ -52,10 +59,10 @@ int openSaveFile(FILE** fp, const char* mode);
 // save file is there but could not be read, and must survive the run untouched.
 void holdSaveWrites();
 
-// How the save file and its backups are opened for reading (std::fopen unless the tests
-// put in one that fails as a disk can); NULL puts std::fopen back.
-using SaveFileOpener = FILE* (*)(const char* path, const char* mode);
-void setSaveFileOpener(SaveFileOpener opener);
+// Lets the tests fail opening the save file and its backups as a disk can: the errno
+// that opening `path` fails with, or 0 to open it. NULL opens every file.
+using SaveFileOpenFault = int (*)(const char* path);
+void setSaveFileOpenFault(SaveFileOpenFault fault);
 // The state above as at program start.
 void resetSaveFileState();
 // Copies the rest of `from` to `to`; the number of bytes copied, or -1 on a failure.

@@ -6,6 +6,8 @@
 // - Loaded: the backups are rotated.
 // - Unreadable (there, but cannot be opened or read): said once on standard output; the
 //   run plays on a fresh record in memory and writes nothing over the save or backups.
+// - Of another version: moved aside unchanged (moveAsideOtherVersion), then as missing;
+//   when it cannot be moved, as unreadable.
 // - Missing or rejected: the first of "Quillon.bak" and "Quillon.bak2" that loads
 //   becomes the record and is saved at once, with a line in "error.txt"; else a fresh
 //   record is made and saved. Nothing is rotated, so no good copy is pushed out.

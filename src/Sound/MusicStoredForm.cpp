@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "FileReplace.h"
+#include "ReadableFile.h"
 #include "QuillonKeys.h"
 
 namespace {
@@ -107,20 +108,52 @@ bool StoreSongBytes(SongBytes& song, const char* path) {
   return true;
 }
 
-bool ReadSongFile(const char* path, SongBytes& song) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return false;
+namespace {
+
+enum class SongRead {
+  Read,
+  Failed,   // missing, or cannot be opened or read
+  Refused,  // not a regular file, or too large: damaged
+};
+
+// The whole file into `song`, empty unless Read.
+SongRead ReadSong(const char* path, SongBytes& song) {
   song.clear();
+  const OpenedFile opened = openRegularFile(path, kSongFileLimit);
+  if (opened.refusal == ReadRefusal::NotRegular || opened.refusal == ReadRefusal::TooLarge) {
+    std::printf("DecryptOGG >> ERROR! %s %s\n", path, refusalReason(opened, kSongFileLimit).c_str());
+    return SongRead::Refused;
+  }
+  std::FILE* f = opened.fp;
+  if (f == nullptr) return SongRead::Failed;
   unsigned char buffer[16384];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) song.insert(song.end(), buffer, buffer + n);
-  bool ok = !std::ferror(f);
+  // A file that grows while it is read stops at the limit all the same.
+  while (song.size() <= kSongFileLimit && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    song.insert(song.end(), buffer, buffer + n);
+  const bool ok = !std::ferror(f);
   std::fclose(f);
-  return ok;
+  if (song.size() > kSongFileLimit) {
+    std::printf("DecryptOGG >> ERROR! %s is larger than %zu bytes\n", path, kSongFileLimit);
+    song.clear();
+    return SongRead::Refused;
+  }
+  return ok ? SongRead::Read : SongRead::Failed;
 }
 
+}  // namespace
+
+bool ReadSongFile(const char* path, SongBytes& song) { return ReadSong(path, song) == SongRead::Read; }
+
 SongRestore RestoreSongFile(const char* path, SongBytes& song) {
-  if (!ReadSongFile(path, song)) return SongRestore::NothingToDo;
+  switch (ReadSong(path, song)) {
+    case SongRead::Read:
+      break;
+    case SongRead::Failed:
+      return SongRestore::NothingToDo;
+    case SongRead::Refused:
+      return SongRestore::Unusable;
+  }
   // An empty file has no first byte to tell; it is as unusable as a short stored one.
   if (!song.empty() && !IsStoredSong(song)) return SongRestore::NothingToDo;
   if (!RestoreSongBytes(song, path)) return SongRestore::Unusable;

@@ -20,8 +20,13 @@ bool IsStoredSong(const SongBytes& song);
 bool RestoreSongBytes(SongBytes& song, const char* path);
 bool StoreSongBytes(SongBytes& song, const char* path);
 
-// The whole file; false when it cannot be read. Songs are written back with
-// writeFileReplacing, so an interrupted write never destroys one.
+// No song is longer than this; a larger file, or one that is no regular file, is
+// refused as damaged.
+constexpr std::size_t kSongFileLimit = 64u << 20;
+
+// The whole file; false when it cannot be read or is refused (said on standard output).
+// Songs are written back with writeFileReplacing, so an interrupted write never destroys
+// one.
 bool ReadSongFile(const char* path, SongBytes& song);
 
 enum class SongRestore {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +94,42 @@ TEST(ConfigFile, MissingFileKeepsTheDefaultsAndIsWrittenWithThem) {
   EXPECT_EQ(written, canonical(1, "NO", "ASK"));
   EXPECT_EQ(written.size(), 140u);
   EXPECT_FALSE(std::filesystem::exists("qln_config.txt.tmp"));
+}
+
+// What is no configuration under its name keeps the defaults, says why, and is replaced
+// by the file the start writes.
+TEST(ConfigFile, ANameThatIsNoConfigurationKeepsTheDefaults) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*plant)();
+    const char* said;
+  } cases[] = {
+      {"a FIFO", [] { ASSERT_EQ(mkfifo("qln_config.txt", 0600), 0); }, "is not a regular file"},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "qln_config.txt"); }, "is not a regular file"},
+      {"a file of 9000 bytes",
+       [] {
+         std::string lines;
+         while (lines.size() < 9000) lines += "SCALE 3\r\n";
+         writeFile("qln_config.txt", lines);
+       },
+       "is larger than 8192 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("qln_config.txt");
+    c.plant();
+    int options[CONFIG_OPTION_COUNT];
+    resetConfigOptions();
+    std::memcpy(options, CONFIG_Options, sizeof options);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parseIniFile(options), -1);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said, std::string("qln_config.txt ") + c.said + ": the settings are the defaults.\n");
+    EXPECT_EQ(options[CONFIG_SCALE], 0);
+    EXPECT_EQ(createConfigFile(options), 0);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("qln_config.txt")));
+  }
 }
 
 TEST(ConfigFile, OnlyFullScreenYesIsRewrittenWithTheOtherDefaults) {

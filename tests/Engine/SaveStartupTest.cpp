@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,13 +65,7 @@ std::string errorText() {
 // The open failure the seam gives "Quillon.esav"; 0 for none.
 int failOpenWith = 0;
 
-FILE* failingOpen(const char* path, const char* mode) {
-  if (failOpenWith != 0 && std::strcmp(path, "Quillon.esav") == 0) {
-    errno = failOpenWith;
-    return nullptr;
-  }
-  return std::fopen(path, mode);
-}
+int failingOpen(const char* path) { return std::strcmp(path, "Quillon.esav") == 0 ? failOpenWith : 0; }
 
 enum Damage { INTACT, MISSING, CUT_TO_600, ZERO_LENGTH, FLIPPED_CHECK_BYTE, WRONG_VERSION };
 
@@ -103,7 +100,7 @@ class SaveStartup : public testing::Test {
   }
   void TearDown() override {
     failOpenWith = 0;
-    setSaveFileOpener(nullptr);
+    setSaveFileOpenFault(nullptr);
   }
 
   void layOut(const Damage (&damage)[3]) {
@@ -116,7 +113,7 @@ class SaveStartup : public testing::Test {
   // One start of the game as far as the save file goes; the name of the record loaded.
   std::string start() {
     resetSaveFileState();
-    setSaveFileOpener(failingOpen);
+    setSaveFileOpenFault(failingOpen);
     newPlayer(0, "before the start");
     loadPlayerAtStartUp();
     const std::string name = playerInfo->PlayerName;
@@ -155,7 +152,8 @@ TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
        std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
        "Bren Bren Bren"},
       {"another version", {WRONG_VERSION, INTACT, INTACT}, 0, "Bren",
-       "Older save version. Error 3001!\r\nThe record was restored from \"Quillon.bak\".",
+       "Older save version. Error 3001!\r\nThe save file of another version was moved to "
+       "\"Quillon.esav.v104\".\r\nThe record was restored from \"Quillon.bak\".",
        "Bren Bren Ayla", "Bren Bren Bren"},
       {"permission denied", {INTACT, INTACT, INTACT}, EACCES, "fresh", "(none)", "Cara Bren Ayla",
        "Cara Bren Ayla"},
@@ -203,6 +201,95 @@ TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
     EXPECT_EQ(onDisk(), c.afterThreeStarts);
     for (const auto& entry : fs::directory_iterator("."))
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    fs::remove("Quillon.esav.v104");
+  }
+}
+
+// A save of another version belongs to the game that wrote it: it is moved aside byte
+// for byte, under a free name, and no later start or rotation writes over any file of
+// that version.
+TEST_F(SaveStartup, FilesOfAnotherVersionAreMovedAsideWhole) {
+  const std::string moved = "Older save version. Error 3001!\r\nThe save file of another version was moved to ";
+  const std::string fromBak = "\r\nThe record was restored from \"Quillon.bak\".";
+  struct Case {
+    const char* what;
+    int versions[3];  // of the save and the two backups; 0: missing, 103: ours
+    bool nameTaken;   // "Quillon.esav.v<version>" is there already
+    const char* loaded;
+    std::string errorTxt;
+    const char* afterThreeStarts;
+    std::vector<std::pair<std::string, int>> aside;  // each moved file and the one it was
+  };
+  const Case cases[] = {
+      {"102 with backups", {102, 103, 103}, false, "Bren", moved + "\"Quillon.esav.v102\"." + fromBak,
+       "Bren Bren Bren", {{"Quillon.esav.v102", 0}}},
+      {"104 with backups", {104, 103, 103}, false, "Bren", moved + "\"Quillon.esav.v104\"." + fromBak,
+       "Bren Bren Bren", {{"Quillon.esav.v104", 0}}},
+      {"102 without backups", {102, 0, 0}, false, "fresh", moved + "\"Quillon.esav.v102\".",
+       "fresh fresh fresh", {{"Quillon.esav.v102", 0}}},
+      {"104 without backups", {104, 0, 0}, false, "fresh", moved + "\"Quillon.esav.v104\".",
+       "fresh fresh fresh", {{"Quillon.esav.v104", 0}}},
+      {"104 with its name taken", {104, 103, 103}, true, "Bren",
+       moved + "\"Quillon.esav.v104.1\"." + fromBak, "Bren Bren Bren", {{"Quillon.esav.v104.1", 0}}},
+      {"all three 104", {104, 104, 104}, false, "fresh", moved + "\"Quillon.esav.v104\".",
+       "fresh fresh fresh",
+       {{"Quillon.esav.v104", 0}, {"Quillon.bak.v104", 1}, {"Quillon.bak2.v104", 2}}},
+      {"ours with backups of 102", {103, 102, 102}, false, "Cara", "(none)", "Cara Cara Cara",
+       {{"Quillon.bak.v102", 1}, {"Quillon.bak2.v102", 2}}},
+  };
+  const Bytes taken = {1, 2, 3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    Bytes laid[3];
+    for (int i = 0; i < 3; i++) {
+      if (c.versions[i] == 0) continue;
+      laid[i] = records[i];
+      laid[i][0] = (unsigned char)c.versions[i];
+      writeBytes(kFiles[i], laid[i]);
+    }
+    if (c.nameTaken) writeBytes("Quillon.esav.v104", taken);
+
+    EXPECT_EQ(start(), c.loaded);
+    EXPECT_EQ(errorText(), c.errorTxt);
+    testing::internal::CaptureStdout();
+    start();
+    start();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(onDisk(), c.afterThreeStarts);
+    for (const auto& [name, from] : c.aside) EXPECT_EQ(readBytes(name), laid[from]) << name;
+    if (c.nameTaken) {
+      EXPECT_EQ(readBytes("Quillon.esav.v104"), taken);
+    }
+  }
+}
+
+// Something that is no save file under the save's name (a FIFO, which would hold the
+// start in open(), a link to an endless device, a file far too long) is a damaged save:
+// the start goes on from the backup, says why, and a regular file takes the name.
+TEST_F(SaveStartup, ANameThatIsNoSaveFileIsADamagedSave) {
+  struct Case {
+    const char* what;
+    void (*plant)();
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a FIFO", [] { ASSERT_EQ(mkfifo("Quillon.esav", 0600), 0); }, "is not a regular file"},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "Quillon.esav"); }, "is not a regular file"},
+      {"a file of 5000 bytes", [] { writeBytes("Quillon.esav", Bytes(5000, 7)); }, "is larger than 4096 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layOut({MISSING, INTACT, INTACT});
+    fs::remove("error.txt");
+    c.plant();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(start(), "Bren");
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find(std::string("\"Quillon.esav\" ") + c.said), std::string::npos) << said;
+    EXPECT_EQ(errorText(), "The save file is corrupted. Error 3003!\r\nThe record was restored from \"Quillon.bak\".");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("Quillon.esav")));
+    EXPECT_EQ(onDisk(), "Bren Bren Ayla");
   }
 }
 

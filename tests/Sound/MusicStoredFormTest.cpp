@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "QuillonKeys.h"
@@ -122,6 +125,39 @@ TEST(MusicStoredForm, DamagedFilesAreLeftAloneWithADiagnostic) {
 
 // Guards the stored form's values against silent change: shipped songs and the game
 // must agree on them.
+// What no song can be under a song's name: a FIFO (which would hold the game in open()),
+// a link to an endless device, a file over the limit (sparse, so the test stays light).
+TEST(MusicStoredForm, ANameThatIsNoSongIsRefusedAtOnce) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*plant)();
+    const char* said;
+  } cases[] = {
+      {"a FIFO", [] { ASSERT_EQ(mkfifo("Quillon.eos1", 0600), 0); }, "is not a regular file"},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "Quillon.eos1"); }, "is not a regular file"},
+      {"a file of 64 MB and a byte",
+       [] {
+         std::ofstream("Quillon.eos1") << "x";
+         fs::resize_file("Quillon.eos1", kSongFileLimit + 1);
+       },
+       "is larger than 67108864 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("Quillon.eos1");
+    c.plant();
+    SongBytes song;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RestoreSongFile("Quillon.eos1", song), SongRestore::Unusable);
+    EXPECT_EQ(EncryptOGG("Quillon.eos1"), 0);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find(std::string("Quillon.eos1 ") + c.said), std::string::npos) << said;
+    EXPECT_TRUE(song.empty());
+  }
+  fs::remove("Quillon.eos1");
+}
+
 TEST(MusicStoredForm, GoldenDigestOfAStoredSong) {
   const unsigned char plainComment[50] = {QLN_MUSIC_PLAIN_COMMENT};
   SongBytes song(400, 0x2A);

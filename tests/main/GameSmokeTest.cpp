@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +166,55 @@ TEST_F(GameSmokeTest, StoresTheMusicFilesAgainAtExitWithOrWithoutASoundDevice) {
     EXPECT_TRUE(IsStoredSong(qln_test::readBytes("Quillon.eos27"))) << driver;
     EXPECT_EQ(qln_test::readBytes("Quillon.eos18"), plain) << driver;
     EXPECT_EQ(qln_test::readBytes("Quillon.eos28"), plain) << driver;
+  }
+}
+
+// What a run killed while writing left beside the game's files goes at the next start;
+// a file of another name ending in ".tmp" stays.
+TEST_F(GameSmokeTest, RemovesStaleTemporariesOfItsOwnFilesAtStart) {
+  const std::vector<std::string> stale = {"Quillon.esav.tmp", "Quillon.bak.tmp", "qln_config.txt.tmp",
+                                          "Quillon.eos7.tmp", "error.txt.tmp.4242.0"};
+  for (const std::string& name : stale) writeFile(name, "left by a killed run");
+  writeFile("notes.tmp", "the player's own");
+  EXPECT_EQ(runBriefly(environ), 0);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+  EXPECT_EQ(readFile("notes.tmp"), "the player's own");
+}
+
+// A FIFO (which would hold the start in open()) or a link to an endless device in place
+// of the save, the configuration or the first song: the game starts, runs on, ends
+// normally and says why it did not use each file.
+TEST_F(GameSmokeTest, StartsAndRunsWithNoRegularFileUnderItsNames) {
+  const struct {
+    const char* name;
+    const char* said;
+  } files[] = {
+      {"Quillon.esav", "\"Quillon.esav\" is not a regular file: taken as a damaged save file."},
+      {"qln_config.txt", "qln_config.txt is not a regular file: the settings are the defaults."},
+      {"Quillon.eos1", "DecryptOGG >> ERROR! Quillon.eos1 is not a regular file"},
+  };
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+    for (const auto& file : files) {
+      fs::remove(file.name);
+      if (fifo) {
+        ASSERT_EQ(mkfifo(file.name, 0600), 0);
+      } else {
+        fs::create_symlink("/dev/zero", file.name);
+      }
+    }
+    const pid_t pid = start(environ);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 0);
+    const std::string said = readFile("stdout.txt");
+    for (const auto& file : files) EXPECT_NE(said.find(file.said), std::string::npos) << file.name << "\n" << said;
+    // The save and the configuration were written anew as regular files.
+    EXPECT_EQ(fs::file_size("Quillon.esav"), 1204u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("qln_config.txt")));
   }
 }
 

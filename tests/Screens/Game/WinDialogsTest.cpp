@@ -43,7 +43,7 @@ TEST(WinDialogs, EveryPairThatCanMeetHasThreeLinesInEachLanguageAndNoOtherRowHas
   EXPECT_EQ(english.size(), 147u) << "no line said twice";
   EXPECT_STREQ(winDialog(false, 4, 1, 0), "Weren't you supposed to be invincible?");
   EXPECT_STREQ(winDialog(false, 4, 1, 1), "That wasn't so hard! Play for real next time!");
-  EXPECT_STREQ(winDialog(false, 1, 4, 2), "You think you can beat me? I programed you!");
+  EXPECT_STREQ(winDialog(false, 1, 4, 2), "You think you can beat me? I programmed you!");
 }
 
 class WinDialogsDrawn : public qln_test::BuiltArchiveTest {};
