@@ -10,6 +10,7 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/Scenes/SceneFile.h"
+#include "Drawing/TextAnimation.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
@@ -32,6 +33,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Story/StageScreens.h"
+#include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
@@ -66,6 +68,7 @@ void resetProgramState() {
   resetJoystickMaps();
   resetStoryStages();
   resetStageScreens();
+  resetStoryHelpScreens();
   resetStageFamilies();
   STORY_FillStageTable();
   resetStoryScenes();
@@ -80,6 +83,7 @@ void resetProgramState() {
   resetTitleState();
 
   resetDrawingState();
+  resetTypingSound();
   resetBlockAnimationState();
   resetScoreSystemState();
   resetAnimationEXState();

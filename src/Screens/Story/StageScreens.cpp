@@ -24,6 +24,7 @@ StoryModeScreen* storyModeScreen = nullptr;
 GameScreen* gs = nullptr;
 SinglePlayerScreen* spp = nullptr;
 TwoPlayerScreen* tpp = nullptr;
+Screen* backToMapCover = nullptr;
 
 namespace {
 
@@ -55,9 +56,6 @@ void removeStageScreen(S*& screen) {
   if (screen != nullptr && screen_manager != nullptr) screen_manager->removeScreen(screen);
   screen = nullptr;
 }
-
-// The way back's own transition, kept apart from the screens it covers.
-Screen* backToMapCover = nullptr;
 
 // The pause screen standing over the match (whose menu chose the way back): every screen
 // above the mode screen (one board's or two boards') but the way back's transition.

@@ -5,6 +5,7 @@
 // mode screen, a pause screen over them) and forgotten once gone.
 #pragma once
 
+class Screen;
 class ScreenManager;
 class StoryModeScreen;
 class GameScreen;
@@ -18,10 +19,13 @@ extern StoryModeScreen* storyModeScreen;
 extern GameScreen* gs;
 extern SinglePlayerScreen* spp;
 extern TwoPlayerScreen* tpp;
+// The pause menu's way back to the map: its own transition, kept apart from the screens
+// it covers while it runs; NULL otherwise.
+extern Screen* backToMapCover;
 
 // The map's first frame: keeps the manager and the map, and starts with no stage.
 void StoryManagerInit(ScreenManager* manager, StoryModeScreen* map);
-// The pointers above NULL and no way back under way, as at program start.
+// The pointers above NULL, as at program start.
 void resetStageScreens();
 
 // The heroine plays every story match; its boards stay hidden for this many frames.
