@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Drawing/DrawWatch.h"
 #include "Drawing/SurfaceLock.h"
 
 int g_DrawOffset = 0;
@@ -20,6 +21,12 @@ SDL_Rect makeRect(int x, int y, int w, int h) {
 
 void blitRect(SDL_Surface* dst, SDL_Surface* src, SDL_Rect* part, int x, int y) {
   if (dst == nullptr || src == nullptr) return;
+  if (g_DrawWatcher != nullptr) {
+    if (part == nullptr)
+      g_DrawWatcher->picture(dst, src, 0, 0, src->w, src->h, x, y, drawnAlpha(src));
+    else
+      g_DrawWatcher->picture(dst, src, part->x, part->y, part->w, part->h, x, y, drawnAlpha(src));
+  }
   SDL_Rect at = makeRect(x, y, 0, 0);
   SDL_UpperBlit(src, part, dst, &at);
 }
@@ -198,5 +205,6 @@ void fun_DSDL_FreeSurface(SDL_Surface* s, const char*, unsigned, const char*) {
 
 void resetDrawingState() {
   g_DrawOffset = 0;
+  g_DrawWatcher = nullptr;
   DSDL_LiveSurfaces = 0;
 }

@@ -6,6 +6,7 @@
 
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/Palette.h"
@@ -91,6 +92,7 @@ void drawLine(const char* text, int start, Font* font, int x, int y, SDL_Surface
 void drawAligned(const char* text, Font* font, int x, int y, SDL_Surface* dst, unsigned char alpha,
                  InTextImage* images, bool centred) {
   if (font == nullptr) return;
+  WatchedText watched(dst, text, 0, 65000, x, y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   int lineStart = 0;
   for (;;) {
@@ -257,6 +259,7 @@ void DrawString(const char* text, Font* font, int x, int y, SDL_Surface* dst, un
     return;
   }
   if (font == nullptr) return;
+  WatchedText watched(dst, text, 0, 65000, x, y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   int penX = x;
   for (int i = 0; text[i] != '\0'; i++) {
@@ -289,6 +292,7 @@ bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int
 bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int* y, SDL_Surface* dst,
                    unsigned char alpha, InTextImage* images) {
   if (font == nullptr) return false;
+  WatchedText watched(dst, text, start, end, *x, *y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   const int entryX = *x;
   int i = start;
@@ -322,6 +326,7 @@ bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int
 bool DrawSubstringUTF(const char* text, int start, int end, FontUTF8* font, int* x, int* y, SDL_Surface* dst,
                       unsigned char alpha, InTextImage*) {
   if (font == nullptr) return false;
+  WatchedText watched(dst, text, start, end, *x, *y, alpha);
   if (alphaDiffers(font->font_images[0], alpha))
     for (SDL_Surface* page : font->font_images)
       if (page != nullptr) SetAlpha(page, alpha);
@@ -352,6 +357,7 @@ void DrawStringSingleLine(const char* text, int start, Font* font, int x, int y,
 void DrawStringSingleLine(const char* text, int start, Font* font, int x, int y, SDL_Surface* dst,
                           unsigned char alpha, InTextImage* images) {
   if (font == nullptr) return;
+  WatchedText watched(dst, text, start, 65000, x, y, alpha);
   if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
   drawLine(text, start, font, x, y, dst, alpha, images);
 }

@@ -165,6 +165,19 @@ void metallicRecover(PuzzleBoard* b) {
   b->attack = 0;
 }
 
+void metallicAttack(PuzzleBoard* own, PuzzleBoard* opponent) {
+  if (!own->settled || own->comboTimer != 0 || own->attack == 0) return;
+  int hit = own->attack * own->attackShare / 100;
+  const int heal = own->attackShare + own->defenceShare == 100 ? own->attack - hit
+                                                               : own->attack * own->defenceShare / 100;
+  const int healed = own->pressHP + heal;
+  // Healing past the top is not lost: it goes into the hit.
+  if (healed > PRESS_HP_MAX) hit += healed - PRESS_HP_MAX;
+  own->pressHP = std::min(healed, PRESS_HP_MAX);
+  opponent->pressHP -= hit;
+  own->attack = 0;
+}
+
 void trembleOffset() { g_DrawOffset = 2; }
 
 void drawOffset() {

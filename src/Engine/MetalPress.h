@@ -26,6 +26,9 @@ void pressAddHP(PuzzleBoard* b, int points);
 
 // One-board games: the board's attack points heal its own press.
 void metallicRecover(PuzzleBoard* b);
+// A direct attack: the stance splits own's attack into a hit on the opponent's press and
+// healing of its own; what the healing cannot hold adds to the hit.
+void metallicAttack(PuzzleBoard* own, PuzzleBoard* opponent);
 
 // The screen shake of a press that moves three rows or more: trembleOffset starts it,
 // drawOffset takes one step per drawn frame (offsets -2, 1, -1, then 0).

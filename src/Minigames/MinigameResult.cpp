@@ -2,10 +2,14 @@
 
 #include "Minigames/MinigameInfo.h"
 
-ResultFrame stepResultCount(ResultCount count, bool won, int32_t& rank, int difficulty) {
-  ResultFrame frame{0, RESULT_SOUND_NONE, false};
+ResultSound beginResultFrame(ResultCount count) {
   const int32_t n = ++count.stateFrame;
-  if (n == 1 || n == RESULT_SHOW_CLEARED || n == RESULT_SHOW_BONUS) frame.sound = RESULT_SOUND_POINT;
+  return n == 1 || n == RESULT_SHOW_CLEARED || n == RESULT_SHOW_BONUS ? RESULT_SOUND_POINT : RESULT_SOUND_NONE;
+}
+
+ResultFrame endResultFrame(ResultCount count, bool won, int32_t& rank, int difficulty) {
+  ResultFrame frame{0, RESULT_SOUND_NONE, false};
+  const int32_t n = count.stateFrame;
   if (n >= RESULT_SHOW_PURSE) {
     if (count.bonus < 1) {
       if (count.stateFrame < RESULT_COUNTED) count.stateFrame = RESULT_COUNTED;

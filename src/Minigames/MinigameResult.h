@@ -31,9 +31,12 @@ struct ResultFrame {
   bool counted;
 };
 
-// One frame of the count of a win (`won`) or a failure of the game whose rank is
-// `rank` at `difficulty`.
-ResultFrame stepResultCount(ResultCount count, bool won, int32_t& rank, int difficulty);
+// A frame of the count of a win (`won`) or a failure of the game whose rank is `rank` at
+// `difficulty`, in two steps around the frame's picture: the frame is counted first
+// (the words' point sounds), then, once the purse and the bonus are shown as they stood,
+// the points move and the count ends.
+ResultSound beginResultFrame(ResultCount count);
+ResultFrame endResultFrame(ResultCount count, bool won, int32_t& rank, int difficulty);
 
 // The rank-up mark is shown in this frame.
 bool resultShowsRankUp(int stateFrame, bool cleared, bool rankUp);

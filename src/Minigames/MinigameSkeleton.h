@@ -23,6 +23,8 @@ struct MinigamePhases {
   bool pauseOnEvent;
   // Quit from a window fades out from the window's counter, not from the start.
   bool quitFadeFromWindow;
+  // The game goes as its quit fade's counter reaches this.
+  int quitFrames = 16;
 };
 
 // Display frames a strip picture is shown.

@@ -161,43 +161,13 @@ namespace {
 // A window's opening or closing: true once its frames are done.
 bool windowDone(int& frameCount) { return ++frameCount >= RUZI_WINDOW_FRAMES; }
 
-void stepPlay(RuziGame& g, int& phase, int& frameCount, RuziEvents& events) {
+void stepPlay(RuziGame& g, int phase, int& frameCount) {
   switch (phase) {
     case RUZI_WALK:
       if (g.moving && ++frameCount >= RUZI_STEP_FRAMES) g.moving = 0;
       break;
-    case RUZI_WINDOW_OPEN:
-      if (windowDone(frameCount)) {
-        phase = RUZI_CHOOSE;
-        frameCount = 0;
-      }
-      break;
-    case RUZI_WINDOW_CLOSE:
-      if (!windowDone(frameCount)) break;
-      frameCount = 0;
-      if (std::strcmp(ruziChosen(g), g.correctWord) == 0) {
-        g.solved = true;
-        events.solvedSound = true;
-        phase = RUZI_LEAVE_ROOM;
-        g.blackAlpha = 0;
-      } else {
-        phase = RUZI_REFUSAL_OPEN;
-      }
-      break;
-    case RUZI_REFUSAL_OPEN:
-      if (windowDone(frameCount)) {
-        phase = RUZI_REFUSAL;
-        frameCount = 0;
-      }
-      break;
     case RUZI_REFUSAL:
       frameCount++;
-      break;
-    case RUZI_REFUSAL_CLOSE:
-      if (windowDone(frameCount)) {
-        phase = RUZI_WALK;
-        frameCount = 0;
-      }
       break;
     default:
       break;
@@ -207,12 +177,8 @@ void stepPlay(RuziGame& g, int& phase, int& frameCount, RuziEvents& events) {
 }  // namespace
 
 RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink menu) {
-  RuziEvents events = {false, false, false};
-  if (phase == RUZI_WALK && g.songPending) {
-    // The Go strip has just ended: the song starts and the time from the next frame.
-    g.songPending = false;
-    events.startSong = true;
-  } else if (phase >= RUZI_WALK && g.timer > 0) {
+  RuziEvents events = {false, false};
+  if (phase >= RUZI_WALK && g.timer > 0) {
     // The time stops at 0: what is shown stays 000 while the center counts the failure.
     if (--g.timer == 0) {
       g.blackAlpha = 0;
@@ -254,7 +220,7 @@ RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink m
       break;
     default:
       // Once the time is out, no window closes on a verb and no step ends.
-      if (phase >= RUZI_WALK && !g.timedOut) stepPlay(g, phase, frameCount, events);
+      if (phase >= RUZI_WALK && !g.timedOut) stepPlay(g, phase, frameCount);
       break;
   }
   if (phase != RUZI_FAIL_WINDOW && phase != RUZI_QUIT_FADE && failureCounted(menu)) {
@@ -263,6 +229,47 @@ RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink m
   }
   if (phase == RUZI_PAUSE || phase == RUZI_FAIL_WINDOW || menu.menuState == MENU_RESULT_FAILURE)
     g.blackAlpha = std::min(255, g.blackAlpha + RUZI_FADE_STEP);
+  return events;
+}
+
+RuziEvents ruziWindowStep(RuziGame& g, int& phase, int& frameCount) {
+  RuziEvents events = {false, false};
+  // Once the time is out, no window closes on a verb.
+  if (g.timedOut) return events;
+  switch (phase) {
+    case RUZI_WINDOW_OPEN:
+      if (windowDone(frameCount)) {
+        phase = RUZI_CHOOSE;
+        frameCount = 0;
+      }
+      break;
+    case RUZI_WINDOW_CLOSE:
+      if (!windowDone(frameCount)) break;
+      frameCount = 0;
+      if (std::strcmp(ruziChosen(g), g.correctWord) == 0) {
+        g.solved = true;
+        events.solvedSound = true;
+        phase = RUZI_LEAVE_ROOM;
+        g.blackAlpha = 0;
+      } else {
+        phase = RUZI_REFUSAL_OPEN;
+      }
+      break;
+    case RUZI_REFUSAL_OPEN:
+      if (windowDone(frameCount)) {
+        phase = RUZI_REFUSAL;
+        frameCount = 0;
+      }
+      break;
+    case RUZI_REFUSAL_CLOSE:
+      if (windowDone(frameCount)) {
+        phase = RUZI_WALK;
+        frameCount = 0;
+      }
+      break;
+    default:
+      break;
+  }
   return events;
 }
 

@@ -92,13 +92,12 @@ struct RuziGame {
   int whiteAlpha, blackAlpha;
   // The time ran out and the failure has gone to the center: nothing moves any more.
   bool timedOut;
-  // The song starts once the walking first begins.
+  // The song is still to start as the Go strip ends into the walk.
   bool songPending;
 };
 
 // What a frame asks of the screen besides drawing.
 struct RuziEvents {
-  bool startSong;
   bool stopMusic;
   bool solvedSound;
 };
@@ -126,6 +125,9 @@ int ruziNeighbour(const RuziGame& g, int facing);
 void ruziKeys(RuziGame& g, int& phase, int& frameCount, const RuziKeys& keys);
 // One frame of the game's own phases and of the timer, after the skeleton's step.
 RuziEvents ruziStep(RuziGame& g, int& phase, int& frameCount, MinigameMenuLink menu);
+// The verb window's and the refusal's count, once the frame has drawn them at the count
+// it had: each opens and closes over six drawn frames.
+RuziEvents ruziWindowStep(RuziGame& g, int& phase, int& frameCount);
 
 // The time shown: timer x 100 / 1050, in three digits; and whether it shows this frame.
 void ruziTimeText(int timer, char out[8]);

@@ -16,6 +16,8 @@ void Screen::postProcess() {}
 void Screen::start() {}
 void Screen::removed() {}
 void Screen::handler() {}
+void Screen::beforeDraw() {}
+
 void Screen::afterDraw() {}
 bool Screen::useGlobalBackground() { return true; }
 

@@ -7,10 +7,11 @@
 // - process() runs the frame's logic; draw() only draws and never changes the screen's
 //   state. Where the drawing step decides something (a fade that reaches its end, a
 //   counter that runs out, an animation's last frame that hands over), that decision is
-//   a named logic function of the screen called from afterDraw(). The manager calls
-//   afterDraw() in the draw slot of the frame, right after draw(), whether or not the
-//   frame is drawn, so a run without pictures gives the same state frame by frame and
-//   the logic is tested without drawing.
+//   a named logic function of the screen called from afterDraw(), or from beforeDraw()
+//   when the drawing step changes it before it draws what depends on it. The manager
+//   calls beforeDraw(), draw() and afterDraw() in that order in the draw slot of the
+//   frame, whether or not the frame is drawn, so a run without pictures gives the same
+//   state frame by frame and the logic is tested without drawing.
 // - A screen that can leave in more than one way (two keys in one frame, a clear and a
 //   loss in one frame) takes the first with beginLeaving(): it returns true once; from
 //   then on `leaving` is set and the screen ignores input.
@@ -41,6 +42,7 @@ class Screen {
   virtual void handler();
   virtual void draw(SDL_Surface* target) = 0;
   // The logic of the draw step; see the contract above.
+  virtual void beforeDraw();
   virtual void afterDraw();
   virtual bool useGlobalBackground();
 

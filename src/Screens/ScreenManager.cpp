@@ -298,6 +298,7 @@ void ScreenManager::runScreens(int count) {
 }
 
 void ScreenManager::drawScreen(Screen* s) {
+  s->beforeDraw();
   if (drawing) s->draw(target);
   s->afterDraw();
 }

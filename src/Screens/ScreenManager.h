@@ -68,8 +68,8 @@ class ScreenManager {
   int iconX, iconY;
   SDL_Surface* loadingImage;
   SDL_Surface* savingImage;
-  // False only in tests and headless runs: frames run every screen's logic, afterDraw()
-  // included, but nothing is drawn, overlaid, enlarged or shown.
+  // False only in tests and headless runs: frames run every screen's logic, beforeDraw()
+  // and afterDraw() included, but nothing is drawn, overlaid, enlarged or shown.
   bool drawing;
   // The scale the window was opened with (1 to 4), taken once: the enlargement
   // buffers are made for it.

@@ -11,6 +11,7 @@
 // What a scene was started for (the phase it hands over to when it ends).
 enum ScenePurpose { SCENE_RESULT = 3, SCENE_INTRO = 4, SCENE_SHOP = 5 };
 
+const int SCENE_BARS_FRAMES = 10;  // the letterbox bars slide in over these
 const int SCENE_OPENING_FRAMES = 30;
 const int SCENE_CLOSING_FRAMES = 17;
 const int SCENE_TEXT_STEP = 15;  // from this dialogue step the line's text shows

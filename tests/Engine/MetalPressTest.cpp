@@ -209,6 +209,42 @@ TEST(MetalPress, ABigMoveShakesTheScreen) {
   EXPECT_FALSE(b.tremble);
 }
 
+TEST(MetalPress, ADirectAttackSplitsByTheStanceAndSpillsHealingPastTheTopIntoTheHit) {
+  struct Case {
+    const char* what;
+    int attackShare, defenceShare, attack, ownHP, opponentHP;
+    bool settled;
+    int comboTimer;
+    int ownAfter, opponentAfter, attackAfter;
+  } cases[] = {
+      {"even stance", 50, 50, 3000, 50000, 60000, true, 0, 51500, 58500, 0},
+      {"defensive stance", 25, 75, 4001, 50000, 60000, true, 0, 53001, 59000, 0},
+      {"shares short of 100", 30, 40, 1000, 50000, 60000, true, 0, 50400, 59700, 0},
+      {"healing past the top", 50, 50, 4000, 99000, 60000, true, 0, 99999, 56999, 0},
+      {"a hit below zero", 75, 25, 8000, 50000, 5000, true, 0, 52000, -1000, 0},
+      {"not settled", 50, 50, 3000, 50000, 60000, false, 0, 50000, 60000, 3000},
+      {"a combo running", 50, 50, 3000, 50000, 60000, true, 2, 50000, 60000, 3000},
+      {"no attack", 50, 50, 0, 50000, 60000, true, 0, 50000, 60000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PuzzleBoard own, opponent;
+    inertBoard(&own, SKILL_BEGINNER, LEVEL_NORMAL);
+    inertBoard(&opponent, SKILL_BEGINNER, LEVEL_NORMAL);
+    own.attackShare = c.attackShare;
+    own.defenceShare = c.defenceShare;
+    own.attack = c.attack;
+    own.pressHP = c.ownHP;
+    own.settled = c.settled;
+    own.comboTimer = c.comboTimer;
+    opponent.pressHP = c.opponentHP;
+    metallicAttack(&own, &opponent);
+    EXPECT_EQ(own.pressHP, c.ownAfter);
+    EXPECT_EQ(opponent.pressHP, c.opponentAfter);
+    EXPECT_EQ(own.attack, c.attackAfter);
+  }
+}
+
 TEST(MetalPress, RecoveryHealsOnlyASettledBoard) {
   PuzzleBoard b;
   inertBoard(&b, SKILL_BEGINNER, LEVEL_NORMAL);

@@ -104,9 +104,10 @@ CountRun countResult(bool won, int32_t bonus, int32_t rank, int difficulty) {
   int32_t stateFrame = 0;
   bool rankUp = false;
   for (int f = 0; f < 1200 && stateFrame < 1040; f++) {
-    ResultFrame frame = stepResultCount(ResultCount{stateFrame, bonus, rankUp}, won, run.rank, difficulty);
+    const ResultSound begun = beginResultFrame(ResultCount{stateFrame, bonus, rankUp});
+    ResultFrame frame = endResultFrame(ResultCount{stateFrame, bonus, rankUp}, won, run.rank, difficulty);
     run.pays.push_back(frame.pay);
-    run.sounds.push_back(frame.sound);
+    run.sounds.push_back(begun != RESULT_SOUND_NONE ? begun : frame.sound);
     if (frame.counted) {
       EXPECT_EQ(run.countedAt, -1) << "one count, one save";
       run.countedAt = stateFrame;

@@ -39,6 +39,8 @@ struct RuziRun {
   void frame(const RuziKeys& keys = {}) {
     if (phase >= RUZI_WALK && phase <= RUZI_REFUSAL_CLOSE) ruziKeys(g, phase, fc, keys);
     last = ruziStep(g, phase, fc, center.link());
+    const RuziEvents after = ruziWindowStep(g, phase, fc);
+    last.solvedSound = last.solvedSound || after.solvedSound;
   }
   void frames(int n) {
     for (int i = 0; i < n; i++) frame();

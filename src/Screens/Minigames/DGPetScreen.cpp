@@ -102,6 +102,13 @@ void DGPetScreen::handlePlay() {
   }
 }
 
+// The Go strip has ended into play: the course starts with the next frame.
+void DGPetScreen::endGameStep() {
+  if (phase[0] != DG_PLAY || lastPhase != DG_GO) return;
+  lastPhase = DG_PLAY;
+  startPlay();
+}
+
 void DGPetScreen::startPlay() {
   SetNextSong("Quillon.eos9", 0, false);
   PlayNextSong();
@@ -134,12 +141,9 @@ void DGPetScreen::stepGame() {
   const int p = phase[0];
   if (p == DG_READY) {
     // From the frame after the fade-in, as the Ready strip would.
-    if (lastPhase == DG_READY && readyWaits && stepStrip(readyPose, kReadyPose)) readyWaits = false;
+    if (readyWaits && stepStrip(readyPose, kReadyPose)) readyWaits = false;
   } else if (p == DG_GO && lastPhase == DG_READY) {
     readyPose = StripPlay{0, 0};
-  } else if (p == DG_PLAY && lastPhase == DG_GO) {
-    // The Go strip hands over to the course a frame before it rolls.
-    startPlay();
   } else if (p == DG_PLAY) {
     const RollerOutcome out = rollerPlay(run);
     if (out == ROLLER_CRASH) {

@@ -46,6 +46,7 @@ class DGPetScreen : public MinigameScreen {
  protected:
   void resetGame() override;
   void stepGame() override;
+  void endGameStep() override;
   void handlePlay() override;
   void drawScene(SDL_Surface* target, int x, int y) override;
 

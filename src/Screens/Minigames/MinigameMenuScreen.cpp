@@ -176,16 +176,28 @@ void MinigameMenuScreen::selectGame(int game, bool storyGame) {
   fullDraw = false;
 }
 
-void MinigameMenuScreen::process() {
-  if (menuState == 20 || menuState == 21) countResult();
+void MinigameMenuScreen::process() {}
+
+void MinigameMenuScreen::beforeDraw() {
+  if (menuState == 20 || menuState == 21) playResultSound(beginResultFrame(ResultCount{stateFrame, bonus, rankUp}));
 }
 
+// The count pays once the frame has shown the purse and the bonus as they stood.
 void MinigameMenuScreen::countResult() {
   MinigameInfo& game = minigameInfo[selectedGame()];
   const ResultFrame frame =
-      stepResultCount(ResultCount{stateFrame, bonus, rankUp}, menuState == 20, game.rank, difficulty);
+      endResultFrame(ResultCount{stateFrame, bonus, rankUp}, menuState == 20, game.rank, difficulty);
   if (frame.pay > 0) SHOP_AddPoints(frame.pay);
-  switch (frame.sound) {
+  playResultSound(frame.sound);
+  if (frame.counted) {
+    SaveFile();
+    // Points and ranks earned on the handheld survive a closed window.
+    savePlayersEncrypt();
+  }
+}
+
+void MinigameMenuScreen::playResultSound(int sound) {
+  switch (sound) {
     case RESULT_SOUND_POINT:
       PlaySoundEffect(soundPoint, 0);
       break;
@@ -195,13 +207,8 @@ void MinigameMenuScreen::countResult() {
     case RESULT_SOUND_FINISH:
       PlaySoundEffect(soundPointFinish, 0);
       break;
-    case RESULT_SOUND_NONE:
+    default:
       break;
-  }
-  if (frame.counted) {
-    SaveFile();
-    // Points and ranks earned on the handheld survive a closed window.
-    savePlayersEncrypt();
   }
 }
 
@@ -339,6 +346,7 @@ void MinigameMenuScreen::handlePages() {
 }
 
 void MinigameMenuScreen::afterDraw() {
+  if (menuState == 20 || menuState == 21) countResult();
   if (fullDraw || menuState == 20 || menuState == 21) {
     stepState();
   } else {

@@ -13,7 +13,8 @@
 // 5 story start, 6 options, 7 option change, 8 back to the grid, 9 Game Start chosen,
 // 10 pages opening, 11 difficulty, 12 game start, 13 pages, 14 and 15 pages closing,
 // 16 page turn, 20 a win's result, 21 a failure's result. The frame's timers and state
-// changes run in stepState() after draw(), and the result's count in process().
+// changes run in stepState() after draw(); the result's count steps its frame before
+// draw() and pays after it.
 #pragma once
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ class MinigameMenuScreen : public Screen {
 
   using Screen::handler;
   void process() override;
+  void beforeDraw() override;
   void postProcess() override;
   void removed() override;
   void handler(SDL_Event* event) override;
@@ -97,8 +99,9 @@ class MinigameMenuScreen : public Screen {
 
   // What the frame's drawing moves on (see the top of this file).
   void stepState();
-  // One frame of the result's count (states 20 and 21).
+  // The result's count once the frame is drawn (states 20 and 21).
   void countResult();
+  void playResultSound(int sound);
 
  private:
   // The key of `order` that the frame considers: the first one present in the key

@@ -54,7 +54,9 @@ MinigameScreen::MinigameScreen(const char* screenName, const MinigamePhases& pha
       phases(phases),
       fadeAlpha(255),
       windowAlpha(0),
-      readyWaits(false) {
+      readyWaits(false),
+      stepPhase(-1),
+      stripEnded(false) {
   std::snprintf(name, sizeof name, "%s", screenName);
   pollHandler = true;
   if (playerInfo == nullptr) playerInfo = &playersGameInfo.record;
@@ -90,44 +92,71 @@ void MinigameScreen::openFailureWindow() {
   frameCount[0] = 0;
 }
 
-void MinigameScreen::process() {
+void MinigameScreen::beforeDraw() {
   if (menu != nullptr) stepRun();
 }
 
+void MinigameScreen::afterDraw() {
+  if (menu != nullptr) endStep();
+}
+
 void MinigameScreen::stepRun() {
-  int& p = phase[0];
-  int& fc = frameCount[0];
+  const int p = phase[0];
+  const int fc = frameCount[0];
+  stepPhase = p;
+  stripEnded = false;
   if (p == phases.fadeIn) {
     fadeAlpha = fadeInAlpha(fc);
+  } else if (p == phases.ready) {
+    if (!readyWaits) stripEnded = stepStrip(miniReady, kReadyStrip);
+  } else if (p == phases.go) {
+    stripEnded = stepStrip(miniGo, kGoStrip);
+  } else if (p == phases.finish) {
+    if (miniFinish.tick < (kFinishStrip.pictures - 1) * STRIP_TICKS) stripEnded = stepStrip(miniFinish, kFinishStrip);
+  } else if (inWindow()) {
+    windowAlpha = retryWindowAlpha(fc);
+    if (fc < RETRY_WINDOW_OPEN && ++frameCount[0] == RETRY_WINDOW_OPEN) retrySelection = 0;
+  } else if (p == phases.quitFade) {
+    fadeAlpha = quitFadeAlpha(fc);
+  }
+  stepGame();
+}
+
+// What the frame decides once its picture is drawn: a fade's count, a strip that showed
+// its last picture handing over, and the quit fade leaving as it covers the view.
+void MinigameScreen::endStep() {
+  int& p = phase[0];
+  int& fc = frameCount[0];
+  if (p != stepPhase) {  // the game moved on in this frame's step
+    endGameStep();
+    return;
+  }
+  if (p == phases.fadeIn) {
     if (++fc == MINIGAME_FADE_FRAMES) {
       p = phases.ready;
       fc = 0;
     }
   } else if (p == phases.ready) {
-    if (!readyWaits && stepStrip(miniReady, kReadyStrip)) p = phases.go;
+    if (stripEnded) {
+      miniReady.tick = -1;
+      p = phases.go;
+    }
   } else if (p == phases.go) {
-    if (stepStrip(miniGo, kGoStrip)) {
+    if (stripEnded) {
+      miniGo.tick = -1;
       p = phases.afterGo;
       fc = 0;
     }
   } else if (p == phases.finish) {
-    if (miniFinish.tick < (kFinishStrip.pictures - 1) * STRIP_TICKS && stepStrip(miniFinish, kFinishStrip)) {
-      handOverResult(menuLink(), true, level);
-    }
-  } else if (inWindow()) {
-    windowAlpha = retryWindowAlpha(fc);
-    if (fc < RETRY_WINDOW_OPEN && ++fc == RETRY_WINDOW_OPEN) retrySelection = 0;
+    if (stripEnded) handOverResult(menuLink(), true, level);
   } else if (p == phases.quitFade) {
-    // The screen goes before the frame would be drawn fully covered.
-    if (fc >= MINIGAME_FADE_FRAMES) {
+    if (++fc >= phases.quitFrames) {
       menuBackToGrid(menuLink());
       removeScreen();
       return;
     }
-    fadeAlpha = quitFadeAlpha(fc);
-    fc++;
   }
-  stepGame();
+  endGameStep();
 }
 
 void MinigameScreen::handler(SDL_Event* event) {
@@ -261,7 +290,8 @@ void MinigameScreen::draw(SDL_Surface* target) {
     drawStrip(target, menu->miniReadyImage.get(), miniReady, 160, 34, x, y + 43);
   } else if (p == phases.go) {
     drawStrip(target, menu->miniGoImage.get(), miniGo, 160, 120, x, y);
-  } else if (p == phases.finish) {
+  } else if (p == phases.finish && miniFinish.tick >= 0) {
+    // From the frame after the win: the strip's first picture shows for its two frames.
     drawStrip(target, menu->miniFinishImage.get(), miniFinish, 160, 64, x, y + 28);
   } else if (inWindow()) {
     drawRetryMenu(target, x, y);

@@ -4,8 +4,9 @@
 // the story exits and the shortcut that wins a story stage with a skip item. A game
 // gives its phase numbers and fills in its own play, scene and keys.
 //
-// The run's step comes before its picture in each frame (from process(), right before
-// draw()), so the picture a player sees is the state the next key is judged against;
+// The run's step comes before its picture in each frame (beforeDraw()), so the picture a
+// player sees is the state the next key is judged against; what the frame decides once
+// it is drawn (a fade's count, a strip's end, the quit) comes after it (afterDraw()).
 // draw() only draws. The one player of a run is player 0; the center starts no other.
 #pragma once
 
@@ -25,15 +26,19 @@ class MinigameScreen : public Screen {
                  int level, bool story, bool zoom);
 
   using Screen::handler;
-  void process() override;
+  void process() override {}
+  void beforeDraw() override;
+  void afterDraw() override;
   void postProcess() override;
   void removed() override;
   void handler(SDL_Event* event) override;
   void handler() override;
   void draw(SDL_Surface* target) override;
 
-  // One frame of the run: the skeleton's phases and the game's own step.
+  // One frame of the run before its picture: the skeleton's phases and the game's own
+  // step; then what it decides after its picture.
   void stepRun();
+  void endStep();
   // Puts the run back to its start; the game's own state with it.
   void ResetPlayer(int player);
 
@@ -58,12 +63,17 @@ class MinigameScreen : public Screen {
   int windowAlpha;
   // The Ready strip waits (neither runs nor shows) while the game's own ready scene plays.
   bool readyWaits;
+  // The phase this frame's step ran, and whether its strip showed its last picture.
+  int stepPhase;
+  bool stripEnded;
 
  protected:
   // The game's own start of a run.
   virtual void resetGame() = 0;
   // The game's frame in its own phases (the play and its end scenes).
   virtual void stepGame() = 0;
+  // What the game's frame decides once its picture is drawn.
+  virtual void endGameStep() {}
   // The game's keys in its play phase; the skeleton's keys come after them.
   virtual void handlePlay() = 0;
   // The scene of the current phase, in view coordinates from (x, y).

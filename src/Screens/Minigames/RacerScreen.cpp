@@ -97,6 +97,13 @@ void RacerScreen::handlePlay() {
   racerSteer(run, findKey(keyLeft) == -1 ? -1 : keyState(keyLeft), findKey(keyRight) == -1 ? -1 : keyState(keyRight));
 }
 
+// The Go strip has ended into play: the race starts with the next frame.
+void RacerScreen::endGameStep() {
+  if (phase[0] != RACER_PLAY || lastPhase != RACER_GO) return;
+  lastPhase = RACER_PLAY;
+  startPlay();
+}
+
 void RacerScreen::startPlay() {
   SetNextSong("Quillon.eos8", 0, false);
   PlayNextSong();
@@ -130,10 +137,7 @@ void RacerScreen::stepEndScenes() {
 
 void RacerScreen::stepGame() {
   const int p = phase[0];
-  // The Go strip hands over to the race a frame before it drives.
-  if (p == RACER_PLAY && lastPhase == RACER_GO) {
-    startPlay();
-  } else if (p == RACER_PLAY) {
+  if (p == RACER_PLAY) {
     const RacerOutcome out = racerPlay(run);
     if (out == RACER_CRASH) crash();
     if (out == RACER_GOAL_REACHED) phase[0] = RACER_FINISH_LINE;

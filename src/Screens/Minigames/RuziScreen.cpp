@@ -16,13 +16,11 @@
 
 namespace {
 
+// The quit fade takes the game off after two frames.
 const MinigamePhases kRuziPhases = {
     -1, RUZI_READY, RUZI_GO, RUZI_WALK, RUZI_WALK, RUZI_SUCCESS, RUZI_PAUSE, RUZI_FAIL_WINDOW, RUZI_QUIT_FADE,
-    true, false, false,
+    true, false, false, 2,
 };
-
-// The quit fade takes the game off after this many frames.
-constexpr int RUZI_QUIT_FRAMES = 2;
 
 SDL_Surface* keyed(int entry) { return LoadKeyedImageLib(&QuillonEPLib, (unsigned)entry); }
 SDL_Surface* plain(int entry) { return LoadImageLib(&QuillonEPLib, (unsigned)entry); }
@@ -102,13 +100,7 @@ void RuziScreen::readKeys() {
   ruziKeys(game, phase[0], frameCount[0], keys);
 }
 
-void RuziScreen::handlePlay() {
-  readKeys();
-  // After a time-out the walk stays on screen: a key skips the center's wait there too.
-  const int slot = findKey(-1);
-  if (slot != -1 && KeyArray[slot].state > 0 && resultKey(menuLink()) == RESULT_KEY_SKIP_WAIT)
-    menu->stateFrame = MENU_RESULT_COUNT_FROM;
-}
+void RuziScreen::handlePlay() { readKeys(); }
 
 void RuziScreen::handler() {
   MinigameScreen::handler();
@@ -117,20 +109,21 @@ void RuziScreen::handler() {
 }
 
 void RuziScreen::stepGame() {
-  if (phase[0] == RUZI_QUIT_FADE && frameCount[0] >= RUZI_QUIT_FRAMES) {
-    menuBackToGrid(menuLink());
-    removeScreen();
-    return;
-  }
   const int room = game.roomIndex;
   const RuziEvents events = ruziStep(game, phase[0], frameCount[0], menuLink());
   if (game.roomIndex != room) loadObstacle(0, game.roomObstacles[game.roomIndex]);
   if (events.stopMusic) StopMusic();
   if (events.solvedSound) PlaySoundEffect(soundPlayerSelCursor, 0);
-  if (events.startSong) {
+}
+
+void RuziScreen::endGameStep() {
+  if (phase[0] == RUZI_WALK && game.songPending) {
+    // The Go strip has ended: the song starts, and the time from the next frame.
+    game.songPending = false;
     SetNextSong("Quillon.eos29", 0, false);
     PlayNextSong();
   }
+  if (ruziWindowStep(game, phase[0], frameCount[0]).solvedSound) PlaySoundEffect(soundPlayerSelCursor, 0);
 }
 
 void RuziScreen::drawFade(SDL_Surface* target, SDL_Surface* fade, int alpha, int x, int y) {

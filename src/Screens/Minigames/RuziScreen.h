@@ -31,6 +31,7 @@ class RuziScreen : public MinigameScreen {
  protected:
   void resetGame() override;
   void stepGame() override;
+  void endGameStep() override;
   void handlePlay() override;
   void drawScene(SDL_Surface* target, int x, int y) override;
 

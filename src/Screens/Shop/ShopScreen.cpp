@@ -45,6 +45,7 @@ ShopScreen::ShopScreen(StoryModeScreen* parentMap)
       state(SHOP_LIST),
       step(1),
       thanks{0, 0},
+      thanksEnded(false),
       marks{0, 0},
       list(newExtrasList(5, 2)),
       tab(SHOP_TAB_COLLECT),
@@ -195,6 +196,13 @@ void ShopScreen::acceptKey() {
   }
 }
 
+// The thank-you fades before it is drawn; the window closes once that frame is drawn.
+void ShopScreen::beforeDraw() {
+  if (state != SHOP_WINDOW_OPEN) return;
+  thanksEnded = stepThanks(thanks);
+  SetAlpha(imgBuyThankyou.get(), thanks.alpha);
+}
+
 void ShopScreen::afterDraw() { stepState(); }
 
 void ShopScreen::stepState() {
@@ -234,8 +242,8 @@ void ShopScreen::stepState() {
       }
       break;
     case SHOP_WINDOW_OPEN:
-      if (stepThanks(thanks)) state = SHOP_WINDOW_CLOSING;
-      SetAlpha(imgBuyThankyou.get(), thanks.alpha);
+      if (thanksEnded) state = SHOP_WINDOW_CLOSING;
+      thanksEnded = false;
       break;
     case SHOP_WINDOW_CLOSING:
       if (++step == kCloseSteps) {

@@ -45,6 +45,7 @@ class ShopScreen : public Screen {
   void handler(SDL_Event* event) override;
   void handler() override;
   void draw(SDL_Surface* target) override;
+  void beforeDraw() override;
   void afterDraw() override;
 
   // One row up or down the list on show.
@@ -55,6 +56,7 @@ class ShopScreen : public Screen {
   int state;
   int step;
   ShopThanks thanks;
+  bool thanksEnded;  // the thank-you faded out in this frame
   ListMarks marks;
   ExtrasList list;
   int tab, previousTab;

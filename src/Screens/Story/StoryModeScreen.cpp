@@ -274,10 +274,15 @@ void StoryModeScreen::draw(SDL_Surface* target) {
   drawStatusBar(target, map.pictures, statusBar());
 }
 
+void StoryModeScreen::beforeDraw() {
+  if (hidden) return;
+  if (mode == 1) scene.beforeDraw(sceneRefs(), map, *this);
+}
+
 void StoryModeScreen::afterDraw() {
   if (hidden) return;
   if (mode == 1) {
-    scene.step(sceneRefs(), map, *this);
+    scene.afterDraw(sceneRefs(), *this);
     return;
   }
   if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();

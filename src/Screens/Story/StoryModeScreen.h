@@ -28,6 +28,7 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
   void handler(SDL_Event* event) override;
   void handler() override;
   void draw(SDL_Surface* target) override;
+  void beforeDraw() override;
   void afterDraw() override;
 
   // A won stage (called by the result window and the minigame stages' End).

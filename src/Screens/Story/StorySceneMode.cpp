@@ -135,28 +135,52 @@ void StorySceneMode::start(SceneRefs s, const StorySceneAction* script, int purp
 
 // ---- logic -----------------------------------------------------------------------------
 
-void StorySceneMode::step(SceneRefs s, StoryMapMode& map, SceneHost& host) {
+// The drawing step of the opening counts the frame after the bars are drawn, but before
+// the logo and the window, which stand where the new count puts them.
+void StorySceneMode::beforeDraw(SceneRefs s, StoryMapMode& map, SceneHost& host) {
   switch (s.scenePhase) {
     case 0:
-      openingStep(s, map);
+      if (s.frameCounter >= SCENE_BARS_FRAMES) openingCount(s, map);
       break;
     case 1:
-      runningStep(s, host);
+      runningBeforeDraw(host);
       break;
     case 3:
-      closingStep(s);
+      if (s.frameCounter == 0) Mix_FadeOutMusic(1200);
+      if (s.frameCounter < 5) fadeAlpha = std::max(0, fadeAlpha - 25);
       break;
     default:
       break;
   }
 }
 
-void StorySceneMode::openingStep(SceneRefs s, StoryMapMode& map) {
+void StorySceneMode::afterDraw(SceneRefs s, SceneHost& host) {
+  switch (s.scenePhase) {
+    case 0:
+      if (s.frameCounter < SCENE_BARS_FRAMES)
+        ++s.frameCounter;
+      else if (s.frameCounter == SCENE_OPENING_FRAMES)
+        openingEnds(s);
+      break;
+    case 1:
+      runningAfterDraw(s, host);
+      break;
+    case 3:
+      closingCount(s);
+      break;
+    default:
+      break;
+  }
+}
+
+void StorySceneMode::openingCount(SceneRefs s, StoryMapMode& map) {
   const int u = ++s.frameCounter;
   if (u == 23) fadeAlpha = 0;
   if (u >= 25 && u < SCENE_OPENING_FRAMES) fadeAlpha = std::min(FADE_LIMIT, fadeAlpha + 25);
-  if (u < SCENE_OPENING_FRAMES) return;
-  composeStatic(map);
+  if (u == SCENE_OPENING_FRAMES) composeStatic(map);
+}
+
+void StorySceneMode::openingEnds(SceneRefs s) {
   s.frameCounter = 0;
   s.scenePhase = 1;
   skipAlpha = 0;
@@ -188,26 +212,28 @@ void StorySceneMode::startSong() {
   }
 }
 
-void StorySceneMode::runningStep(SceneRefs s, SceneHost& host) {
+void StorySceneMode::runningBeforeDraw(SceneHost& host) {
   if (sceneScript == nullptr)
     sc_sceneFinished = true;
   else
     ProcessStoryAction(sceneScript);
   portraitsStep();
   if (!host.sceneOnTop()) return;  // a lesson runs above the scene
-  dialogStep();
-  if (sc_sceneFinished) {
-    s.frameCounter = 0;
-    s.lastSceneStage = STAGE_iCurrent;
-    s.scenePhase = scenePurpose;
-    if (scenePurpose == SCENE_INTRO || scenePurpose == SCENE_SHOP) host.sceneCovers(scenePurpose == SCENE_SHOP);
-  }
+  dialogBeforeDraw();
   if (skippable) skipAlpha = std::min(255, skipAlpha + 30);
 }
 
-void StorySceneMode::closingStep(SceneRefs s) {
-  if (s.frameCounter == 0) Mix_FadeOutMusic(1200);
-  if (s.frameCounter < 5) fadeAlpha = std::max(0, fadeAlpha - 25);
+void StorySceneMode::runningAfterDraw(SceneRefs s, SceneHost& host) {
+  if (!host.sceneOnTop()) return;
+  dialogAfterDraw();
+  if (!sc_sceneFinished) return;
+  s.frameCounter = 0;
+  s.lastSceneStage = STAGE_iCurrent;
+  s.scenePhase = scenePurpose;
+  if (scenePurpose == SCENE_INTRO || scenePurpose == SCENE_SHOP) host.sceneCovers(scenePurpose == SCENE_SHOP);
+}
+
+void StorySceneMode::closingCount(SceneRefs s) {
   if (++s.frameCounter < SCENE_CLOSING_FRAMES) return;
   s.frameCounter = 0;
   s.mapState = s.sceneReturnState;
@@ -258,7 +284,9 @@ void StorySceneMode::portraitsStep() {
   }
 }
 
-void StorySceneMode::dialogStep() {
+// A new line, the tabs' counters, and the marker or cursor, which run before they are
+// drawn.
+void StorySceneMode::dialogBeforeDraw() {
   StoryCharDialog& d = sc_storyCharDialog;
   const bool running = textAnimation != nullptr && !textAnimation->finished();
   if (d.step == 0) {
@@ -280,16 +308,19 @@ void StorySceneMode::dialogStep() {
     AnimationReset(animArrow.get());
   }
   STORY_StepSceneDialog(d, running, questionFrames);
-  if (d.step > SCENE_TEXT_STEP) {
-    if (textAnimation != nullptr && !textAnimation->finished()) {
-      textAnimation->typingSound();
-      textAnimation->step();
-    } else if (sc_askOp != nullptr) {
-      NextFrame(&animCursor);
-    } else {
-      NextFrame(animArrow.get());
-    }
-  }
+  if (d.step < SCENE_TEXT_STEP || running) return;
+  if (sc_askOp != nullptr)
+    NextFrame(&animCursor);
+  else
+    NextFrame(animArrow.get());
+}
+
+// The typed text is drawn, then typed on.
+void StorySceneMode::dialogAfterDraw() {
+  if (sc_storyCharDialog.step < SCENE_TEXT_STEP) return;
+  if (textAnimation == nullptr || textAnimation->finished()) return;
+  textAnimation->typingSound();
+  textAnimation->step();
 }
 
 void StorySceneMode::handleKeys(SceneRefs s, SceneHost& host) {
@@ -330,25 +361,34 @@ void StorySceneMode::drawLayout(SDL_Surface* target, int barTop, int barBottom, 
   DrawImage(target, sceneDialog.get(), WINDOW_X, windowY);
 }
 
-void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, SceneHost& host) {
-  const int t = s.frameCounter;
-  if (s.scenePhase == 0) {
-    drawBackdrop(target, map, t < 12 ? 52 + t : MAP_Y, t < 12 ? t / 3 : 4);
-    if (t < 12) host.sceneDrawsStatusBar(target, t / 3);
-    if (t < 10) {
-      DrawImage(target, formatBarTop.get(), 0, t * 64 / 10 - 64);
-      DrawImage(target, formatBarBottom.get(), 0, 240 - t * 64 / 10);
-      return;
-    }
-    int logoY, windowY;
-    openingLayout(t, &logoY, &windowY);
-    if (t >= 23) {
-      SetAlpha(imgMapFade.get(), fadeAlpha);
-      DrawImage(target, imgMapFade.get(), MAP_X, MAP_Y);
-    }
-    drawLayout(target, 0, BAR_BOTTOM_Y, logoY, windowY);
+// Counted before this draw from the bars' last frame on (the count is then u, one past
+// the frame's t), after it before.
+void StorySceneMode::drawOpening(SDL_Surface* target, int count, StoryMapMode& map, SceneHost& host) {
+  const int t = count < SCENE_BARS_FRAMES ? count : count - 1;
+  drawBackdrop(target, map, t < 12 ? 52 + t : MAP_Y, t < 12 ? t / 3 : 4);
+  if (t < 12) host.sceneDrawsStatusBar(target, t / 3);
+  if (t < SCENE_BARS_FRAMES) {
+    DrawImage(target, formatBarTop.get(), 0, t * 64 / 10 - 64);
+    DrawImage(target, formatBarBottom.get(), 0, 240 - t * 64 / 10);
     return;
   }
+  const int u = count;
+  int logoY, windowY;
+  openingLayout(u, &logoY, &windowY);
+  if (u >= 25 && u < SCENE_OPENING_FRAMES) {
+    SetAlpha(imgMapFade.get(), fadeAlpha);
+    DrawImage(target, imgMapFade.get(), MAP_X, MAP_Y);
+  }
+  if (u == SCENE_OPENING_FRAMES) DrawImagePart(target, imgMapFadeStatic.get(), MAP_X, MAP_Y, MAP_W, MAP_H, MAP_X, MAP_Y);
+  drawLayout(target, 0, BAR_BOTTOM_Y, logoY, windowY);
+}
+
+void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, SceneHost& host) {
+  if (s.scenePhase == 0) {
+    drawOpening(target, s.frameCounter, map, host);
+    return;
+  }
+  const int t = s.frameCounter;
   if (s.scenePhase == 3) {
     if (t < 5) {
       drawBackdrop(target, map, MAP_Y, 4);
@@ -371,6 +411,7 @@ void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, S
   drawLayout(target, 0, BAR_BOTTOM_Y, LOGO_Y, WINDOW_Y);
   if (s.scenePhase != 1) return;
   drawSceneChars(target);
+  if (!host.sceneOnTop()) return;
   drawSceneDialog(target);
   if (skippable) {
     SetAlpha(storyTabSkip.get(), skipAlpha);
@@ -396,7 +437,7 @@ void StorySceneMode::drawSceneDialog(SDL_Surface* target) {
     if (SDL_Surface* tab = getCharTab(d.speaker)) DrawImage(target, tab, WINDOW_X, TAB_Y);
     return;
   }
-  // The step shown is the one the counters reached at the last logic step.
+  // The counters stepped before this draw; the tabs stand where they were.
   const int step = d.step - 1;
   int x = 0, alpha = 0;
   SDL_Surface* mine = getCharTab(d.speaker);

@@ -49,7 +49,9 @@ class StorySceneMode {
 
   // The scene opens from the next frame: `purpose` is the phase it hands over to.
   void start(SceneRefs s, const StorySceneAction* script, int purpose, bool skippable);
-  void step(SceneRefs s, StoryMapMode& map, SceneHost& host);
+  // The logic of a frame's drawing step, before and after its draw.
+  void beforeDraw(SceneRefs s, StoryMapMode& map, SceneHost& host);
+  void afterDraw(SceneRefs s, SceneHost& host);
   void draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, SceneHost& host);
   void handleKeys(SceneRefs s, SceneHost& host);
   // The tab of character id chr; NULL for an id without one.
@@ -60,12 +62,21 @@ class StorySceneMode {
   int32_t questionFrames;
   bool skippable;
 
+  // The scene's pictures, which the checks of a frame's drawing tell apart.
+  OwnedSurface formatBarTop, formatBarBottom, storyModeBigLogo, sceneDialog, storyTabSkip;
+  OwnedSurface tabTalk[STORY_NAME_TABS];
+  OwnedSurface imgMapFade, imgMapFadeStatic;
+
  private:
-  void openingStep(SceneRefs s, StoryMapMode& map);
-  void runningStep(SceneRefs s, SceneHost& host);
-  void closingStep(SceneRefs s);
+  void openingCount(SceneRefs s, StoryMapMode& map);
+  void openingEnds(SceneRefs s);
+  void runningBeforeDraw(SceneHost& host);
+  void runningAfterDraw(SceneRefs s, SceneHost& host);
+  void closingCount(SceneRefs s);
   void portraitsStep();
-  void dialogStep();
+  void dialogBeforeDraw();
+  void dialogAfterDraw();
+  void drawOpening(SDL_Surface* target, int count, StoryMapMode& map, SceneHost& host);
   void startSong();
   void composeStatic(StoryMapMode& map);
   void drawBackdrop(SDL_Surface* target, StoryMapMode& map, int oy, int frameY);
@@ -73,9 +84,6 @@ class StorySceneMode {
   void drawSceneChars(SDL_Surface* target);
   void drawSceneDialog(SDL_Surface* target);
 
-  OwnedSurface formatBarTop, formatBarBottom, storyModeBigLogo, sceneDialog, storyTabSkip;
-  OwnedSurface tabTalk[STORY_NAME_TABS];
-  OwnedSurface imgMapFade, imgMapFadeStatic;
   OwnedAnimation animArrow;
   OwnedFont statsFont, largeBlackFont, largeGameFont;
   OwnedFontUTF8 largeJapaneseFont;

@@ -152,7 +152,7 @@ TEST_F(DGPetScreenTest, KeysHeldThroughGoActOnTheFirstFrameOfPlay) {
 }
 
 // The dance, then the Finish strip; the win reaches the center as the strip starts to
-// rest on its picture, and a key once the center has paid ends the run in 16 frames.
+// rest on its picture, and a key once the center has paid ends the run in 16 drawn frames.
 TEST_F(DGPetScreenTest, TheWinIsHandedOverAsTheFinishStripRests) {
   DGPetScreen* s = startRoller(MINIGAME_HARD);
   s->run.progress = rollerCourse(MINIGAME_HARD).goal;
@@ -173,7 +173,7 @@ TEST_F(DGPetScreenTest, TheWinIsHandedOverAsTheFinishStripRests) {
     runFrames(1);
     frames++;
   }
-  EXPECT_EQ(frames, 16) << "the frame of the key draws the first of the 16";
+  EXPECT_EQ(frames, 15) << "the frame of the key draws the first of the 16, the 16th takes the game off";
 }
 
 }  // namespace

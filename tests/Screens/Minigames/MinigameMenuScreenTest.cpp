@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
@@ -20,6 +21,7 @@
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 #include "support/SongMaker.h"
@@ -127,6 +129,44 @@ class MinigameMenuTest : public qln_test::ManagerTest {
     pushKeyUp(SDLK_s);
   }
 };
+
+// A win of 15 points counted on the handheld's screen, frame by frame from the game's
+// hand-over: the words at 30 and 60, the purse and the bonus from 90, each frame showing
+// them as they stood before that frame's 3 points move, from frame 100.
+TEST_F(MinigameMenuTest, TheResultShowsThePurseAndBonusBeforeEachFramesPayment) {
+  own({0});
+  MinigameMenuScreen* menu = open();
+  playerInfo->RemainingPoints = 0;
+  menu->menuState = 20;
+  menu->stateFrame = 0;
+  menu->bonus = 15;
+  menu->cleared = true;
+  struct Frame {
+    int n;
+    bool word, label;
+    const char* purse;  // nullptr: not shown
+  };
+  const Frame table[] = {
+      {1, false, false, nullptr},  {29, false, false, nullptr}, {30, true, false, nullptr},
+      {59, true, false, nullptr},  {60, true, true, nullptr},   {89, true, true, nullptr},
+      {90, true, true, "0+15"},    {100, true, true, "0+15"},   {101, true, true, "3+12"},
+      {104, true, true, "12+3"},   {1000, true, true, "15"},    {1001, true, true, "15"},
+  };
+  qln_test::DrawRecording recording;
+  std::vector<qln_test::Drawn> drawn;
+  for (const Frame& e : table) {
+    while (menu->stateFrame < e.n) drawn = recording.during([&] { runFrames(1); });
+    SCOPED_TRACE(e.n);
+    ASSERT_EQ(menu->stateFrame, e.n);
+    EXPECT_EQ(qln_test::DrawRecording::of(drawn, menu->MinigameCleared.get()).size(), e.word ? 1u : 0u);
+    EXPECT_EQ(qln_test::DrawRecording::of(drawn, menu->MinigameBonusPoints.get()).size(), e.label ? 1u : 0u);
+    std::vector<std::string> texts;
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::texts(drawn))
+      if (d.x == 246 && d.y == 100) texts.push_back(d.text);
+    EXPECT_EQ(texts, e.purse == nullptr ? std::vector<std::string>{} : std::vector<std::string>{e.purse});
+  }
+  EXPECT_EQ(playerInfo->RemainingPoints, 15);
+}
 
 TEST_F(MinigameMenuTest, KeysActOnlyOnceTheFrameAndTheGridHaveFadedIn) {
   own({0, 1});

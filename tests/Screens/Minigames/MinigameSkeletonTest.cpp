@@ -1,6 +1,7 @@
 // The run every handheld game shares, over each game built on it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Engine/PlayerInfo.h"
@@ -12,6 +13,7 @@
 #include "Screens/Minigames/SimonSaysScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryStages.h"
+#include "support/DrawRecording.h"
 #include "support/SharedState.h"
 #include "Screens/Minigames/HandheldFixture.h"
 
@@ -55,7 +57,58 @@ class MinigameSkeletonTest : public qln_test::HandheldTest {
     runFrames(1);
     pushKeyUp(SDLK_s);
   }
+
+  // What one frame draws over the game's view: "fade <alpha>" for the center's fade
+  // picture, "ready <n>", "go <n>", "finish <n>" for a strip's picture n; "" for none.
+  std::string overlay(const std::vector<qln_test::Drawn>& frame) {
+    std::string out;
+    const struct {
+      const char* name;
+      SDL_Surface* picture;
+    } overlays[] = {{"fade", menu->MinigameFade.get()},
+                    {"ready", menu->miniReadyImage.get()},
+                    {"go", menu->miniGoImage.get()},
+                    {"finish", menu->miniFinishImage.get()}};
+    for (const auto& o : overlays) {
+      for (const qln_test::Drawn& d : qln_test::DrawRecording::of(frame, o.picture)) {
+        if (!out.empty()) out += ", ";
+        const bool fade = o.picture == menu->MinigameFade.get();
+        out += std::string(o.name) + " " + std::to_string(fade ? d.alpha : d.sx / 160);
+      }
+    }
+    return out;
+  }
+  std::vector<std::string> overlays(int frames) {
+    std::vector<std::string> out;
+    for (int f = 0; f < frames; f++) out.push_back(overlay(recording.during([&] { runFrames(1); })));
+    return out;
+  }
+
+  qln_test::DrawRecording recording;
 };
+
+// Picture n of a strip for each of `frames` frames.
+void shows(std::vector<std::string>& into, const char* strip, int picture, int frames = 1) {
+  for (int f = 0; f < frames; f++) into.push_back(std::string(strip) + " " + std::to_string(picture));
+}
+
+// The fade-in is drawn at 255 - 17 f for its 16 frames, down to 0; each strip then shows
+// each picture for two frames, rests on its picture (Ready 3, Go 4) for nine more, and
+// ends on the frame its last picture first shows; the next phase draws from its next
+// frame.
+TEST_F(MinigameSkeletonTest, TheFadeInAndTheStripsAreDrawnFrameByFrame) {
+  MinigameScreen* s = start(kGames[0], MINIGAME_EASY);
+  ASSERT_EQ(s->phases.fadeIn, 0);
+  std::vector<std::string> expected;
+  for (int f = 0; f < MINIGAME_FADE_FRAMES; f++) expected.push_back("fade " + std::to_string(255 - 17 * f));
+  for (int n = 0; n <= 9; n++) shows(expected, "ready", n, n == 9 ? 1 : 2);
+  expected.insert(expected.begin() + MINIGAME_FADE_FRAMES + 7, 9, "ready 3");
+  const size_t goFrom = expected.size();
+  for (int n = 0; n <= 8; n++) shows(expected, "go", n, n == 8 ? 1 : 2);
+  expected.insert(expected.begin() + goFrom + 9, 9, "go 4");
+  expected.push_back("");  // the play phase
+  EXPECT_EQ(overlays(static_cast<int>(expected.size())), expected);
+}
 
 TEST_F(MinigameSkeletonTest, TheStripsRestOnTheirPictures) {
   for (const HandheldGame& g : kGames) {
@@ -158,7 +211,9 @@ TEST_F(MinigameSkeletonTest, TheFailureWindowWaitsForThePointAndRetryKeepsTheLev
   }
 }
 
-TEST_F(MinigameSkeletonTest, QuitFadesOutFromTheWindowAndNeverDrawsPastOpaque) {
+// The quit fade is drawn at 17 f from where it starts up to opaque, and the game is gone
+// at the end of the frame that drew it opaque.
+TEST_F(MinigameSkeletonTest, QuitFadesOutFromTheWindowAndLeavesAsItDrawsOpaque) {
   for (const HandheldGame& g : kGames) {
     SCOPED_TRACE(g.name);
     MinigameScreen* s = start(g, MINIGAME_EASY);
@@ -166,18 +221,17 @@ TEST_F(MinigameSkeletonTest, QuitFadesOutFromTheWindowAndNeverDrawsPastOpaque) {
     press(SDLK_RETURN);
     openWindow();
     press(SDLK_DOWN);
-    confirm();
+    pushKey(SDLK_s);
+    std::vector<std::string> drawn{overlay(recording.during([&] { runFrames(1); }))};
+    pushKeyUp(SDLK_s);
     ASSERT_EQ(s->phase[0], s->phases.quitFade);
     const int from = s->phases.quitFadeFromWindow ? RETRY_WINDOW_OPEN : 0;
-    // Drawn from the frame the window is confirmed in, and never past opaque.
-    std::vector<int> alphas{s->fadeAlpha}, expected;
-    for (int f = from; f < MINIGAME_FADE_FRAMES; f++) expected.push_back(17 * f);
-    while (running(s) && alphas.size() < 40) {
-      runFrames(1);
-      if (running(s)) alphas.push_back(s->fadeAlpha);
-    }
+    // Drawn from the frame the window is confirmed in.
+    std::vector<std::string> expected;
+    for (int f = from; f < MINIGAME_FADE_FRAMES; f++) expected.push_back("fade " + std::to_string(17 * f));
+    while (running(s) && drawn.size() < 40) drawn.push_back(overlay(recording.during([&] { runFrames(1); })));
     ASSERT_FALSE(running(s));
-    EXPECT_EQ(alphas, expected);
+    EXPECT_EQ(drawn, expected);
     EXPECT_EQ(menu->menuState, 1);
     EXPECT_TRUE(menu->fullDraw);
     mgr->removeTopScreen();

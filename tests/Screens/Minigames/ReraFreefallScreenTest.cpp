@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Screens/Minigames/HandheldFixture.h"
+#include "support/DrawRecording.h"
 
 namespace {
 
@@ -51,6 +54,30 @@ TEST_F(ReraFreefallScreenTest, AMissCountsOnePointBeforeItsWindowAndALandingHasN
   EXPECT_TRUE(menu->cleared);
   EXPECT_EQ(menu->bonus, menu->bonusTable[MINIGAME_HARD]);
   EXPECT_FALSE(runUntil([&] { return s->phase[0] == RERA_FAIL_WINDOW; }, 400));
+}
+
+// Quit from the pause: from the frame of the key the view fades out at 17 f over 16
+// drawn frames, and the game is gone at the end of the one that drew it opaque.
+TEST_F(ReraFreefallScreenTest, QuitFromThePauseFadesOutAndLeavesAsItDrawsOpaque) {
+  ReraFreefallScreen* s = startRera(MINIGAME_NORMAL);
+  runFrames(5);
+  hold(SDLK_RETURN);
+  ASSERT_EQ(s->phase[0], RERA_PAUSE);
+  runFrames(RETRY_WINDOW_OPEN + 1);
+  s->retrySelection = 1;
+  qln_test::DrawRecording recording;
+  std::vector<int> alphas, expected;
+  int frames = 0;
+  pushKey(SDLK_s);
+  while (running(s) && frames < 40) {
+    const std::vector<qln_test::Drawn> frame = recording.during([&] { runFrames(1); });
+    if (frames++ == 0) pushKeyUp(SDLK_s);
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::of(frame, menu->MinigameFade.get())) alphas.push_back(d.alpha);
+  }
+  for (int f = 0; f < MINIGAME_FADE_FRAMES; f++) expected.push_back(17 * f);
+  EXPECT_EQ(alphas, expected);
+  EXPECT_EQ(frames, MINIGAME_FADE_FRAMES);
+  EXPECT_EQ(menu->menuState, 1);
 }
 
 TEST_F(ReraFreefallScreenTest, EnterPausesTheFallButNotInTheFrameItEnds) {

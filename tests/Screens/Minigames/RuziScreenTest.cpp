@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <vector>
+
 #include "Engine/ConfigFile.h"
 #include "Minigames/RuziBot.h"
 #include "Screens/Minigames/HandheldFixture.h"
+#include "support/DrawRecording.h"
 
 namespace {
 
@@ -34,7 +39,19 @@ class RuziScreenTest : public qln_test::HandheldTest {
     }
     runFrames(1);
   }
+
+  // The size of the window picture's top-left part that one frame draws; 0 x 0 for none.
+  std::array<int, 2> windowDrawn(RuziScreen* s, const RuziKeys& keys) {
+    const std::vector<qln_test::Drawn> drawn = recording.during([&] { frame(keys); });
+    const std::vector<qln_test::Drawn> parts = qln_test::DrawRecording::of(drawn, s->ruziWindow.get());
+    if (parts.empty()) return {0, 0};
+    return {parts[0].w, parts[0].h};
+  }
+
+  qln_test::DrawRecording recording;
 };
+
+using Sizes = std::vector<std::array<int, 2>>;
 
 TEST_F(RuziScreenTest, APlayerWhoReadsTheRoomsWinsAndTheCenterCountsTheWin) {
   RuziScreen* s = startRuzi(MINIGAME_NORMAL);
@@ -49,6 +66,42 @@ TEST_F(RuziScreenTest, APlayerWhoReadsTheRoomsWinsAndTheCenterCountsTheWin) {
   EXPECT_TRUE(menu->cleared);
   EXPECT_EQ(s->phase[0], RUZI_SUCCESS);
   EXPECT_GT(s->game.timer, 0);
+}
+
+// The verb window opens over six drawn frames (w / 5 x f by h / 5 x f for f = 0 to 5) and
+// closes over six (f = 5 to 0); a wrong verb's refusal box does the same at 29 f by 3 f.
+TEST_F(RuziScreenTest, TheWindowsOpenAndCloseOverSixDrawnFrames) {
+  RuziScreen* s = startRuzi(MINIGAME_EASY);
+  const RuziKeys none{};
+  RuziKeys action{};
+  action.action = 1;
+  std::array<int, 2> size{};
+  for (int f = 0; f < 600 && s->phase[0] != RUZI_WINDOW_OPEN; f++) {
+    const int object = s->game.roomObstacles[s->game.roomIndex];
+    size = windowDrawn(s, ruziBot(s->game, s->phase[0], object, true));
+  }
+  ASSERT_EQ(s->phase[0], RUZI_WINDOW_OPEN);
+  const int w = ruziWindowWidth(s->game), h = ruziWindowHeight(s->game);
+  Sizes drawn{size}, expected;
+  for (int f = 0; f <= 5; f++) expected.push_back({w / 5 * f, h / 5 * f});
+  expected.push_back({w, h});  // choosing
+  for (int f = 0; f < 6; f++) drawn.push_back(windowDrawn(s, none));
+  ASSERT_EQ(s->phase[0], RUZI_CHOOSE);
+  int wrong = 0;
+  while (std::strcmp(s->game.choices[wrong][0], s->game.correctWord) == 0) wrong++;
+  s->game.cursorRow = wrong;
+  drawn.push_back(windowDrawn(s, action));
+  for (int f = 1; f < 13; f++) drawn.push_back(windowDrawn(s, none));
+  for (int f = 5; f >= 0; f--) expected.push_back({w / 5 * f, h / 5 * f});
+  for (int f = 0; f <= 5; f++) expected.push_back({29 * f, 3 * f});
+  expected.push_back({RUZI_REFUSAL_W, RUZI_REFUSAL_H});
+  ASSERT_EQ(s->phase[0], RUZI_REFUSAL);
+  for (int f = 0; f < RUZI_REFUSAL_WAIT; f++) windowDrawn(s, none);
+  for (int f = 0; f < 7; f++) drawn.push_back(windowDrawn(s, f == 0 ? action : none));
+  for (int f = 5; f >= 0; f--) expected.push_back({29 * f, 3 * f});
+  expected.push_back({0, 0});  // walking again
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(s->phase[0], RUZI_WALK);
 }
 
 TEST_F(RuziScreenTest, QuitFromThePauseTakesTheGameOffInItsSecondFrame) {
@@ -74,8 +127,11 @@ TEST_F(RuziScreenTest, TheTimeRunsOutIntoTheFailureWindowAndJapaneseHasFiveTimes
   s->game.timer = 3;
   ASSERT_TRUE(runUntil([&] { return menu->menuState == MENU_RESULT_FAILURE; }, 10));
   EXPECT_EQ(menu->bonus, 1);
+  // The walk stays on screen, and keys there leave the center's wait as it is.
   press(SDLK_UP);
-  EXPECT_GE(menu->stateFrame, MENU_RESULT_COUNT_FROM) << "a key skips the center's wait";
+  EXPECT_LT(menu->stateFrame, MENU_RESULT_COUNT_FROM);
+  ASSERT_TRUE(runUntil([&] { return menu->bonus == 0; }, 200));
+  EXPECT_EQ(menu->stateFrame, MENU_RESULT_COUNT_FROM) << "the point is paid after the whole wait";
   ASSERT_TRUE(runUntil([&] { return s->phase[0] == RUZI_FAIL_WINDOW; }));
   EXPECT_EQ(s->game.timer, 0);
   mgr->removeTopScreen();

@@ -9,6 +9,7 @@
 
 #include "MinigameBots.h"
 #include "Screens/Minigames/HandheldFixture.h"
+#include "support/DrawRecording.h"
 
 namespace {
 
@@ -28,6 +29,29 @@ TEST_F(SimonSaysScreenTest, AHeldKeyPressesAgainEachTimeQMarkIsFree) {
   ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_DEMONSTRATION; }, 200)) << "the held key repeats the turn";
   EXPECT_EQ(s->run.turnLength, 4);
   pushKeyUp(SDLK_UP);
+}
+
+// The frame the last press wins in still shows the play; the Finish strip then shows its
+// first picture for two frames, as every picture.
+TEST_F(SimonSaysScreenTest, TheFinishStripStartsTheFrameAfterTheWin) {
+  SimonSaysScreen* s = startSimon(MINIGAME_EASY);
+  for (int i = 0; i < SIMON_MAX_SEQUENCE; i++) s->run.sequence[i] = 0;
+  s->run.sequenceLength = s->run.turnLength;  // the first turn wins
+  ASSERT_TRUE(runUntil([&] { return s->phase[0] == SIMON_PLAY; }));
+  qln_test::DrawRecording recording;
+  const SDL_Surface* finish = menu->miniFinishImage.get();
+  pushKey(SDLK_UP);
+  std::vector<qln_test::Drawn> drawn;
+  for (int f = 0; f < 400 && s->phase[0] != SIMON_WIN; f++) drawn = recording.during([&] { runFrames(1); });
+  pushKeyUp(SDLK_UP);
+  ASSERT_EQ(s->phase[0], SIMON_WIN);
+  EXPECT_TRUE(qln_test::DrawRecording::of(drawn, finish).empty()) << "the winning frame";
+  std::vector<int> pictures;
+  for (int f = 0; f < 3; f++) {
+    drawn = recording.during([&] { runFrames(1); });
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::of(drawn, finish)) pictures.push_back(d.sx / 160);
+  }
+  EXPECT_EQ(pictures, (std::vector<int>{0, 0, 1}));
 }
 
 TEST_F(SimonSaysScreenTest, RetryDrawsANewSequence) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
@@ -13,6 +16,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 #include "support/SongMaker.h"
 
@@ -237,6 +241,29 @@ TEST_F(ShopScreenTest, LeavingToTheMapRecountsItsExtrasShowsItPlaysItsSongAndSav
   EXPECT_STREQ(current_song_path, "Quillon.eos4");
   struct stat st;
   EXPECT_EQ(stat("Quillon.esav", &st), 0);
+}
+
+// From the frame of the purchase the thank-you is drawn at 50 more each frame up to
+// opaque, then, from its 50th frame, at 50 less each frame; the frame it reaches 0
+// draws nothing of it and the window closes after it.
+TEST_F(ShopScreenTest, TheThanksFadesInAndOutAsItIsDrawn) {
+  clearUpTo(101);
+  playerInfo->RemainingPoints = 200;
+  ShopScreen* shop = open();
+  openWindow(shop);
+  qln_test::DrawRecording recording;
+  std::vector<int> drawn, expected;
+  pushKey(SDLK_s);
+  for (int f = 0; f < 60 && shop->state == SHOP_WINDOW_OPEN; f++) {
+    const std::vector<qln_test::Drawn> frame = recording.during([&] { runFrames(1); });
+    if (f == 0) pushKeyUp(SDLK_s);
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::of(frame, shop->imgBuyThankyou.get()))
+      drawn.push_back(d.alpha);
+  }
+  for (int before = 1; before < 50; before++) expected.push_back(std::min(255, 50 * before));
+  for (int alpha = 205; alpha > 0; alpha -= 50) expected.push_back(alpha);
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(shop->state, SHOP_WINDOW_CLOSING);
 }
 
 TEST_F(ShopScreenTest, TheThanksInJapaneseIsTheJapanesePicture) {

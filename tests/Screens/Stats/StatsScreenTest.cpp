@@ -17,6 +17,7 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Story/StoryProgress.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -97,6 +98,24 @@ TEST_F(StatsScreenTest, ArrowsPageWithinTheirEndsAndRepeatWhileHeld) {
   EXPECT_EQ(s->page, 4);
   pushKeyUp(SDLK_RIGHT);
   runFrames(1);
+}
+
+// From the frame of "q" the skill plate is drawn at (3 x old + flipCounter / 2) for the six
+// counts 0 to 5, then at rest on 3 x new.
+TEST_F(StatsScreenTest, TheTurningPlateIsDrawnAtEachCountOfItsTurn) {
+  StatsScreen* s = open();
+  press(SDLK_RIGHT);
+  qln_test::DrawRecording recording;
+  std::vector<int> pictures;
+  for (int f = 0; f < 7; f++) {
+    if (f == 0) {
+      pushKey(SDLK_q);
+      pushKeyUp(SDLK_q);
+    }
+    const std::vector<qln_test::Drawn> frame = recording.during([&] { runFrames(1); });
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::of(frame, s->skillFlip.get())) pictures.push_back(d.sx / 53);
+  }
+  EXPECT_EQ(pictures, (std::vector<int>{0, 0, 1, 1, 2, 2, 3}));
 }
 
 TEST_F(StatsScreenTest, PlatesTurnOnlyOnStatisticsPagesAndOneAtATime) {

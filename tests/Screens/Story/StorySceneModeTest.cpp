@@ -1,9 +1,11 @@
 // Scene mode of the world map, frame by frame on the built archive: the opening and the
-// closing, a line's keys, a question that starts a lesson and comes back, the skip rule
+// closing as drawn, the name tabs of a new speaker as drawn, a line's keys, a question that starts a lesson and comes back, the skip rule
 // and a won boss whose win scene plays before the result is recorded.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "Engine/PlayerInfo.h"
@@ -14,6 +16,7 @@
 #include "Story/StoryProgress.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -29,6 +32,15 @@ const StorySceneAction kQuestion[] = {
     {SCENE_ASK_LOW, "\x01おしえて　だいじょうぶ", 0, 30, 100, 1002},
     {SCENE_LINE, "\x01じゅぎょう？", 0, 1, 10, 0},
     {SCENE_LINE, "\x01いこう。", 0, 1, 10, 0},
+    {SCENE_END, nullptr, 0, 0, 0, 0},
+};
+
+// Vaz says a line, then Keph answers: Keph's tab comes in as Vaz's leaves.
+const StorySceneAction kTwoSpeakers[] = {
+    {SCENE_ADD, nullptr, 0, 0, 0, 0},
+    {SCENE_ADD, nullptr, 1, 0, 0, 0},
+    {SCENE_LINE, "One.", 0, 0, 1, 0},
+    {SCENE_LINE, "Two.", 1, 0, 1, 0},
     {SCENE_END, nullptr, 0, 0, 0, 0},
 };
 
@@ -60,8 +72,22 @@ class StorySceneModeTest : public qln_test::ManagerTest {
     runFrames(1);
   }
 
+  // What one frame draws of `picture` on the screen: its (x, y, alpha) in order.
+  std::vector<std::array<int, 3>> drawnOf(const std::vector<qln_test::Drawn>& frame, const OwnedSurface& picture) {
+    std::vector<std::array<int, 3>> at;
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::of(frame, picture.get()))
+      if (d.dst == video) at.push_back({d.x, d.y, d.alpha});
+    return at;
+  }
+  std::vector<qln_test::Drawn> frame() {
+    return recording.during([&] { mgr->process(); });
+  }
+
   StoryModeScreen* map = nullptr;
+  qln_test::DrawRecording recording;
 };
+
+using At = std::vector<std::array<int, 3>>;
 
 TEST_F(StorySceneModeTest, TheOpeningRunsThirtyFramesThenTheScriptAndItsSong) {
   map->sceneReturnState = STORY_MAP_WIN;
@@ -71,6 +97,97 @@ TEST_F(StorySceneModeTest, TheOpeningRunsThirtyFramesThenTheScriptAndItsSong) {
   EXPECT_TRUE(std::strcmp(next_song_path, "Quillon.eos5") == 0 || std::strcmp(current_song_path, "Quillon.eos5") == 0);
   runFrames(1);
   EXPECT_STREQ(sc_storyCharDialog.text, "A lesson?");
+}
+
+// Frame t of the opening: the bars slide for t below 10, then the logo and the window
+// stand where the new count u = t + 1 puts them, overshooting and settling; the dimming
+// overlay rises from u 25; at u 30 the dimmed map is drawn whole.
+TEST_F(StorySceneModeTest, TheOpeningDrawsEachFrameWhereItsCountPutsIt) {
+  map->playScene(kQuestion, SCENE_RESULT, false);
+  StorySceneMode& scene = map->scene;
+  struct Expected {
+    int t, barTop, barBottom, logoY, windowY, fadeAlpha;  // fadeAlpha -1: not drawn
+  };
+  const Expected table[] = {
+      {0, -64, 240, 0, 0, -1},   {1, -58, 234, 0, 0, -1},   {9, -7, 183, 0, 0, -1},
+      {10, 0, 176, -76, 283, -1}, {11, 0, 176, -66, 272, -1}, {19, 0, 176, 10, 186, -1},
+      {20, 0, 176, 13, 183, -1}, {21, 0, 176, 8, 188, -1},   {22, 0, 176, 11, 185, -1},
+      {23, 0, 176, 9, 187, -1},  {24, 0, 176, 10, 186, 25},  {28, 0, 176, 10, 186, 125},
+      {29, 0, 176, 10, 186, -1},
+  };
+  int t = 0;
+  for (const Expected& e : table) {
+    std::vector<qln_test::Drawn> drawn;
+    while (t <= e.t) drawn = frame(), t++;
+    SCOPED_TRACE(e.t);
+    ASSERT_EQ(map->mode, 1);
+    EXPECT_EQ(drawnOf(drawn, scene.formatBarTop), (At{{0, e.barTop, 255}}));
+    EXPECT_EQ(drawnOf(drawn, scene.formatBarBottom), (At{{0, e.barBottom, 255}}));
+    EXPECT_EQ(drawnOf(drawn, scene.storyModeBigLogo), e.t < 10 ? At{} : (At{{38, e.logoY, 255}}));
+    EXPECT_EQ(drawnOf(drawn, scene.sceneDialog), e.t < 10 ? At{} : (At{{16, e.windowY, 255}}));
+    EXPECT_EQ(drawnOf(drawn, scene.imgMapFade), e.fadeAlpha < 0 ? At{} : (At{{20, 64, e.fadeAlpha}}));
+    EXPECT_EQ(drawnOf(drawn, scene.imgMapFadeStatic).size(), e.t == 29 ? 1u : 0u);
+  }
+  EXPECT_EQ(map->scenePhase, 1);
+}
+
+// A new speaker's tab bounces in (-74, -56, -38, 20, 14, 16) from the line's fourth frame
+// while the last speaker's slides out to the right, fading; the text shows in the 14th.
+TEST_F(StorySceneModeTest, ANewSpeakersTabComesInAsTheLastOnesLeaves) {
+  map->playScene(kTwoSpeakers, SCENE_RESULT, false);
+  runUntil([&] { return map->scenePhase == 1; }, 60);
+  runUntil([&] { return sc_storyCharDialog.step > SCENE_TEXT_STEP + 2; }, 60);
+  pushKey(SDLK_s);
+  std::vector<qln_test::Drawn> drawn;
+  for (int f = 0; f < 10 && sc_storyCharDialog.speaker != 1; f++) drawn = frame();
+  ASSERT_EQ(sc_storyCharDialog.speaker, 1);
+  pushKeyUp(SDLK_s);
+  SDL_Surface* vaz = map->scene.getCharTab(0);
+  SDL_Surface* keph = map->scene.getCharTab(1);
+  const int kephX[] = {0, 0, 0, -74, -56, -38, 20, 14, 16, 16};  // 0: not drawn
+  for (int k = 0; k < 14; k++) {
+    if (k > 0) drawn = frame();
+    SCOPED_TRACE(k);
+    std::vector<qln_test::Drawn> left = qln_test::DrawRecording::of(drawn, vaz);
+    if (k < 4) {
+      ASSERT_EQ(left.size(), 1u);
+      EXPECT_EQ(left[0].x, 64 * (k + 1) + 16);
+      EXPECT_EQ(left[0].alpha, 255 - 50 * (k + 1));
+    } else {
+      EXPECT_TRUE(left.empty());
+    }
+    std::vector<qln_test::Drawn> coming = qln_test::DrawRecording::of(drawn, keph);
+    const int x = k < 10 ? kephX[k] : 16;
+    ASSERT_EQ(coming.size(), x == 0 ? 0u : 1u);
+    if (x != 0) {
+      EXPECT_EQ(coming[0].x, x);
+    }
+    bool text = false;
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::texts(drawn)) text = text || d.text == "Two.";
+    EXPECT_EQ(text, k == 13);
+  }
+}
+
+// The closing brightens the map in its first five frames (the overlay drawn at 100, 75,
+// 50, 25, 0), then slides the bars, the logo and the window out over twelve.
+TEST_F(StorySceneModeTest, TheClosingDrawsTheMapBrighteningThenTheLayoutSlidingOut) {
+  map->sceneReturnState = STORY_MAP_WIN;
+  map->playScene(kQuestion, SCENE_RESULT, false);
+  runUntil([&] { return map->scenePhase == 1; }, 60);
+  sc_sceneFinished = true;
+  runFrames(1);
+  ASSERT_EQ(map->scenePhase, 3);
+  StorySceneMode& scene = map->scene;
+  for (int t = 0; t < SCENE_CLOSING_FRAMES; t++) {
+    std::vector<qln_test::Drawn> drawn = frame();
+    SCOPED_TRACE(t);
+    const int k = t - 5;
+    EXPECT_EQ(drawnOf(drawn, scene.imgMapFade), t < 5 ? (At{{20, 64, 100 - 25 * t}}) : At{});
+    EXPECT_EQ(drawnOf(drawn, scene.formatBarTop), (At{{0, t < 5 ? 0 : -(k * 64) / 12, 255}}));
+    EXPECT_EQ(drawnOf(drawn, scene.storyModeBigLogo), (At{{38, t < 5 ? 10 : 10 - (k * 56) / 12, 255}}));
+    EXPECT_EQ(drawnOf(drawn, scene.sceneDialog), (At{{16, t < 5 ? 186 : 186 + (k * 54) / 12, 255}}));
+  }
+  EXPECT_EQ(map->mode, 0);
 }
 
 TEST_F(StorySceneModeTest, ALessonQuestionLeavesForTheTutorialAndComesBackToTheNextLine) {

@@ -1,0 +1,33 @@
+// A watcher told of every picture, part and text the drawing routines put on a surface,
+// in order, with the alpha it is drawn at: the checks of what a frame shows observe the
+// drawing through it. Nothing watches while the game runs.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <string>
+
+class DrawWatcher {
+ public:
+  virtual ~DrawWatcher() = default;
+  // The part (sx, sy, w, h) of src placed with its top-left at (x, y) on dst.
+  virtual void picture(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x,
+                       int y, int alpha) = 0;
+  // A text placed at (x, y): the left end, the centre or the right end as it was aligned.
+  virtual void text(const SDL_Surface* dst, const std::string& text, int x, int y, int alpha) = 0;
+};
+
+extern DrawWatcher* g_DrawWatcher;
+
+// The alpha a surface blits with: its per-surface alpha when that is on, else opaque.
+int drawnAlpha(const SDL_Surface* s);
+
+// Texts inside texts (a Japanese line drawn for a DrawString) are told once, as the outer.
+class WatchedText {
+ public:
+  // The characters from start up to end (or the text's end) are told.
+  WatchedText(const SDL_Surface* dst, const char* text, int start, int end, int x, int y, int alpha);
+  ~WatchedText();
+  WatchedText(const WatchedText&) = delete;
+  WatchedText& operator=(const WatchedText&) = delete;
+};
