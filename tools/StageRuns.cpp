@@ -9,6 +9,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StageScreens.h"
 #include "StagePlayer.h"
 #include "Story/StoryStages.h"
 
