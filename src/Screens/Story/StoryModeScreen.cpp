@@ -280,6 +280,7 @@ void StoryModeScreen::beforeDraw() {
     return;
   }
   map.beforeDraw(refs(), *this, sm_specialStage != 0);
+  STORY_MapResultPoseStep(*this);
 }
 
 void StoryModeScreen::afterDraw() {

@@ -368,6 +368,33 @@ TEST_F(StoryMapFramesTest, TheRankLettersBounceFromTheFrameOfTheirKey) {
   EXPECT_EQ(lift, (std::vector<int>{0, -1, -2, -3, -2, -1, 0, -1, -2, -1, 0, -1, 0, 0}));
 }
 
+TEST_F(StoryMapFramesTest, TheCheerAndTheFallShowEachStepInTheFrameThatTakesIt) {
+  // She stands for 16 frames; from then on each frame moves the strip on and shows it:
+  // the cheer two frames a picture, the fall three, from its first picture.
+  struct Case {
+    int state;
+    SDL_Surface* strip;
+    int drawsPerPicture;
+  } cases[] = {{STORY_MAP_WIN, map->map.pictures.playerWinStrip.get(), 2},
+               {STORY_MAP_FAILED, map->map.pictures.playerLoseStrip.get(), 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    map->mapState = c.state;
+    map->frameCounter = 0;
+    map->resultCode = 0;
+    for (int f = 0; f < 31; f++) {
+      SCOPED_TRACE(f);
+      const std::vector<qln_test::Drawn> strip = qln_test::DrawRecording::of(frame(), c.strip);
+      if (f < 16) {
+        EXPECT_TRUE(strip.empty());
+        continue;
+      }
+      ASSERT_EQ(strip.size(), 1u);
+      EXPECT_EQ((strip[0].sx + strip[0].sy) / 16, (f - 16) / c.drawsPerPicture);
+    }
+  }
+}
+
 TEST_F(StoryMapFramesTest, TheBeeperShowsFor41FramesFromTheFrameBeforeItsSound) {
   storyStages[0].specialObjective[0] = "FIND THE SECRET EXIT!";
   storyStages[0].specialHelp[0] = "A SECRET EXIT!";
