@@ -295,6 +295,7 @@ void StoryMapMode::beforeDraw(MapStateRefs s, MapHost& host, bool special) {
   entered = ENTER_NONE;
   setViewPos(walk, s.mapState == 1, s.frameCounter);
   raiseAlterAlpha(look);
+  layerAlpha = look.alterAlpha;
   const bool layersFirst = s.mapState != 1 && s.mapState != 2;
   if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
   heroineStep(s, host);
@@ -328,6 +329,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   scene.walk = &walk;
   scene.look = &look;
   scene.stages = &stages;
+  scene.alterAlpha = layerAlpha;
   scene.mapState = s.mapState;
   scene.frameCounter = s.frameCounter;
   scene.resultCode = s.resultCode;
@@ -371,6 +373,7 @@ void StoryMapMode::drawMapArea(SDL_Surface* target, int ox, int oy) {
   int32_t state = 0, frame = 0, result = 0;
   char code[24];
   MapScene view = scene(MapStateRefs{state, frame, result}, false, code, sizeof code);
+  view.alterAlpha = look.alterAlpha;
   drawMap(target, pictures, walk, ox, oy);
   drawMapAlter(target, pictures, view, ox, oy);
   const int enteredFrame = 3;

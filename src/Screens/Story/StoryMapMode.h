@@ -85,8 +85,10 @@ class StoryMapMode {
   const char* bubbleText() const;
   MapScene scene(MapStateRefs s, bool special, char* code, int size);
 
-  // Set by the frame's first half for its second: what entering a stage starts, and
-  // whether the beeper shows.
+  // Set by the frame's first half for its second and for the picture: what entering a
+  // stage starts, whether the beeper shows, the opened paths' alpha.
   MapEnterAction entered = ENTER_NONE;
   bool beeperShown = false;
+  // The opened paths are drawn before the heroine's step fades them.
+  int32_t layerAlpha = 255;
 };

@@ -2,6 +2,7 @@
 // stage beside home and a boss, whose Init routines only count their calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -366,6 +367,26 @@ TEST_F(StoryMapFramesTest, TheRankLettersBounceFromTheFrameOfTheirKey) {
     lift.push_back(letters[0].y - (MAP_AREA_Y + 24 * 16 - map->map.walk.viewY + 6));
   }
   EXPECT_EQ(lift, (std::vector<int>{0, -1, -2, -3, -2, -1, 0, -1, -2, -1, 0, -1, 0, 0}));
+}
+
+TEST_F(StoryMapFramesTest, TheOpenedPathsFadeFromTheFrameAfterTheWaitsSlowPartBegins) {
+  playerInfo->storyStatus[0] = 0xFFFFFFFFu;  // paths open around home
+  map->map.look.idleCounter = 0;
+  // The layer is drawn before the heroine's step counts her waiting and fades it: it
+  // keeps 255 through frame 186 (her wait's frame 96), then loses 10 a frame down to 75.
+  for (int k = 1; k <= 210; k++) {
+    const std::vector<qln_test::Drawn> paths = qln_test::DrawRecording::of(frame(), map->map.pictures.mapAlterImage.get());
+    ASSERT_FALSE(paths.empty()) << k;
+    EXPECT_EQ(paths[0].alpha, k <= 186 ? 255 : std::max(75, 255 - 10 * (k - 186))) << k;
+  }
+  // Walking off, the paths come back from the frame after the key, which ends the wait.
+  pushKey(SDLK_RIGHT);
+  for (int alpha : {75, 85, 95}) {
+    const std::vector<qln_test::Drawn> paths = qln_test::DrawRecording::of(frame(), map->map.pictures.mapAlterImage.get());
+    pushKeyUp(SDLK_RIGHT);
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths[0].alpha, alpha);
+  }
 }
 
 TEST_F(StoryMapFramesTest, TheCheerAndTheFallShowEachStepInTheFrameThatTakesIt) {
