@@ -3,9 +3,10 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+O3_BUILD ?= build-o3
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run run-config test asan-test fuzz clean
+.PHONY: all deps configure build run run-config test asan-test fuzz bench clean
 
 all: build
 
@@ -36,5 +37,14 @@ asan-test: deps
 fuzz:
 	@bash scripts/run-fuzzers $(ASAN_BUILD)/fuzz $(FUZZ_SECONDS)
 
+# The window zoom and the whole two-board frame in the players' build beside the same
+# benches built at -O3 (only what they need, on the players' archive).
+BENCHES = zoom_bench two_board_frame_bench
+bench: build
+	@cmake -S . -B $(O3_BUILD) -DCMAKE_BUILD_TYPE=Release -DQLN_BENCH_ARCHIVE=$(abspath $(BUILD))/game/Quillon.eplib >/dev/null
+	@cmake --build $(O3_BUILD) -j $(JOBS) --target $(BENCHES)
+	@cmake --build $(BUILD) -j $(JOBS) --target $(BENCHES)
+	@python3 scripts/run-benches $(BUILD)/bench $(O3_BUILD)/bench
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(O3_BUILD)

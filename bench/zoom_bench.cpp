@@ -1,10 +1,13 @@
 // Microseconds per frame for enlarging the 320 x 240 16-bit picture by 2, 3 and 4:
-// the game's Zoom_x2..x4 against SDL 1.2's SDL_SoftStretch and SDL_gfx's zoomSurface on
-// the same surfaces, and a plain copy of the output bytes as the floor.
+// the game's Zoom_x2..x4 against SDL 1.2's SDL_SoftStretch and, where it is installed,
+// SDL_gfx's zoomSurface on the same surfaces, and a plain copy of the output bytes as
+// the floor.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#ifdef QLN_WITH_SDL_GFX
 #include <SDL_rotozoom.h>
+#endif
 
 #include <cstring>
 
@@ -48,6 +51,7 @@ void BM_Zoom(benchmark::State& state) { enlargeFrames(state, zooms[state.range(0
 
 void BM_SDL_SoftStretch(benchmark::State& state) { enlargeFrames(state, softStretch); }
 
+#ifdef QLN_WITH_SDL_GFX
 // zoomSurface makes a new surface on every call, as a caller of it would each frame.
 void BM_SDL_gfx_zoomSurface(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
@@ -59,6 +63,8 @@ void BM_SDL_gfx_zoomSurface(benchmark::State& state) {
   }
   SDL_FreeSurface(src);
 }
+BENCHMARK(BM_SDL_gfx_zoomSurface)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
+#endif
 
 void BM_PlainCopyOfOutputBytes(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
@@ -76,7 +82,6 @@ void BM_PlainCopyOfOutputBytes(benchmark::State& state) {
 
 BENCHMARK(BM_Zoom)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SDL_SoftStretch)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SDL_gfx_zoomSurface)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyOfOutputBytes)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

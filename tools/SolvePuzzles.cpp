@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -202,7 +203,13 @@ struct Worker {
 
 // Each puzzle is searched in a process of its own: the engine keeps the special clears'
 // animation counters in globals, so two searches cannot run side by side in one process.
+// The puzzles allowing the most moves start first, as each move more multiplies the
+// search: the longest searches then run side by side rather than one after another.
 bool searchAll(const std::vector<Puzzle>& puzzles, const Options& o) {
+  std::vector<size_t> order(puzzles.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return puzzles[a].limit > puzzles[b].limit; });
   std::vector<std::string> outputs(puzzles.size());
   std::vector<bool> done(puzzles.size(), false);
   std::vector<Worker> running;
@@ -224,7 +231,7 @@ bool searchAll(const std::vector<Puzzle>& puzzles, const Options& o) {
       if (pid == 0) {
         close(fds[0]);
         std::string out;
-        bool passed = searchOne(puzzles[next], o, &out);
+        bool passed = searchOne(puzzles[order[next]], o, &out);
         const char* at = out.data();
         size_t left = out.size();
         while (left > 0) {
@@ -236,7 +243,7 @@ bool searchAll(const std::vector<Puzzle>& puzzles, const Options& o) {
         _exit(passed ? 0 : 1);
       }
       close(fds[1]);
-      running.push_back({pid, fds[0], next++});
+      running.push_back({pid, fds[0], order[next++]});
     }
     // Whichever finishes first; its few lines fit in the pipe, so it never waits on it.
     int status = 0;

@@ -7,6 +7,7 @@ usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER ST
 
 STORE_MUSIC is the tool that puts the songs into the stored form they ship in.
 """
+import concurrent.futures
 import glob
 import hashlib
 import os
@@ -28,19 +29,38 @@ def tree_digests(root):
     return out
 
 
-def generate(manifest, songs, where, store_music, data_compilers, font_inputs):
+def generation_steps(manifest, songs, where, store_music, data_compilers, font_inputs):
+    """The commands of one generation into `where`, as chains: the chains share nothing
+    and run side by side, the commands of a chain in their order."""
     files = os.path.join(where, 'files')
     game = os.path.join(where, 'game')
+    chains = []
     for g in GROUPS:
         inputs = {'fonts': font_inputs, 'data': data_compilers, 'pictures': data_compilers[2:]}.get(g, [])
-        subprocess.run([sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
-                        os.path.join(where, g + '.stamp')] + inputs, check=True)
-    subprocess.run([sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
-                    os.path.join(where, 'songs.stamp')], check=True)
-    subprocess.run([store_music] + sorted(glob.glob(os.path.join(game, 'Quillon.eos*'))), check=True)
-    subprocess.run([sys.executable, '-B', os.path.join(HERE, 'icon.py'), os.path.join(game, 'Quillon.png')],
-                   check=True)
-    return tree_digests(files), tree_digests(game)
+        chains.append([[sys.executable, '-B', os.path.join(HERE, 'generate.py'), g, manifest, files,
+                        os.path.join(where, g + '.stamp')] + inputs])
+    # The stored form is made of the songs once they are all written.
+    chains.append([[sys.executable, '-B', os.path.join(HERE, 'songs.py'), songs, game,
+                    os.path.join(where, 'songs.stamp')],
+                   lambda: [store_music] + sorted(glob.glob(os.path.join(game, 'Quillon.eos*')))])
+    chains.append([[sys.executable, '-B', os.path.join(HERE, 'icon.py'), os.path.join(game, 'Quillon.png')]])
+    return chains
+
+
+def run_chain(chain):
+    for command in chain:
+        subprocess.run(command() if callable(command) else command, check=True)
+
+
+def generate_all(wheres, manifest, songs, store_music, data_compilers, font_inputs):
+    """Every generation at once; the digests of each one's entries and of its files beside
+    the program."""
+    chains = [c for w in wheres for c in generation_steps(manifest, songs, w, store_music, data_compilers,
+                                                          font_inputs)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(chains)) as pool:
+        for f in [pool.submit(run_chain, c) for c in chains]:
+            f.result()
+    return [(tree_digests(os.path.join(w, 'files')), tree_digests(os.path.join(w, 'game'))) for w in wheres]
 
 
 def compare(what, a, b):
@@ -55,8 +75,8 @@ def main():
     data_compilers = sys.argv[7:10]
     font_inputs = sys.argv[10:]
     with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
-        files1, game1 = generate(manifest, songs, t1, store_music, data_compilers, font_inputs)
-        files2, game2 = generate(manifest, songs, t2, store_music, data_compilers, font_inputs)
+        (files1, game1), (files2, game2) = generate_all((t1, t2), manifest, songs, store_music,
+                                                       data_compilers, font_inputs)
         archives = []
         for t in (t1, t2):
             out = os.path.join(t, 'Quillon.eplib')

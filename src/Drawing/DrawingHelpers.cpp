@@ -90,11 +90,21 @@ void DrawImagePartCropLimit(SDL_Surface* dst, SDL_Surface* src, int sx, int sy, 
 }
 
 SDL_Surface* CreateBuffer(unsigned w, unsigned h) {
-  SDL_Surface* first = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(w), static_cast<int>(h),
-                                            16, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-  if (first == nullptr) return nullptr;
-  SDL_Surface* buffer = SDL_DisplayFormat(first);
+  // The display format and its settings come from one pixel converted; the buffer is then
+  // made in them at its size, black, with no source of that size beside it while it is made.
+  SDL_Surface* first = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 16, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  SDL_Surface* one = first != nullptr ? SDL_DisplayFormat(first) : nullptr;
   SDL_FreeSurface(first);
+  if (one == nullptr) return nullptr;
+  const SDL_PixelFormat* f = one->format;
+  SDL_Surface* buffer = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(w), static_cast<int>(h), f->BitsPerPixel,
+                                             f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (buffer != nullptr) {
+    if (f->palette != nullptr) SDL_SetColors(buffer, f->palette->colors, 0, f->palette->ncolors);
+    SDL_SetAlpha(buffer, one->flags & (SDL_SRCALPHA | SDL_RLEACCELOK), f->alpha);
+    if (one->flags & SDL_SRCCOLORKEY) SDL_SetColorKey(buffer, one->flags & (SDL_SRCCOLORKEY | SDL_RLEACCELOK), f->colorkey);
+  }
+  SDL_FreeSurface(one);
   return countSurface(buffer);
 }
 
@@ -105,6 +115,16 @@ SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h) {
                                             32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
   if (first == nullptr) return nullptr;
   SDL_Surface* buffer = SDL_ConvertSurface(first, video->format, 0);
+  SDL_FreeSurface(first);
+  return countSurface(buffer);
+}
+
+SDL_Surface* CreateBufferLike(SDL_Surface* like, unsigned w, unsigned h) {
+  if (like == nullptr) return nullptr;
+  SDL_Surface* first = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(w), static_cast<int>(h),
+                                            32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+  if (first == nullptr) return nullptr;
+  SDL_Surface* buffer = SDL_ConvertSurface(first, like->format, SDL_SWSURFACE);
   SDL_FreeSurface(first);
   return countSurface(buffer);
 }

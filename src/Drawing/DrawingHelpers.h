@@ -20,6 +20,10 @@ void DrawImagePartCropLimit(SDL_Surface* dst, SDL_Surface* src, int sx, int sy, 
 SDL_Surface* CreateBuffer(unsigned w, unsigned h);
 // A w x h surface in the video surface's pixel format, for fade effects.
 SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h);
+// A w x h surface in `like`'s pixel format, with neither key nor alpha, for a picture
+// composed once and copied many times: blits into it give the bytes they would give in
+// `like`. The caller frees it; NULL for a null `like`.
+SDL_Surface* CreateBufferLike(SDL_Surface* like, unsigned w, unsigned h);
 
 // One pixel of 1 to 4 bytes, read or written under a lock (RLE-keyed surfaces keep their
 // pixels only then); coordinates outside the surface are ignored (GetPixel gives 0).

@@ -75,12 +75,37 @@ void MinigameMenuScreen::drawFrame(SDL_Surface* target, int menuAlpha, int shado
   drawAt(target, MinigameMenuShadow.get(), 0, 0, shadowAlpha);
 }
 
+// The background with the menu and its shadow at rest changes while the screen lives
+// only in its pixel format: it is composed once in the target's format, where the three
+// blits give the bytes they would give on the target, and then copied whole.
+void MinigameMenuScreen::drawRestingFrame(SDL_Surface* target) {
+  SDL_Surface* composed = restingFrame.get();
+  const SDL_PixelFormat* f = target->format;
+  if (composed == nullptr || composed->format->BitsPerPixel != f->BitsPerPixel || composed->format->Rmask != f->Rmask ||
+      composed->format->Gmask != f->Gmask || composed->format->Bmask != f->Bmask) {
+    SDL_Surface* back = menuBack2.get();
+    restingFrame.reset(back != nullptr ? CreateBufferLike(target, back->w, back->h) : nullptr);
+    composed = restingFrame.get();
+    if (composed == nullptr) {
+      drawFrame(target, 255, 96);
+      return;
+    }
+    // Composed unshaken; the copy is drawn at the shake's offset as each blit would be.
+    const int shake = g_DrawOffset;
+    g_DrawOffset = 0;
+    DrawImage(composed, back, 0, 0);
+    drawFrame(composed, 255, 96);
+    g_DrawOffset = shake;
+  }
+  DrawImage(target, composed, 0, 0);
+}
+
 void MinigameMenuScreen::drawGridView(SDL_Surface* target) {
   const int n = stateFrame;
   const int game = selectedGame();
   const bool unlocked = minigameInfo[game].unlocked != 0;
   const int fade = menuState == 1 ? fadeIn(n, 6) : 255;
-  drawFrame(target, 255, 96);
+  drawRestingFrame(target);
   DrawImage(target, MinigameMenuSelectGame.get(), 40, 55);
   if (menuState == 4) {
     // The title rises to the options' place.
@@ -100,7 +125,7 @@ void MinigameMenuScreen::drawGridView(SDL_Surface* target) {
 void MinigameMenuScreen::drawOptionsView(SDL_Surface* target) {
   const int n = stateFrame;
   const int game = selectedGame();
-  drawFrame(target, 255, 96);
+  drawRestingFrame(target);
   if (menuState != 15) {
     const int panel = menuState == 12 ? fadeOut(n, 7) : 255;
     const int options = menuState == 8 ? fadeOut(n, 7) : panel;
@@ -147,7 +172,7 @@ void MinigameMenuScreen::drawHowToPlay(SDL_Surface* target) {
 }
 
 void MinigameMenuScreen::drawStoryStart(SDL_Surface* target) {
-  drawFrame(target, 255, 96);
+  drawRestingFrame(target);
   DrawImage(target, MinigameMenuHandheld.get(), 192, 52);
   drawDescription(target);
   drawDifficulty(target, selectedGame());

@@ -73,6 +73,7 @@ class MinigameMenuScreen : public Screen {
   OwnedSurface miniReadyImage, miniGoImage, miniFinishImage;
 
   OwnedSurface menuBack2;
+  OwnedSurface restingFrame;  // menuBack2, MinigameMenu and its shadow at rest, composed once
   OwnedSurface MinigameMenu, MinigameMenuShadow, MinigameMenuSelectGame, MinigameMenuHandheld,
       MinigameMenuGameTitle, MinigameCursor, MinigameNameDisabled, MinigameThumbDisabled;
   OwnedSurface MinigameEasy, MinigameNormal, MinigameHard, MinigameClearBox, MinigameRank, MinigameRankLabels;
@@ -118,6 +119,7 @@ class MinigameMenuScreen : public Screen {
   void drawHowToPlay(SDL_Surface* target);
   void drawStoryStart(SDL_Surface* target);
   void drawFrame(SDL_Surface* target, int menuAlpha, int shadowAlpha);
+  void drawRestingFrame(SDL_Surface* target);
   void drawPreview(SDL_Surface* target, bool grid, bool withLarge, bool withRank, int largeAlpha);
   void drawRankMark(SDL_Surface* target);
   void drawDescription(SDL_Surface* target);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Drawing/AnimationEX.h"
+#include "Drawing/FadedText.h"
 #include "Drawing/Owned.h"
 #include "Drawing/TextAnimation.h"
 #include "Drawing/Scenes/ScenePlayer.h"
@@ -83,6 +84,7 @@ class StoryCutScene : public Screen {
   AnimationEX cut6Anims[END_ANIMS];
   bool cut6AnimsLoaded;
   OwnedSurface imgCredits1, imgCredits1Thanks, imgCreditsFrame;
+  FadedText pageText;  // the endings' page text, faded in and out
   bool finished;
 
  private:

@@ -181,7 +181,7 @@ void StoryCutScene::drawFestival(SDL_Surface* target) {
 void StoryCutScene::drawPage(SDL_Surface* target, const char* text, const char* textJPN, int y, int alpha) {
   const unsigned char a = static_cast<unsigned char>(alpha);
   if (textJPN == nullptr) {
-    DrawStringCentered(text, puzzleFontBlack, 160, y, target, a, nullptr);
+    pageText.drawCentered(target, text, puzzleFontBlack, 160, y, alpha);
     return;
   }
   // Centred by hand on the width of its first line.
