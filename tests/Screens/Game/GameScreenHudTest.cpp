@@ -264,6 +264,24 @@ int framesUntil(Step step, int limit = 400) {
   return -1;
 }
 
+TEST_F(ArenaHud, TheReadyBannerShowsEachPictureAsItsStepReachesIt) {
+  // Two draws a picture from the reset, held on counter 14 for 12 more draws, then on
+  // to the last picture in the frame it reports its end.
+  AnimationReset(&animReady);
+  qln_test::DrawRecording recording;
+  for (int f = 1; f <= 33; f++) {
+    SCOPED_TRACE(f);
+    const std::vector<qln_test::Drawn> strip =
+        qln_test::DrawRecording::of(recording.during([&] { arena.DrawReadyAnimation(drawn, 78, 100); }), animReady.image);
+    const bool ended = arena.AdvanceReadyAnimation();
+    ASSERT_EQ(strip.size(), 1u);
+    const int counter = f <= 15 ? f - 1 : f <= 27 ? 14 : f - 13;
+    const int side = animReady.dir == 1 ? animReady.w : animReady.h;
+    EXPECT_EQ((strip[0].sx + strip[0].sy) / side, counter / 2);
+    EXPECT_EQ(ended, f == 33);
+  }
+}
+
 TEST_F(ArenaHud, EachBannerFinishesInItsFrame) {
   // The strips as the game loads them: Ready and Go 11 frames of two draws, Round 18 and
   // its number 16 of one draw; the result banners as in their timings.
