@@ -244,7 +244,9 @@ const char* StoryMapMode::bubbleText() const {
   return look.showNormalObjective ? stage->objective[language()] : specialText(STAGE_iCurrent);
 }
 
-void StoryMapMode::labelAndBeeper(MapStateRefs s) {
+// The bubble's text is measured, the stage label fades and the beeper runs, before the
+// frame draws them.
+void StoryMapMode::bubbleLabelAndBeeper(MapStateRefs s) {
   if (look.bubbleOpen && look.bubbleWidth == 0 && bubbleText() != nullptr) {
     const char* text = bubbleText();
     calculateBubbleWin(text, pictures.statsFont.get(), language() == 1 && text[0] == '\x01', &look.bubbleWidth,
@@ -300,7 +302,7 @@ void StoryMapMode::beforeDraw(MapStateRefs s, MapHost& host, bool special) {
   if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
   heroineStep(s, host);
   if (!layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
-  labelAndBeeper(s);
+  bubbleLabelAndBeeper(s);
 }
 
 void StoryMapMode::afterDraw(MapStateRefs s, MapHost& host) {

@@ -81,7 +81,7 @@ class StoryMapMode {
   void replayKey(MapStateRefs s);
   void accept(MapStateRefs s, MapHost& host);
   void heroineStep(MapStateRefs s, MapHost& host);
-  void labelAndBeeper(MapStateRefs s);
+  void bubbleLabelAndBeeper(MapStateRefs s);
   const char* bubbleText() const;
   MapScene scene(MapStateRefs s, bool special, char* code, int size);
 
