@@ -24,6 +24,25 @@ PAGE = (20, 52, 280, 152)  # where a how-to-play page is drawn, in menu coordina
 WINDOW_AT = (16, 8)
 
 
+# A game plays in the view (20, 52) to (179, 171) and repaints only that: the shelf's pieces
+# the screen lays at x 22 end at the view's right edge, or their last columns would stay
+# beside the game.
+VIEW_RIGHT = 180
+SHELF_PIECES = {'minigamemenu_gamesel_box': 22, 'minigamemenu_gametitlebar': 22}
+
+
+def end_at_view(ctx):
+    """Moves a shelf piece's right edge in to the view's and gives the columns beyond it
+    the shelf's own ground."""
+    at = next((x for name, x in SHELF_PIECES.items() if name in ctx.row.path), None)
+    keep = None if at is None else VIEW_RIGHT - at
+    if keep is None or keep >= ctx.w:
+        return
+    edge = ctx.img.crop((ctx.w - 4, 0, ctx.w, ctx.h))
+    ctx.img.paste(edge, (keep - 4, 0))
+    ImageDraw.Draw(ctx.img).rectangle([keep, 0, ctx.w - 1, ctx.h - 1], fill=safe(ctx.colours['panel']))
+
+
 def _rounded(d, box, radius, fill, edge=None):
     x0, y0, x1, y1 = box
     d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=radius, fill=safe(fill), outline=safe(edge or fill))

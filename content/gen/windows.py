@@ -48,6 +48,11 @@ def panel(d, box, c, radius=4, keyed=True, fill=None, edge=None):
 
 
 def window_look(ctx):
+    _window_look(ctx)
+    handheld.end_at_view(ctx)
+
+
+def _window_look(ctx):
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     style = ctx.get('style', 'panel')
