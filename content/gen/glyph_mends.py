@@ -32,11 +32,11 @@ MENDED = {
     # the 8-pixel face gives the dakuten of its "ヴ" one dot, which reads as the tick of "ウ":
     # the tick moves left to make room for two, as its "ゼ" has them
     # and it fuses the ring of "プ" and "パ" with their strokes, so that they read "フ" and
-    # "ハ": the ring stands apart at the top right corner
+    # "ハ": the ring stands apart at the top right corner, within the face's seven columns
     'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',
                                        '..##...']),
-               'プ': (0, ['......#.', '.###.#.#', '....#.#.', '....#...', '...#....', '..#.....', '.#......']),
-               'パ': (0, ['......#.', '..#..#.#', '..#.#.#.', '..#.#...', '.#...#..', '.#...#..', '#.....#.'])},
+               'プ': (0, ['.....#.', '###.#.#', '...#.#.', '...#...', '..#....', '.#.....', '#......']),
+               'パ': (0, ['.....#.', '..#.#.#', '..#..#.', '..#.#..', '.#...#.', '.#....#', '#.....#'])},
     '9x18': {',': (12, _TAIL), ';': (7, ['....##...', '....##...', '', '', ''] + _TAIL)},
 }
 

@@ -25,17 +25,20 @@ WINDOW_AT = (16, 8)
 
 
 # A game plays in the view (20, 52) to (179, 171) and repaints only that: the shelf's pieces
-# the screen lays at x 22 end at the view's right edge, or their last columns would stay
-# beside the game.
-VIEW_RIGHT = 180
-SHELF_PIECES = {'minigamemenu_gamesel_box': 22, 'minigamemenu_gametitlebar': 22}
+# end within it, or their last columns would stay beside the game. Each piece: the x the
+# screen lays it at, and the x its right edge ends on: the option box and the title bar
+# on the view's edge, the options in the box as far in from its right frame as from its left.
+VIEW_RIGHT = 179
+SHELF_PIECES = {'minigamemenu_gamesel_box': (22, VIEW_RIGHT), 'minigamemenu_gametitlebar': (22, VIEW_RIGHT),
+                'minigamemenu_gamesel_gamestart': (25, VIEW_RIGHT - 3),
+                'minigamemenu_gamesel_howtoplay': (25, VIEW_RIGHT - 3)}
 
 
 def end_at_view(ctx):
     """Moves a shelf piece's right edge in to the view's and gives the columns beyond it
     the shelf's own ground."""
-    at = next((x for name, x in SHELF_PIECES.items() if name in ctx.row.path), None)
-    keep = None if at is None else VIEW_RIGHT - at
+    place = next((p for name, p in SHELF_PIECES.items() if name in ctx.row.path), None)
+    keep = None if place is None else place[1] + 1 - place[0]
     if keep is None or keep >= ctx.w:
         return
     edge = ctx.img.crop((ctx.w - 4, 0, ctx.w, ctx.h))
