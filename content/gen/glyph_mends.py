@@ -22,6 +22,9 @@ MENDED = {
             'V': (0, ['#.#', '#.#', '#.#', '.#.', '.#.']),
             # a C open on the right, where the face's own closes to a cent sign's bars
             'C': (0, ['.##', '#..', '#..', '#..', '.##']),
+            # an l with its flag at the top only, where the face's own foot steps off
+            # diagonally and, edged, reads as a backslash ("Del" as "De\")
+            'l': (0, ['##.', '.#.', '.#.', '.#.', '.#.']),
             ',': (3, ['.#', '##', '#.']), ';': (1, ['.#', '', '.#', '##', '#.'])},
     '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5)},
     '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5)},
