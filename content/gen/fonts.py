@@ -43,6 +43,8 @@ JAPANESE_FACE = {12: 'b12', 14: 'b12', 9: 'misaki'}
 # Letters that are one stroke: where the table gives them less room than their face
 # draws, their stem alone still reads as the letter.
 STROKES = set("iIl1!|'.,:;`\u00ed\u00ec\u00ef\u00ee\u00cd\u00cc")
+# Marks that are dots only; straight-down shadows make them one row shorter.
+DOTS = '.:'
 # The puzzle font's codes 128 and up are marks: the eight block kinds, then buttons.
 MARK_BUTTONS = 'ABLRS+-*'
 
@@ -309,11 +311,25 @@ def text_font_sheet(row, tables):
         width = max(1, room - edge)
         masks[glyph] = times_mark(cw, chh, width, face.height * scale) if (glyph, ch, room) in times \
             else glyph_mask(ch, face, scale, cw, width, goals.get(ch, 0))
+        if shadow == 'down' and ch in DOTS:
+            masks[glyph] = shadow_row_kept(masks[glyph])
     if table.startswith('PUZZLE_FONT'):
         for glyph, (code, advance) in tables[table].items():
             if glyph < cells and 128 <= code < 160:
                 masks[glyph] = mark(code, cw, max(1, advance - 2 - edge))
     return sheet(row, masks, shadow)
+
+
+def shadow_row_kept(m):
+    """A dot one row shorter, so that with its shadow below it stays as wide as it is tall:
+    a square dot with a row of shadow under it reads as a comma's tail."""
+    out = m.copy()
+    px, po = m.load(), out.load()
+    for y in range(1, m.size[1] - 1):
+        for x in range(m.size[0]):
+            if px[x, y] and px[x, y - 1] and not px[x, y + 1]:
+                po[x, y] = 0
+    return out
 
 
 def lower_case_goals(glyphs, face, scale, edge):
