@@ -153,6 +153,7 @@ def glyph_mask(ch, face, scale, cell, width, goal=0):
         # a face taller than the cell keeps every row of ink: only its blank rows go
         top, bottom = g.getbbox()[1], g.getbbox()[3]
         g = g.crop((0, top, g.size[0], bottom))
+    foot = g.getbbox()[3]
     if width < g.size[0]:
         g = narrowed(ch, g, width)
     elif g.size[0] < min(goal, width):
@@ -160,10 +161,11 @@ def glyph_mask(ch, face, scale, cell, width, goal=0):
     # in the middle of its room, so wide advances leave even gaps on both sides
     m.paste(g, ((width - g.size[0]) // 2, (cell - g.size[1]) // 2))
     if ch == 'l' and width == 1:
-        # a lone stroke tells the l from the I by rising above the capitals
+        # a lone stroke tells the l from the I by rising above the capitals; it keeps
+        # standing on the baseline its narrowed-away foot stood on
         px = m.load()
         top = min(y for y in range(cell) if px[0, y])
-        for y in range(max(0, top - 3), top):
+        for y in range(max(0, top - 3), min(cell, (cell - g.size[1]) // 2 + foot)):
             px[0, y] = 1
     return m
 
