@@ -8,7 +8,11 @@ usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES
   at least MIN_DIFFERENT pixels at scale 1;
 - in every sheet, a lower-case letter's advance leaves no more blank columns than half
   the sheet's space;
-- where the pictures outline their words, the counters of "e" and "o" stay clear.
+- where the pictures outline their words, the counters of "e" and "o" stay clear;
+- in every sheet the dots of "." and ":", shadow included, are no taller than wide (a
+  taller one reads as a comma's tail);
+- in every face an "M" joins its stems across only in its top third (lower, the join
+  reads as an "H"'s crossbar).
 """
 import os
 import sys
@@ -71,6 +75,52 @@ def sheet_cells(row, root, table):
     return cells
 
 
+def dots(cell):
+    """The dots of a mark's cell, each its body's pixels (the sheet's first colour, as the
+    cell is read from the top) with the edge pixels lying right of or below them."""
+    px = cell.load()
+    w, h = cell.size
+    body = {(x, y) for y in range(h) for x in range(w) if px[x, y] == 1}
+    pieces = []
+    while body:
+        todo, piece = [body.pop()], set()
+        while todo:
+            x, y = todo.pop()
+            piece.add((x, y))
+            for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if n in body:
+                    body.remove(n)
+                    todo.append(n)
+        edge = {(x + dx, y + dy) for x, y in piece for dx, dy in ((1, 0), (0, 1), (1, 1))
+                if x + dx < w and y + dy < h and px[x + dx, y + dy] > 1}
+        pieces.append(piece | edge)
+    return pieces
+
+
+def tall_dots(cells, name):
+    out = []
+    for ch, tail in (('.', ','), (':', ';')):
+        if ch not in cells or (ch, tail) in NARROWEST.get(name, ()):
+            continue
+        for piece in dots(cells[ch][0]):
+            xs, ys = {x for x, _y in piece}, {y for _x, y in piece}
+            # one pixel with its shadow below is the least a shadowed dot can be
+            if max(ys) - min(ys) > max(max(xs) - min(xs), 1):
+                out.append(ch)
+                break
+    return out
+
+
+def low_m_join(mask):
+    """Whether a row below the M's top third runs inked from stem to stem."""
+    box = mask.getbbox()
+    if box is None:
+        return False
+    px = mask.load()
+    x0, y0, x1, y1 = box
+    return any(all(px[x, y] for x in range(x0, x1)) for y in range(y0, y1) if (y - y0) * 3 >= y1 - y0)
+
+
 def ink_columns(cell):
     box = cell.getbbox()
     return 0 if box is None else box[2] - box[0]
@@ -90,6 +140,8 @@ def sheet_problems(rows, root, tables_path):
                 continue
             if a in cells and b in cells and differing(cells[a][0], cells[b][0]) < MIN_DIFFERENT:
                 problems.append('%s: "%s" and "%s" look alike' % (row.path, a, b))
+        for ch in tall_dots(cells, name):
+            problems.append('%s: the dots of "%s" with their shadow stand taller than wide' % (row.path, ch))
         if name in spaces:
             for ch, (cell, advance) in sorted(cells.items()):
                 # the pen moves by the advance less one
@@ -134,6 +186,8 @@ def picture_problems():
                 da, db = drawn(a, face, style), drawn(b, face, style)
                 if da is not None and db is not None and differing(da, db) < MIN_DIFFERENT:
                     problems.append('face %s, %s: "%s" and "%s" look alike' % (name, style, a, b))
+        if name not in lettering.JAPANESE and face.has('M') and low_m_join(face.mask('M')):
+            problems.append('face %s: "M" joins its stems low, as an "H" does' % name)
         for ch in 'eo':
             plain = drawn(ch, face, 'plain')
             if plain is not None and enclosed_clear(plain) and not enclosed_clear(drawn(ch, face, 'outline')):

@@ -43,6 +43,8 @@ JAPANESE_FACE = {12: 'b12', 14: 'b12', 9: 'misaki'}
 # Letters that are one stroke: where the table gives them less room than their face
 # draws, their stem alone still reads as the letter.
 STROKES = set("iIl1!|'.,:;`\u00ed\u00ec\u00ef\u00ee\u00cd\u00cc")
+# Marks that are dots only; straight-down shadows make them one row shorter.
+DOTS = '.:'
 # The puzzle font's codes 128 and up are marks: the eight block kinds, then buttons.
 MARK_BUTTONS = 'ABLRS+-*'
 
@@ -151,6 +153,7 @@ def glyph_mask(ch, face, scale, cell, width, goal=0):
         # a face taller than the cell keeps every row of ink: only its blank rows go
         top, bottom = g.getbbox()[1], g.getbbox()[3]
         g = g.crop((0, top, g.size[0], bottom))
+    foot = g.getbbox()[3]
     if width < g.size[0]:
         g = narrowed(ch, g, width)
     elif g.size[0] < min(goal, width):
@@ -158,10 +161,11 @@ def glyph_mask(ch, face, scale, cell, width, goal=0):
     # in the middle of its room, so wide advances leave even gaps on both sides
     m.paste(g, ((width - g.size[0]) // 2, (cell - g.size[1]) // 2))
     if ch == 'l' and width == 1:
-        # a lone stroke tells the l from the I by rising above the capitals
+        # a lone stroke tells the l from the I by rising above the capitals; it keeps
+        # standing on the baseline its narrowed-away foot stood on
         px = m.load()
         top = min(y for y in range(cell) if px[0, y])
-        for y in range(max(0, top - 3), top):
+        for y in range(max(0, top - 3), min(cell, (cell - g.size[1]) // 2 + foot)):
             px[0, y] = 1
     return m
 
@@ -309,11 +313,25 @@ def text_font_sheet(row, tables):
         width = max(1, room - edge)
         masks[glyph] = times_mark(cw, chh, width, face.height * scale) if (glyph, ch, room) in times \
             else glyph_mask(ch, face, scale, cw, width, goals.get(ch, 0))
+        if shadow == 'down' and ch in DOTS:
+            masks[glyph] = shadow_row_kept(masks[glyph])
     if table.startswith('PUZZLE_FONT'):
         for glyph, (code, advance) in tables[table].items():
             if glyph < cells and 128 <= code < 160:
                 masks[glyph] = mark(code, cw, max(1, advance - 2 - edge))
     return sheet(row, masks, shadow)
+
+
+def shadow_row_kept(m):
+    """A dot one row shorter, so that with its shadow below it stays as wide as it is tall:
+    a square dot with a row of shadow under it reads as a comma's tail."""
+    out = m.copy()
+    px, po = m.load(), out.load()
+    for y in range(1, m.size[1] - 1):
+        for x in range(m.size[0]):
+            if px[x, y] and px[x, y - 1] and not px[x, y + 1]:
+                po[x, y] = 0
+    return out
 
 
 def lower_case_goals(glyphs, face, scale, edge):
