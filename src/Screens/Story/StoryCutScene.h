@@ -81,6 +81,7 @@ class StoryCutScene : public Screen {
   OwnedSurface cut5Background, cut5Background1, cut5Background2, cut5Mountain, cut5Vaz, cut5Ilvo, cut5IlvoPaint;
   EndingLook ending;
   OwnedSurface cut6Background, cut6Background2, cut6Foreground, cut6Balloons, cut6Slides[END_SLIDES];
+  bool cut6SlideHeld[END_SLIDES] = {};  // loaded (or tried) for the dialogue
   AnimationEX cut6Anims[END_ANIMS];
   bool cut6AnimsLoaded;
   OwnedSurface imgCredits1, imgCredits1Thanks, imgCreditsFrame;
@@ -102,6 +103,7 @@ class StoryCutScene : public Screen {
   void endingPrepare();
   void endingStep();
   void loadEndingPage();
+  void holdShownSlides();
   void removeMap();
   // The line's typing and hold after it is drawn.
   void stepCutDialog();
