@@ -201,6 +201,7 @@ void ArcadeWalk::afterFrame(void* self) { static_cast<ArcadeWalk*>(self)->frame(
 
 void ArcadeWalk::frame() {
   frames++;
+  if (afterEachFrame) afterEachFrame();
   globalScreenManager->drawing = drawing;
   if (keyDown != SDLK_UNKNOWN) {
     if (--keyFramesLeft > 0) return;

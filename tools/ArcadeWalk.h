@@ -87,6 +87,8 @@ class ArcadeWalk {
   // it; false while that frame is not yet worth its picture (a fade still on its way):
   // the walk then holds, pressing nothing, and calls it again after the next frame.
   std::function<bool(const std::string& step)> onStep;
+  // Called after every frame the game runs, before the walk looks at it.
+  std::function<void()> afterEachFrame;
   // Whether frames are drawn (the manager's drawing flag).
   bool drawing = true;
   const bool computerAtEveryMatch;

@@ -9,6 +9,8 @@
 // LANG-boss-NN-STEP.png (110), LANG-end1-NN-STEP.png and LANG-end2-NN-STEP.png.
 // usage: qln_arcade_walk GAME_FOLDER OUT_FOLDER [en|ja [again|third|story|stage|boss|end1|end2]]
 // Under a virtual X server: Xvfb :133 & DISPLAY=:133 qln_arcade_walk build/game out ja
+// With QLN_WALK_PACED=1 in the environment the walk plays at the game's own 30 frames a
+// second, so that SDL's disk audio driver records the mix as a player hears it.
 #include <SDL/SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,12 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "ArcadeWalk.h"
 #include "Engine/SaveFile.h"
 #include "GameRun.h"
 #include "PngFile.h"
+#include "TextInBoxCheck.h"
 
 namespace {
 
@@ -100,9 +104,21 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
     ok = shootPng(DEVICE_SCREEN, path, "qln_arcade_walk") && ok;
     return true;
   };
+  // Every frame's texts against their boxes; a covering transition covers all on purpose.
+  std::set<std::string> misplaced;
+  DrawnPieces drawn;
+  w.afterEachFrame = [&misplaced, &drawn] {
+    const std::string stack = ArcadeWalk::stackText();
+    if (stack.find("Effects/") == std::string::npos)
+      for (const std::string& f : textsOutsideTheirBoxes(drawn.pieces())) misplaced.insert(stack + ": " + f);
+    drawn.clear();
+  };
   // Unpaced: the pictures are the same, and the walk is over in seconds.
-  const int code = w.run(false);
+  const char* paced = std::getenv("QLN_WALK_PACED");
+  const int code = w.run(paced != nullptr && std::strcmp(paced, "1") == 0);
+  drawn.clear();
   for (const std::string& t : w.trace) std::printf("%s\n", t.c_str());
+  for (const std::string& m : misplaced) std::printf("misplaced text: %s\n", m.c_str());
   for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());
   return ok && code == 0 && w.failures.empty();
 }

@@ -3,7 +3,9 @@
 // saves the record as the run left it ("Quillon.esav" in the working folder). This is
 // how stages, minigames and extras are looked at before the map and menus reach them.
 // usage: qln_launch ARCHIVE PREFIX WHAT [ARGUMENT...] [--record FILE] [--keys FILE]
-//                   [--shots 10,40,200] [--lang en|ja]
+//                   [--shots 10,40,200] [--lang en|ja] [--paced]
+// --paced runs the frames at the game's own 30 a second, so that a sound driver that
+// records (SDL's disk driver) hears the mix as a player would.
 // The pictures are PREFIX-FRAME.png; the record and key files are described in
 // RecordPlan.h and KeyScript.h.
 #include <SDL/SDL.h>
@@ -19,6 +21,7 @@
 #include "Data/ExtractLib.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
+#include "FrameRateControl.h"
 #include "KeyPresses.h"
 #include "KeyScript.h"
 #include "LaunchEntries.h"
@@ -38,12 +41,13 @@ struct Options {
   std::string recordFile, keysFile;
   std::set<int> shots = {60};
   int language = 0;
+  bool paced = false;
 };
 
 void usage() {
   std::fprintf(stderr,
                "usage: %s ARCHIVE PREFIX WHAT [ARGUMENT...] [--record FILE] [--keys FILE] "
-               "[--shots 10,40,200] [--lang en|ja]\nWHAT is one of:\n",
+               "[--shots 10,40,200] [--lang en|ja] [--paced]\nWHAT is one of:\n",
                kTool);
   for (const LaunchEntry& e : launchEntries) std::fprintf(stderr, "  %-15s %-17s %s\n", e.name, e.arguments, e.about);
 }
@@ -72,6 +76,10 @@ bool readOptions(int argc, char** argv, Options& o) {
     const std::string& w = words[i];
     if (w.rfind("--", 0) != 0) {
       positional.push_back(w);
+      continue;
+    }
+    if (w == "--paced") {
+      o.paced = true;
       continue;
     }
     if (i + 1 == words.size()) return false;
@@ -155,9 +163,11 @@ int main(int argc, char** argv) {
   const int lastKey = keys.empty() ? 0 : keys.back().frame;
   bool ok = true;
   size_t next = 0;
+  if (o.paced) FrameRateControl_Init(&frameRateControl, 30);
   for (int frame = 1; frame <= std::max(lastShot, lastKey); frame++) {
     for (; next < keys.size() && keys[next].frame == frame; next++) pushKeyEvent(keys[next].key, keys[next].down);
     manager.process();
+    if (o.paced) FrameRateControl_WaitNextFrame(&frameRateControl);
     if (o.shots.count(frame) != 0)
       ok &= shootPng(video, o.prefix + "-" + std::to_string(frame) + ".png", kTool);
   }

@@ -41,7 +41,7 @@ CHARACTERS = {
     'viduv': Character('Viduv', 'ヴィドゥヴ', (130, 96, 60), (60, 40, 30), 'beard'),
     'vovivo': Character('Vovivo', 'ヴォヴィヴォ', (230, 100, 150), (120, 40, 140), 'curls'),
     'rera': Character('Rera', 'レラ', (250, 140, 110), (250, 200, 90), 'ribbon'),
-    'handy': Character('Handy', 'ハンディ', (110, 170, 230), (60, 60, 70), 'antenna'),
+    'handy': Character('Handy', 'ハンディ', (110, 170, 230), (60, 60, 70), 'handheld'),
     'aiba': Character('Aiba', 'アイバ', (170, 170, 176), (90, 70, 60), 'bangs', extra='glasses'),
     'ruzi': Character('Ruzi', 'ルジ', (190, 160, 50), (110, 70, 30), 'bandana'),
     'samurai': Character('Kaseru', 'カセル', (150, 30, 36), (20, 20, 24), 'topknot'),
@@ -69,9 +69,55 @@ def who(key):
 
 # ---- heads -------------------------------------------------------------------------
 
+def handheld_head(d, cx, cy, r, ch, mood, detail=True):
+    """Handy, the talking handheld: the console itself in place of a head, its aerial on
+    top, its face lit on its screen in the mood, the pad and two buttons below."""
+    body, dark = safe(ch.clothes), safe(shade(ch.clothes, 0.45))
+    x0, y0, x1, y1 = cx - r * 0.95, cy - r * 1.05, cx + r * 0.95, cy + r * 1.35
+    d.line([cx + r * 0.5, y0, cx + r * 0.8, y0 - r * 0.7], fill=dark, width=max(1, int(r * 0.12)))
+    d.ellipse([cx + r * 0.65, y0 - r * 0.9, cx + r * 0.95, y0 - r * 0.6], fill=safe((250, 220, 60)))
+    d.rounded_rectangle([x0, y0, x1, y1], radius=max(1, int(r * 0.25)), fill=body, outline=dark)
+    sx0, sy0, sx1, sy1 = x0 + r * 0.22, y0 + r * 0.22, x1 - r * 0.22, cy + r * 0.45
+    d.rectangle([sx0, sy0, sx1, sy1], fill=safe((40, 60, 40)), outline=dark)
+    if not detail:
+        return
+    glow = safe((150, 240, 150))
+    scx, scy = (sx0 + sx1) / 2, (sy0 + sy1) / 2
+    er = max(1.0, r * 0.1)
+    for ex in (scx - r * 0.32, scx + r * 0.32):
+        ey = scy - r * 0.12
+        if mood == 'happy':
+            d.arc([ex - er * 1.6, ey - er, ex + er * 1.6, ey + er * 1.8], 200, 340, fill=glow, width=max(1, int(er)))
+        elif mood == 'angry':
+            d.line([ex - er * 1.6, ey - er * (1.6 if ex < scx else 0.2), ex + er * 1.6, ey - er * (0.2 if ex < scx else 1.6)],
+                   fill=glow, width=max(1, int(er)))
+            d.rectangle([ex - er * 0.8, ey, ex + er * 0.8, ey + er * 1.4], fill=glow)
+        elif mood == 'sad':
+            d.rectangle([ex - er * 1.2, ey + er * 0.2, ex + er * 1.2, ey + er * 1.0], fill=glow)
+        else:
+            d.rectangle([ex - er * 0.8, ey - er, ex + er * 0.8, ey + er], fill=glow)
+    my, mw = scy + r * 0.3, r * 0.28
+    if mood == 'happy':
+        d.chord([scx - mw, my - mw * 0.6, scx + mw, my + mw * 0.7], 0, 180, fill=glow)
+    elif mood in ('sad', 'angry'):
+        d.arc([scx - mw, my, scx + mw, my + mw], 200, 340, fill=glow, width=max(1, int(r * 0.08)))
+    else:
+        d.line([scx - mw * 0.7, my, scx + mw * 0.7, my], fill=glow, width=max(1, int(r * 0.07)))
+    # the pad and the two buttons
+    py = cy + r * 0.9
+    arm = max(1.0, r * 0.12)
+    d.rectangle([x0 + r * 0.35 - arm * 2.5, py - arm, x0 + r * 0.35 + arm * 2.5, py + arm], fill=dark)
+    d.rectangle([x0 + r * 0.35 - arm, py - arm * 2.5, x0 + r * 0.35 + arm, py + arm * 2.5], fill=dark)
+    for bx, by in ((x1 - r * 0.55, py + arm), (x1 - r * 0.3, py - arm)):
+        d.ellipse([bx - arm * 1.3, by - arm * 1.3, bx + arm * 1.3, by + arm * 1.3], fill=safe((200, 50, 60)))
+
+
 def head(d, cx, cy, r, ch, mood='calm', facing=1, detail=True):
     """A head of radius r centred at (cx, cy): the face, the mood in brows and mouth, and the
     character's hair and head mark. facing 1 looks right, -1 left."""
+    if ch.mark == 'handheld':
+        handheld_head(d, cx, cy, r, ch, mood, detail)
+        return
     hair, skin = safe(ch.hair), safe(ch.skin)
     line = safe(shade(ch.skin, 0.45))
     m = ch.mark
@@ -130,11 +176,6 @@ def head(d, cx, cy, r, ch, mood='calm', facing=1, detail=True):
         bx, by = cx - facing * r * 0.6, cy - r * 1.0
         d.polygon([(bx, by), (bx - r * 0.6, by - r * 0.45), (bx - r * 0.6, by + r * 0.45)], fill=safe((230, 50, 80)))
         d.polygon([(bx, by), (bx + r * 0.6, by - r * 0.45), (bx + r * 0.6, by + r * 0.45)], fill=safe((230, 50, 80)))
-    elif m == 'antenna':
-        d.chord([cx - r, cy - r, cx + r, cy + r * 0.1], 180, 360, fill=hair)
-        d.line([cx, cy - r, cx + facing * r * 0.3, cy - r * 1.8], fill=hair, width=max(1, int(r * 0.15)))
-        d.ellipse([cx + facing * r * 0.3 - r * 0.25, cy - r * 2.05, cx + facing * r * 0.3 + r * 0.25, cy - r * 1.55],
-                  fill=safe((250, 220, 60)))
     elif m == 'bandana':
         d.chord([cx - r, cy - r, cx + r, cy + r * 0.1], 180, 360, fill=safe((210, 50, 50)))
         d.polygon([(cx - facing * r, cy - r * 0.5), (cx - facing * r * 1.6, cy - r * 0.2), (cx - facing * r * 1.5, cy + r * 0.2)],
@@ -220,6 +261,13 @@ def portrait(img, box, ch, mood='calm', facing=1, keyed=True, ground=None, zoom=
     cx, cy = w / 2, h * 0.36
     if head_at is not None:
         cx, cy, r = head_at
+    if ch.mark == 'handheld':
+        # the handheld is all of Handy: drawn larger, with no body under it
+        head(d, cx, h * 0.5, r * 1.15, ch, mood, 1)
+        if facing < 0:
+            part = part.transpose(Image.FLIP_LEFT_RIGHT)
+        paste_keyed(img, part, (x0, y0))
+        return
     body = safe(ch.clothes)
     d.rounded_rectangle([cx - r * 1.75, cy + r * 0.95, cx + r * 1.75, h + r], radius=int(r * 0.8), fill=body,
                         outline=safe(shade(ch.clothes, 0.5)))

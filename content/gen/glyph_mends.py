@@ -1,7 +1,7 @@
 """Letters drawn anew where the free faces' own look alike at the size the game shows them:
 at four to eight pixels high "M" and "W" are an "H" with one pixel more and "V" a "U" with
-its corners cut, in most faces "l" is an "I" without one serif, and the smallest commas
-are a full stop and one pixel. Each mended letter keeps its face's height and baseline.
+its corners cut, in most faces "l" is an "I" without one serif, "6" is an "8" with two
+pixels gone, and the smallest commas are a full stop and one pixel. Each mended letter keeps its face's height and baseline.
 """
 from PIL import Image
 
@@ -13,15 +13,22 @@ _V5 = ['#...#', '#...#', '#...#', '.#.#.', '.#.#.', '..#..']
 # The comma's tail one pixel longer than the face's own, which is the full stop's dot
 # with two pixels more.
 _TAIL = ['....##...', '....##...', '.....#...', '....#....', '...#.....']
+# a 6 whose top curls in from the right, where the faces' own is an 8 with two pixels gone
+_SIX5 = ['..##', '.#..', '#...', '###.', '#..#', '.##.']
 MENDED = {
     '4x6': {'M': (0, ['#...#', '##.##', '#.#.#', '#...#', '#...#']),
             'W': (0, ['#...#', '#...#', '#.#.#', '##.##', '#...#']),
             'N': (0, ['#..#', '##.#', '#.##', '#..#', '#..#']),
             'V': (0, ['#.#', '#.#', '#.#', '.#.', '.#.']),
+            # a C open on the right, where the face's own closes to a cent sign's bars
+            'C': (0, ['.##', '#..', '#..', '#..', '.##']),
             ',': (3, ['.#', '##', '#.']), ';': (1, ['.#', '', '.#', '##', '#.'])},
-    '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5)},
-    '5x8': {'M': (1, _M5), 'V': (1, _V5)},
-    'b10': {'M': (2, _M5), 'V': (2, _V5)},
+    '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5)},
+    '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5)},
+    # the 10-pixel face's "る" ends in a hook with no loop, as its "ら" does: the loop drawn
+    'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5),
+            'る': (1, ['..#####', '.....#.', '....#..', '...####', '..#....#', '.#.....#', '...##..#',
+                      '..#..##.', '...##...'])},
     # the 8-pixel face gives the dakuten of its "ヴ" one dot, which reads as the tick of "ウ":
     # the tick moves left to make room for two, as its "ゼ" has them
     'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',

@@ -67,6 +67,8 @@ RULES = [
     (r'racer_bar|samurai_gauge', 'gauge', {}),
     (r'/burst/9_', 'symbol', {'symbol': 'burst', 'motion': 'grow'}),
     (r'result_winner_banner_strip', 'words', {'plate': 'none', 'winner': 'ribbon'}),
+    # the win is drawn over the winner's blocks, seen through: a solid plate keeps it read
+    (r'you_win_banner_animyouwin', 'words', {'motion': 'grow', 'plate': 'panel'}),
     (r'_banner_anim|banner_strip_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
     # a pop-up's label slides in whole; the totals grow in and shrink away
     (r'small_combo_total_label', 'words', {'motion': 'flash', 'plate': 'none'}),

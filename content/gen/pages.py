@@ -24,12 +24,14 @@ def picture(img, box, place, who=(), seed=0, mood='open', things=(), poses=None)
     scenes.paint(img, box, place, mood=mood, seed=seed)
     rnd = random.Random(seed)
     n = len(who)
+    centres = []
     for k, key in enumerate(who):
         ch = figures.who(key)
         if ch is None:
             continue
         fw = min(h * 0.7, w / max(1, n) * 0.9)
         cx = x0 + w * (k + 1) / (n + 1)
+        centres.append(cx)
         fb = (int(cx - fw / 2), int(y1 - fw - h * 0.04), int(cx + fw / 2), int(y1 - h * 0.04))
         pose = (poses or ['stand', 'wave', 'cheer', 'stand'])[k % len(poses or ['stand', 'wave', 'cheer', 'stand'])]
         figures.figure(img, fb, ch, pose, t=0.5, k=rnd.randint(0, 3), facing=1 if cx < x0 + w / 2 else -1)
@@ -37,6 +39,11 @@ def picture(img, box, place, who=(), seed=0, mood='open', things=(), poses=None)
         s = max(8, min(w, h) // 5)
         x = x0 + int(w * rnd.uniform(0.1, 0.8))
         y = y0 + int(h * rnd.uniform(0.1, 0.4))
+        if centres:
+            # beside the figures, never over a face: the place in the upper band, between
+            # them or by the edges, that lies furthest from every figure
+            spots = [x0 + int(w * t) for t in (0.06, 0.2, 0.35, 0.5, 0.65, 0.8)] + [x1 - s - int(w * 0.06)]
+            x = max(spots, key=lambda sx: min(abs(sx + s / 2 - c) for c in centres))
         symbols.draw(img, (x, y, x + s, y + s), name, symbols.symbol_colours((250, 220, 90)))
 
 
@@ -148,10 +155,10 @@ HOWTO_PAGES = {
         ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
          (None, 'Each turn adds one more.', 'ターンごとに ひとつ ふえる')),
-        ((('arrow', 'up'), 'Y  (green)', 'Y（みどり）'),
-         (('arrow', 'down'), 'X  (blue)', 'X（あお）'),
-         (('arrow', 'left'), 'A  (red)', 'A（あか）'),
-         (('arrow', 'right'), 'B  (yellow)', 'B（きいろ）')),
+        ((('arrow', 'up'), 'Up: lamp Y (green)', 'うえ： Yの ランプ（みどり）'),
+         (('arrow', 'down'), 'Down: lamp X (blue)', 'した： Xの ランプ（あお）'),
+         (('arrow', 'left'), 'Left: lamp A (red)', 'ひだり： Aの ランプ（あか）'),
+         (('arrow', 'right'), 'Right: lamp B (yellow)', 'みぎ： Bの ランプ（きいろ）')),
     ),
     4: (
         ((None, 'Rera flies up to the sky.', 'レラが 空へ とんでいく'),
@@ -159,6 +166,7 @@ HOWTO_PAGES = {
          (None, 'Land her on the target!', 'まとの上に おりよう！')),
         ((('arrow', 'left'), 'Hold: push left', 'おすと ひだりへ'),
          (('arrow', 'right'), 'Hold: push right', 'おすと みぎへ'),
+         (None, 'Held longer, it pushes harder', 'ながく おすほど つよく おす'),
          (('letter', 'Q'), 'Lock it when it lights', 'カギが 出たら ロック'),
          (None, 'In the green: landed!', 'みどりなら せいこう！')),
     ),
@@ -540,7 +548,7 @@ def language_picture(ctx):
                             outline=safe(lighten(c['panel'], 0.35)))
         lettering.draw(img, (CURSOR_X + 14, y - 6, 240, y + 15), text, (255, 255, 255), c['outline'], bold=True,
                        max_scale=2, align='left')
-    lettering.draw(img, (64, 186, 256, 206), '← → : choose / えらぶ   Enter : OK', c['ink'], None, style='plain')
+    lettering.draw(img, (64, 186, 256, 206), '↑ ↓ : choose / えらぶ   Enter : OK', c['ink'], None, style='plain')
 
 
 def roller_still(img, box, place, seed):

@@ -83,8 +83,8 @@ def background(ctx):
     symbols.draw(img, (198, 158, 207, 167), 'purse', symbols.symbol_colours((240, 110, 140)))
     lettering.draw(img, (210, 145, 250, 156), 'PRICE', PAPER, style='plain', align='left')
     lettering.draw(img, (210, 158, 250, 169), 'PURSE', PAPER, style='plain', align='left')
-    # the description of the selected item
-    board(d, (18, 184, 302, 214))
+    # the description of the selected item: two lines from y 190, their descenders inside
+    board(d, (18, 183, 302, 221))
 
 
 def window(ctx):
@@ -95,6 +95,8 @@ def window(ctx):
     # the price's plate, dark under the gold figures
     d.rectangle([188, 12, 234, 29], fill=safe(INK), outline=safe(PAPER_EDGE))
     d.line([6, 34, w - 8, 34], fill=safe(PAPER_EDGE))
+    # the offer line from y 122, with room under it: the window, drawn at y 64, also
+    # covers the short description under it whole rather than cutting its lines
     d.line([6, 118, w - 8, 118], fill=safe(PAPER_EDGE))
 
 

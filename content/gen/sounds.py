@@ -120,11 +120,12 @@ def voice(row):
 
 
 # loudness of each role, as the root mean square of the sounding part, full scale 1
-LOUDNESS = {'reward': 0.17, 'play': 0.14, 'menu': 0.115, 'ambient': 0.085}
-# The loudest usual overlap is a song with two effects on top of it: the songs peak at
-# 0.6 of full scale and play at half volume, the effects at full volume, so two effects
-# of at most this peak keep the mix under -1 dBFS, with room for the songs' encoding.
-CEILING = 0.28
+LOUDNESS = {'reward': 0.096, 'play': 0.08, 'menu': 0.066, 'ambient': 0.048}
+# The songs peak at 0.6 of full scale and play at half volume, the effects at full
+# volume. A special clear in a match, or a battle of two boards, sounds three or four
+# effects at once on top of the song: effects of at most this peak keep such a mix under
+# -1 dBFS, with room for the songs' encoding.
+CEILING = 0.15
 
 
 def sounding_rms(s):

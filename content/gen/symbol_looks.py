@@ -154,9 +154,11 @@ def symbol_look(ctx):
             part = canvas.scratch(fw, fh)
             dirn = direction
             if direction == 'pair':
-                # two arrows pointing apart, left and right
-                draw(part, (0, 0, fw // 3, fh), name, col, 'left')
-                draw(part, (fw - fw // 3, 0, fw, fh), name, col, 'right')
+                # two arrows pointing apart, at the very ends, clear of the words of the
+                # plate they stand on
+                tip = max(5, fh * 3 // 4)
+                draw(part, (0, 0, tip, fh), name, col, 'left')
+                draw(part, (fw - tip, 0, fw, fh), name, col, 'right')
             else:
                 draw(part, (0, 0, fw, fh), name, col, dirn, inset)
                 if ctx.get('style') == 'plus':
@@ -255,13 +257,29 @@ def press_head(img, box, c, t):
 
 
 def board_cursor(img, box):
-    """The cursor's diamond around the four blocks it turns."""
+    """The cursor's diamond: its corners on the centres of the four blocks a turn moves.
+
+    The board draws the picture 2 pixels up and left of the left block's corner, so that
+    block's centre is at (10, 18), the middle column's two at (26, 10) and (26, 26), and the
+    right block's at (42, 18)."""
     d = ImageDraw.Draw(img)
-    x0, y0, x1, y1 = box
-    cx, cy = (x0 + x1 - 1) / 2, (y0 + y1 - 1) / 2
-    rx, ry = (x1 - x0) / 2 - 1, (y1 - y0) / 2 - 1
-    for k, col in ((0, (40, 30, 0)), (1, (255, 255, 255)), (2, (255, 210, 40))):
-        d.polygon([(cx, cy - ry + k), (cx + rx - k, cy), (cx, cy + ry - k), (cx - rx + k, cy)], outline=col)
+    x0, y0 = box[0], box[1]
+    corners = [(x0 + 10, y0 + 18), (x0 + 26, y0 + 10), (x0 + 42, y0 + 18), (x0 + 26, y0 + 26)]
+    cx, cy = x0 + 26, y0 + 18
+
+    def ring(grow, col):
+        pts = []
+        for x, y in corners:
+            dx = 0 if x == cx else (grow * 2 if x > cx else -grow * 2)
+            dy = 0 if y == cy else (grow if y > cy else -grow)
+            pts.append((x + dx, y + dy))
+        d.polygon(pts, outline=col)
+
+    for grow, col in ((2, (40, 30, 0)), (1, (255, 210, 40)), (0, (255, 255, 255)), (-1, (40, 30, 0))):
+        ring(grow, col)
+    # A dot on each centre, where the turn's four blocks meet the frame.
+    for x, y in corners:
+        d.rectangle([x - 1, y - 1, x + 1, y + 1], fill=(255, 255, 255), outline=(40, 30, 0))
 
 
 def block_look(ctx):

@@ -16,7 +16,8 @@ import symbols
 from palette import MAGENTA, lighten, mix, safe, shade
 
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
-PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 148), (212, 2, 96, 48)],
+# The making-of's list paper reaches below its condition line (y 188 to about 201).
+PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 156), (212, 2, 96, 48)],
                    'textbox_placement': [(20, 52, 280, 148)],
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
                    'slidebar': [(0, 40, 320, 160)]}

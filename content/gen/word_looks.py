@@ -260,15 +260,22 @@ def words_look(ctx):
         x0, y0, x1, y1 = boxes[0]
         k = len(texts)
         boxes = [(x0, y0 + (y1 - y0) * i // k, x1, y0 + (y1 - y0) * (i + 1) // k) for i in range(k)]
+    pad = 0  # room kept between the words and the edge of their card
     tints = [TINTS[t] for t in ctx.get('tints', ctx.get('tint', '')).split(',') if t]
     if style in ('name', 'name_tab') and ctx.get('who'):
         ch = figures.who(ctx.get('who'))
         if ch is not None:
             tints = [shade(ch.clothes, 0.75)]
     if ctx.get('region'):
+        # only this part of the picture is shown: a framed card, the words well inside it
         x, y, rw, rh = (int(v) for v in ctx.get('region').split(','))
         scenes.paint(ctx.img, (0, 0, ctx.w, ctx.h), 'night', mood='dim', seed=ctx.seed())
-        boxes = [(x, y, x + rw, y + rh)]
+        d = ImageDraw.Draw(ctx.img)
+        d.rounded_rectangle([x + 4, y + 4, x + rw - 5, y + rh - 5], radius=6, outline=safe(ctx.colours['accent']),
+                            width=2)
+        margin = max(10, min(rw, rh) // 8)
+        boxes = [(x + margin, y + margin, x + rw - margin, y + rh - margin)]
+        pad = margin // 2
     if ctx.get('inside'):
         # the words on part of each frame: the rest stays see-through for what the screen
         # draws beside or over them
@@ -294,6 +301,8 @@ def words_look(ctx):
             box = hugging(box, text, int(ctx.get('band', 14)), bold)
         inner = plate(ctx.img, box, style, ctx.colours, ctx.keyed, state, tints[i % len(tints)] if tints else None)
         inner = plate_parts(ctx, box, inner)
+        if pad:
+            inner = (inner[0] + pad, inner[1] + pad, inner[2] - pad, inner[3] - pad)
         if not text:
             # a speaker nobody sees: the tab alone
             continue

@@ -15,6 +15,8 @@ class DrawWatcher {
                        int y, int alpha) = 0;
   // A text placed at (x, y): the left end, the centre or the right end as it was aligned.
   virtual void text(const SDL_Surface* dst, const std::string& text, int x, int y, int alpha) = 0;
+  // One letter of a text: the cell (sx, sy, w, h) of the glyph sheet placed at (x, y).
+  virtual void glyph(const SDL_Surface*, const SDL_Surface*, int, int, int, int, int, int) {}
 };
 
 extern DrawWatcher* g_DrawWatcher;

@@ -196,6 +196,7 @@ int DrawCharacter(char c, Font* font, int x, int y, SDL_Surface* dst) {
     SDL_Rect src = {static_cast<Sint16>(glyph % font->perRow * font->cell),
                     static_cast<Sint16>(glyph / font->perRow * font->cell), font->cell, font->cell};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    if (g_DrawWatcher != nullptr) g_DrawWatcher->glyph(dst, font->font_image, src.x, src.y, src.w, src.h, x, y);
     SDL_BlitSurface(font->font_image, &src, dst, &at);
   }
   return advance;
@@ -224,6 +225,7 @@ int DrawCharacterUTF(unsigned code, FontUTF8* font, int x, int y, SDL_Surface* d
     SDL_Rect src = {static_cast<Sint16>(glyph % font->perRow * font->cellW),
                     static_cast<Sint16>(glyph / font->perRow * font->cellH), font->cellW, font->cellH};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    if (g_DrawWatcher != nullptr) g_DrawWatcher->glyph(dst, sheet, src.x, src.y, src.w, src.h, x, y);
     SDL_BlitSurface(sheet, &src, dst, &at);
   }
   return font->cellW;

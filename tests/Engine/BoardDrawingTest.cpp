@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -165,6 +167,61 @@ TEST_F(BoardDrawing, CursorAtBothParities) {
     DrawImage(expected, sprCursor, x, y);
     expectArea(x - 8, y - 8, sprCursor->w + 16, sprCursor->h + 16, "cursor column " + std::to_string(t.col));
   }
+}
+
+// At every place the cursor may stand, the blocks a turn moves are found by turning them,
+// and the diamond drawn there has its four corners on those blocks' centres.
+TEST_F(BoardDrawing, CursorDiamondFramesTheBlocksItTurns) {
+  const int patternKinds[6] = {KIND_FIRE, KIND_WATER, KIND_WOOD, KIND_METAL, KIND_EARTH, KIND_INERT};
+  int parities[2] = {0, 0};
+  for (int col = 0; col <= BOARD_COLS - 3; col++) {
+    for (int row = cursorRowMin(&b, col); row <= cursorRowMax(&b, col); row++) {
+      // The turned cells: the ones whose block changed. No two blocks of a diamond match.
+      inertBoard(&b, 0, LEVEL_NORMAL);
+      for (int r = 0; r < BOARD_ROWS; r++)
+        for (int c = 0; c < BOARD_COLS; c++) b.kind[r][c] = patternKinds[2 * (c % 3) + r % 2];
+      b.cursorCol = col;
+      b.cursorRow = row;
+      const PuzzleBoard before = b;
+      cursorFlipR(&b);
+      std::vector<std::pair<int, int>> centres;
+      for (int r = 0; r < BOARD_ROWS; r++)
+        for (int c = 0; c < BOARD_COLS; c++)
+          if (b.kind[r][c] != before.kind[r][c]) centres.push_back({cellX(c) + 8, cellY(r, c) + 8});
+      const std::string where = "cursor " + std::to_string(col) + "," + std::to_string(row);
+      ASSERT_EQ(centres.size(), 4u) << where;
+
+      // The diamond as drawn on an empty board: the extremes of the pixels it changes.
+      emptyBoard();
+      b.cursorCol = col;
+      b.cursorRow = row;
+      draw(false);
+      std::vector<unsigned> without;
+      for (int y = 0; y < drawn->h; y++)
+        for (int x = 0; x < drawn->w; x++) without.push_back(GetPixel(drawn, x, y));
+      draw(true);
+      int left = 9999, right = -1, top = 9999, bottom = -1;
+      for (int y = 0; y < drawn->h; y++)
+        for (int x = 0; x < drawn->w; x++)
+          if (GetPixel(drawn, x, y) != without[y * drawn->w + x]) {
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+          }
+      ASSERT_GE(right, 0) << where << ": no cursor drawn";
+      const double midX = (left + right) / 2.0, midY = (top + bottom) / 2.0;
+      const double halfW = (right - left) / 2.0, halfH = (bottom - top) / 2.0;
+      for (const auto& [x, y] : centres) {
+        // Inside the diamond, and no further than its frame's width from the outline.
+        const double reach = std::abs(x - midX) / halfW + std::abs(y - midY) / halfH;
+        EXPECT_LE(reach, 1.0) << where << ": turned block at " << x << "," << y << " outside the diamond";
+        EXPECT_GE(reach, 0.75) << where << ": turned block at " << x << "," << y << " far inside the corner";
+        EXPECT_NE(GetPixel(drawn, x, y), without[y * drawn->w + x]) << where << ": no frame on the block's centre " << x << "," << y;
+      }
+      parities[col % 2]++;
+    }
+  }
+  EXPECT_GT(parities[0], 0);
+  EXPECT_GT(parities[1], 0);
 }
 
 TEST_F(BoardDrawing, PressRowsAndHead) {

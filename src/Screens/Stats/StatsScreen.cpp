@@ -69,7 +69,7 @@ StatsScreen::StatsScreen()
       puzzleDigits(loadKeyed(PLIB_sprites_stats_stats_top_bar_puzzle_stages_png)),
       medals(load(PLIB_sprites_stats_stats_top_bar_medals_png)),
       generalWindow(load(PLIB_sprites_stats_stats_window_general_png)),
-      longBar(load(PLIB_sprites_stats_stats_top_map_percentage_long_png)),
+      longBar(loadKeyed(PLIB_sprites_stats_stats_top_map_percentage_long_png)),
       shortBar(load(PLIB_sprites_stats_stats_top_map_percentage_short_png)),
       barMarker(load(PLIB_sprites_stats_stats_top_map_percentage_marker_png)),
       topMap(load(PLIB_sprites_stats_stats_top_map_png)),

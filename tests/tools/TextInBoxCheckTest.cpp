@@ -1,0 +1,92 @@
+// The text-in-box check over small planted frames: a text inside a framed box passes; one
+// on the box's frame, one hanging below it and one covered by a picture drawn after it
+// are each found, and a background or a scene-sized layer counts as no box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/Font.h"
+#include "Drawing/FontPresets.h"
+#include "TextInBoxCheck.h"
+#include "support/BuiltArchiveFixture.h"
+
+namespace {
+
+class TextInBoxCheck : public qln_test::DrawnPictureTest {
+ protected:
+  void SetUp() override {
+    DrawnPictureTest::SetUp();
+    font = CreateDebugFont();
+    ASSERT_NE(font, nullptr);
+    // An 80 x 24 box: a plain blue ground in a 2-pixel white frame.
+    box = CreateBuffer(80, 24);
+    SDL_FillRect(box, nullptr, SDL_MapRGB(box->format, 250, 250, 250));
+    SDL_Rect ground{2, 2, 76, 20};
+    SDL_FillRect(box, &ground, SDL_MapRGB(box->format, 40, 40, 120));
+    patch = CreateBuffer(12, 12);
+    SDL_FillRect(patch, nullptr, SDL_MapRGB(patch->format, 200, 30, 30));
+    background = CreateBuffer(320, 240);
+    SDL_FillRect(background, nullptr, SDL_MapRGB(background->format, 10, 60, 10));
+  }
+  void TearDown() override {
+    FreeFont(font);
+    SDL_FreeSurface(box);
+    SDL_FreeSurface(patch);
+    SDL_FreeSurface(background);
+    DrawnPictureTest::TearDown();
+  }
+
+  Font* font = nullptr;
+  SDL_Surface* box = nullptr;
+  SDL_Surface* patch = nullptr;
+  SDL_Surface* background = nullptr;
+};
+
+TEST_F(TextInBoxCheck, FindsTextsOnFramesBelowBoxesAndUnderLaterPictures) {
+  const struct {
+    const char* what;
+    int textX, textY;
+    bool patchOver;  // a small picture drawn over the text's first letter afterwards
+    const char* found;  // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"inside", 106, 106, false, nullptr},
+      {"on the bottom frame", 106, 116, false, "inner area"},
+      {"its lower part over the frame and below", 106, 114, false, "inner area"},
+      {"on the left frame", 100, 106, false, "inner area"},
+      {"covered afterwards", 106, 106, true, "covered"},
+  };
+  for (const auto& t : cases) {
+    SDL_FillRect(drawn, nullptr, 0);
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    DrawImage(drawn, box, 100, 100);
+    DrawString("MWb", font, t.textX, t.textY, drawn, nullptr);
+    if (t.patchOver) DrawImage(drawn, patch, t.textX, t.textY);
+    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
+    if (t.found == nullptr) {
+      EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
+    } else {
+      ASSERT_EQ(findings.size(), 1u) << t.what;
+      EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
+    }
+  }
+}
+
+// A text on the background alone, or under a picture of a quarter of the screen sliding
+// over the scene, is nobody's fault.
+TEST_F(TextInBoxCheck, BackgroundsAndSceneLayersAreNoBoxes) {
+  SDL_Surface* layer = CreateBuffer(200, 120);
+  SDL_FillRect(layer, nullptr, SDL_MapRGB(layer->format, 90, 90, 90));
+  {
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    DrawString("MWb", font, 10, 10, drawn, nullptr);
+    DrawImage(drawn, layer, 0, 0);
+    EXPECT_TRUE(textsOutsideTheirBoxes(record.pieces()).empty());
+  }
+  SDL_FreeSurface(layer);
+}
+
+}  // namespace

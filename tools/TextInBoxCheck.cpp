@@ -1,0 +1,227 @@
+#include "TextInBoxCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/SurfaceLock.h"
+
+namespace {
+
+struct Box {
+  int left, top, right, bottom;  // right and bottom exclusive
+  bool empty() const { return right <= left || bottom <= top; }
+  bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  bool within(const Box& o) const { return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom; }
+};
+
+Box meet(const Box& a, const Box& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+Box landed(const DrawnPiece& p) {
+  const Box whole{p.x, p.y, p.x + p.from.w, p.y + p.from.h};
+  const Box clip{p.clip.x, p.clip.y, p.clip.x + p.clip.w, p.clip.y + p.clip.h};
+  return meet(whole, clip);
+}
+
+// The source pixel under target point (x, y) of a piece, and whether it shows.
+unsigned sourcePixel(const DrawnPiece& p, int x, int y) {
+  return GetPixel(p.source, p.from.x + (x - p.x), p.from.y + (y - p.y));
+}
+bool shows(const DrawnPiece& p, int x, int y) {
+  const SDL_PixelFormat* f = p.source->format;
+  const unsigned pixel = sourcePixel(p, x, y);
+  if ((p.source->flags & SDL_SRCCOLORKEY) && pixel == f->colorkey) return false;
+  if (f->Amask != 0 && (p.source->flags & SDL_SRCALPHA) && (pixel & f->Amask) == 0) return false;
+  return true;
+}
+
+// A picture as big as the target (a background, a fade) is no box; one of a quarter of it
+// or more (a layer sliding over the scene, a portrait) covers texts by design.
+bool fullSize(const DrawnPiece& p) { return p.from.w >= p.target->w && p.from.h >= p.target->h; }
+bool sceneLayer(const DrawnPiece& p) { return p.from.w * p.from.h * 4 >= p.target->w * p.target->h; }
+
+// The shown pixels of a glyph, as a box on the target (empty for a space).
+Box inkOf(const DrawnPiece& g) {
+  const Box area = landed(g);
+  Box ink{area.right, area.bottom, area.left, area.top};
+  SurfaceLock lock(g.source);
+  if (!lock.ok()) return Box{0, 0, 0, 0};
+  for (int y = area.top; y < area.bottom; y++)
+    for (int x = area.left; x < area.right; x++)
+      if (shows(g, x, y)) ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+  return ink;
+}
+
+// A box less its frame: from each side, along the line through (x, y), the pixels that
+// differ from the box's ground, at most a quarter of the box's size.
+Box innerArea(const DrawnPiece& p, int x, int y, unsigned fill) {
+  const Box b = landed(p);
+  SurfaceLock lock(p.source);
+  if (!lock.ok()) return b;
+  auto run = [&](int fromX, int fromY, int dx, int dy, int cap) {
+    int n = 0;
+    while (n < cap && sourcePixel(p, fromX + dx * n, fromY + dy * n) != fill) n++;
+    return n == cap ? 0 : n;
+  };
+  const int capW = std::max(1, (b.right - b.left) / 4), capH = std::max(1, (b.bottom - b.top) / 4);
+  const int px = p.x, py = p.y, pr = p.x + p.from.w - 1, pb = p.y + p.from.h - 1;
+  return {px + run(px, y, 1, 0, capW), py + run(x, py, 0, 1, capH), pr + 1 - run(pr, y, -1, 0, capW),
+          pb + 1 - run(x, pb, 0, -1, capH)};
+}
+
+// A box is a picture with a plain ground: one colour holds half of its shown pixels.
+// The colour, or none for a picture that is no box (a block, a figure, a photo).
+struct Ground {
+  bool plain;
+  unsigned colour;
+};
+Ground groundOf(const DrawnPiece& p) {
+  SurfaceLock lock(p.source);
+  if (!lock.ok()) return {false, 0};
+  std::map<unsigned, int> counts;
+  int shown = 0;
+  for (int y = 0; y < p.from.h; y += 2)
+    for (int x = 0; x < p.from.w; x += 2) {
+      if (!shows(p, p.x + x, p.y + y)) continue;
+      shown++;
+      counts[sourcePixel(p, p.x + x, p.y + y)]++;
+    }
+  auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == counts.end() || most->second * 2 < shown) return {false, 0};
+  return {true, most->first};
+}
+
+std::string boxText(const Box& b) {
+  return std::to_string(b.left) + "," + std::to_string(b.top) + " to " + std::to_string(b.right - 1) + "," +
+         std::to_string(b.bottom - 1);
+}
+
+}  // namespace
+
+DrawnPieces::DrawnPieces() : before_(g_DrawWatcher) { g_DrawWatcher = this; }
+
+DrawnPieces::~DrawnPieces() {
+  clear();
+  g_DrawWatcher = before_;
+}
+
+void DrawnPieces::picture(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x,
+                          int y, int) {
+  note(dst, src, sx, sy, w, h, x, y, false);
+}
+
+void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
+                        int y) {
+  note(dst, sheet, sx, sy, w, h, x, y, true);
+}
+
+void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
+                       bool glyph) {
+  if (dst == nullptr || src == nullptr) return;
+  // The watcher is told of surfaces it may not change; only their reference counts move,
+  // so that they outlive the frame.
+  DrawnPiece p;
+  p.glyph = glyph;
+  p.target = const_cast<SDL_Surface*>(dst);
+  p.source = const_cast<SDL_Surface*>(src);
+  p.from = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  p.x = x;
+  p.y = y;
+  SDL_GetClipRect(p.target, &p.clip);
+  p.source->refcount++;
+  p.target->refcount++;
+  pieces_.push_back(p);
+}
+
+void DrawnPieces::clear() {
+  for (DrawnPiece& p : pieces_) {
+    SDL_FreeSurface(p.source);
+    SDL_FreeSurface(p.target);
+  }
+  pieces_.clear();
+}
+
+std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& pieces) {
+  // The letters at fault, joined by what they are at fault with.
+  std::map<std::string, Box> faults;
+  auto fault = [&faults](const std::string& what, const Box& ink) {
+    auto at = faults.find(what);
+    if (at == faults.end()) {
+      faults[what] = ink;
+    } else {
+      Box& b = at->second;
+      b = {std::min(b.left, ink.left), std::min(b.top, ink.top), std::max(b.right, ink.right), std::max(b.bottom, ink.bottom)};
+    }
+  };
+  std::map<std::tuple<SDL_Surface*, int, int, int, int>, Box> inkCache;
+  std::map<std::tuple<SDL_Surface*, int, int, int, int>, Ground> grounds;
+  for (size_t i = 0; i < pieces.size(); i++) {
+    const DrawnPiece& g = pieces[i];
+    if (!g.glyph) continue;
+    // A letter's ink is the same wherever it lands, unless the clip cuts it.
+    const Box whole{g.x, g.y, g.x + g.from.w, g.y + g.from.h};
+    const Box area = landed(g);
+    const bool clipped = area.left != whole.left || area.top != whole.top || area.right != whole.right ||
+                         area.bottom != whole.bottom;
+    const auto key = std::make_tuple(g.source, g.from.x, g.from.y, g.from.w, g.from.h);
+    auto cached = clipped ? inkCache.end() : inkCache.find(key);
+    Box ink;
+    if (cached != inkCache.end()) {
+      const Box& r = cached->second;
+      ink = {r.left + g.x, r.top + g.y, r.right + g.x, r.bottom + g.y};
+    } else {
+      ink = inkOf(g);
+      if (!clipped) inkCache[key] = {ink.left - g.x, ink.top - g.y, ink.right - g.x, ink.bottom - g.y};
+    }
+    if (ink.empty()) continue;
+    const int midX = (ink.left + ink.right) / 2, midY = (ink.top + ink.bottom) / 2;
+    const int inkArea = (ink.right - ink.left) * (ink.bottom - ink.top);
+
+    // What the letter is written on: the latest picture before it that shows under its
+    // middle. Only a box with a plain ground there holds it.
+    for (size_t j = i; j-- > 0;) {
+      const DrawnPiece& p = pieces[j];
+      if (p.glyph || p.target != g.target || fullSize(p)) continue;
+      const Box area = landed(p);
+      if (!area.holds(midX, midY)) continue;
+      SurfaceLock lock(p.source);
+      if (!lock.ok() || !shows(p, midX, midY)) continue;
+      if (area.right - area.left < 24 || area.bottom - area.top < 12 ||
+          (area.right - area.left) * (area.bottom - area.top) < 6 * inkArea)
+        break;
+      const auto groundKey = std::make_tuple(p.source, p.from.x, p.from.y, p.from.w, p.from.h);
+      auto known = grounds.find(groundKey);
+      if (known == grounds.end()) known = grounds.emplace(groundKey, groundOf(p)).first;
+      const Ground ground = known->second;
+      if (!ground.plain) break;
+      const Box inner = innerArea(p, midX, midY, ground.colour);
+      if (!ink.within(inner))
+        fault("leave the inner area " + boxText(inner) + " of their box " + boxText(area) + " (a " +
+                  std::to_string(p.source->w) + "x" + std::to_string(p.source->h) + " picture)",
+              ink);
+      break;
+    }
+
+    // A later picture over its pixels.
+    for (size_t j = i + 1; j < pieces.size(); j++) {
+      const DrawnPiece& p = pieces[j];
+      if (p.glyph || p.target != g.target || sceneLayer(p)) continue;
+      const Box over = meet(landed(p), ink);
+      if (over.empty()) continue;
+      SurfaceLock lockP(p.source), lockG(g.source);
+      int covered = 0;
+      for (int y = over.top; y < over.bottom; y++)
+        for (int x = over.left; x < over.right; x++) covered += shows(g, x, y) && shows(p, x, y);
+      if (covered > 0) {
+        fault("are covered by a later picture at " + boxText(landed(p)), ink);
+        break;
+      }
+    }
+  }
+  std::vector<std::string> findings;
+  for (const auto& [what, ink] : faults) findings.push_back("letters at " + boxText(ink) + " " + what);
+  return findings;
+}

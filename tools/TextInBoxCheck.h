@@ -1,0 +1,48 @@
+// Judges a frame's drawing: every letter of text must lie inside the box it is written
+// into (the latest picture under its middle, less that picture's frame), and no picture
+// drawn after it may cover its pixels. A finding is one line naming the letters' place,
+// the box and what went wrong.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "Drawing/DrawWatch.h"
+
+struct DrawnPiece {
+  bool glyph;           // a letter of text, not a picture
+  SDL_Surface* target;  // the surface drawn on
+  SDL_Surface* source;  // the picture or glyph sheet
+  SDL_Rect from;        // the part of source drawn
+  int x, y;             // where that part's corner landed
+  SDL_Rect clip;        // the target's clip rectangle then
+};
+
+// Watches the drawing while it lives: every picture and letter, in order. It holds a
+// reference to each piece's surfaces until cleared, so that a picture freed within the
+// frame stays readable for the judgement.
+class DrawnPieces : public DrawWatcher {
+ public:
+  DrawnPieces();
+  ~DrawnPieces() override;
+  DrawnPieces(const DrawnPieces&) = delete;
+  DrawnPieces& operator=(const DrawnPieces&) = delete;
+
+  void picture(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
+               int alpha) override;
+  void text(const SDL_Surface*, const std::string&, int, int, int) override {}
+  void glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
+             int y) override;
+
+  const std::vector<DrawnPiece>& pieces() const { return pieces_; }
+  void clear();
+
+ private:
+  void note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y, bool glyph);
+  DrawWatcher* before_;
+  std::vector<DrawnPiece> pieces_;
+};
+
+std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& pieces);
