@@ -63,7 +63,7 @@ int runGame(const GameRunHooks& hooks) {
   // block is freed, glibc would raise the size from which it maps blocks apart, and the
   // later ones would sit in the heap, whose holes it never hands back. A fixed size
   // gives a screen's pictures back to the system when the screen goes.
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 #endif
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
     std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
