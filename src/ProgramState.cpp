@@ -10,6 +10,7 @@
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/Scenes/SceneFile.h"
+#include "Drawing/TextAnimation.h"
 #include "Engine/BlockAnimation.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
@@ -31,6 +32,8 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "Screens/Story/StageScreens.h"
+#include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryStageTable.h"
 #include "Screens/Tutorial/TutorialManager.h"
@@ -64,6 +67,8 @@ void resetProgramState() {
   resetKeyTable();
   resetJoystickMaps();
   resetStoryStages();
+  resetStageScreens();
+  resetStoryHelpScreens();
   resetStageFamilies();
   STORY_FillStageTable();
   resetStoryScenes();
@@ -78,6 +83,7 @@ void resetProgramState() {
   resetTitleState();
 
   resetDrawingState();
+  resetTypingSound();
   resetBlockAnimationState();
   resetScoreSystemState();
   resetAnimationEXState();

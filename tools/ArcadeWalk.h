@@ -13,6 +13,9 @@
 // of such a walk: the logo, the title straight to the main menu, the name, the solved
 // puzzle and the statistics found again, and Quit.
 //
+// One class over four files: the walk's engine (ArcadeWalk.cpp), the arcade parts
+// (ArcadeWalkArcade.cpp), story mode (ArcadeWalkStory.cpp) and the rest of the game.
+//
 // The rest of the game (GameWalkExtras.cpp) is walked from the save on a record planted
 // between the two runs (kPlantedRecord): story mode's map, walked by its arrows to the
 // museum (a slide opened), the shop (two items bought from the purse: a slide pack, in
@@ -50,6 +53,8 @@
 #include "Screens/Screen.h"
 
 class AI;
+struct MapStages;
+struct MapWalk;
 
 class ArcadeWalk {
  public:
@@ -122,6 +127,10 @@ class ArcadeWalk {
   // The screens on the stack, bottom to top: each screen's name, or its class where it
   // keeps the default one.
   static std::string stackText();
+  // The first step of a shortest walk on the map from `from`'s cell to (x, y), each step
+  // as the map lets the heroine take it: 0 right, 1 left, 2 down, 3 up; -1 when there is
+  // none, as on a map without cells (its files refused).
+  static int firstStepTo(const MapWalk& from, const MapStages& stages, int x, int y);
 
  private:
   struct Step {
@@ -243,6 +252,16 @@ class ArcadeWalk {
   // Keys held down from frame to frame (the handheld games' steering); the rest let go.
   void holdKeys(const std::vector<SDLKey>& keys);
 
+  // Player 1's keys by the computer opponent's KeyType: the four moves, the turns to the
+  // left and the right, and the two that the one-board game does not use.
+  static const SDLKey kBoardKeys[8];
+  // The computer's speed at player 1's keys in Endless (and on a story stage): the
+  // slowest, whose game makes combos and chains before the press wins, in some five
+  // minutes of play.
+  static constexpr int kEndlessDifficulty = 0;
+  // The screens on the stack are these, bottom to top, and no effect runs over them.
+  static bool stackIs(const std::string& names);
+  static bool onTop(const char* name);
   // A key pressed now and let go in the next frame.
   void tap(SDLKey key);
   template <typename S>

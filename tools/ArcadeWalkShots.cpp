@@ -12,11 +12,14 @@
 // With QLN_WALK_PACED=1 in the environment the walk plays at the game's own 30 frames a
 // second, so that SDL's disk audio driver records the mix as a player hears it.
 #include <SDL/SDL.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +126,25 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
   return ok && code == 0 && w.failures.empty();
 }
 
+// Runs this tool in a process of its own for the story walk `part` (no shell between:
+// the folders go as they are); true when it went through.
+bool runStoryPart(const std::string& gameFolder, const std::string& out, int language, const char* part) {
+  char* args[] = {const_cast<char*>("qln_arcade_walk"), const_cast<char*>(gameFolder.c_str()),
+                  const_cast<char*>(out.c_str()), const_cast<char*>(language == 1 ? "ja" : "en"),
+                  const_cast<char*>(part), nullptr};
+  std::fflush(stdout);
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, environ) != 0) {
+    std::fprintf(stderr, "qln_arcade_walk: cannot start the story walk %s\n", part);
+    return false;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Starts this tool again in a fresh process for the walk `part` from the save.
 void startAgain(char** argv, const std::string& gameFolder, const std::string& out, int language, const char* part) {
   char* next[] = {argv[0], const_cast<char*>(gameFolder.c_str()), const_cast<char*>(out.c_str()),
@@ -167,9 +189,7 @@ int main(int argc, char** argv) {
     if (part == "story") {
       // Each ending's walk in a process of its own, as a fresh start of the game.
       for (const char* which : {"stage", "boss", "end1", "end2"}) {
-        const std::string command = std::string("'/proc/") + std::to_string(getpid()) + "/exe' '" + gameFolder + "' '" +
-                                    out + "' " + (language == 1 ? "ja" : "en") + " " + which;
-        if (std::system(command.c_str()) != 0) return 1;
+        if (!runStoryPart(gameFolder, out, language, which)) return 1;
       }
       return 0;
     }

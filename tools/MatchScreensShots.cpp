@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
   // The result show, at six moments.
   srand(seed);
   SDL_FillRect(video, nullptr, 0);
-  auto* result = new YouWinScreen(winner, loser, 0, 0, 0, false);
+  auto* result = new YouWinScreen(winner, loser, 0, 0, 0, nullptr);
   mgr->addScreen(result);
   const std::function<bool()> moments[] = {
       [result] { return result->stage == 0 && result->maskX <= 160; },

@@ -6,6 +6,9 @@ screen framework (the files of src/Screens itself and src/Screens/Effects) and t
 framework (the arena and the mode screens of src/Screens/Game); it makes its own
 folder's screens itself and any other folder's screen through Screens/Destinations.
 The rules of story mode, the extras, the minigames and the engine include no screen.
+The match screens (src/Screens/Game) include nothing of the story or the extras: their
+one view of a story is the stage link they are handed. No header outside src/Screens
+declares a function that is defined under it.
 
 usage: check_screen_includes.py SRC
        check_screen_includes.py --expect FILE SRC
@@ -37,6 +40,12 @@ SHARED_FOLDERS = ("", "Effects")
 DESTINATIONS = "Screens/Destinations.cpp"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"Screens/([^"]+)"', re.M)
+RULES_INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:Story|Extras)/[^"]+)"', re.M)
+# A free function's definition or declaration at the start of a line: its name, then its
+# parameters, then a body or a semicolon.
+FUNCTION = r"^(?![ \t])(?!(?:return|else|typedef|using|namespace)\b)[\w:<>,*& \t]*?[\s*&]([A-Za-z_]\w*)\s*\(([^;{}]*)\)\s*(?:const\s*)?"
+DEFINITION = re.compile(FUNCTION + r"\{", re.M)
+DECLARATION = re.compile(FUNCTION + r";", re.M)
 CLASS = re.compile(r"^\s*class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)", re.M)
 NEW = re.compile(r"\bnew\s+(\w+)\s*[({]")
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
@@ -89,9 +98,26 @@ def include_allowed(folder, target):
     return folder not in SHARED_FOLDERS and target in MATCH_FRAMEWORK
 
 
+def signature(name, parameters):
+    """A function told from its overloads by its name and its number of parameters."""
+    parameters = re.sub(r"<[^<>]*>", "", parameters).strip()
+    return name, 0 if parameters in ("", "void") else parameters.count(",") + 1
+
+
+def screen_functions(files):
+    """The free functions defined in the .cpp files under Screens, by signature."""
+    defined = {}
+    for rel, code in files.items():
+        if screen_folder(rel) is not None and rel.endswith(".cpp"):
+            for name, parameters in DEFINITION.findall(code):
+                defined.setdefault(signature(name, parameters), rel)
+    return defined
+
+
 def breaches(root):
     files = {rel: code_of(path) for rel, path in sources(root)}
     screens = screen_classes(files)
+    screen_defined = screen_functions(files)
     found = []
     for rel, code in sorted(files.items()):
         if rel == DESTINATIONS:
@@ -103,6 +129,14 @@ def breaches(root):
                 found.append(f"{rel}: includes a screen header: Screens/{target}")
             elif folder is not None and not include_allowed(folder, target):
                 found.append(f"{rel}: includes another screen folder's header: Screens/{target}")
+        if folder == "Game":
+            for target in RULES_INCLUDE.findall(code):
+                found.append(f"{rel}: a match screen includes a rule of the story or the extras: {target}")
+        if folder is None and rel.endswith(".h"):
+            for name, parameters in DECLARATION.findall(code):
+                where = screen_defined.get(signature(name, parameters))
+                if where is not None:
+                    found.append(f"{rel}: declares {name}, which {where} defines")
         for name in NEW.findall(code):
             made_in = screens.get(name)
             if made_in is not None and made_in not in SHARED_FOLDERS and made_in != folder:

@@ -8,7 +8,7 @@ usage: check_slides.py [SLIDES.txt]
 import sys
 
 import making_art
-import pages
+import slides
 import slide_texts
 
 
@@ -22,14 +22,14 @@ def problems(texts, titles):
         if sheet != 'portrait' and sheet not in making_art.SHEETS:
             found.append('slide %s %d: no picture sheet %r' % (kind, n, sheet))
         for language, japanese in (('en', False), ('ja', True)):
-            problem = pages.slide_problem(kind, text[language], japanese)
+            problem = slides.slide_problem(kind, text[language], japanese)
             if problem:
                 found.append('slide %s %d (%s): %s' % (kind, n, language, problem))
             elif japanese:
                 # no set line starts with a closing mark or a small kana, or ends on an opening bracket
-                _, lines = pages.typeset(text[language], pages.SLIDE_TEXT[kind], True)
+                _, lines = slides.typeset(text[language], slides.SLIDE_TEXT[kind], True)
                 for line in lines:
-                    if line[0] in pages.NO_START or line[-1] in pages.NO_END:
+                    if line[0] in slides.NO_START or line[-1] in slides.NO_END:
                         found.append('slide %s %d (ja): a line broken badly: %s' % (kind, n, line))
     return found
 

@@ -46,6 +46,7 @@ LAYERS = (
         'selection',
         'logos',
         'intro',
+        'slides',
         'pages',
         'classroom',
         'shop_art',

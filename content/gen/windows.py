@@ -47,70 +47,50 @@ def panel(d, box, c, radius=4, keyed=True, fill=None, edge=None):
         d.line([x0 + radius, y0 + 1, x1 - 1 - radius, y0 + 1], fill=safe(lighten(fill, 0.25)))
 
 
-def window_look(ctx):
-    c = ctx.colours
-    d = ImageDraw.Draw(ctx.img)
-    style = ctx.get('style', 'panel')
+def _placement(ctx, d, c, W, H):
     path = ctx.row.path
-    W, H = ctx.w, ctx.h
-    if style in options.WINDOWS:
-        options.WINDOWS[style](ctx)
-        return
-    if style in handheld.WINDOWS:
-        handheld.WINDOWS[style](ctx)
-        return
-    if style in stats_panels.WINDOWS:
-        stats_panels.WINDOWS[style](ctx)
-        return
-    if ctx.keyed:
-        d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
-    if style.startswith('select_'):
-        selection.draw(ctx)
-        return
-    if style == 'clocks':
-        hud.puzzle_clock_cut(ctx)
-        return
-    if style == 'placement':
-        key = next((k for k in PLACEMENT_HOLES if k in path), 'textbox_placement')
-        panel(d, (4, 4, W - 4, H - 4), c, 8)
-        lettering_band(ctx, (12, 10, W - 12, 40))
-        for i, (x, y, w, h) in enumerate(PLACEMENT_HOLES[key]):
-            d.rectangle([x - 2, y - 2, x + w + 1, y + h + 1], outline=safe(c['edge']))
-            paper = i == 0 and key in LIST_PLACEMENTS
-            d.rectangle([x, y, x + w - 1, y + h - 1], fill=safe(PAPER) if paper else MAGENTA)
-        if 'slide' in path:
-            # the slide's number and title stand on a strip of paper above it
-            d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))
-        return
-    if style == 'slidebar':
-        slide_bar(ctx, d)
-        return
-    if style == 'tab':
-        # a tab sliding out from its side of the screen
-        left = 'left_tab' in path
-        for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
-            t = canvas.ease((i + 1) / ctx.n)
-            w = max(4, int((x1 - x0) * t))
-            bx = (x0, y0, x0 + w, y1) if left else (x1 - w, y0, x1, y1)
-            d.rounded_rectangle([bx[0], bx[1], bx[2] - 1, bx[3] - 1], radius=3, fill=safe(c['panel']),
-                                outline=safe(c['edge']))
-        return
-    if style == 'help':
-        # the help window opening: a line that grows into the window
-        for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
-            t = canvas.ease((i + 1) / ctx.n)
-            h = max(3, int((y1 - y0) * t))
-            cy = (y0 + y1) // 2
-            panel(d, (x0, cy - h // 2, x1, cy - h // 2 + h), c, 4)
-            if i == ctx.n - 1:
-                symbols.draw(ctx.img, (x0 + 8, y0 + 8, x0 + 56, y0 + 56), 'question', symbols.symbol_colours(c['accent']))
-        return
-    if style == 'pieces':
-        # a speech bubble cut into 8-pixel pieces: corners, edges and middle
-        bubble = (250, 250, 246)
-        d.rounded_rectangle([0, 0, W - 1, H - 1], radius=6, fill=safe(bubble), outline=safe(shade(c['edge'], 0.5)))
-        return
-    if style == 'bubble' and ctx.get('area'):
+    key = next((k for k in PLACEMENT_HOLES if k in path), 'textbox_placement')
+    panel(d, (4, 4, W - 4, H - 4), c, 8)
+    lettering_band(ctx, (12, 10, W - 12, 40))
+    for i, (x, y, w, h) in enumerate(PLACEMENT_HOLES[key]):
+        d.rectangle([x - 2, y - 2, x + w + 1, y + h + 1], outline=safe(c['edge']))
+        paper = i == 0 and key in LIST_PLACEMENTS
+        d.rectangle([x, y, x + w - 1, y + h - 1], fill=safe(PAPER) if paper else MAGENTA)
+    if 'slide' in path:
+        # the slide's number and title stand on a strip of paper above it
+        d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))
+
+
+def _tab(ctx, d, c, W, H):
+    # a tab sliding out from its side of the screen
+    left = 'left_tab' in ctx.row.path
+    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        t = canvas.ease((i + 1) / ctx.n)
+        w = max(4, int((x1 - x0) * t))
+        bx = (x0, y0, x0 + w, y1) if left else (x1 - w, y0, x1, y1)
+        d.rounded_rectangle([bx[0], bx[1], bx[2] - 1, bx[3] - 1], radius=3, fill=safe(c['panel']),
+                            outline=safe(c['edge']))
+
+
+def _help(ctx, d, c, W, H):
+    # the help window opening: a line that grows into the window
+    for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        t = canvas.ease((i + 1) / ctx.n)
+        h = max(3, int((y1 - y0) * t))
+        cy = (y0 + y1) // 2
+        panel(d, (x0, cy - h // 2, x1, cy - h // 2 + h), c, 4)
+        if i == ctx.n - 1:
+            symbols.draw(ctx.img, (x0 + 8, y0 + 8, x0 + 56, y0 + 56), 'question', symbols.symbol_colours(c['accent']))
+
+
+def _pieces(ctx, d, c, W, H):
+    # a speech bubble cut into 8-pixel pieces: corners, edges and middle
+    bubble = (250, 250, 246)
+    d.rounded_rectangle([0, 0, W - 1, H - 1], radius=6, fill=safe(bubble), outline=safe(shade(c['edge'], 0.5)))
+
+
+def _bubble(ctx, d, c, W, H):
+    if ctx.get('area'):
         # a small bubble at the top left of a larger keyed picture, with its words
         bw, bh = (int(v) for v in ctx.get('area').split(','))
         paper = (250, 250, 246)
@@ -121,69 +101,75 @@ def window_look(ctx):
         lettering.draw(ctx.img, (bh - 6, 1, bw - 2, bh - 5), ctx.get('words'), shade(c['panel'], 0.8), None,
                        style='plain', lines=False)
         return
-    if style == 'bubble':
-        d.rounded_rectangle([0, 0, W - 1, H - 12], radius=10, fill=safe((250, 250, 246)), outline=safe(c['edge']))
-        d.polygon([(W // 5, H - 13), (W // 5 - 6, H - 1), (W // 5 + 10, H - 13)], fill=safe((250, 250, 246)),
-                  outline=safe(c['edge']))
-        d.line([W // 5 + 1, H - 13, W // 5 + 9, H - 13], fill=safe((250, 250, 246)))
-        symbols.draw(ctx.img, (6, 6, 6 + min(40, H - 24), 6 + min(40, H - 24)), 'question',
-                     symbols.symbol_colours(c['accent']))
-        return
-    if style == 'picture_frame':
-        d.rectangle([0, 0, W - 1, H - 1], fill=safe((150, 110, 50)))
-        d.rectangle([3, 3, W - 4, H - 4], outline=safe((230, 190, 90)))
-        d.rectangle([5, 5, W - 6, H - 6], fill=safe((40, 30, 20)))
-        return
-    if style == 'console':
-        # the intro's handheld: its body round a see-through screen
-        d.rounded_rectangle([0, 0, W - 1, H - 1], radius=18, fill=safe((200, 60, 60)), outline=safe((90, 20, 20)))
-        d.rectangle([20, 16, W - 21, 16 + 112], fill=safe((60, 20, 20)))
-        d.rectangle([24, 20, W - 25, 20 + 104], fill=MAGENTA)
-        d.rectangle([30, 150, 54, 158], fill=safe((40, 20, 20)))
-        d.rectangle([38, 142, 46, 166], fill=safe((40, 20, 20)))
-        for x, y in ((W - 60, 156), (W - 40, 146)):
-            d.ellipse([x, y, x + 14, y + 14], fill=safe((250, 210, 60)))
-        return
-    if style == 'name_entry':
-        name_entry(ctx, d, c)
-        return
-    if style == 'name_button':
-        words = {button: words for button, words, _x in NAME_BUTTONS}[ctx.get('button')]
-        for box, state in zip(ctx.boxes, ('normal', 'hover', 'pressed')):
-            name_button(ctx.img, box, words, c, state)
-        return
-    if style == 'options':
-        panel(d, (0, 0, W, H), c, 6, ctx.keyed)
-        lettering_band(ctx, (4, 2, W - 4, 16))
-        for y in range(20, H - 6, 12):
-            d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
-        return
-    if style == 'objective':
-        # A page tab over the help window's top edge: its flag (the stage's own goal) or
-        # star (the special goal) shows which page the tab leads to; the rest is see-through
-        # so that the page's text stays readable under it.
-        d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
-        tab_w = min(W, 39)
-        panel(d, (0, 0, tab_w, 15), c, 4)
-        star = 'star' if 'special' in path else 'flag'
-        symbols.draw(ctx.img, (tab_w // 2 - 6, 1, tab_w // 2 + 7, 14), star,
-                     symbols.symbol_colours((255, 220, 80) if star == 'star' else (230, 70, 60)))
-        return
-    if style == 'result':
-        panel(d, (0, 0, W, H), c, 6)
-        d.line([6, 20, W - 7, 20], fill=safe(c['accent']))
-        return
-    if style == 'instructions':
-        # how a screen is played: its name, then its lines in every language
-        panel(d, (0, 0, W, H), c, 6)
-        d.rectangle([4, 4, W - 5, H - 5], outline=safe(lighten(c['panel'], 0.2)))
-        symbols.draw(ctx.img, (8, 6, 20, 18), 'question', symbols.symbol_colours(c['accent']))
-        lettering.draw(ctx.img, (24, 5, W - 8, 19), ctx.get('words'), c['accent'], c['outline'], bold=True,
-                       align='left', lines=False)
-        d.line([8, 21, W - 9, 21], fill=safe(c['edge']))
-        lettering.text_lines(ctx.img, (10, 24, W - 8, H - 6), ctx.get('lines').split('|'), c['ink'], c['outline'])
-        return
+    d.rounded_rectangle([0, 0, W - 1, H - 12], radius=10, fill=safe((250, 250, 246)), outline=safe(c['edge']))
+    d.polygon([(W // 5, H - 13), (W // 5 - 6, H - 1), (W // 5 + 10, H - 13)], fill=safe((250, 250, 246)),
+              outline=safe(c['edge']))
+    d.line([W // 5 + 1, H - 13, W // 5 + 9, H - 13], fill=safe((250, 250, 246)))
+    symbols.draw(ctx.img, (6, 6, 6 + min(40, H - 24), 6 + min(40, H - 24)), 'question',
+                 symbols.symbol_colours(c['accent']))
+
+
+def _picture_frame(ctx, d, c, W, H):
+    d.rectangle([0, 0, W - 1, H - 1], fill=safe((150, 110, 50)))
+    d.rectangle([3, 3, W - 4, H - 4], outline=safe((230, 190, 90)))
+    d.rectangle([5, 5, W - 6, H - 6], fill=safe((40, 30, 20)))
+
+
+def _console(ctx, d, c, W, H):
+    # the intro's handheld: its body round a see-through screen
+    d.rounded_rectangle([0, 0, W - 1, H - 1], radius=18, fill=safe((200, 60, 60)), outline=safe((90, 20, 20)))
+    d.rectangle([20, 16, W - 21, 16 + 112], fill=safe((60, 20, 20)))
+    d.rectangle([24, 20, W - 25, 20 + 104], fill=MAGENTA)
+    d.rectangle([30, 150, 54, 158], fill=safe((40, 20, 20)))
+    d.rectangle([38, 142, 46, 166], fill=safe((40, 20, 20)))
+    for x, y in ((W - 60, 156), (W - 40, 146)):
+        d.ellipse([x, y, x + 14, y + 14], fill=safe((250, 210, 60)))
+
+
+def _name_buttons(ctx, d, c, W, H):
+    words = {button: words for button, words, _x in NAME_BUTTONS}[ctx.get('button')]
+    for box, state in zip(ctx.boxes, ('normal', 'hover', 'pressed')):
+        name_button(ctx.img, box, words, c, state)
+
+
+def _options(ctx, d, c, W, H):
+    panel(d, (0, 0, W, H), c, 6, ctx.keyed)
+    lettering_band(ctx, (4, 2, W - 4, 16))
+    for y in range(20, H - 6, 12):
+        d.line([8, y + 10, W - 9, y + 10], fill=safe(lighten(c['panel'], 0.15)))
+
+
+def _objective(ctx, d, c, W, H):
+    # A page tab over the help window's top edge: its flag (the stage's own goal) or
+    # star (the special goal) shows which page the tab leads to; the rest is see-through
+    # so that the page's text stays readable under it.
+    d.rectangle([0, 0, W - 1, H - 1], fill=MAGENTA)
+    tab_w = min(W, 39)
+    panel(d, (0, 0, tab_w, 15), c, 4)
+    star = 'star' if 'special' in ctx.row.path else 'flag'
+    symbols.draw(ctx.img, (tab_w // 2 - 6, 1, tab_w // 2 + 7, 14), star,
+                 symbols.symbol_colours((255, 220, 80) if star == 'star' else (230, 70, 60)))
+
+
+def _result(ctx, d, c, W, H):
+    panel(d, (0, 0, W, H), c, 6)
+    d.line([6, 20, W - 7, 20], fill=safe(c['accent']))
+
+
+def _instructions(ctx, d, c, W, H):
+    # how a screen is played: its name, then its lines in every language
+    panel(d, (0, 0, W, H), c, 6)
+    d.rectangle([4, 4, W - 5, H - 5], outline=safe(lighten(c['panel'], 0.2)))
+    symbols.draw(ctx.img, (8, 6, 20, 18), 'question', symbols.symbol_colours(c['accent']))
+    lettering.draw(ctx.img, (24, 5, W - 8, 19), ctx.get('words'), c['accent'], c['outline'], bold=True,
+                   align='left', lines=False)
+    d.line([8, 21, W - 9, 21], fill=safe(c['edge']))
+    lettering.text_lines(ctx.img, (10, 24, W - 8, H - 6), ctx.get('lines').split('|'), c['ink'], c['outline'])
+
+
+def _plain(ctx, d, c, W, H):
     # plain panels: dialogue boxes, lists, bars, plates
+    style = ctx.get('style', 'panel')
     panel(d, (0, 0, W, H), c, 6 if style == 'dialog' else 3, ctx.keyed)
     if style == 'dialog':
         d.rectangle([4, 4, W - 5, H - 5], outline=safe(lighten(c['panel'], 0.2)))
@@ -199,6 +185,33 @@ def window_look(ctx):
             d.rounded_rectangle([x, y, x + pw - 1, y + ph - 1], radius=2, fill=safe(lighten(c['panel'], 0.75)))
     if ctx.get('texts'):
         lettering.placed(ctx.img, ctx.get('texts'), c)
+
+
+# The window styles drawn here, each over a keyed picture's see-through ground.
+STYLES = {
+    'placement': _placement, 'slidebar': lambda ctx, d, c, W, H: slide_bar(ctx, d), 'tab': _tab, 'help': _help,
+    'pieces': _pieces, 'bubble': _bubble, 'picture_frame': _picture_frame, 'console': _console,
+    'name_entry': lambda ctx, d, c, W, H: name_entry(ctx, d, c), 'name_button': _name_buttons, 'options': _options,
+    'objective': _objective, 'result': _result, 'instructions': _instructions,
+}
+
+
+def window_look(ctx):
+    style = ctx.get('style', 'panel')
+    # the styles whose screens draw them with their own layout
+    for own in (options.WINDOWS, handheld.WINDOWS, stats_panels.WINDOWS):
+        if style in own:
+            own[style](ctx)
+            return
+    d = ImageDraw.Draw(ctx.img)
+    if ctx.keyed:
+        d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
+    if style.startswith('select_'):
+        selection.draw(ctx)
+    elif style == 'clocks':
+        hud.puzzle_clock_cut(ctx)
+    else:
+        STYLES.get(style, _plain)(ctx, d, ctx.colours, ctx.w, ctx.h)
 
 
 def name_button(img, box, words, c, state):

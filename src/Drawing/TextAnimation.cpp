@@ -5,11 +5,13 @@
 
 namespace {
 
-// Paces the typing sound of every typewriter: shared, never reset, so the sound's phase
-// carries over from one text to the next.
+// Paces the typing sound of every typewriter: shared, so the sound's phase carries over
+// from one text to the next within a run.
 unsigned next_char_sound = 0;
 
 }  // namespace
+
+void resetTypingSound() { next_char_sound = 0; }
 
 TextAnimation::TextAnimation(const char* text, InTextImage* images, Font* font, int x, int y)
     : utfFont(japaneseFont),

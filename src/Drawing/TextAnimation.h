@@ -20,6 +20,9 @@ enum TextAnimationType {
   TEXT_ANIM_TYPEWRITER_ADVANCE_ALPHA = 5,
 };
 
+// The typewriters' shared typing-sound count back at its start, as at program start.
+void resetTypingSound();
+
 class TextAnimation {
  public:
   FontUTF8* utfFont;    // japaneseFont

@@ -21,8 +21,10 @@
 #include "Screens/Shop/ShopScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
+#include "Story/StoryProgress.h"
 
 namespace destination {
 
@@ -77,6 +79,7 @@ Screen* storyMinigame(int column, int row, int difficulty) {
   menu->menuState = 10;
   menu->stateFrame = 10;
   menu->story = true;
+  menu->stageLink = storyStageLink();
   menu->column = column;
   menu->row = row;
   menu->difficulty = difficulty;
@@ -121,6 +124,7 @@ Screen* stats() { return new StatsScreen(); }
 GameScreen* arena(int hideBoardsCountdown) {
   auto* game = new GameScreen();
   game->hideBoardsCountdown = hideBoardsCountdown;
+  game->versusWorlds = STORY_VersusWorlds();
   return game;
 }
 

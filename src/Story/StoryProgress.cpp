@@ -28,6 +28,14 @@ int getStageStatus(int stageId) {
   return slot < 0 ? 0 : (int)getTwoBitSlot(playerInfo->storyStatus, slot);
 }
 
+unsigned STORY_VersusWorlds() {
+  unsigned worlds = 0;
+  for (int w = 1; w <= 7; w++) {
+    if (getStageStatus(w * 100 + 10) > 0) worlds |= 1u << w;
+  }
+  return worlds;
+}
+
 void setStageStatus(int stageId, unsigned char status) {
   const int slot = slotOf(stageId);
   if (slot >= 0) {

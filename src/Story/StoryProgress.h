@@ -23,6 +23,8 @@ void setStageRank(int stageId, unsigned char rank);
 // Story completion points: 1 per cleared stage, 2 per stage whose special objective was
 // met (122 with every stage of the story).
 int getStoryPercentage();
+// Bit w set for each world w of 1 to 7 whose boss (stage w10) is beaten.
+unsigned STORY_VersusWorlds();
 // The story medal 0 to 3.
 int getMedal();
 // A progress summary: the highest cleared id, the cleared, boss and special-cleared

@@ -6,10 +6,10 @@
 #include "Story/MapWalk.h"
 #include "Story/StoryProgress.h"
 
+StoryStage storyStages[STORY_STAGES] = {};
+
 int STAGE_iCurrent = -1;
 int currentWorld = -1;
-ScreenManager* screen_manager = nullptr;
-StoryModeScreen* storyModeScreen = nullptr;
 
 int sm_stage_clear = 0;
 int sm_specialStage = 0;
@@ -20,23 +20,12 @@ bool sm_clearedStage = false;
 bool sm_blockFade_called = false;
 bool sm_blockFade_Finished = false;
 
-GameScreen* gs = nullptr;
-SinglePlayerScreen* spp = nullptr;
-TwoPlayerScreen* tpp = nullptr;
-
 uint32_t storyVars[STORY_VARS] = {};
 
 bool twoPlayerWin = false;
 bool execTwoPlayerWin = false;
 
 char sm_Objective1[256] = {};
-
-SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter = nullptr,
-            *imgStoryHelpAnim = nullptr, *imageHelpBubble = nullptr, *imageVazHelpBubble = nullptr,
-            *imageStorySelect = nullptr, *imageCheese = nullptr, *imageSuperCheese = nullptr,
-            *imageBeeper = nullptr, *imageGlasses = nullptr;
-// 9 frames of 32 x 32 side by side, two draws a frame.
-Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
 
 int sizeof_storyStages() { return STORY_STAGES; }
 
@@ -69,18 +58,18 @@ bool stageHasSpecialObjective(int index) {
   return special != nullptr && special[0] != '\0';
 }
 
-void pollStoryStage(int index) {
+int pollStoryStage(int index) {
   const StoryStage* stage = storyStageAt(index);
-  if (stage == nullptr) return;
-  if (sm_clearedStage) {
-    if (stage->End) stage->End();
-  } else if (stage->CheckClear && stage->CheckClear() != 0) {
-    if (stage->End) stage->End();
-  } else if (stage->Process) {
+  if (stage == nullptr) return 0;
+  if (sm_clearedStage || (stage->CheckClear && stage->CheckClear() != 0)) {
+    return stage->End && stage->End() == STAGE_MATCH_OVER ? STAGE_MATCH_OVER : 0;
+  }
+  if (stage->Process) {
     stage->Process();
   } else if (stage->CheckFail) {
     stage->CheckFail();
   }
+  return 0;
 }
 
 void clearStoryStage(bool special) {
@@ -88,9 +77,7 @@ void clearStoryStage(bool special) {
   if (special) sm_specialStage = 1;
 }
 
-void StoryManagerInit(ScreenManager* manager, void* map) {
-  screen_manager = manager;
-  storyModeScreen = static_cast<StoryModeScreen*>(map);
+void STORY_StartMap() {
   sm_stage_clear = sm_specialStage = sm_ClearTime = sm_ClearIlvo = sm_SpecialIlvo = sm_rank = 0;
   sm_clearedStage = false;
   STAGE_iCurrent = -1;
@@ -124,10 +111,7 @@ void STORY_KeepBetterRank(int id, int rank) {
 int STORY_ResultCode() { return sm_stage_clear * 10 + sm_specialStage; }
 
 void resetStoryStages() {
-  StoryManagerInit(nullptr, nullptr);
-  gs = nullptr;
-  spp = nullptr;
-  tpp = nullptr;
+  STORY_StartMap();
   stage_FreeStoryVars();
   twoPlayerWin = false;
   sm_Objective1[0] = '\0';

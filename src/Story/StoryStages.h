@@ -1,21 +1,12 @@
-// The story's table of stages and the globals through which the running stage talks to
-// the match screens, the map and the minigames: which stage runs, whether it is cleared,
-// its result, its own counters and the outcome of a boss battle. Plain state and the
-// bookkeeping that needs no screen; the screens a stage builds are made elsewhere.
+// The story's table of stages and the state of the running stage: which stage runs,
+// whether it is cleared, its result, its own counters and the outcome of a boss battle.
+// Plain state and the bookkeeping that needs no screen; the screens a stage builds, and
+// the pointers to them, are kept by the story's screens.
 #pragma once
-
-#include <SDL/SDL.h>
 
 #include <cstdint>
 
-#include "Drawing/Animation.h"
 #include "Story/StoryRanks.h"
-
-class ScreenManager;
-class StoryModeScreen;
-class GameScreen;
-class SinglePlayerScreen;
-class TwoPlayerScreen;
 
 // A stage routine: no arguments; CheckClear answers non-zero once the stage is cleared,
 // the others' results are not used. Any routine of a row but Init and End may be absent.
@@ -41,7 +32,8 @@ struct StoryStage {
   const char* specialHelp[2];
 };
 
-// The 99 rows in map order; defined with the stage routines the rows point to.
+// The 99 rows in map order, all zero until the story's screens fill them with their texts
+// and the routines the rows point to.
 const int STORY_STAGES = 99;
 extern StoryStage storyStages[STORY_STAGES];
 int sizeof_storyStages();
@@ -65,8 +57,9 @@ bool stageHasSpecialObjective(int index);
 
 // A one-board stage's routines of one frame: once cleared, End; else CheckClear, and End
 // in the frame it answers cleared; else the per-frame hook, or without one CheckFail.
-// A routine may end the match, so nothing is read after it.
-void pollStoryStage(int index);
+// What End answers (STAGE_MATCH_OVER once the match is to go), else 0.
+const int STAGE_MATCH_OVER = 1;
+int pollStoryStage(int index);
 // The running stage counts as cleared, with its special objective met if asked.
 void clearStoryStage(bool special);
 
@@ -74,8 +67,6 @@ void clearStoryStage(bool special);
 extern int STAGE_iCurrent;
 // The world (1 to 8) whose three board pictures are loaded; -1 none.
 extern int currentWorld;
-extern ScreenManager* screen_manager;
-extern StoryModeScreen* storyModeScreen;
 
 // The running stage, zeroed together by StoryManagerInit: its id, whether its special
 // objective was met, the frame of the clear, the points of the clear and of the special
@@ -90,11 +81,6 @@ extern bool sm_clearedStage;
 extern bool sm_blockFade_called;
 extern bool sm_blockFade_Finished;
 
-// The screens of the running match; NULL whenever they are gone.
-extern GameScreen* gs;
-extern SinglePlayerScreen* spp;
-extern TwoPlayerScreen* tpp;
-
 // The running stage's own counters: a fixed block, zero whenever no stage holds it.
 const int STORY_VARS = 8;
 extern uint32_t storyVars[STORY_VARS];
@@ -106,13 +92,8 @@ extern bool execTwoPlayerWin;
 // The current objective, written by the stage's SetObjective for the help window.
 extern char sm_Objective1[256];
 
-// The story head-up display of the one-board screen; NULL until story mode loads them.
-extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelpAnim, *imageHelpBubble,
-    *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
-extern Animation animBurst;
-
-// The map's first frame: keeps the manager and the map, and starts with no stage.
-void StoryManagerInit(ScreenManager* manager, void* storyModeScreen);
+// The map's first frame: no stage runs yet.
+void STORY_StartMap();
 // The start of every stage: the running stage becomes `id`, uncleared, with no result yet
 // and zeroed counters. The rank of the last clear stays.
 void stage_Init(int id);
@@ -129,9 +110,3 @@ int STORY_ResultCode();
 
 // No stage running, as at program start (the table has its own reset).
 void resetStoryStages();
-
-// The end of a minigame stage that was lost, or quit from the game's pause, called by the
-// game once its covering transition has covered the screen; each removes the game and
-// the game center under the transition (made with the stage's screens).
-int stage_End_Minigame_Lose();
-int stage_End_Minigame_Quit();

@@ -39,7 +39,7 @@ class TypewriterTest : public qln_test::BuiltArchiveTest {
     BuiltArchiveTest::TearDown();
   }
 
-  // The sound counter is shared and never reset: bring it to a multiple of 3.
+  // The sound counter is shared by every text: bring it to a multiple of 3.
   void syncSoundCounter() {
     TextAnimation t("AA", nullptr, font, 0, 0);
     t.setTypewriterAnimation(1);

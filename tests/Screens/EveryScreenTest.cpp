@@ -64,6 +64,7 @@
 #include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryHelpScreen.h"
+#include "Screens/Story/StoryImages.h"
 #include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageLink.h"
@@ -416,7 +417,7 @@ const ScreenEntry kEveryScreen[] = {
     {"TwoPlayerScreen", [] { return twoBoardMatch(true, true); }, fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
     {"TwoPlayerScreenPractice", [] { return twoBoardMatch(false, false); },
      fieldsOf<TwoPlayerScreen>(showTwoBoardMatch)},
-    {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, false); },
+    {"YouWinScreen", [] { return new YouWinScreen(CHARACTER_8, CHARACTER_ZAZURO, 0, 0, 0, nullptr); },
      fieldsOf<YouWinScreen>([](YouWinScreen* s, std::ostream& o) {
        o << s->stage << ' ' << s->bgX << ' ' << s->bgY << ' ' << s->maskX << ' ' << s->alphaA << ' ' << s->alphaB
          << ' ' << s->portraitY << ' ' << s->bannerY << ' ' << s->animWinner->counter[0];

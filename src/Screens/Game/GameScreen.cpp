@@ -14,13 +14,11 @@
 #include "Engine/MetalPress.h"
 #include "Engine/Replay.h"
 #include "Engine/ScoreSystem.h"
-#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Game/ArenaParts.h"
 #include "Screens/Game/GameEffectLayer.h"
 #include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
-#include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 
 using namespace arena;
@@ -93,6 +91,7 @@ GameScreen::GameScreen()
       story(0),
       storyStage(0),
       stageLink(nullptr),
+      versusWorlds(0),
       storyLossBegun(0),
       stageHasSpecial(0),
       hasSkipItem(0),
@@ -106,8 +105,7 @@ GameScreen::GameScreen()
       specialSong2(0),
       storyBackStyle(-1),
       customSprite{0, 0},
-      replayTurnsRefused{0, 0},
-      alive(nullptr) {
+      replayTurnsRefused{0, 0} {
   std::snprintf(name, sizeof name, "%s", "Screens/Game/GameScreen");
   for (int p = 0; p < 2; p++) closeUserReplay(p);
   alphaValue = 0;
@@ -122,8 +120,7 @@ GameScreen::GameScreen()
 
 GameScreen::~GameScreen() {
   // The story forgets a match screen that is gone, however it went.
-  if (gs == this) gs = nullptr;
-  if (alive != nullptr) *alive = false;
+  if (stageLink != nullptr) stageLink->matchScreenGone(this);
   setHiScores(&board[0], false);
   // The replay streams of a match end with it.
   for (int p = 0; p < 2; p++) closeUserReplay(p);
@@ -339,12 +336,11 @@ void GameScreen::afterDraw() {
 void GameScreen::postProcess() {
   if (paused || suspended) return;
   if (story && numBoards == 1 && stageLink != nullptr && !storyLossBegun) {
-    bool stillHere = true;
-    alive = &stillHere;
-    stageLink->pollStage(storyStage);
-    // A stage's End may have removed the arena: nothing of it may be touched then.
-    if (!stillHere) return;
-    alive = nullptr;
+    if (stageLink->pollStage(storyStage)) {
+      // The stage is over: the arena goes with the match, the last thing it does.
+      stageLink->endMatch();
+      return;
+    }
   }
   boardsPostProcess(board, boardsInPlay(), frameRules(), frame);
 }

@@ -197,6 +197,9 @@ class GameScreen : public Screen {
   int32_t storyStage;  // the row of the story's stage table
   // The story's side of a story match, handed by the screen that builds it; not owned.
   StageLink* stageLink;
+  // Bit w: world w's boss is beaten, so its versus stage may be drawn (world 0 always
+  // may); told by the screen that builds the arena.
+  uint32_t versusWorlds;
   uint8_t storyLossBegun;  // the mode screen has begun the stage's loss: no stage is polled
   uint8_t stageHasSpecial, hasSkipItem, hasSpecialSkipItem;
   uint8_t itemVictory;  // the skip item was spent in a two-board story battle
@@ -222,7 +225,4 @@ class GameScreen : public Screen {
   void playMove(int player);
   void playRecord(int player);
   void keepRecordingAlive(int player);
-
-  // Set while postProcess calls a story routine, which may remove and destroy the arena.
-  bool* alive;
 };

@@ -8,19 +8,17 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
-#include "Extras/ShopCatalogue.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchExit.h"
 #include "Screens/Game/MatchMenu.h"
-#include "Screens/Game/StageLink.h"
 #include "Screens/Game/PuzzleScreen.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -32,8 +30,8 @@ const int TITLE_SLICE_FRAMES = 15;
 bool held(int sym) { return keyState(sym) >= 1; }
 
 // A skip item is used up and counted among the stages won with one.
-void spendSkipItem(int item) {
-  SHOP_SetItemStatus(item, 0);
+void spendSkipItem(GameScreen* arena, int item) {
+  if (arena->stageLink != nullptr) arena->stageLink->spendItem(item);
   playerInfo->CheeseVictories++;
 }
 
@@ -84,7 +82,7 @@ void PauseScreen::storyChords() {
   if (!held(SDLK_q)) return;
   if (held(SDLK_a)) {
     if (!gameScreen->hasSkipItem || !beginLeaving()) return;
-    spendSkipItem(STAGE_SKIP_ITEM);
+    spendSkipItem(gameScreen, STAGE_SKIP_ITEM);
     // A story battle on two boards is ended as won by its mode screen.
     if (gameScreen->numBoards == 1)
       gameScreen->autoWinStage();
@@ -93,7 +91,7 @@ void PauseScreen::storyChords() {
     resume();
   } else if (held(SDLK_s)) {
     if (!gameScreen->hasSpecialSkipItem || !gameScreen->stageHasSpecial || !beginLeaving()) return;
-    spendSkipItem(SPECIAL_SKIP_ITEM);
+    spendSkipItem(gameScreen, SPECIAL_SKIP_ITEM);
     gameScreen->autoWinStageSpecial();
     resume();
   }

@@ -15,7 +15,6 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
-#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
@@ -26,9 +25,7 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/StageLink.h"
 #include "Screens/ScreenManager.h"
-#include "Story/StoryPictures.h"
 #include "Sound/MusicManager.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -61,7 +58,7 @@ void advanceUntilEnded(Animation* a) {
 }
 
 // The story's burst plays once and is gone.
-bool burstShows() { return !AnimationEndedArray(&animBurst, 0); }
+bool burstShows(Animation* burst) { return !AnimationEndedArray(burst, 0); }
 
 }  // namespace
 
@@ -85,6 +82,7 @@ SinglePlayerScreen::SinglePlayerScreen(GameScreen* gameScreen, int skill, int le
       covered(false),
       effects(new GameEffectLayer()),
       gameScreen(gameScreen),
+      goneLink(gameScreen->stageLink),
       demoCovered(false) {
   std::snprintf(name, sizeof name, "%s", "Screens/Game/SinglePlayerScreen");
   pollHandler = true;
@@ -120,24 +118,26 @@ SinglePlayerScreen::SinglePlayerScreen(GameScreen* gameScreen, int skill, int le
   stageNumberFont.reset(CreateMovesAvailableNumbersFont());
   titleFont.reset(CreateStatsBlackFontPalette());
   AnimationReset(&animClearBubble, 0);
-  AnimationReset(&animBurst, 0);
 
   if (const char* song = SongFor(endless, timeBattle, practice, gameScreen->storyBackStyle)) {
     SetNextSong(song, -1, false);
     PlayNextSong();
   }
 
-  hasSkipItem = SHOP_GetItemStatus(ITEM_SKIP);
-  hasSpecialSkipItem = SHOP_GetItemStatus(ITEM_SPECIAL_SKIP);
-  hasBeeper = SHOP_GetItemStatus(ITEM_BEEPER);
-  hasGlasses = SHOP_GetItemStatus(ITEM_GLASSES);
+  if (StageLink* link = gameScreen->stageLink) {
+    AnimationReset(link->headUpPictures().burst, 0);
+    hasSkipItem = link->ownsItem(ITEM_SKIP);
+    hasSpecialSkipItem = link->ownsItem(ITEM_SPECIAL_SKIP);
+    hasBeeper = link->ownsItem(ITEM_BEEPER);
+    hasGlasses = link->ownsItem(ITEM_GLASSES);
+  }
   // F2 switches mouse play while this screen lives.
   if (globalScreenManager != nullptr) globalScreenManager->mouseAllowed = 1;
 }
 
 SinglePlayerScreen::~SinglePlayerScreen() {
   // The story forgets a match screen that is gone, however it went.
-  if (spp == this) spp = nullptr;
+  if (goneLink != nullptr) goneLink->matchScreenGone(this);
   if (globalScreenManager != nullptr) globalScreenManager->mouseAllowed = 0;
 }
 
@@ -156,9 +156,16 @@ const char* SinglePlayerScreen::SongFor(bool endless, bool timeBattle, bool prac
   return nullptr;
 }
 
+StageHeadUpPictures SinglePlayerScreen::headUp() const {
+  // Without a link (a story match built by hand) the display has no pictures.
+  return gameScreen->stageLink != nullptr ? gameScreen->stageLink->headUpPictures() : StageHeadUpPictures{};
+}
+
 bool SinglePlayerScreen::storyMatch() const { return gameScreen->story != 0; }
 
-bool SinglePlayerScreen::storyCleared() const { return sm_clearedStage; }
+bool SinglePlayerScreen::storyCleared() const {
+  return gameScreen->stageLink != nullptr && gameScreen->stageLink->stageCleared();
+}
 
 // ---------------------------------------------------------------------------------------
 // Input
@@ -180,7 +187,7 @@ void SinglePlayerScreen::handler() {
     if (shift && !storyCleared() && !gameScreen->frameFrozen) {
       helpShown = 1;
       gameScreen->paused = 1;
-      addScreen(destination::storyHelp(gameScreen, imgStoryHelpAnim, 139, 161));
+      addScreen(destination::storyHelp(gameScreen, headUp().helpAnim, 139, 161));
     }
     return;
   }
@@ -440,9 +447,9 @@ bool SinglePlayerScreen::advanceFailed() { return holdStripStep(&animFailed, 14,
 
 void SinglePlayerScreen::prepareStoryTitle() {
   if (!storyMatch() || imgFont) return;
-  const StoryStage* stage = STORY_CurrentStage();
-  if (stage == nullptr || stage->title == nullptr) return;
-  char* title = StringToUpperCase(stage->title);
+  const char* stageTitle = gameScreen->stageLink != nullptr ? gameScreen->stageLink->stageTitle() : nullptr;
+  if (stageTitle == nullptr) return;
+  char* title = StringToUpperCase(stageTitle);
   const int width = GetStringWidth(title, nullptr, titleFont.get());
   if (width > 0) {
     SDL_Surface* picture = CreateBuffer(unsigned(width), TICKER_HEIGHT);
@@ -478,20 +485,22 @@ int SinglePlayerScreen::NextTickerCounter(int counter, int width) {
 }
 
 void SinglePlayerScreen::drawStoryHud(SDL_Surface* target) {
-  DrawImage(target, imgStoryLogo, 3, 11);
-  DrawImage(target, imgStoryStage, 205, 15);
-  const int world = (sm_stage_clear - 100) / 100;
-  if (world >= 0) DrawImagePart(target, imgStoryLetter, 12 * world, 0, 12, 12, 277, 15);
+  const StageHeadUpPictures pictures = headUp();
+  const int stageNumber = gameScreen->stageLink != nullptr ? gameScreen->stageLink->stageNumber() : 0;
+  DrawImage(target, pictures.logo, 3, 11);
+  DrawImage(target, pictures.stage, 205, 15);
+  const int world = (stageNumber - 100) / 100;
+  if (world >= 0) DrawImagePart(target, pictures.letters, 12 * world, 0, 12, 12, 277, 15);
   char number[8];
-  std::snprintf(number, sizeof number, "%02i", sm_stage_clear % 100);
+  std::snprintf(number, sizeof number, "%02i", stageNumber % 100);
   DrawString(number, stageNumberFont.get(), 291, 15, target, nullptr);
 
   // The help window covers the corner while it is open.
   if (!(helpShown && gameScreen->paused)) {
-    DrawImage(target, imageStorySelect, 286, 189);
+    DrawImage(target, pictures.select, 286, 189);
     if (storyCleared()) {
-      if (burstShows()) {
-        Animation burst = animBurst;
+      if (burstShows(pictures.burst)) {
+        Animation burst = *pictures.burst;
         NextFrameArray(&burst, 0);
         show(target, &burst, 282, 203);
       }
@@ -499,21 +508,22 @@ void SinglePlayerScreen::drawStoryHud(SDL_Surface* target) {
       advanceUntilEnded(&bubble);
       show(target, &bubble, 286, 197);
     } else {
-      DrawImage(target, imageHelpBubble, 286, 197 + int(gameScreen->frame / 15 % 2));
-      DrawImagePart(target, imageVazHelpBubble, 16, 0, 16, 16, 290, 211);
+      DrawImage(target, pictures.helpBubble, 286, 197 + int(gameScreen->frame / 15 % 2));
+      DrawImagePart(target, pictures.heroineBubble, 16, 0, 16, 16, 290, 211);
     }
   }
-  if (hasSkipItem) DrawImage(target, imageCheese, 239, 187);
-  if (!stageHasSpecialObjective(STAGE_iCurrent)) return;
-  if (hasSpecialSkipItem) DrawImage(target, imageSuperCheese, 239, 209);
-  if (hasBeeper) DrawImage(target, imageBeeper, 260, 187);
-  if (hasGlasses) DrawImage(target, imageGlasses, 260, 209);
+  if (hasSkipItem) DrawImage(target, pictures.cheese, 239, 187);
+  if (gameScreen->stageLink == nullptr || !gameScreen->stageLink->selectedStageHasSpecial()) return;
+  if (hasSpecialSkipItem) DrawImage(target, pictures.superCheese, 239, 209);
+  if (hasBeeper) DrawImage(target, pictures.beeper, 260, 187);
+  if (hasGlasses) DrawImage(target, pictures.glasses, 260, 209);
 }
 
 void SinglePlayerScreen::advanceStoryHud() {
   if (helpShown && gameScreen->paused) return;
   if (!storyCleared()) return;
-  if (burstShows()) NextFrameArray(&animBurst, 0);
+  Animation* burst = headUp().burst;
+  if (burst != nullptr && burstShows(burst)) NextFrameArray(burst, 0);
   advanceUntilEnded(&animClearBubble);
 }
 

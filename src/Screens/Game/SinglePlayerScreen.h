@@ -20,6 +20,8 @@
 #include "Screens/Screen.h"
 
 class GameScreen;
+class StageLink;
+struct StageHeadUpPictures;
 
 class SinglePlayerScreen : public Screen {
  public:
@@ -76,6 +78,9 @@ class SinglePlayerScreen : public Screen {
   bool covered;  // the story's covering transition has covered the screen
   std::unique_ptr<GameEffectLayer> effects;
   GameScreen* gameScreen;  // not owned
+  // The arena's link as this screen was made, told when this screen goes (the arena may
+  // be gone by then).
+  StageLink* goneLink;
   bool demoCovered;        // the demonstration's transition has covered the screen
 
  private:
@@ -96,4 +101,5 @@ class SinglePlayerScreen : public Screen {
   void drawStoryHud(SDL_Surface* target);
   void advanceStoryHud();
   bool storyCleared() const;
+  StageHeadUpPictures headUp() const;
 };

@@ -19,11 +19,10 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchKeys.h"
 #include "Screens/Game/PauseScreen.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
-#include "Story/StoryProgress.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -116,6 +115,7 @@ void TwoPlayerScreen::TwoPlayerScreenInit(GameScreen* g, CharacterId p1Char, int
   std::snprintf(name, sizeof name, "%s", "Screens/Game/TwoPlayerScreen");
   pollHandler = true;
   gameScreen = g;
+  goneLink = g->stageLink;
   round = 0;
   character[0] = p1Char;
   character[1] = p2Char;
@@ -182,7 +182,7 @@ void TwoPlayerScreen::TwoPlayerScreenInit(GameScreen* g, CharacterId p1Char, int
 
 TwoPlayerScreen::~TwoPlayerScreen() {
   // The story forgets a match screen that is gone, however it went.
-  if (tpp == this) tpp = nullptr;
+  if (goneLink != nullptr) goneLink->matchScreenGone(this);
   // The shared backs of the versus forms are this screen's to free.
   for (SDL_Surface*& back : imageVersusBack) {
     fun_DSDL_FreeSurface(back, __FILE__, __LINE__, "versus board back");
@@ -198,12 +198,12 @@ void TwoPlayerScreen::changeBackgroundScreen(int imageId) {
 }
 
 void TwoPlayerScreen::RandomStageSelect() {
-  // World 0 always; a world joins once its boss is beaten.
+  // World 0 always; a world joins once its boss is beaten (as the arena was told).
   int candidates[WORLDS];
   int count = 0;
   candidates[count++] = 0;
   for (int w = 1; w < WORLDS; w++) {
-    if (getStageStatus(w * 100 + 10) > 0) candidates[count++] = w;
+    if (gameScreen->versusWorlds & (1u << w)) candidates[count++] = w;
   }
   const StagePictures& stage = STAGES[candidates[rand() % count]];
   stageOverlay.reset(keyOnMagenta(LoadImageLib(&QuillonEPLib, stage.overlay)));
@@ -238,8 +238,8 @@ void TwoPlayerScreen::initBoards(int rowEnd, bool resetTotals) {
 bool TwoPlayerScreen::onTop() { return manager != nullptr && manager->getTopScreen() == this; }
 
 bool TwoPlayerScreen::finalBattle() const {
-  const StoryStage* stage = STORY_CurrentStage();
-  return gameScreen->story && stage != nullptr && stage->id == FINAL_BATTLE;
+  const StageLink* link = gameScreen->stageLink;
+  return gameScreen->story && link != nullptr && link->selectedStageId() == FINAL_BATTLE;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -476,7 +476,7 @@ void TwoPlayerScreen::decideMatch() {
   if (!onTop() || !beginLeaving()) return;
   const int winner = won[0] ? 0 : 1;
   if (finalBattle()) {
-    twoPlayerWin = winner == 0;
+    gameScreen->stageLink->bossBattleWon(winner == 0);
     addScreen(new SliceFade2(&covered, false, TRANSITION_FRAMES));
   } else {
     showResult(winner);
@@ -484,7 +484,8 @@ void TwoPlayerScreen::decideMatch() {
 }
 
 void TwoPlayerScreen::showResult(int winner) {
-  addScreen(new YouWinScreen(character[winner], character[1 - winner], 0, 0, 0, gameScreen->story));
+  addScreen(new YouWinScreen(character[winner], character[1 - winner], 0, 0, 0,
+                             gameScreen->story ? gameScreen->stageLink : nullptr));
   // The wipe takes the result screen over and removes this screen and the arena beneath.
   manager->setEffect(new SliceFade(1, 0, 2, TRANSITION_FRAMES));
 }
@@ -522,15 +523,13 @@ void TwoPlayerScreen::postProcess() {
   if (covered) {
     // The final battle hands over to its stage, which takes the match screens away.
     covered = false;
-    execTwoPlayerWin = true;
-    const StoryStage* stage = STORY_CurrentStage();
-    if (stage != nullptr && stage->End != nullptr) stage->End();
+    if (gameScreen->stageLink != nullptr) gameScreen->stageLink->handBackBossBattle();
     return;
   }
   if (gameScreen->itemVictory && onTop()) {
     // The skip item won the story battle.
     gameScreen->itemVictory = 0;
-    twoPlayerWin = true;
+    if (gameScreen->stageLink != nullptr) gameScreen->stageLink->bossBattleWon(true);
     if (!beginLeaving()) return;
     if (finalBattle()) {
       addScreen(new SliceFade2(&covered, false, TRANSITION_FRAMES));

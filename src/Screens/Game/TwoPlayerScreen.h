@@ -23,6 +23,7 @@
 #include "Screens/Screen.h"
 
 class GameScreen;
+class StageLink;
 
 // The phases of the round sequence that are more than a count.
 enum : int32_t {
@@ -99,6 +100,9 @@ class TwoPlayerScreen : public Screen {
   OwnedSurface practiceBack[2];
   std::unique_ptr<GameEffectLayer> effects;
   GameScreen* gameScreen;  // not owned
+  // The arena's link as this screen was made, told when this screen goes (the arena may
+  // be gone by then).
+  StageLink* goneLink;
   uint8_t cpu[2];  // the side is played by its AI
 
  private:

@@ -15,9 +15,9 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Game/GameMode.h"
 #include "Screens/Game/MatchExit.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Game/WinDialogs.h"
 #include "Screens/ScreenManager.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void drawAlpha(SDL_Surface* target, SDL_Surface* picture, int alpha, int x, int 
 
 }  // namespace
 
-YouWinScreen::YouWinScreen(int winner, int loser, int unused1, int unused2, int unused3, bool story)
+YouWinScreen::YouWinScreen(int winner, int loser, int unused1, int unused2, int unused3, StageLink* stageLink)
     : menuBackWin(LoadImageLib(&QuillonEPLib, PLIB_sprites_battle_result_screen_scrolling_background_tile_png)),
       WinnerMasks(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_result_banner_mask_png)),
       WinnerBig(LoadKeyedImageLib(&QuillonEPLib, PLIB_sprites_battle_result_winner_lettering_png)),
@@ -125,12 +125,12 @@ YouWinScreen::YouWinScreen(int winner, int loser, int unused1, int unused2, int 
       showFrames(0),
       exitRequested(0),
       covered(false),
-      story(story ? 1 : 0),
+      stageLink(stageLink),
       unused{unused1, unused2, unused3} {
   std::snprintf(name, sizeof name, "%s", "Screens/Game/YouWinScreen");
   loadCharImages(winner, loser);
   // The story's boss battles are won by its heroine.
-  twoPlayerWin = winner == CHARACTER_VAZ;
+  if (stageLink != nullptr) stageLink->bossBattleWon(winner == CHARACTER_VAZ);
 }
 
 void YouWinScreen::removed() { delete this; }
@@ -190,14 +190,8 @@ void YouWinScreen::handler(SDL_Event* event) {
 void YouWinScreen::postProcess() {
   if (!exitRequested || !covered) return;
   covered = false;
-  if (story) {
-    const StoryStage* current = STORY_CurrentStage();
-    if (current != nullptr && current->End != nullptr) {
-      execTwoPlayerWin = true;
-      current->End();  // which removes this screen: the object may be gone from here on
-      return;
-    }
-  }
+  // The stage's End removes this screen: the object is gone once it has run.
+  if (stageLink != nullptr && stageLink->handBackBossBattle()) return;
   manager->addScreenBelow(mainMenuAfterMatch());
   removeScreen();
 }

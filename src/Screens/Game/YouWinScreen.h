@@ -16,10 +16,13 @@
 #include "Drawing/Owned.h"
 #include "Screens/Screen.h"
 
+class StageLink;
+
 class YouWinScreen : public Screen {
  public:
-  // The three numbers are kept and not used; every caller passes 0.
-  YouWinScreen(int winner, int loser, int unused1, int unused2, int unused3, bool story);
+  // The three numbers are kept and not used; every caller passes 0. stageLink: the
+  // story's in a story battle, which the show tells its outcome and hands back to.
+  YouWinScreen(int winner, int loser, int unused1, int unused2, int unused3, StageLink* stageLink);
 
   using Screen::handler;
   void process() override;
@@ -61,7 +64,7 @@ class YouWinScreen : public Screen {
   int32_t showFrames;
   uint8_t exitRequested;
   bool covered;
-  uint8_t story;
+  StageLink* stageLink;  // the story's in a story battle, else NULL; not owned
   int unused[3];
 
  private:

@@ -62,6 +62,7 @@ MinigameMenuScreen::MinigameMenuScreen()
       row(0),
       difficulty(0),
       story(false),
+      stageLink(nullptr),
       bonusTable{},
       storyMap(nullptr),
       pageCount(2),

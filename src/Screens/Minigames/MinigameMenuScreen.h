@@ -25,6 +25,7 @@
 #include "Minigames/MinigameInfo.h"
 #include "Screens/Screen.h"
 
+class StageLink;
 class StoryModeScreen;
 
 class MinigameMenuScreen : public Screen {
@@ -59,6 +60,7 @@ class MinigameMenuScreen : public Screen {
   int32_t column, row;
   int32_t difficulty;
   bool story;
+  StageLink* stageLink;  // the story's, for a story stage's game; not owned
   int32_t bonusTable[4];
   StoryModeScreen* storyMap;  // not owned
   int32_t pageCount, page, nextPage;

@@ -13,6 +13,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Effects/BlockFade.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Story/StoryStages.h"
 
@@ -249,11 +250,13 @@ void MinigameScreen::postProcess() {
     if (stage != nullptr && stage->End != nullptr) stage->End();
     return;
   }
+  StageLink* link = menu != nullptr ? menu->stageLink : nullptr;
+  if (link == nullptr) return;
   if (lost) {
-    stage_End_Minigame_Lose();
+    link->loseMinigameStage();
     return;
   }
-  stage_End_Minigame_Quit();
+  link->quitMinigameStage();
 }
 
 void MinigameScreen::removed() { delete this; }

@@ -19,6 +19,13 @@
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
+ScreenManager* screen_manager = nullptr;
+StoryModeScreen* storyModeScreen = nullptr;
+GameScreen* gs = nullptr;
+SinglePlayerScreen* spp = nullptr;
+TwoPlayerScreen* tpp = nullptr;
+Screen* backToMapCover = nullptr;
+
 namespace {
 
 const int MINIGAME_QUIT_CODE = 15;
@@ -50,9 +57,6 @@ void removeStageScreen(S*& screen) {
   screen = nullptr;
 }
 
-// The way back's own transition, kept apart from the screens it covers.
-Screen* backToMapCover = nullptr;
-
 // The pause screen standing over the match (whose menu chose the way back): every screen
 // above the mode screen (one board's or two boards') but the way back's transition.
 void removePauseScreens() {
@@ -73,6 +77,21 @@ void removeMinigameScreens() {
 }
 
 }  // namespace
+
+void StoryManagerInit(ScreenManager* manager, StoryModeScreen* map) {
+  screen_manager = manager;
+  storyModeScreen = map;
+  STORY_StartMap();
+}
+
+void resetStageScreens() {
+  screen_manager = nullptr;
+  storyModeScreen = nullptr;
+  gs = nullptr;
+  spp = nullptr;
+  tpp = nullptr;
+  backToMapCover = nullptr;
+}
 
 void removeMatchScreens() {
   removeStageScreen(spp);
@@ -133,9 +152,9 @@ int stage_End() {
     STORY_KeepBetterRank(id, sm_rank);
   } else if (sm_blockFade_Finished) {
     stage_FreeStoryVars();
-    removeMatchScreens();
     returnToMap(0);
     if (storyModeScreen != nullptr) storyModeScreen->resultCode = STORY_ResultCode();
+    return STAGE_MATCH_OVER;
   }
   return 0;
 }

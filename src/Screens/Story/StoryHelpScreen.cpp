@@ -17,6 +17,8 @@
 
 int StoryHelpScreen::built = 0;
 
+void resetStoryHelpScreens() { StoryHelpScreen::built = 0; }
+
 namespace {
 
 const int FRAME_W = 260, FRAME_H = 64;

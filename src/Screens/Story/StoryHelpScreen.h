@@ -42,7 +42,7 @@ class StoryHelpScreen : public Screen {
   char specialText[PAGE_BYTES];
   bool hasSpecialPage;
 
-  static int built;  // windows opened in this run
+  static int built;  // windows opened in this run (resetStoryHelpScreens: none)
 
  private:
   void buildTexts();
@@ -51,3 +51,6 @@ class StoryHelpScreen : public Screen {
 
 // Copies `text` into a page of `size` bytes; a Japanese text is cut between its units.
 void copyPageText(char* page, int size, const char* text);
+
+// No help window opened yet, as at program start.
+void resetStoryHelpScreens();

@@ -11,6 +11,13 @@
 #include "Story/StoryPictures.h"
 #include "Story/StoryStages.h"
 
+SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter = nullptr,
+            *imgStoryHelpAnim = nullptr, *imageHelpBubble = nullptr, *imageVazHelpBubble = nullptr,
+            *imageStorySelect = nullptr, *imageCheese = nullptr, *imageSuperCheese = nullptr,
+            *imageBeeper = nullptr, *imageGlasses = nullptr;
+// 9 frames of 32 x 32 side by side, two draws a frame.
+Animation animBurst = newAnimation(nullptr, 9, 32, 32, 1, 0, 0, 2);
+
 SDL_Surface* (*storyBoardPictureLoader)(LibData* lib, unsigned index) = LoadImagePaletteLib;
 
 namespace {

@@ -5,7 +5,15 @@
 
 #include <SDL/SDL.h>
 
+#include "Drawing/Animation.h"
+
 struct LibData;
+
+// The story head-up display of the one-board screen, shown to it through its stage link;
+// NULL until story mode loads them.
+extern SDL_Surface *imgStoryLogo, *imgStoryStage, *imgStoryLetter, *imgStoryHelpAnim, *imageHelpBubble,
+    *imageVazHelpBubble, *imageStorySelect, *imageCheese, *imageSuperCheese, *imageBeeper, *imageGlasses;
+extern Animation animBurst;
 
 // 1 when every group was loaded now; a group already present is kept, said so, and the
 // result is 0.

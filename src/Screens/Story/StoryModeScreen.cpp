@@ -11,6 +11,7 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryImages.h"
 #include "Sound/MusicManager.h"

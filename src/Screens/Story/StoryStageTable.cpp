@@ -8,8 +8,6 @@
 #include "Story/StoryStages.h"
 #include "StoryStageTextsTable.h"
 
-StoryStage storyStages[STORY_STAGES] = {};
-
 namespace {
 
 StoryStage rowOf(const StoryStageText& text) {

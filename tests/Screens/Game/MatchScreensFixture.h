@@ -27,6 +27,8 @@
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/RuleStages.h"
+#include "Screens/Story/StageScreens.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -66,6 +68,7 @@ class MatchScreensTest : public ManagerTest {
     } else if (storyMap && boards == 1) {
       // A story stage's match, known to the story by its screens.
       screen_manager = mgr;
+      arena->stageLink = storyStageLink();
       spp = new SinglePlayerScreen(arena, SKILL_BEGINNER, LEVEL_NORMAL, 4, false, true);
       inertArena(arena, boards);
       arena->frame = 900;

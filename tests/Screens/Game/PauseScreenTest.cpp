@@ -14,6 +14,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Game/MatchScreensFixture.h"
 #include "Screens/Story/StoryStageLink.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 
 namespace {

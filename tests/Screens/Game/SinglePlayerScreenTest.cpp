@@ -31,6 +31,7 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryStageLink.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"

@@ -16,6 +16,7 @@
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
 #include "Screens/Effects/SliceFade2.h"
+#include "Screens/Destinations.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/YouWinScreen.h"
@@ -43,7 +44,7 @@ class TwoPlayerTest : public qln_test::ManagerTest {
 
   // A match as the character selection builds it: the arena, then its mode screen.
   TwoPlayerScreen* start(Mode mode, bool cpu0, bool cpu1) {
-    arena = new GameScreen();
+    arena = destination::arena();
     mgr->addScreen(arena);
     two = new TwoPlayerScreen(arena, CHARACTER_VAZ, SKILL_BEGINNER, LEVEL_NORMAL, 1, CHARACTER_KEPH,
                               SKILL_ADVANCED, LEVEL_NORMAL, 2, mode.endless, mode.timeBattle, mode.versus, cpu0,

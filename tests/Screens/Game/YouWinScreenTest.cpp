@@ -15,6 +15,7 @@
 #include "Engine/ConfigFile.h"
 #include "Screens/Game/GameMode.h"
 #include "Screens/Game/MatchScreensFixture.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -48,7 +49,7 @@ int endStage() {
 }
 
 TEST_F(YouWinScreenTest, AKeyCountsOnlyOnceTheLastStageHasStood91Frames) {
-  auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_KEPH, 0, 0, 0, false);
+  auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_KEPH, 0, 0, 0, nullptr);
   mgr->addScreen(screen);
   int stages[4] = {};
   for (int f = 0; f < 400 && stack().back() == "result"; f++) {
@@ -80,7 +81,7 @@ TEST_F(YouWinScreenTest, AStoryBattleHandsBackToTheStagesEndOnce) {
   storyStages[7].End = endStage;
   stageEnds = 0;
   mgr->addScreen(new qln_test::PlainScreen("map"));
-  auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_ZAZURO, 0, 0, 0, true);
+  auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_ZAZURO, 0, 0, 0, storyStageLink());
   mgr->addScreen(screen);
   screen->stage = 3;
   screen->loserX = 141;
@@ -94,7 +95,7 @@ TEST_F(YouWinScreenTest, AStoryBattleHandsBackToTheStagesEndOnce) {
 TEST_F(YouWinScreenTest, TheStoryWinIsTheHeroines) {
   for (int winner : {CHARACTER_ILVO, CHARACTER_VAZ, CHARACTER_8}) {
     twoPlayerWin = winner != CHARACTER_VAZ;
-    YouWinScreen screen(winner, CHARACTER_ZADOVA, 0, 0, 0, true);
+    YouWinScreen screen(winner, CHARACTER_ZADOVA, 0, 0, 0, storyStageLink());
     EXPECT_EQ(twoPlayerWin, winner == CHARACTER_VAZ) << winner;
   }
 }
@@ -106,14 +107,14 @@ TEST_F(YouWinScreenTest, TheStripShowsAnyOfThePairsLinesAndStaysBlackWithoutOne)
     std::set<std::vector<Uint32>> strips;
     for (unsigned seed = 1; seed <= 24; seed++) {
       std::srand(seed);
-      YouWinScreen screen(CHARACTER_KEPH, CHARACTER_VAZ, 0, 0, 0, false);
+      YouWinScreen screen(CHARACTER_KEPH, CHARACTER_VAZ, 0, 0, 0, nullptr);
       strips.insert(pixels(screen.textStrip.get()));
     }
     EXPECT_EQ(strips.size(), 3u) << "three lines, each drawn";
     EXPECT_EQ(strips.count(std::vector<Uint32>(320 * 32, 0)), 0u);
 
     // Character 7 never wins: no line, a black strip, and no portrait or tag of its own.
-    YouWinScreen none(CHARACTER_ZADOVA, CHARACTER_VAZ, 0, 0, 0, false);
+    YouWinScreen none(CHARACTER_ZADOVA, CHARACTER_VAZ, 0, 0, 0, nullptr);
     EXPECT_EQ(pixels(none.textStrip.get()), std::vector<Uint32>(320 * 32, 0));
     EXPECT_EQ(none.charWin.get(), nullptr);
     EXPECT_EQ(none.nameTag.get(), nullptr);

@@ -8,6 +8,7 @@
 
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/Minigames/MinigameScreen.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "support/ManagerFixture.h"
 
 namespace qln_test {
@@ -33,6 +34,7 @@ class HandheldTest : public ManagerTest {
     mgr->addScreen(menu);
     menu->difficulty = level;
     menu->story = story;
+    if (story) menu->stageLink = storyStageLink();
     menu->row = game.number / 3;
     menu->column = game.number % 3;
     // Where the center stands when it starts a game.

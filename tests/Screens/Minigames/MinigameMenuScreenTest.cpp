@@ -18,6 +18,7 @@
 #include "Screens/Minigames/RuziScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "Sound/MusicManager.h"
 #include "support/DrawRecording.h"
@@ -395,6 +396,7 @@ TEST_F(MinigameMenuTest, AGamesThreeStoryEndsCallTheStagesRoutines) {
     menu->menuState = 10;
     menu->stateFrame = 10;
     menu->story = true;
+    menu->stageLink = storyStageLink();
     runFrames(1);
     // The map's first frame starts the story with no stage; the planted one is chosen.
     STAGE_iCurrent = 4;

@@ -6,6 +6,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchScreensFixture.h"
 #include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 
 namespace {

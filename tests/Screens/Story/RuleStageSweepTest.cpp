@@ -9,6 +9,7 @@
 #include "Screens/Game/MatchScreensFixture.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Story/RuleStages.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/MatchScreensFixture.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
+#include "Screens/Story/StageScreens.h"
 #include "Story/StoryStages.h"
 
 namespace {
