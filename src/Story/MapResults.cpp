@@ -35,11 +35,8 @@ int stepWin(StoryMapState& map) {
     playerInfo->TotalWins++;
     AnimationReset(&map.playerWin, 0);
   }
-  if (t >= WIN_STAND_FRAMES) {
-    // The counter waits for the cheer to reach its last picture.
-    advanceUntilEnded(&map.playerWin);
-    if (!AnimationEndedArray(&map.playerWin, 0)) return 0;
-  }
+  // The counter waits for the cheer to reach its last picture.
+  if (t >= WIN_STAND_FRAMES && !AnimationEndedArray(&map.playerWin, 0)) return 0;
   t++;
   return 0;
 }
@@ -56,12 +53,6 @@ int stepFailure(StoryMapState& map) {
   }
   if (t == FAIL_SOUND) actions |= MAP_SOUND_FAILED;
   if (t == FAIL_ICON) actions |= MAP_SHOW_SAVING;
-  if (t >= FAIL_STAND_FRAMES) {
-    const int u = t - FAIL_SOUND;
-    // The fall slows to a few steps in every period, then finishes.
-    const bool slow = u >= FAIL_SLOW_FROM && u <= FAIL_SLOW_TO;
-    if (!slow || (u - FAIL_SLOW_FROM) % FAIL_SLOW_PERIOD < FAIL_SLOW_STEPS) advanceUntilEnded(&map.playerLose);
-  }
   t++;
   return actions;
 }
@@ -106,6 +97,19 @@ void STORY_MissionLose(StoryMapState& map) {
   map.mode = 0;
   map.mapState = STORY_MAP_FAILED;
   map.frameCounter = 0;
+}
+
+void STORY_MapResultPoseStep(StoryMapState& map) {
+  if (map.mode != 0) return;
+  const int t = map.frameCounter;
+  if (map.mapState == STORY_MAP_WIN && t >= WIN_STAND_FRAMES && t < WIN_END) {
+    advanceUntilEnded(&map.playerWin);
+  } else if (map.mapState == STORY_MAP_FAILED && t >= FAIL_STAND_FRAMES && t < FAIL_END) {
+    const int u = t - FAIL_SOUND;
+    // The fall slows to a few steps in every period, then finishes.
+    const bool slow = u >= FAIL_SLOW_FROM && u <= FAIL_SLOW_TO;
+    if (!slow || (u - FAIL_SLOW_FROM) % FAIL_SLOW_PERIOD < FAIL_SLOW_STEPS) advanceUntilEnded(&map.playerLose);
+  }
 }
 
 int STORY_StepMapResults(StoryMapState& map, int appearingCells) {

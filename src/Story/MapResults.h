@@ -45,8 +45,11 @@ void STORY_MissionWin(StoryMapState& map);
 // After a lost boss battle: the failure animation starts.
 void STORY_MissionLose(StoryMapState& map);
 
-// One frame of states 4, 5 and 7 (others do nothing); `appearingCells` is how many map
-// cells the result is opening in this frame. The bits of MapResultAction to carry out.
+// The heroine's cheer (state 4) or fall (state 5) moves on, before the frame shows it.
+void STORY_MapResultPoseStep(StoryMapState& map);
+// The rest of one frame of states 4, 5 and 7 (others do nothing), after the frame is
+// shown; `appearingCells` is how many map cells the result is opening in this frame.
+// The bits of MapResultAction to carry out.
 int STORY_StepMapResults(StoryMapState& map, int appearingCells);
 
 // The first clear of an element stage (205, 305 ... 805) waits for its new element to show.

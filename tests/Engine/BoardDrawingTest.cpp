@@ -17,6 +17,7 @@
 #include "Engine/Matcher.h"
 #include "Screens/Game/HeadlessArena.h"
 #include "support/BuiltArchiveFixture.h"
+#include "support/DrawRecording.h"
 
 using qln_test::drawRows;
 using qln_test::inertBoard;
@@ -108,6 +109,30 @@ TEST_F(BoardDrawing, BlocksInMotionShowTheirStatesPicture) {
     b.state[4][3] = s;
     draw();
     expectBlank(cellX(3), cellY(4, 3), 16, 16, "state " + std::to_string(s));
+  }
+}
+
+TEST_F(BoardDrawing, ABurstAndTheFadeInAreDrawnEachFrameBeforeTheyStep) {
+  // As the arena runs them: the board drawn, then its blocks moved on.
+  b.kind[4][3] = KIND_WOOD;
+  b.state[4][3] = STATE_BURST;
+  alphaValue = -1;  // fully shown while paused: resuming starts the fade at 24
+  qln_test::DrawRecording recording;
+  for (int f = 0; f < 30; f++) {
+    SCOPED_TRACE(f);
+    const int32_t s = b.state[4][3];
+    const std::vector<qln_test::Drawn> frame = recording.during([&] { drawPuzzle(drawn, &b, false, true, true); });
+    advancePuzzle(&b, true, true);
+    EXPECT_EQ(s, STATE_BURST - 2 * f);
+    const std::vector<qln_test::Drawn> burst = qln_test::DrawRecording::of(frame, animBlocks[KIND_WOOD].image);
+    // Its 18 pictures for -2 to -53; past them nothing shows.
+    if (f >= 26) {
+      EXPECT_TRUE(burst.empty());
+      continue;
+    }
+    ASSERT_EQ(burst.size(), 1u);
+    EXPECT_EQ((burst[0].sx + burst[0].sy) / 16, -s / 3);
+    EXPECT_EQ(burst[0].alpha, std::min(255, 24 + 25 * f));
   }
 }
 

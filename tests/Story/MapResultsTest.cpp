@@ -25,6 +25,7 @@ StateRun runState(StoryMapState& map, int state) {
   StateRun run;
   while (map.mapState == state && run.frames < 1000) {
     const int t = map.frameCounter;
+    STORY_MapResultPoseStep(map);
     const int actions = STORY_StepMapResults(map, 0);
     if (actions != 0) run.actionsAt[t] = actions;
     if (map.mapState != state) run.leftAt = t;

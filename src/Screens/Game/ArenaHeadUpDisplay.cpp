@@ -376,8 +376,11 @@ void GameScreen::DrawVSAttack(SDL_Surface* s, int player) {
 void GameScreen::DrawTimeChain(SDL_Surface* s, int player, bool shifted) {
   if (!validPlayer(player)) return;
   PuzzleBoard b = board[player];
-  if (b.skill != SKILL_EXPERT || b.voidTimerMode) return;
   uint8_t alpha = timeFadeAlpha[player];
+  // The time counter is drawn first in a frame: the board is taken as its step leaves it,
+  // so a void timer that has faded out hands over to this counter in the same frame.
+  if (timeComboKind(&b) >= 0) timeComboDisplayStep(&b, &alpha);
+  if (b.skill != SKILL_EXPERT || b.voidTimerMode) return;
   uint8_t used[2] = {chainCancelShown[player], dropShown[player]};
   const bool marked[2] = {used[0] != 0, used[1] != 0};
   Animation tab[2] = {animLTab, animRTab}, text[2] = {animLText, animRText};

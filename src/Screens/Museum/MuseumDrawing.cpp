@@ -24,8 +24,9 @@ void MuseumScreen::drawMenu(SDL_Surface* target) {
   SDL_Surface* listSurface = listBuffer[tab].get();
   int frameAlpha = 255, shadowAlpha = 96;
   if (state == MUSEUM_LIST_FADING_IN) {
-    frameAlpha = frameFadeAlpha(step);
-    shadowAlpha = shadowFadeAlpha(step);
+    // The frame shows the step before this frame's, the list the step reached.
+    frameAlpha = frameFadeAlpha(step - 1);
+    shadowAlpha = shadowFadeAlpha(step - 1);
   } else if (state == MUSEUM_LIST_FADING_OUT) {
     frameAlpha = 255 - frameFadeAlpha(step);
     shadowAlpha = 96 - shadowFadeAlpha(step);
@@ -36,7 +37,7 @@ void MuseumScreen::drawMenu(SDL_Surface* target) {
   }
   SetAlpha(museumBack.get(), frameAlpha);
   SetAlpha(museumBackShadow.get(), shadowAlpha);
-  SetAlpha(listSurface, frameAlpha);
+  SetAlpha(listSurface, state == MUSEUM_LIST_FADING_IN ? frameFadeAlpha(step) : frameAlpha);
   DrawImage(target, menuBack2.get(), 0, 0);
   DrawImage(target, museumBack.get(), 0, 0);
   DrawImage(target, museumBackShadow.get(), 0, 0);

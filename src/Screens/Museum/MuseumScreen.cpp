@@ -235,6 +235,16 @@ void MuseumScreen::markSeen() {
   SDL_FillRect(buffer, &mark, SDL_MapRGB(buffer->format, kMagenta[0], kMagenta[1], kMagenta[2]));
 }
 
+void MuseumScreen::beforeDraw() {
+  // The list draws one step ahead of its frame; its last step shows the list at rest.
+  if (state != MUSEUM_LIST_FADING_IN || ++step < 11) return;
+  SetAlpha(museumBack.get(), 255);
+  SetAlpha(museumBackShadow.get(), 96);
+  SetAlpha(listBuffer[tab].get(), 255);
+  state = MUSEUM_LIST;
+  step = 1;
+}
+
 void MuseumScreen::afterDraw() { stepState(); }
 
 void MuseumScreen::stepState() {
@@ -261,15 +271,6 @@ void MuseumScreen::stepState() {
     case MUSEUM_TAB_RIGHT:
       if (++step == 6) {
         for (auto& title : imgTabs) SetAlpha(title.get(), 255);
-        state = MUSEUM_LIST;
-        step = 1;
-      }
-      break;
-    case MUSEUM_LIST_FADING_IN:
-      if (++step == 11) {
-        SetAlpha(museumBack.get(), 255);
-        SetAlpha(museumBackShadow.get(), 96);
-        SetAlpha(listBuffer[tab].get(), 255);
         state = MUSEUM_LIST;
         step = 1;
       }

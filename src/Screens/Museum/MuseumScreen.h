@@ -8,7 +8,8 @@
 // States: 0 list, 1 page-up mark, 2 page-down mark, 3 tab slide to the left key, 4 tab
 // slide to the right key, 5 list fading in, 6 list fading out (then the slide loads),
 // 7 slide fading in, 8 slide shown, 9 slide changing, 10 slide fading out. What the
-// frame's drawing moves on runs in stepState() after draw().
+// frame's drawing moves on runs in stepState() after draw(), but for the list's fade-in,
+// which moves on before it is drawn.
 #pragma once
 
 #include <SDL.h>
@@ -50,6 +51,7 @@ class MuseumScreen : public Screen {
   void handler(SDL_Event* event) override;
   void handler() override;
   void draw(SDL_Surface* target) override;
+  void beforeDraw() override;
   void afterDraw() override;
 
   // One row up or down the tab's list.

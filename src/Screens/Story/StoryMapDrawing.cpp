@@ -204,7 +204,7 @@ void drawMapAlter(SDL_Surface* target, StoryMapPictures& p, const MapScene& s, i
   const MapWalk& w = *s.walk;
   const MapLook& look = *s.look;
   SDL_Surface* alter = p.mapAlterImage.get();
-  SetAlpha(alter, look.alterAlpha);
+  SetAlpha(alter, s.alterAlpha);
   SDL_Surface* letters = s.rankLetters;
   const int lettersAlpha = letters != nullptr && (letters->flags & SDL_SRCALPHA) ? letters->format->alpha : 255;
   SetAlpha(letters, look.rankLettersFade > 0 ? look.rankLettersAlpha : 255);
@@ -232,9 +232,9 @@ void drawMapAlter(SDL_Surface* target, StoryMapPictures& p, const MapScene& s, i
         }
       } else if (s.mapState == 7 && cellOpening(w, cx, cy, s.resultCode, s.special)) {
         const int t = s.frameCounter;
-        SetAlpha(alter, revealAlpha(t) * look.alterAlpha / 255);
+        SetAlpha(alter, revealAlpha(t) * s.alterAlpha / 255);
         DrawImagePart(target, alter, cx * 16, cy * 16, 16, 16, x, y);
-        SetAlpha(alter, look.alterAlpha);
+        SetAlpha(alter, s.alterAlpha);
         drawElementObj(target, p, s, ox, oy, cx, cy, revealObstacleAlpha(t));
         const int gate = std::max(w.grids.gateAt(cx, cy), w.grids.gate2At(cx, cy));
         const bool specialSparkle = gate % 10 != 0 && s.resultCode % 10 != 0;

@@ -14,6 +14,7 @@ struct MapScene {
   const MapWalk* walk;
   const MapLook* look;
   const MapStages* stages;
+  int alterAlpha;  // of the opened-path layer as this frame draws it
   int mapState, frameCounter;
   int resultCode;  // of the result being recorded, 0 none
   bool special;    // its special objective was met

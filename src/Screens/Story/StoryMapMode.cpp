@@ -244,55 +244,42 @@ const char* StoryMapMode::bubbleText() const {
   return look.showNormalObjective ? stage->objective[language()] : specialText(STAGE_iCurrent);
 }
 
-void StoryMapMode::bubbleAndLabel(MapStateRefs s) {
-  if (look.bubbleOpen) {
-    if (look.bubbleWidth == 0 && bubbleText() != nullptr) {
-      const char* text = bubbleText();
-      calculateBubbleWin(text, pictures.statsFont.get(), language() == 1 && text[0] == '\x01', &look.bubbleWidth,
-                         &look.bubbleLines);
-    }
-    bubbleStep(look);
+// The bubble's text is measured, the stage label fades and the beeper runs, before the
+// frame draws them.
+void StoryMapMode::bubbleLabelAndBeeper(MapStateRefs s) {
+  if (look.bubbleOpen && look.bubbleWidth == 0 && bubbleText() != nullptr) {
+    const char* text = bubbleText();
+    calculateBubbleWin(text, pictures.statsFont.get(), language() == 1 && text[0] == '\x01', &look.bubbleWidth,
+                       &look.bubbleLines);
   }
   stageLabelStep(look);
+  beeperShown = false;
   const int selection = STAGE_iCurrent;
   if (s.mapState == 0 && isStage(selection) && specialText(selection) != nullptr &&
       SHOP_GetItemStatus(ITEM_BEEPER) == 1) {
-    bool shown;
-    if (beeperStep(look, &shown)) PlaySoundEffect(pictures.soundBeeper.get(), 0);
-    if (shown) NextFrame(pictures.animBeeper.get());
+    if (beeperStep(look, &beeperShown)) PlaySoundEffect(pictures.soundBeeper.get(), 0);
+    if (beeperShown) NextFrame(pictures.animBeeper.get());
   }
 }
 
-void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
-  const bool top = host.mapOnTop();
-  setViewPos(walk, s.mapState == 1, s.frameCounter);
-  raiseAlterAlpha(look);
-  const bool layersFirst = s.mapState != 1 && s.mapState != 2;
-  if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
+void StoryMapMode::heroineStep(MapStateRefs s, MapHost& host) {
   switch (s.mapState) {
     case 0:
     case 8:
-      standingStep(look, walk, s.mapState, top, playerInfo->StoryHours);
+      standingStep(look, walk, s.mapState, host.mapOnTop(), playerInfo->StoryHours);
       break;
     case 1:
       if (look.bubbleOpen) {
-        standingStep(look, walk, s.mapState, top, playerInfo->StoryHours);
+        standingStep(look, walk, s.mapState, host.mapOnTop(), playerInfo->StoryHours);
       } else {
         walkStep(look, walk, stages, s.mapState, s.frameCounter, STAGE_iCurrent);
       }
       break;
     case 2: {
       const int selection = STAGE_iCurrent;
-      const MapEnterAction action =
-          enterStep(look, walk, s.mapState, s.frameCounter, selection, playsIntro(selection), replayIntro,
-                    stageIdOf(selection));
-      if (action == ENTER_COVER_STAGE || action == ENTER_COVER_BOSS) {
-        lastSceneStage = selection;
-        host.cover(action == ENTER_COVER_BOSS ? COVER_BOSS : COVER_STAGE);
-      } else if (action == ENTER_SCENE) {
-        replayIntro = false;
-        host.playEnteringScene(selection == 10101);
-      }
+      entered = enterStep(look, walk, s.mapState, s.frameCounter, selection, playsIntro(selection), replayIntro,
+                          stageIdOf(selection));
+      if (entered == ENTER_COVER_STAGE || entered == ENTER_COVER_BOSS) lastSceneStage = selection;
       break;
     }
     case 3:
@@ -304,12 +291,34 @@ void StoryMapMode::step(MapStateRefs s, MapHost& host, bool special) {
       resultPoseStep(look, walk, s.mapState, s.frameCounter);
       break;
   }
+}
+
+void StoryMapMode::beforeDraw(MapStateRefs s, MapHost& host, bool special) {
+  entered = ENTER_NONE;
+  setViewPos(walk, s.mapState == 1, s.frameCounter);
+  raiseAlterAlpha(look);
+  layerAlpha = look.alterAlpha;
+  const bool layersFirst = s.mapState != 1 && s.mapState != 2;
+  if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
+  heroineStep(s, host);
   if (!layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
+  bubbleLabelAndBeeper(s);
+}
+
+void StoryMapMode::afterDraw(MapStateRefs s, MapHost& host) {
+  // The map's picture of this frame is drawn before the stage's cover or scene begins.
+  if (entered == ENTER_COVER_STAGE || entered == ENTER_COVER_BOSS) {
+    host.cover(entered == ENTER_COVER_BOSS ? COVER_BOSS : COVER_STAGE);
+  } else if (entered == ENTER_SCENE) {
+    replayIntro = false;
+    host.playEnteringScene(STAGE_iCurrent == 10101);
+  }
+  entered = ENTER_NONE;
   if (s.mapState == 8) {
     quitWindowStep(look, s.mapState);
     if (quitWindowReady(look)) NextFrame(&animCursor);
   }
-  bubbleAndLabel(s);
+  if (look.bubbleOpen) bubbleStep(look);
   if (look.teleportPhase != 0) STAGE_iCurrent = teleportStep(look, walk, stages, STAGE_iCurrent);
   for (Animation* a : {pictures.objFire.get(), pictures.objMetal.get(), pictures.objWater.get(),
                        pictures.animPosition.get()}) {
@@ -322,6 +331,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   scene.walk = &walk;
   scene.look = &look;
   scene.stages = &stages;
+  scene.alterAlpha = layerAlpha;
   scene.mapState = s.mapState;
   scene.frameCounter = s.frameCounter;
   scene.resultCode = s.resultCode;
@@ -349,9 +359,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
       if (place.first == STAGE_iCurrent) scene.labelTitle = place.second;
     }
   }
-  scene.beeperShown = look.beeperCounter < 41 && look.beeperCounter > 0 && s.mapState == 0 &&
-                      isStage(STAGE_iCurrent) && specialText(STAGE_iCurrent) != nullptr &&
-                      SHOP_GetItemStatus(ITEM_BEEPER) == 1;
+  scene.beeperShown = beeperShown;
   return scene;
 }
 
@@ -367,6 +375,7 @@ void StoryMapMode::drawMapArea(SDL_Surface* target, int ox, int oy) {
   int32_t state = 0, frame = 0, result = 0;
   char code[24];
   MapScene view = scene(MapStateRefs{state, frame, result}, false, code, sizeof code);
+  view.alterAlpha = look.alterAlpha;
   drawMap(target, pictures, walk, ox, oy);
   drawMapAlter(target, pictures, view, ox, oy);
   const int enteredFrame = 3;

@@ -51,9 +51,13 @@ class StoryMapMode {
 
   // The keys of one frame (not while the teleport shade shows).
   void handleKeys(MapStateRefs s, MapHost& host);
-  // The logic of one frame at the draw step; `special` tells the recorded result met
-  // its special objective.
-  void step(MapStateRefs s, MapHost& host, bool special);
+  // The logic of one frame at the draw step, in two halves: what the frame decides before
+  // its picture (the view, the heroine in her map state, the opened paths and rank
+  // letters, the bubble's measure, the stage label, the beeper), and what it does after
+  // (what entering a stage starts, the return window, the bubble's and the teleport's
+  // steps, the animations). `special` tells the recorded result met its special objective.
+  void beforeDraw(MapStateRefs s, MapHost& host, bool special);
+  void afterDraw(MapStateRefs s, MapHost& host);
   // The heroine's win and failure animations are the screen's.
   void draw(SDL_Surface* target, MapStateRefs s, bool special, Animation* win, Animation* lose);
 
@@ -76,7 +80,15 @@ class StoryMapMode {
   void quitWindowKeys(MapStateRefs s, MapHost& host);
   void replayKey(MapStateRefs s);
   void accept(MapStateRefs s, MapHost& host);
-  void bubbleAndLabel(MapStateRefs s);
+  void heroineStep(MapStateRefs s, MapHost& host);
+  void bubbleLabelAndBeeper(MapStateRefs s);
   const char* bubbleText() const;
   MapScene scene(MapStateRefs s, bool special, char* code, int size);
+
+  // Set by the frame's first half for its second and for the picture: what entering a
+  // stage starts, whether the beeper shows, the opened paths' alpha.
+  MapEnterAction entered = ENTER_NONE;
+  bool beeperShown = false;
+  // The opened paths are drawn before the heroine's step fades them.
+  int32_t layerAlpha = 255;
 };

@@ -276,7 +276,12 @@ void StoryModeScreen::draw(SDL_Surface* target) {
 
 void StoryModeScreen::beforeDraw() {
   if (hidden) return;
-  if (mode == 1) scene.beforeDraw(sceneRefs(), map, *this);
+  if (mode == 1) {
+    scene.beforeDraw(sceneRefs(), map, *this);
+    return;
+  }
+  map.beforeDraw(refs(), *this, sm_specialStage != 0);
+  STORY_MapResultPoseStep(*this);
 }
 
 void StoryModeScreen::afterDraw() {
@@ -286,7 +291,7 @@ void StoryModeScreen::afterDraw() {
     return;
   }
   if (playerInfo->StoryHours % 150 == 0) slidesCount = NumSlides();
-  map.step(refs(), *this, sm_specialStage != 0);
+  map.afterDraw(refs(), *this);
   cutSceneStep();
   carryOut(STORY_StepMapResults(*this, map.look.appearingCells));
   if (newElementIcon(mapState, frameCounter) >= 0) {

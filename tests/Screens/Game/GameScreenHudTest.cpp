@@ -18,6 +18,7 @@
 #include "Screens/Game/GameEffectLayer.h"
 #include "Screens/Game/GameScreen.h"
 #include "support/BuiltArchiveFixture.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
 
@@ -225,6 +226,35 @@ TEST_F(ArenaHud, TheChainCancelMarkRunsItsTabOnceThenRests) {
   EXPECT_EQ(frames, 4) << "a tab of four frames";
 }
 
+TEST_F(ArenaHud, AFadedVoidTimerHandsOverToTheTimeChainMarksInTheSameFrame) {
+  // An Expert board whose void timer has run out, its counter at alpha 30: it fades once
+  // more, then the time chain's marks show from the frame in which the counter is gone.
+  inertBoard(&arena.board[0], SKILL_EXPERT, LEVEL_NORMAL);
+  arena.board[0].voidTimerMode = 1;
+  arena.board[0].comboTimer = 0;
+  arena.timeFadeAlpha[0] = 30;
+  qln_test::DrawRecording recording;
+  struct Frame {
+    int counterAlpha;  // the void timer's picture, -1 not drawn
+    bool marks;        // the chain-cancel and drop tabs
+  } expected[] = {{15, false}, {-1, true}, {-1, true}};
+  for (int f = 0; f < 3; f++) {
+    SCOPED_TRACE(f);
+    std::vector<qln_test::Drawn> frame = recording.during([&] {
+      arena.DrawTimeCombo(drawn, 0);
+      arena.DrawTimeChain(drawn, 0, false);
+    });
+    arena.AdvanceTimeCombo(0);
+    arena.AdvanceTimeChain(0);
+    std::vector<qln_test::Drawn> counter = qln_test::DrawRecording::of(frame, timeAoiCounter.image);
+    EXPECT_EQ(counter.empty() ? -1 : counter[0].alpha, expected[f].counterAlpha);
+    EXPECT_EQ(qln_test::DrawRecording::of(frame, animLTab.image).size(), expected[f].marks ? 1u : 0u);
+    EXPECT_EQ(qln_test::DrawRecording::of(frame, animRTab.image).size(), expected[f].marks ? 1u : 0u);
+  }
+  EXPECT_EQ(arena.board[0].voidTimerMode, 0);
+  EXPECT_TRUE(arena.board[0].timeChainMode);
+}
+
 // Frames until an Advance twin reports its banner's end.
 template <typename Step>
 int framesUntil(Step step, int limit = 400) {
@@ -232,6 +262,24 @@ int framesUntil(Step step, int limit = 400) {
     if (step()) return f;
   }
   return -1;
+}
+
+TEST_F(ArenaHud, TheReadyBannerShowsEachPictureAsItsStepReachesIt) {
+  // Two draws a picture from the reset, held on counter 14 for 12 more draws, then on
+  // to the last picture in the frame it reports its end.
+  AnimationReset(&animReady);
+  qln_test::DrawRecording recording;
+  for (int f = 1; f <= 33; f++) {
+    SCOPED_TRACE(f);
+    const std::vector<qln_test::Drawn> strip =
+        qln_test::DrawRecording::of(recording.during([&] { arena.DrawReadyAnimation(drawn, 78, 100); }), animReady.image);
+    const bool ended = arena.AdvanceReadyAnimation();
+    ASSERT_EQ(strip.size(), 1u);
+    const int counter = f <= 15 ? f - 1 : f <= 27 ? 14 : f - 13;
+    const int side = animReady.dir == 1 ? animReady.w : animReady.h;
+    EXPECT_EQ((strip[0].sx + strip[0].sy) / side, counter / 2);
+    EXPECT_EQ(ended, f == 33);
+  }
 }
 
 TEST_F(ArenaHud, EachBannerFinishesInItsFrame) {

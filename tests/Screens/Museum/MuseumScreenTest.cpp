@@ -11,6 +11,7 @@
 #include "Extras/MuseumEntries.h"
 #include "Extras/ShopCatalogue.h"
 #include "Sound/MusicManager.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -121,6 +122,29 @@ TEST_F(MuseumScreenTest, AClosedNewSlideLosesItsMarkAtOnceAndIsSavedSeen) {
   EXPECT_EQ(museum_Biography[0].state, MUSEUM_SEEN);
   mgr->removeTopScreen();
   EXPECT_EQ(MUS_GetSaveState(MUSEUM_BIOGRAPHY_BASE, 0), MUSEUM_SEEN);
+}
+
+TEST_F(MuseumScreenTest, TheListFadesInAStepAheadOfItsFrameAndItsLastStepShowsItAtRest) {
+  MuseumScreen* museum = open();
+  openSlide(museum);
+  press(SDLK_a);
+  runUntilState(museum, MUSEUM_LIST_FADING_IN);
+  qln_test::DrawRecording recording;
+  for (int f = 0; f < 12; f++) {
+    SCOPED_TRACE(f);
+    const std::vector<qln_test::Drawn> drawn = recording.during([&] { runFrames(1); });
+    const std::vector<qln_test::Drawn> frame = qln_test::DrawRecording::of(drawn, museum->museumBack.get());
+    const std::vector<qln_test::Drawn> list =
+        qln_test::DrawRecording::of(drawn, museum->listBuffer[MUSEUM_TAB_BIOGRAPHY].get());
+    ASSERT_EQ(frame.size(), 1u);
+    ASSERT_EQ(list.size(), 1u);
+    // Ten frames of fade, the frame at 25 x its step and the list at the next step's;
+    // the eleventh is the list at rest, with its arrows.
+    const bool fading = f < 10;
+    EXPECT_EQ(frame[0].alpha, fading ? 25 * f : 255);
+    EXPECT_EQ(list[0].alpha, fading ? 25 * (f + 1) : 255);
+    EXPECT_EQ(qln_test::DrawRecording::of(drawn, museum->animArrowLeft->image).empty(), fading);
+  }
 }
 
 TEST_F(MuseumScreenTest, PreviousFromTheFirstOfFiveShowsTheFifthAndMarksTheFirstSeen) {

@@ -3,6 +3,7 @@
 // hand-back to the map through the closing BlockFade with the win recorded and saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,6 +21,7 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -103,6 +105,47 @@ TEST_F(StoryCutSceneTest, AWorldCutCountsItsPhasesAndCoversOnce) {
   mgr->process();
   EXPECT_FALSE(map->hidden);
   EXPECT_TRUE(map->resultPending);
+}
+
+TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashStripFrameByFrame) {
+  StoryCutScene* cut = winTheBoss();
+  ASSERT_NE(cut, nullptr);
+  runFrames(25);
+  ASSERT_EQ(cut->show.phase, CUT_MOVIE);
+  useFixtures(cut);
+  qln_test::DrawRecording recording;
+  auto frame = [&] {
+    std::vector<qln_test::Drawn> onScreen;
+    for (const qln_test::Drawn& d : recording.during([&] { mgr->process(); }))
+      if (d.dst == video) onScreen.push_back(d);
+    return onScreen;
+  };
+  // The movie fades in from black over the picture window as its count runs 1 to 9.
+  for (int k = 1; k <= 31; k++) {
+    int fade = -1;
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::of(frame(), cut->imgBlack.get()))
+      if (d.x == 80 && d.y == 52 && d.w == 160) fade = d.alpha;
+    EXPECT_EQ(fade, k <= 9 ? 255 - 255 * k / 10 : -1) << k;
+  }
+  ASSERT_EQ(cut->show.phase, CUT_FLASH);
+  // White for 15 frames, then the 13 steps of the crossfade, two frames each.
+  for (int f = 0; f < 41; f++) {
+    const std::vector<qln_test::Drawn> drawn = frame();
+    if (f < 15) {
+      EXPECT_EQ(qln_test::DrawRecording::of(drawn, cut->imgWhite.get()).size(), 1u) << f;
+      continue;
+    }
+    const std::vector<qln_test::Drawn> strip = qln_test::DrawRecording::of(drawn, cut->imgFadeRender.get());
+    ASSERT_EQ(strip.size(), 1u) << f;
+    EXPECT_EQ(strip[0].sx, 320 * ((f - 15) / 2)) << f;
+  }
+  ASSERT_EQ(cut->show.phase, CUT_TEXT);
+  // The text fades in by 15 a frame, from its first frame.
+  for (int f = 1; f <= 18; f++) {
+    const std::vector<qln_test::Drawn> text = qln_test::DrawRecording::of(frame(), cut->imgTextRender.get());
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].alpha, std::min(255, 15 * f)) << f;
+  }
 }
 
 TEST_F(StoryCutSceneTest, AHeldKeyHalvesTheTextWindowAndChangesNothingElse) {

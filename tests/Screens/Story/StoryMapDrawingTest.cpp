@@ -35,6 +35,7 @@ class MapDrawing : public qln_test::VideoTest {
     scene.walk = &walk;
     scene.look = &look;
     scene.stages = &hooks;
+    scene.alterAlpha = 255;
   }
   void TearDown() override {
     SDL_FreeSurface(target);

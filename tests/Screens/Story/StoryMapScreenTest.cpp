@@ -2,8 +2,10 @@
 // stage beside home and a boss, whose Init routines only count their calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Engine/PlayerInfo.h"
 #include "Engine/ConfigFile.h"
@@ -20,8 +22,10 @@
 #include "Screens/Story/StoryModeScreen.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryPictures.h"
 #include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
+#include "support/DrawRecording.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -286,6 +290,151 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
   ASSERT_NE(ending, nullptr);
   EXPECT_EQ(ending->show.type, 6);
   EXPECT_EQ(map->mapState, 6);
+}
+
+// What map mode draws, frame by frame, through the recording of the drawing routines.
+class StoryMapFramesTest : public StoryMapTest {
+ protected:
+  std::vector<qln_test::Drawn> frame() {
+    std::vector<qln_test::Drawn> all = recording.during([&] { mgr->process(); }), onScreen;
+    for (const qln_test::Drawn& d : all)
+      if (d.dst == video) onScreen.push_back(d);
+    return onScreen;
+  }
+  // The heroine as a frame draws her: standing ('s'), walking right ('w') or waiting
+  // ('i'), the strip's picture and her x on the map picture; '-' when not drawn.
+  struct Heroine {
+    char picture;
+    int strip, mapX;
+    bool operator==(const Heroine& o) const { return picture == o.picture && strip == o.strip && mapX == o.mapX; }
+  };
+  Heroine heroineIn(const std::vector<qln_test::Drawn>& drawn) {
+    StoryMapPictures& p = map->map.pictures;
+    const std::pair<char, SDL_Surface*> pictures[] = {
+        {'s', p.playerSprite.get()}, {'w', p.playerDirVaz[0].get()}, {'i', p.playerWait.get()}};
+    for (const auto& picture : pictures) {
+      for (const qln_test::Drawn& d : qln_test::DrawRecording::of(drawn, picture.second))
+        return {picture.first, d.sy / 16, d.x + map->map.walk.viewX - MAP_AREA_X};
+    }
+    return {'-', 0, 0};
+  }
+  // The alpha of a text drawn in the frame, -1 when it is not drawn.
+  static int textAlpha(const std::vector<qln_test::Drawn>& drawn, const std::string& text) {
+    for (const qln_test::Drawn& d : qln_test::DrawRecording::texts(drawn))
+      if (d.text == text) return d.alpha;
+    return -1;
+  }
+  qln_test::DrawRecording recording;
+};
+
+TEST_F(StoryMapFramesTest, AWalkIsDrawnWhereItsCountPutsHerThenTheLabelFadesInAndTheWaitBegins) {
+  pushKey(SDLK_RIGHT);
+  std::vector<Heroine> seen;
+  std::vector<int> label;
+  for (int f = 0; f < 110; f++) {
+    if (f == 1) pushKeyUp(SDLK_RIGHT);
+    const std::vector<qln_test::Drawn> drawn = frame();
+    seen.push_back(heroineIn(drawn));
+    label.push_back(textAlpha(drawn, "First Steps"));
+  }
+  ASSERT_EQ(map->map.walk.posX, 4);
+  for (int f = 0; f < 110; f++) {
+    SCOPED_TRACE(f);
+    // Two cells on foot from the key's own frame, two pixels a frame, the strip's two
+    // pictures in turn; then standing on the stage until the 90th frame, which waits.
+    Heroine expected = f < 16 ? Heroine{'w', f / 4 % 2, 32 + 2 * f} : Heroine{'s', 0, 64};
+    if (f >= 105) expected = {'i', (f - 105) / 3, 64};
+    EXPECT_EQ(seen[f].picture, expected.picture);
+    EXPECT_EQ(seen[f].strip, expected.strip);
+    EXPECT_EQ(seen[f].mapX, expected.mapX);
+  }
+  // The label rises from the frame of arrival (15) and is drawn at its new alpha, which
+  // shows from the third step on.
+  const std::vector<int> fadeIn = {-1, -1, -1, 42, 85, 127, 170, 212, 255, 255};
+  EXPECT_EQ(std::vector<int>(label.begin() + 14, label.begin() + 24), fadeIn);
+}
+
+TEST_F(StoryMapFramesTest, TheRankLettersBounceFromTheFrameOfTheirKey) {
+  playerInfo->storyStatus[0] = 0xFFFFFFFFu;  // world A's first stages cleared
+  runFrames(1);
+  pushKey(SDLK_LSHIFT);
+  std::vector<int> lift;
+  for (int f = 0; f < 14; f++) {
+    if (f == 1) pushKeyUp(SDLK_LSHIFT);
+    const std::vector<qln_test::Drawn> letters = qln_test::DrawRecording::of(frame(), stageOldRankLetter);
+    ASSERT_FALSE(letters.empty()) << f;
+    // The first letter is the stage's beside home, at (4, 24).
+    lift.push_back(letters[0].y - (MAP_AREA_Y + 24 * 16 - map->map.walk.viewY + 6));
+  }
+  EXPECT_EQ(lift, (std::vector<int>{0, -1, -2, -3, -2, -1, 0, -1, -2, -1, 0, -1, 0, 0}));
+}
+
+TEST_F(StoryMapFramesTest, TheOpenedPathsFadeFromTheFrameAfterTheWaitsSlowPartBegins) {
+  playerInfo->storyStatus[0] = 0xFFFFFFFFu;  // paths open around home
+  map->map.look.idleCounter = 0;
+  // The layer is drawn before the heroine's step counts her waiting and fades it: it
+  // keeps 255 through frame 186 (her wait's frame 96), then loses 10 a frame down to 75.
+  for (int k = 1; k <= 210; k++) {
+    const std::vector<qln_test::Drawn> paths = qln_test::DrawRecording::of(frame(), map->map.pictures.mapAlterImage.get());
+    ASSERT_FALSE(paths.empty()) << k;
+    EXPECT_EQ(paths[0].alpha, k <= 186 ? 255 : std::max(75, 255 - 10 * (k - 186))) << k;
+  }
+  // Walking off, the paths come back from the frame after the key, which ends the wait.
+  pushKey(SDLK_RIGHT);
+  for (int alpha : {75, 85, 95}) {
+    const std::vector<qln_test::Drawn> paths = qln_test::DrawRecording::of(frame(), map->map.pictures.mapAlterImage.get());
+    pushKeyUp(SDLK_RIGHT);
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths[0].alpha, alpha);
+  }
+}
+
+TEST_F(StoryMapFramesTest, TheCheerAndTheFallShowEachStepInTheFrameThatTakesIt) {
+  // She stands for 16 frames; from then on each frame moves the strip on and shows it:
+  // the cheer two frames a picture, the fall three, from its first picture.
+  struct Case {
+    int state;
+    SDL_Surface* strip;
+    int drawsPerPicture;
+  } cases[] = {{STORY_MAP_WIN, map->map.pictures.playerWinStrip.get(), 2},
+               {STORY_MAP_FAILED, map->map.pictures.playerLoseStrip.get(), 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    map->mapState = c.state;
+    map->frameCounter = 0;
+    map->resultCode = 0;
+    for (int f = 0; f < 31; f++) {
+      SCOPED_TRACE(f);
+      const std::vector<qln_test::Drawn> strip = qln_test::DrawRecording::of(frame(), c.strip);
+      if (f < 16) {
+        EXPECT_TRUE(strip.empty());
+        continue;
+      }
+      ASSERT_EQ(strip.size(), 1u);
+      EXPECT_EQ((strip[0].sx + strip[0].sy) / 16, (f - 16) / c.drawsPerPicture);
+    }
+  }
+}
+
+TEST_F(StoryMapFramesTest, TheBeeperShowsFor41FramesFromTheFrameBeforeItsSound) {
+  storyStages[0].specialObjective[0] = "FIND THE SECRET EXIT!";
+  storyStages[0].specialHelp[0] = "A SECRET EXIT!";
+  SHOP_SetItemStatus(15, 1);
+  tapKey(SDLK_RIGHT);
+  runUntilIdle(40);
+  ASSERT_EQ(STAGE_iCurrent, 0);
+  std::string shown;
+  int soundFrame = -1;
+  for (int f = 0; f < 50; f++) {
+    const int before = map->map.look.beeperCounter;
+    const bool drawn = !qln_test::DrawRecording::of(frame(), map->map.pictures.animBeeper->image).empty();
+    if (before == 40) soundFrame = f;
+    shown += drawn ? '#' : '.';
+  }
+  const size_t first = shown.find('#');
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(int(first), soundFrame - 1);
+  EXPECT_EQ(shown.substr(first), std::string(41, '#') + std::string(50 - first - 41, '.'));
 }
 
 }  // namespace
