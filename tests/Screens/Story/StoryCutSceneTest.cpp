@@ -107,7 +107,7 @@ TEST_F(StoryCutSceneTest, AWorldCutCountsItsPhasesAndCoversOnce) {
   EXPECT_TRUE(map->resultPending);
 }
 
-TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashStripFrameByFrame) {
+TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashFrameByFrame) {
   StoryCutScene* cut = winTheBoss();
   ASSERT_NE(cut, nullptr);
   runFrames(25);
@@ -135,9 +135,11 @@ TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashStripFrameByFrame) {
       EXPECT_EQ(qln_test::DrawRecording::of(drawn, cut->imgWhite.get()).size(), 1u) << f;
       continue;
     }
-    const std::vector<qln_test::Drawn> strip = qln_test::DrawRecording::of(drawn, cut->imgFadeRender.get());
-    ASSERT_EQ(strip.size(), 1u) << f;
-    EXPECT_EQ(strip[0].sx, 320 * ((f - 15) / 2)) << f;
+    // The world's picture under the white at the step's opacity.
+    EXPECT_EQ(qln_test::DrawRecording::of(drawn, cut->cutSceneBack.get()).size(), 1u) << f;
+    const std::vector<qln_test::Drawn> white = qln_test::DrawRecording::of(drawn, cut->imgWhite.get());
+    ASSERT_EQ(white.size(), 1u) << f;
+    EXPECT_EQ(white[0].alpha, 238 - 17 * ((f - 15) / 2)) << f;
   }
   ASSERT_EQ(cut->show.phase, CUT_TEXT);
   // The text fades in by 15 a frame, from its first frame.
