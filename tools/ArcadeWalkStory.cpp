@@ -27,6 +27,8 @@
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/MapWalk.h"
+#include "Story/SceneMode.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
@@ -347,10 +349,33 @@ void ArcadeWalk::logosAfterTheEnding() {
 
 void ArcadeWalk::winScene(int stageId) {
   auto map = [] { return dynamic_cast<StoryModeScreen*>(globalScreenManager->getScreen(0)); };
+  // The scene's first line in the language played: the script's second section is the
+  // Japanese one.
+  auto firstLine = [stageId]() -> const char* {
+    const int row = getStoryStage(stageId);
+    const StorySceneAction* a = row >= 0 && row < STORY_SCENE_STAGES ? sceneStages[row].win : nullptr;
+    if (a == nullptr) return nullptr;
+    if (PuzzleLANG == 1) {
+      while (a->op != SCENE_END) a++;
+      a++;
+    }
+    for (; a->op != SCENE_END; a++)
+      if (a->op == SCENE_LINE) return a->text;
+    return nullptr;
+  };
+  // Seen once the map is on top again with that line typed out (a letter a frame from
+  // the text step on, a letter being at most a byte).
   add(
-      std::to_string(stageId) + ": win scene", [this, map] { return map() != nullptr && map()->mode == 1 && stepFrames >= 40; },
-      [this] {
-        if (stepFrames % kReadFrames == 0) tap(SDLK_s);
+      std::to_string(stageId) + ": win scene",
+      [map, firstLine] {
+        const char* line = firstLine();
+        return line != nullptr && map() != nullptr && globalScreenManager->getTopScreen() == map() &&
+               map()->mode == 1 && sc_storyCharDialog.text == line &&
+               sc_storyCharDialog.step >= SCENE_TEXT_STEP + 1 + (int)std::strlen(line);
+      },
+      [this, map] {
+        // Keys for what comes before the scene, none for the line itself.
+        if (stepFrames % kReadFrames == 0 && globalScreenManager->getTopScreen() != map()) tap(SDLK_s);
       },
       20000);
 }

@@ -5,6 +5,7 @@
 #include "Engine/ConfigFile.h"
 #include "Story/MapWalk.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryRanks.h"
 
 StoryStage storyStages[STORY_STAGES] = {};
 
@@ -93,6 +94,7 @@ void stage_Init(int id) {
   sm_clearedStage = false;
   stage_FreeStoryVars();
   sm_ClearTime = sm_ClearIlvo = sm_SpecialIlvo = 0;
+  sm_rank = RANK_C;
 }
 
 void stage_FreeStoryVars() { std::memset(storyVars, 0, sizeof storyVars); }

@@ -95,7 +95,8 @@ extern char sm_Objective1[256];
 // The map's first frame: no stage runs yet.
 void STORY_StartMap();
 // The start of every stage: the running stage becomes `id`, uncleared, with no result yet
-// and zeroed counters. The rank of the last clear stays.
+// and zeroed counters; its rank starts at C, so a stage cleared without a grade (the pause
+// menu's skip) never takes the rank of an earlier clear.
 void stage_Init(int id);
 void stage_FreeStoryVars();
 // The SetObjective of a stage without a countable objective.

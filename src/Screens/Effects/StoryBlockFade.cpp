@@ -12,7 +12,6 @@
 #include "Extras/ShopCatalogue.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
-#include "Story/MapResults.h"
 #include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 
@@ -80,7 +79,7 @@ void FormatTime(char* dst, int frames) {
   std::snprintf(dst, 16, s > 9 ? "%i:%i" : "%i:0%i", m, s);
 }
 
-StoryBlockFade::StoryBlockFade(bool* covered, StoryMapState* parent, int stage, int clearTime, int clearPoints,
+StoryBlockFade::StoryBlockFade(bool* covered, StageWinMap* parent, int stage, int clearTime, int clearPoints,
                                int specialPoints, int rank, int oldRank)
     : stage(stage),
       clearTime(clearTime),
@@ -233,10 +232,7 @@ void StoryBlockFade::stepOpening(int c) {
   moveStripes(32, 16);
   if (c > 20 && c <= 25) rankAlpha = std::max(0, rankAlpha - 50);
   if (++counter < OPENING_FRAMES) return;
-  if (parent != nullptr) {
-    STORY_MissionWin(*parent);
-    parent->hidden = false;
-  }
+  if (parent != nullptr) parent->windowClosed();
   removeScreen();
 }
 

@@ -9,7 +9,13 @@
 
 #include "Screens/Effects/CoveringTransition.h"
 
-struct StoryMapState;
+// The world map under the window: told at the window's end that the stage was won.
+class StageWinMap {
+ public:
+  virtual ~StageWinMap() = default;
+  // The picture has opened onto the map again: it shows and plays what follows the win.
+  virtual void windowClosed() = 0;
+};
 
 // Minutes and seconds of a frame count, "m:ss".
 void FormatTime(char* dst, int frames);
@@ -17,7 +23,7 @@ void FormatTime(char* dst, int frames);
 class StoryBlockFade : public CoveringTransition {
  public:
   // parent: the world map, told of the win at the end.
-  StoryBlockFade(bool* covered, StoryMapState* parent, int stage, int clearTime, int clearPoints, int specialPoints,
+  StoryBlockFade(bool* covered, StageWinMap* parent, int stage, int clearTime, int clearPoints, int specialPoints,
                  int rank, int oldRank);
 
   using CoveringTransition::handler;
@@ -47,7 +53,7 @@ class StoryBlockFade : public CoveringTransition {
   int counter;
   int smallOffset, bigOffset;
   int phase;
-  StoryMapState* parent;
+  StageWinMap* parent;
   bool* covered;
   // The alpha of the rank pictures, lowered as the window closes.
   int rankAlpha;

@@ -123,7 +123,7 @@ void StoryCutScene::handler() {
     return;
   }
   if (show.type >= 5) {
-    if (imgCredits1Thanks && (endingKey(show, ending) & END_FADE_MUSIC)) Mix_FadeOutMusic(1200);
+    if (endingKey(show, ending) & END_FADE_MUSIC) Mix_FadeOutMusic(1200);
     return;
   }
   cutTextKey(show);

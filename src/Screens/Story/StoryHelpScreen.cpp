@@ -70,10 +70,7 @@ void StoryHelpScreen::buildTexts() {
   }
   const char* help = stage->help[lang] != nullptr ? stage->help[lang] : (lang == 1 ? "\x01" : "");
   char text[2 * PAGE_BYTES];
-  if (sm_Objective1[0] == '\0')
-    std::snprintf(text, sizeof text, "%s", help);
-  else
-    std::snprintf(text, sizeof text, lang == 1 ? "%s\n\n\n%s" : "%s\n%s", help, sm_Objective1);
+  std::snprintf(text, sizeof text, lang == 1 ? "%s\n\n\n%s" : "%s\n%s", help, sm_Objective1);
   copyPageText(mainText, sizeof mainText, text);
 
   const char* special = stage->specialHelp[lang];

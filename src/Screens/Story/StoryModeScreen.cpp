@@ -337,6 +337,11 @@ void StoryModeScreen::missionWin() {
   sceneReturnState = STORY_MAP_WIN;
 }
 
+void StoryModeScreen::windowClosed() {
+  missionWin();
+  hidden = false;
+}
+
 void StoryModeScreen::missionLose() { STORY_MissionLose(*this); }
 
 void StoryModeScreen::updateExtras() { extrasCount = NumExtras(); }

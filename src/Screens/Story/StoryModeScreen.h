@@ -10,13 +10,18 @@
 
 #include <cstdint>
 
+#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Screen.h"
 #include "Screens/Story/StoryMapMode.h"
 #include "Screens/Story/StorySceneMode.h"
 #include "Screens/Story/StoryStatusBar.h"
 #include "Story/MapResults.h"
 
-class StoryModeScreen : public Screen, public StoryMapState, private MapHost, private SceneHost {
+class StoryModeScreen : public Screen,
+                        public StoryMapState,
+                        public StageWinMap,
+                        private MapHost,
+                        private SceneHost {
  public:
   StoryModeScreen();
   ~StoryModeScreen() override;
@@ -31,8 +36,11 @@ class StoryModeScreen : public Screen, public StoryMapState, private MapHost, pr
   void beforeDraw() override;
   void afterDraw() override;
 
-  // A won stage (called by the result window and the minigame stages' End).
+  // A won stage (called by the result window and the minigame stages' End): its win
+  // scene plays, or at once the map's win.
   void missionWin();
+  // The stage-clear window has opened onto the map.
+  void windowClosed() override;
   // A lost boss battle.
   void missionLose();
   // The shop has closed: its count of owned items may have changed.

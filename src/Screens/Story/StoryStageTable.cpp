@@ -22,10 +22,6 @@ StoryStage rowOf(const StoryStageText& text) {
   } else if (minigameStage(text.id) != nullptr) {
     row.Init = stage_Minigame_Init;
     row.End = stage_End_Minigame;
-  } else {
-    row.Init = stage_StandIn_Init;
-    row.End = stage_End;
-    row.SetObjective = stage_NoObjective;
   }
   row.mapX = text.mapX;
   row.mapY = text.mapY;
@@ -48,12 +44,4 @@ const bool kFilled = (STORY_FillStageTable(), true);
 void STORY_FillStageTable() {
   static_assert(sizeof storyStageTexts / sizeof storyStageTexts[0] == STORY_STAGES, "one record a row");
   for (int i = 0; i < STORY_STAGES; i++) storyStages[i] = rowOf(storyStageTexts[i]);
-}
-
-int stage_StandIn_Init() {
-  const StoryStage* stage = STORY_CurrentStage();
-  if (stage == nullptr) return 0;
-  stage_Init(stage->id);
-  stage_Init_SinglePlayerScreen();
-  return 2;
 }

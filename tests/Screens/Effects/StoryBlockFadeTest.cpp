@@ -15,10 +15,15 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
-#include "Story/MapResults.h"
 #include "Story/StoryPictures.h"
 
 namespace {
+
+// The map under the window: counts the window's end.
+struct CountingMap : StageWinMap {
+  int closed = 0;
+  void windowClosed() override { closed++; }
+};
 
 const int WALLET_500 = 0, DOUBLE_POINTS = 12, TRIPLE_POINTS = 25;
 
@@ -27,8 +32,7 @@ class StoryBlockFadeTest : public testing::Test {
   void SetUp() override {
     newPlayer(0, nullptr);
     initKeys();
-    map = STORY_NewMapState();
-    map.hidden = true;
+    map = CountingMap();
     covered = false;
   }
 
@@ -50,7 +54,7 @@ class StoryBlockFadeTest : public testing::Test {
 
   // On no stack here: the test owns the window.
   std::unique_ptr<StoryBlockFade> fade;
-  StoryMapState map;
+  CountingMap map;
   bool covered = false;
 };
 
@@ -159,12 +163,10 @@ TEST_F(StoryBlockFadeTest, TheEndTellsTheMapOfTheWinAndShowsIt) {
   EXPECT_EQ(fade->counter, 390);
   stepTo(StoryBlockFade::PHASE_OPENING, 0);
   for (int i = 0; i < 26; i++) fade->step();
-  EXPECT_EQ(map.mapState, STORY_MAP_IDLE);
-  EXPECT_TRUE(map.hidden);
+  EXPECT_EQ(map.closed, 0);
   // The last step removes the window, which stands on no stack here.
   fade->step();
-  EXPECT_EQ(map.mapState, STORY_MAP_WIN);
-  EXPECT_FALSE(map.hidden);
+  EXPECT_EQ(map.closed, 1);
 }
 
 TEST_F(StoryBlockFadeTest, ADrawnRunAndAnUndrawnOneAgree) {

@@ -11,6 +11,8 @@
 
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Engine/AI.h"
+#include "Engine/KeyHandler.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
@@ -21,12 +23,16 @@
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Story/StageScreens.h"
+#include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Story/StoryStageTable.h"
 #include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryRanks.h"
+#include "Story/StoryScenes.h"
 #include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 
@@ -46,6 +52,15 @@ int clearTest() {
   return 1;
 }
 
+// The test's stage: a one-board match of its world without a goal of its own.
+int plainStageInit() {
+  const StoryStage* stage = STORY_CurrentStage();
+  if (stage == nullptr) return 0;
+  stage_Init(stage->id);
+  stage_Init_SinglePlayerScreen();
+  return 2;
+}
+
 class StageLifecycle : public qln_test::ManagerTest {
  protected:
   void SetUp() override {
@@ -54,16 +69,23 @@ class StageLifecycle : public qln_test::ManagerTest {
     std::filesystem::remove("Quillon.esav");
     clearNow = false;
     clearRank = 2;
-    // Four stages of worlds 3, 3, 2 and 7, each a one-board match with the test's clear.
+    // Four stages of worlds 3, 3, 2 and 7, each a one-board match with the test's clear,
+    // planted in the first rows without a scene (a win scene would follow the window),
+    // all before the real rows of those ids.
     const int ids[] = {301, 302, 201, 701};
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0, found = 0; found < 4; i++) {
+      if (sceneStages[i].intro == nullptr && sceneStages[i].win == nullptr) rows[found++] = i;
+    }
+    ASSERT_LT(rows[3], getStoryStage(201));
+    for (int k = 0; k < 4; k++) {
+      const int i = rows[k];
       StoryStage row{};
-      row.id = ids[i];
-      row.Init = stage_StandIn_Init;
+      row.id = ids[k];
+      row.Init = plainStageInit;
       row.CheckClear = clearTest;
       row.End = stage_End;
       row.SetObjective = stage_NoObjective;
-      row.mapX = (int16_t)(10 + i);
+      row.mapX = (int16_t)(10 + k);
       row.mapY = 10;
       storyStages[i] = row;
     }
@@ -76,10 +98,10 @@ class StageLifecycle : public qln_test::ManagerTest {
     return map;
   }
 
-  // Enters row `index` from the map and runs until the map's transition has covered the
-  // picture and the stage's Init has run beneath it.
-  void enter(int index) {
-    map->enterStage(index);
+  // Enters the test's stage k from the map and runs until the map's transition has
+  // covered the picture and the stage's Init has run beneath it.
+  void enter(int k) {
+    map->enterStage(rows[k]);
     for (int f = 0; f < 80 && !map->hidden; f++) runFrames(1);
     ASSERT_TRUE(map->hidden) << "the stage's Init ran under the cover";
   }
@@ -126,6 +148,7 @@ class StageLifecycle : public qln_test::ManagerTest {
   }
 
   StoryModeScreen* map = nullptr;
+  int rows[4] = {};
 };
 
 TEST_F(StageLifecycle, AClearedStageGoesFromItsInitThroughTheWindowToTheSavedRecord) {
@@ -134,7 +157,7 @@ TEST_F(StageLifecycle, AClearedStageGoesFromItsInitThroughTheWindowToTheSavedRec
   startMap();
   enter(0);
   EXPECT_EQ(stack(), (Stack{"map", "arena", "mode", "BlockFade"}));
-  EXPECT_EQ(gs->storyStage, 0);
+  EXPECT_EQ(gs->storyStage, rows[0]);
   EXPECT_EQ(gs->hideBoardsCountdown, 14);
   EXPECT_EQ(spp->practice, 1);
   EXPECT_EQ(sm_stage_clear, 301);
@@ -195,7 +218,7 @@ TEST_F(StageLifecycle, EndWaitsForTheBoardToSettleAndKeepsOnlyABetterRank) {
     newPlayer(0, nullptr);
     startMap();
     mgr->addScreen(new BlockFade(&map->stageCovered));
-    STAGE_iCurrent = 0;
+    STAGE_iCurrent = rows[0];
     stage_Init(301);
     stage_Init_SinglePlayerScreen();
     setStageStatus(301, (unsigned char)c.storedStatus);
@@ -216,6 +239,68 @@ TEST_F(StageLifecycle, EndWaitsForTheBoardToSettleAndKeepsOnlyABetterRank) {
     EXPECT_EQ(getStageRank(301), c.rankAfter);
     stage_End();
     EXPECT_EQ(mgr->stack->size(), 5) << "one window only";
+  }
+}
+
+TEST_F(StageLifecycle, EveryStageStartsAtRankCSoASkipAfterATopClearIsStoredAtC) {
+  startMap();
+  enter(1);
+  runUntilUncovered();
+  sm_rank = RANK_TOP;  // as a top-rank clear leaves it
+  stage_Init(302);
+  EXPECT_EQ(sm_rank, RANK_C);
+  // The pause menu's skip grades nothing: the window shows C and C is stored.
+  settleBoard();
+  gs->stageLink->clearStage(false);
+  runFrames(1);
+  auto* window = top<StoryBlockFade>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->rank, RANK_C);
+  EXPECT_EQ(getStageRank(302), RANK_C);
+  runUntilGone(window, 1000);
+  for (int f = 0; f < 300 && map->mapState != STORY_MAP_IDLE; f++) runFrames(1);
+  EXPECT_EQ(getStageStatus(302), 1);
+  EXPECT_EQ(getStageRank(302), RANK_C);
+}
+
+TEST_F(StageLifecycle, TheHelpWindowHoldsEveryClockOfTheMatchForAsLongAsItIsOpen) {
+  // Real stages of the three skills, played a little so that their timers run.
+  for (int id : {108, 402, 506}) {
+    SCOPED_TRACE(id);
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    startMap();
+    map->enterStage(getStoryStage(id));
+    for (int f = 0; f < 80 && !map->hidden; f++) runFrames(1);
+    runUntilUncovered();
+    for (int f = 0; f < 400 && gs->frameFrozen; f++) runFrames(1);
+    AI ai(&gs->board[0], 0);
+    ai.reset();
+    ai.SetDifficulty(-1);
+    for (int f = 0; f < 100 && gs != nullptr; f++) {
+      const int key = ai.ProcessState();
+      if (key >= KEYTYPE_UP && key <= KEYTYPE_DROP_PANEL) gs->handleKey(KeyType(key), 0);
+      runFrames(1);
+    }
+    ASSERT_NE(gs, nullptr);
+    const auto clocks = [&] {
+      const PuzzleBoard& b = gs->board[0];
+      std::vector<int64_t> c = {gs->frame,        b.comboTimer,  b.timerAtBurst, b.dangerTime, b.autoGauge,
+                                b.autoPressCountdown, b.flipCooldown, b.gauge,        b.timeChain,  sm_ClearTime};
+      c.insert(c.end(), std::begin(storyVars), std::end(storyVars));
+      return c;
+    };
+    const auto before = clocks();
+    pushKey(SDLK_LSHIFT);
+    runFrames(1);
+    pushKeyUp(SDLK_LSHIFT);
+    ASSERT_NE(top<StoryHelpScreen>(), nullptr);
+    runFrames(300);
+    ASSERT_NE(top<StoryHelpScreen>(), nullptr);
+    EXPECT_EQ(clocks(), before);
+    tapKey(SDLK_s);
+    runFrames(10);
+    ASSERT_EQ(top<StoryHelpScreen>(), nullptr);
+    EXPECT_GT(gs->frame, (uint32_t)before[0]) << "the match goes on once it closes";
   }
 }
 

@@ -64,7 +64,9 @@ void expectJapaneseText(const char* text) {
 
 void expectPageFits(const char* page, bool japanese) {
   EXPECT_LT(std::strlen(page), 511u) << "cut: " << page;
-  const std::vector<std::string> lines = pageLines(page, japanese);
+  std::vector<std::string> lines = pageLines(page, japanese);
+  // The empty progress line after a help's line break draws nothing.
+  while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   EXPECT_LE(lines.size(), LINES) << page;
   for (const std::string& line : lines) {
     const int width = japanese ? GetStringWidthUTF(line.c_str(), nullptr, japaneseFont)

@@ -337,6 +337,36 @@ TEST_F(StoryEndingTest, TheSecondEndingRemovesTheMapAfterItsOpeningAndSavesNothi
   EXPECT_EQ(songs.front(), "Quillon.eos30");
 }
 
+TEST_F(StoryEndingTest, EitherEndingLeavesOnAKeyWhenItsLastPictureIsMissing) {
+  static const StoryCutSceneAction shortTalk[] = {{CUT_OP_LINE, "VAZ", "A", 5}, {CUT_OP_END, nullptr, nullptr, 0}};
+  for (int type : {5, 6}) {
+    SCOPED_TRACE(type);
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    map = new StoryModeScreen();
+    mgr->addScreen(map);
+    runFrames(2);
+    StoryCutScene* cut = startEnding(type);
+    ASSERT_NE(cut, nullptr);
+    for (int f = 0; f < 8000 && cut->show.phase != END_LAST; f++) {
+      if (cut->show.phase == END_DIALOGUE) cut->box.script = shortTalk;
+      frame();
+    }
+    ASSERT_EQ(cut->show.phase, END_LAST);
+    // As after a failed load: the picture is drawn as nothing, the timeline runs on.
+    cut->imgCredits1Thanks.reset();
+    tapKey(SDLK_s);
+    EXPECT_EQ(cut->show.phase, END_LAST) << "a key before its time";
+    runFrames(22 + END_LAST_KEY_AFTER);
+    ASSERT_EQ(cut->show.phase, END_LAST);
+    EXPECT_EQ(cut->ending.lastAlpha, 255);
+    tapKey(SDLK_s);
+    EXPECT_EQ(cut->show.phase, END_TO_BLACK);
+    runFrames(60);
+    EXPECT_NE(dynamic_cast<LogoScreen*>(mgr->getTopScreen()), nullptr);
+    EXPECT_EQ(mgr->stack->size(), 1);
+  }
+}
+
 TEST_F(StoryCutSceneTest, OnlyTheBossesOfWorldsOneToSixHaveACut) {
   const int cases[][2] = {{110, 0}, {210, 1}, {310, 2}, {410, 3}, {510, 4}, {610, 5}, {813, -1}, {105, -1}};
   for (const auto& c : cases) EXPECT_EQ(STORY_CutSceneType(c[0]), c[1]) << c[0];

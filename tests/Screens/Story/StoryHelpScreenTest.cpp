@@ -125,11 +125,11 @@ TEST_F(StoryHelpWindow, TheMainPageIsTheHelpWithTheProgressLineInEitherLanguage)
   ASSERT_EQ(text.substr(0, japaneseHelp.size()), japaneseHelp);
   EXPECT_EQ(text.substr(japaneseHelp.size()), "\n\n\nあと８０点とろう！") << "one marker, at the start";
   delete help;
-  // A stage whose help has no progress line shows the help alone.
+  // A stage without a progress line still has the line break after its help.
   PuzzleLANG = 0;
   STAGE_iCurrent = getStoryStage(102);
   help = new StoryHelpScreen(arena, nullptr, 139, 161);
-  EXPECT_STREQ(help->mainText, storyStages[getStoryStage(102)].help[0]);
+  EXPECT_EQ(std::string(help->mainText), std::string(storyStages[getStoryStage(102)].help[0]) + "\n");
   delete help;
   help = nullptr;
 }

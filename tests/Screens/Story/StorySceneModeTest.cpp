@@ -9,7 +9,10 @@
 #include <string>
 
 #include "Engine/PlayerInfo.h"
+#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/StageLink.h"
+#include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"
@@ -86,6 +89,13 @@ class StorySceneModeTest : public qln_test::ManagerTest {
   StoryModeScreen* map = nullptr;
   qln_test::DrawRecording recording;
 };
+
+// The first line a script says, in English.
+const char* firstLine(const StorySceneAction* script) {
+  for (const StorySceneAction* a = script; a != nullptr && a->op != SCENE_END; a++)
+    if (a->op == SCENE_LINE) return a->text;
+  return nullptr;
+}
 
 using At = std::vector<std::array<int, 3>>;
 
@@ -259,6 +269,43 @@ TEST_F(StorySceneModeTest, AWonBossPlaysItsWinSceneThenRecordsAndSaves) {
   EXPECT_EQ(map->mapState, STORY_MAP_WIN);
   runUntil([&] { return map->mapState == STORY_MAP_IDLE; }, 400);
   EXPECT_EQ(getStageStatus(110), 1);
+}
+
+TEST_F(StorySceneModeTest, AClearedRuleStagePlaysItsWinSceneOnceTheResultWindowHasClosed) {
+  // The pause menu's skip, plain and with the special objective.
+  const struct {
+    int id;
+    bool special;
+  } cases[] = {{101, false}, {102, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const int index = getStoryStage(c.id);
+    // A win with the special objective met plays the stage's own special win scene, or
+    // its win scene when it has none.
+    const StorySceneAction* script =
+        c.special && sceneStages[index].specialWin != nullptr ? sceneStages[index].specialWin : sceneStages[index].win;
+    const char* line = firstLine(script);
+    ASSERT_NE(line, nullptr);
+    map->enterStage(index);
+    runUntil([&] { return gs != nullptr && !gs->frameFrozen; }, 400);
+    ASSERT_NE(gs, nullptr);
+    gs->stageLink->clearStage(c.special);
+    runUntil([&] { return top<StoryBlockFade>() != nullptr; }, 300);
+    ASSERT_NE(top<StoryBlockFade>(), nullptr);
+    EXPECT_NE(map->scene.sceneScript, script) << "no scene under the window";
+    runUntil([&] { return top<StoryBlockFade>() == nullptr; }, 1000);
+    ASSERT_EQ(mgr->getTopScreen(), map);
+    EXPECT_EQ(map->resultCode % 10, c.special ? 1 : 0);
+    ASSERT_EQ(map->mode, 1) << "the win scene, not the map's win at once";
+    EXPECT_EQ(map->scene.sceneScript, script);
+    runUntil([&] { return sc_storyCharDialog.text == line && sc_storyCharDialog.step >= 15; }, 300);
+    EXPECT_EQ(sc_storyCharDialog.text, line);
+    // The scene ends into the map's win, which records the stage.
+    sc_sceneFinished = true;
+    runUntil([&] { return map->mode == 0; }, 60);
+    runUntil([&] { return map->mapState == STORY_MAP_IDLE; }, 400);
+    EXPECT_NE(getStageStatus(c.id), 0);
+  }
 }
 
 }  // namespace
