@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "ArcadeWalk.h"
@@ -107,21 +106,15 @@ bool walk(ArcadeWalk::Start start, int language, const std::string& out, const c
     ok = shootPng(DEVICE_SCREEN, path, "qln_arcade_walk") && ok;
     return true;
   };
-  // Every frame's texts against their boxes; a covering transition covers all on purpose.
-  std::set<std::string> misplaced;
-  DrawnPieces drawn;
-  w.afterEachFrame = [&misplaced, &drawn] {
-    const std::string stack = ArcadeWalk::stackText();
-    if (stack.find("Effects/") == std::string::npos)
-      for (const std::string& f : textsOutsideTheirBoxes(drawn.pieces())) misplaced.insert(stack + ": " + f);
-    drawn.clear();
-  };
+  // Every frame's texts against their boxes.
+  FramesOfTexts texts;
+  w.afterEachFrame = [&texts] { texts.afterFrame(ArcadeWalk::stackText()); };
   // Unpaced: the pictures are the same, and the walk is over in seconds.
   const char* paced = std::getenv("QLN_WALK_PACED");
   const int code = w.run(paced != nullptr && std::strcmp(paced, "1") == 0);
-  drawn.clear();
+  texts.end();
   for (const std::string& t : w.trace) std::printf("%s\n", t.c_str());
-  for (const std::string& m : misplaced) std::printf("misplaced text: %s\n", m.c_str());
+  for (const std::string& m : texts.findings()) std::printf("misplaced text: %s\n", m.c_str());
   for (const std::string& f : w.failures) std::fprintf(stderr, "qln_arcade_walk: %s\n", f.c_str());
   return ok && code == 0 && w.failures.empty();
 }

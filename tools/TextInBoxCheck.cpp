@@ -39,9 +39,12 @@ bool shows(const DrawnPiece& p, int x, int y) {
 }
 
 // A picture as big as the target (a background, a fade) is no box; one of a quarter of it
-// or more (a layer sliding over the scene, a portrait) covers texts by design.
+// or more, or near as tall as it (a layer sliding over the scene, a portrait, a side
+// curtain), covers texts by design.
 bool fullSize(const DrawnPiece& p) { return p.from.w >= p.target->w && p.from.h >= p.target->h; }
-bool sceneLayer(const DrawnPiece& p) { return p.from.w * p.from.h * 4 >= p.target->w * p.target->h; }
+bool sceneLayer(const DrawnPiece& p) {
+  return p.from.w * p.from.h * 4 >= p.target->w * p.target->h || p.from.h * 8 >= p.target->h * 7;
+}
 
 // The shown pixels of a glyph, as a box on the target (empty for a space).
 Box inkOf(const DrawnPiece& g) {
@@ -118,13 +121,22 @@ void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx
   note(dst, sheet, sx, sy, w, h, x, y, true);
 }
 
+void DrawnPieces::box(const SDL_Surface* dst, int x, int y, int w, int h) { note(dst, dst, x, y, w, h, x, y, false, true); }
+
+void DrawnPieces::overlay(bool open) {
+  if (open) overlayDepth_++;
+  if (!open && overlayDepth_ > 0) overlayDepth_--;
+}
+
 void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
-                       bool glyph) {
+                       bool glyph, bool declared) {
   if (dst == nullptr || src == nullptr) return;
   // The watcher is told of surfaces it may not change; only their reference counts move,
   // so that they outlive the frame.
   DrawnPiece p;
   p.glyph = glyph;
+  p.declared = declared;
+  p.overlay = overlayDepth_ > 0;
   p.target = const_cast<SDL_Surface*>(dst);
   p.source = const_cast<SDL_Surface*>(src);
   p.from = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w), static_cast<Uint16>(h)};
@@ -160,7 +172,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
   std::map<std::tuple<SDL_Surface*, int, int, int, int>, Ground> grounds;
   for (size_t i = 0; i < pieces.size(); i++) {
     const DrawnPiece& g = pieces[i];
-    if (!g.glyph) continue;
+    if (!g.glyph || g.overlay) continue;
     // A letter's ink is the same wherever it lands, unless the clip cuts it.
     const Box whole{g.x, g.y, g.x + g.from.w, g.y + g.from.h};
     const Box area = landed(g);
@@ -181,26 +193,32 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
     const int inkArea = (ink.right - ink.left) * (ink.bottom - ink.top);
 
     // What the letter is written on: the latest picture before it that shows under its
-    // middle. Only a box with a plain ground there holds it.
+    // middle, or a box's ground told of there. Only a box with a plain ground holds it.
     for (size_t j = i; j-- > 0;) {
       const DrawnPiece& p = pieces[j];
-      if (p.glyph || p.target != g.target || fullSize(p)) continue;
+      if (p.glyph || p.overlay || p.target != g.target) continue;
+      if (!p.declared && fullSize(p)) continue;
       const Box area = landed(p);
       if (!area.holds(midX, midY)) continue;
       SurfaceLock lock(p.source);
-      if (!lock.ok() || !shows(p, midX, midY)) continue;
-      if (area.right - area.left < 24 || area.bottom - area.top < 12 ||
-          (area.right - area.left) * (area.bottom - area.top) < 6 * inkArea)
+      if (!p.declared && (!lock.ok() || !shows(p, midX, midY))) continue;
+      if (!p.declared && (sceneLayer(p) || area.right - area.left < 24 || area.bottom - area.top < 12 ||
+                          (area.right - area.left) * (area.bottom - area.top) < 6 * inkArea))
         break;
-      const auto groundKey = std::make_tuple(p.source, p.from.x, p.from.y, p.from.w, p.from.h);
-      auto known = grounds.find(groundKey);
-      if (known == grounds.end()) known = grounds.emplace(groundKey, groundOf(p)).first;
-      const Ground ground = known->second;
-      if (!ground.plain) break;
-      const Box inner = innerArea(p, midX, midY, ground.colour);
+      Box inner = area;
+      if (!p.declared) {
+        const auto groundKey = std::make_tuple(p.source, p.from.x, p.from.y, p.from.w, p.from.h);
+        auto known = grounds.find(groundKey);
+        if (known == grounds.end()) known = grounds.emplace(groundKey, groundOf(p)).first;
+        const Ground ground = known->second;
+        if (!ground.plain) break;
+        inner = innerArea(p, midX, midY, ground.colour);
+      }
       if (!ink.within(inner))
-        fault("leave the inner area " + boxText(inner) + " of their box " + boxText(area) + " (a " +
-                  std::to_string(p.source->w) + "x" + std::to_string(p.source->h) + " picture)",
+        fault("leave the inner area " + boxText(inner) + " of their box " + boxText(area) + " (" +
+                  (p.declared ? std::string("a ground told of") :
+                                "a " + std::to_string(p.source->w) + "x" + std::to_string(p.source->h) + " picture") +
+                  ")",
               ink);
       break;
     }
@@ -208,7 +226,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
     // A later picture over its pixels.
     for (size_t j = i + 1; j < pieces.size(); j++) {
       const DrawnPiece& p = pieces[j];
-      if (p.glyph || p.target != g.target || sceneLayer(p)) continue;
+      if (p.glyph || p.declared || p.overlay || p.target != g.target || sceneLayer(p)) continue;
       const Box over = meet(landed(p), ink);
       if (over.empty()) continue;
       SurfaceLock lockP(p.source), lockG(g.source);
@@ -224,4 +242,10 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
   std::vector<std::string> findings;
   for (const auto& [what, ink] : faults) findings.push_back("letters at " + boxText(ink) + " " + what);
   return findings;
+}
+
+void FramesOfTexts::afterFrame(const std::string& stack) {
+  if (stack.find("Effects/") == std::string::npos)
+    for (const std::string& f : textsOutsideTheirBoxes(drawn_.pieces())) findings_.insert(stack + ": " + f);
+  drawn_.clear();
 }

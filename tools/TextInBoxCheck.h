@@ -6,6 +6,7 @@
 
 #include <SDL/SDL.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 struct DrawnPiece {
   bool glyph;           // a letter of text, not a picture
+  bool declared;        // a box's ground told of, not drawn (source is the target)
+  bool overlay;         // drawn in an overlay (see DrawWatcher::overlay)
   SDL_Surface* target;  // the surface drawn on
   SDL_Surface* source;  // the picture or glyph sheet
   SDL_Rect from;        // the part of source drawn
@@ -35,14 +38,33 @@ class DrawnPieces : public DrawWatcher {
   void text(const SDL_Surface*, const std::string&, int, int, int) override {}
   void glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
              int y) override;
+  void box(const SDL_Surface* dst, int x, int y, int w, int h) override;
+  void overlay(bool open) override;
 
   const std::vector<DrawnPiece>& pieces() const { return pieces_; }
   void clear();
 
  private:
-  void note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y, bool glyph);
+  void note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y, bool glyph,
+            bool declared = false);
   DrawWatcher* before_;
+  int overlayDepth_ = 0;
   std::vector<DrawnPiece> pieces_;
 };
 
 std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& pieces);
+
+// The check over frame after frame: after each, the frame's findings are kept with the
+// screens it showed ("stack: finding"), and its drawing is let go.
+class FramesOfTexts {
+ public:
+  // stack names the screens shown; a frame of a covering transition covers all on purpose.
+  void afterFrame(const std::string& stack);
+  const std::set<std::string>& findings() const { return findings_; }
+  // Lets go of the drawing since the last frame (before the video ends).
+  void end() { drawn_.clear(); }
+
+ private:
+  DrawnPieces drawn_;
+  std::set<std::string> findings_;
+};

@@ -20,7 +20,7 @@ import lettering
 import qlncontent as q
 
 GROUPS = (('U', 'V'), ('W', 'H'), ('l', 'I', '1'), ('.', ','), (':', ';'), ('M', 'H'), ('N', 'H'), ('3', '9'),
-          ('6', '8'), ('X', '%'), ('C', '¢'), ('る', 'ら'))
+          ('6', '8'), ('X', '%'), ('C', '¢'), ('る', 'ら'), ('プ', 'フ'), ('パ', 'ハ'))
 MIN_DIFFERENT = 3
 # The statistics font gives its marks one column and no row below the comma for its
 # shadow: its full stop and comma differ in two pixels, the most one column allows.

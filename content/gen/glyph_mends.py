@@ -22,6 +22,9 @@ MENDED = {
             'V': (0, ['#.#', '#.#', '#.#', '.#.', '.#.']),
             # a C open on the right, where the face's own closes to a cent sign's bars
             'C': (0, ['.##', '#..', '#..', '#..', '.##']),
+            # an l with its flag at the top only, where the face's own foot steps off
+            # diagonally and, edged, reads as a backslash ("Del" as "De\")
+            'l': (0, ['##.', '.#.', '.#.', '.#.', '.#.']),
             ',': (3, ['.#', '##', '#.']), ';': (1, ['.#', '', '.#', '##', '#.'])},
     '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5)},
     '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5)},
@@ -31,8 +34,12 @@ MENDED = {
                       '..#..##.', '...##...'])},
     # the 8-pixel face gives the dakuten of its "ヴ" one dot, which reads as the tick of "ウ":
     # the tick moves left to make room for two, as its "ゼ" has them
+    # and it fuses the ring of "プ" and "パ" with their strokes, so that they read "フ" and
+    # "ハ": the ring stands apart at the top right corner, within the face's seven columns
     'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',
-                                       '..##...'])},
+                                       '..##...']),
+               'プ': (0, ['.....#.', '###.#.#', '...#.#.', '...#...', '..#....', '.#.....', '#......']),
+               'パ': (0, ['.....#.', '..#.#.#', '..#..#.', '..#.#..', '.#...#.', '.#....#', '#.....#'])},
     '9x18': {',': (12, _TAIL), ';': (7, ['....##...', '....##...', '', '', ''] + _TAIL)},
 }
 

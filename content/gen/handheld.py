@@ -24,6 +24,28 @@ PAGE = (20, 52, 280, 152)  # where a how-to-play page is drawn, in menu coordina
 WINDOW_AT = (16, 8)
 
 
+# A game plays in the view (20, 52) to (179, 171) and repaints only that: the shelf's pieces
+# end within it, or their last columns would stay beside the game. Each piece: the x the
+# screen lays it at, and the x its right edge ends on: the option box and the title bar
+# on the view's edge, the options in the box as far in from its right frame as from its left.
+VIEW_RIGHT = 179
+SHELF_PIECES = {'minigamemenu_gamesel_box': (22, VIEW_RIGHT), 'minigamemenu_gametitlebar': (22, VIEW_RIGHT),
+                'minigamemenu_gamesel_gamestart': (25, VIEW_RIGHT - 3),
+                'minigamemenu_gamesel_howtoplay': (25, VIEW_RIGHT - 3)}
+
+
+def end_at_view(ctx):
+    """Moves a shelf piece's right edge in to the view's and gives the columns beyond it
+    the shelf's own ground."""
+    place = next((p for name, p in SHELF_PIECES.items() if name in ctx.row.path), None)
+    keep = None if place is None else place[1] + 1 - place[0]
+    if keep is None or keep >= ctx.w:
+        return
+    edge = ctx.img.crop((ctx.w - 4, 0, ctx.w, ctx.h))
+    ctx.img.paste(edge, (keep - 4, 0))
+    ImageDraw.Draw(ctx.img).rectangle([keep, 0, ctx.w - 1, ctx.h - 1], fill=safe(ctx.colours['panel']))
+
+
 def _rounded(d, box, radius, fill, edge=None):
     x0, y0, x1, y1 = box
     d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=radius, fill=safe(fill), outline=safe(edge or fill))

@@ -342,7 +342,8 @@ RULES = [
     # a tag as small as its word, without the plate's margins
     (r'making/of_slide_new', 'words', {'plate': 'none'}),
     (r'makingofslide/tab_(?P<direction>l|r)', 'words', {'plate': 'tab', 'motion': 'press'}),
-    (r'museum_tab_|shop_tab_(items|museum)|shop_(items|museum)_tag', 'words', {'plate': 'tab'}),
+    (r'shop_(items|museum)_tag', 'words', {'plate': 'tab', 'art': 'shop'}),
+    (r'museum_tab_|shop_tab_(items|museum)', 'words', {'plate': 'tab'}),
     (r'list_page_(mark_up|up_mark)', 'symbol', {'symbol': 'arrow', 'direction': 'up', 'ground': 'panel'}),
     (r'list_page_(mark_down|down_mark)', 'symbol', {'symbol': 'arrow', 'direction': 'down', 'ground': 'panel'}),
     (r'shop_tab_arrow_(?P<direction>left|right)', 'symbol', {'symbol': 'arrow', 'motion': 'blink'}),

@@ -146,10 +146,28 @@ def thanks(ctx):
     lettering.draw(img, (12, 22, w - 12, h - 38), ctx.get('words'), (200, 60, 90), (255, 255, 255), max_scale=3)
 
 
+def tag(ctx):
+    """The other list's tab, behind the board's edge on its side: greyed, its words small,
+    with an arrow to the side it is turned to, so that it reads as a way to that list and
+    not as the screen's title."""
+    img, d = ctx.img, ImageDraw.Draw(ctx.img)
+    w, h = ctx.w, ctx.h
+    right = 'museum' in ctx.row.path
+    fill, edge, ink = shade(PAPER, 0.78), shade(PAPER_EDGE, 0.9), shade(PAPER, 0.45)
+    d.polygon([(0, h - 1), (5, 2), (w - 6, 2), (w - 1, h - 1)], fill=safe(fill), outline=safe(edge))
+    # the arrow at the outer end, pointing out
+    tip, back = (w - 8, w - 12) if right else (7, 11)
+    d.polygon([(back, 5), (tip, 8), (back, 11)], fill=safe(ink))
+    words = (12, 4, w - 14, h - 2) if right else (14, 4, w - 12, h - 2)
+    lettering.draw(img, words, ctx.get('words'), ink, None, style='plain')
+
+
 def draw(ctx):
     path = ctx.row.path
     if path.endswith('shop_menu_background.png'):
         background(ctx)
+    elif path.endswith('_tag.png'):
+        tag(ctx)
     elif 'shop_thank' in path:
         thanks(ctx)
     elif path.endswith('shop_window.png'):

@@ -97,8 +97,9 @@ def paper_window(ctx):
     if 'general' in ctx.row.path:
         d.line([140, 4, 140, ctx.h - 5], fill=safe(mix(PAPER, ink, 0.4)))
         for x in (6, 147):
-            # the trough ends a row above the line under it, whose Japanese letters rise to y 22
-            d.rectangle([x - 1, 12, x + 100, 21], fill=safe(mix(PAPER, ink, 0.25)), outline=safe(ink))
+            # the trough ends two rows above the line under it, whose Japanese letters rise to
+            # y 21 (the mark of its first letter's top among them)
+            d.rectangle([x - 1, 12, x + 100, 20], fill=safe(mix(PAPER, ink, 0.25)), outline=safe(ink))
         for y in (56, 64, 72):
             d.rectangle([109, y - 1, 120, y + 3], fill=safe(mix(PAPER, ink, 0.25)))
         for y in range(37, 80, 8):
@@ -146,12 +147,13 @@ def key_tab(ctx):
 
 
 def bar(ctx):
-    """A completion bar's fill, read from the left: the long bars fill their upper eight
-    rows and leave the rows below see-through, where the line under them begins."""
+    """A completion bar's fill, read from the left: the long bars fill their upper seven
+    rows, within their trough, and leave the rows below see-through, where the line under
+    them begins."""
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA if ctx.keyed else safe(PAPER))
-    rows = 8 if ctx.h > 8 else ctx.h
+    rows = 7 if ctx.h > 8 else ctx.h
     for x in range(ctx.w):
         d.line([x, 0, x, rows - 1], fill=safe(mix(shade(c['accent'], 0.55), c['accent'], x / max(1, ctx.w - 1))))
     if rows > 2:

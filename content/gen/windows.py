@@ -199,19 +199,20 @@ STYLES = {
 def window_look(ctx):
     style = ctx.get('style', 'panel')
     # the styles whose screens draw them with their own layout
-    for own in (options.WINDOWS, handheld.WINDOWS, stats_panels.WINDOWS):
-        if style in own:
-            own[style](ctx)
-            return
-    d = ImageDraw.Draw(ctx.img)
-    if ctx.keyed:
-        d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
-    if style.startswith('select_'):
-        selection.draw(ctx)
-    elif style == 'clocks':
-        hud.puzzle_clock_cut(ctx)
+    own = next((o for o in (options.WINDOWS, handheld.WINDOWS, stats_panels.WINDOWS) if style in o), None)
+    if own is not None:
+        own[style](ctx)
     else:
-        STYLES.get(style, _plain)(ctx, d, ctx.colours, ctx.w, ctx.h)
+        d = ImageDraw.Draw(ctx.img)
+        if ctx.keyed:
+            d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
+        if style.startswith('select_'):
+            selection.draw(ctx)
+        elif style == 'clocks':
+            hud.puzzle_clock_cut(ctx)
+        else:
+            STYLES.get(style, _plain)(ctx, d, ctx.colours, ctx.w, ctx.h)
+    handheld.end_at_view(ctx)
 
 
 def name_button(img, box, words, c, state):

@@ -17,12 +17,30 @@ class DrawWatcher {
   virtual void text(const SDL_Surface* dst, const std::string& text, int x, int y, int alpha) = 0;
   // One letter of a text: the cell (sx, sy, w, h) of the glyph sheet placed at (x, y).
   virtual void glyph(const SDL_Surface*, const SDL_Surface*, int, int, int, int, int, int) {}
+  // The ground of a box that texts are written into, within its frame, where the box is no
+  // one picture of its own: a panel of a full-screen background, a window of pieces.
+  virtual void box(const SDL_Surface*, int, int, int, int) {}
+  // What is drawn from now until the matching close passes over the scene by design (a
+  // score rising over the board): its texts are in no box, and it may cover the scene's.
+  virtual void overlay(bool) {}
 };
 
 extern DrawWatcher* g_DrawWatcher;
 
 // The alpha a surface blits with: its per-surface alpha when that is on, else opaque.
 int drawnAlpha(const SDL_Surface* s);
+
+// Tells the watcher of a box (see DrawWatcher::box), if one watches.
+void watchBox(const SDL_Surface* dst, int x, int y, int w, int h);
+
+// The watcher is told of an overlay for the life of this.
+class WatchedOverlay {
+ public:
+  WatchedOverlay();
+  ~WatchedOverlay();
+  WatchedOverlay(const WatchedOverlay&) = delete;
+  WatchedOverlay& operator=(const WatchedOverlay&) = delete;
+};
 
 // Texts inside texts (a Japanese line drawn for a DrawString) are told once, as the outer.
 class WatchedText {

@@ -1,13 +1,15 @@
 // The game end to end through the game's own start-up, main loop and shut-down on the
 // dummy drivers, in a game folder of the test's own: from a first start through every
 // arcade screen to Quit; from the save that walk left, with the extras planted into it,
-// through the Extra menu and the handheld games; and once more from that save.
+// through the Extra menu and the handheld games; and once more from that save. Every
+// frame's texts are held against their boxes on the way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ArcadeWalk.h"
 #include "Engine/ConfigFile.h"
@@ -17,10 +19,42 @@
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Story/StoryProgress.h"
+#include "TextInBoxCheck.h"
 #include "support/SharedState.h"
 #include "support/TestPaths.h"
 
 namespace {
+
+// Places where a text still leaves its box or lies under a later picture, each named by
+// a part of its finding; a finding anywhere else fails the walk.
+const char* const kOpenPlaces[] = {
+    // the versus HUD's DEF / ATK plates: their figures sit on the plates' bottom row
+    "of their box 16,222 to 143,237",
+    "of their box 176,222 to 303,237",
+    // the puzzle screen's moves plate: its figures hang a row below it
+    "of their box 228,154 to 291,169",
+    // the versus HUD's FULL bar: its word runs onto the bar's right end
+    "of their box 217,52 to 300,67",
+    // the versus HUD's skill plates slide up over the scores' bottom rows
+    "covered by a later picture at 16,22 to 73,29",
+    "covered by a later picture at 16,23 to 73,30",
+    "covered by a later picture at 16,24 to 73,31",
+    "covered by a later picture at 246,22 to 303,29",
+    "covered by a later picture at 246,23 to 303,30",
+    "covered by a later picture at 246,24 to 303,31",
+    // the tutorial's demonstration: its caption plate slides over its words
+    "covered by a later picture at 6,212 to 101,227",
+    // the game center's menu: the plate at its lower left over its label
+    "covered by a later picture at 8,209 to 51,227",
+    // the shop in Japanese: the list's sold-out mark over a letter of the description
+    "covered by a later picture at 132,188 to 138,196",
+};
+
+bool openPlace(const std::string& finding) {
+  for (const char* place : kOpenPlaces)
+    if (finding.find(place) != std::string::npos) return true;
+  return false;
+}
 
 // One run of the game with the walk at its keys. What the run leaves for the end of the
 // process (the screens, the manager, the shared assets) is given back after it, so the
@@ -30,8 +64,15 @@ void walk(ArcadeWalk::Start start, int language, const PlayerInfo& expected = Pl
   // The exit screen's two pauses are a player's moment to read it, not the test's.
   StartupLogosScreen::pause = [](Uint32) {};
   ArcadeWalk w(start, language, expected);
+  FramesOfTexts texts;
+  w.afterEachFrame = [&texts] { texts.afterFrame(ArcadeWalk::stackText()); };
   EXPECT_EQ(w.run(false), 0);
+  texts.end();
   EXPECT_THAT(w.failures, testing::IsEmpty());
+  std::vector<std::string> misplaced;
+  for (const std::string& f : texts.findings())
+    if (!openPlace(f)) misplaced.push_back(f);
+  EXPECT_THAT(misplaced, testing::IsEmpty()) << "texts outside their boxes";
   if (ScreenManager* m = globalScreenManager) {
     while (m->stack->size() > 0) delete static_cast<Screen*>(m->stack->pop());
     delete m;

@@ -1,11 +1,14 @@
 // The text-in-box check over small planted frames: a text inside a framed box passes; one
 // on the box's frame, one hanging below it and one covered by a picture drawn after it
-// are each found, and a background or a scene-sized layer counts as no box.
+// are each found, and a background or a scene-sized layer counts as no box. A box's
+// ground told of inside a background holds its texts; an overlay's texts are in no box.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
 #include "Drawing/FontPresets.h"
@@ -74,19 +77,58 @@ TEST_F(TextInBoxCheck, FindsTextsOnFramesBelowBoxesAndUnderLaterPictures) {
   }
 }
 
+TEST_F(TextInBoxCheck, GroundsToldOfHoldTheirTextsAndOverlaysAreInNoBox) {
+  const struct {
+    const char* what;
+    int textY;
+    bool overlay;       // the text and a picture over it are drawn as an overlay
+    const char* found;  // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"inside the ground", 106, false, nullptr},
+      {"across the ground's lower edge", 111, false, "inner area"},
+      {"an overlay's, across it and under its own picture", 111, true, nullptr},
+  };
+  for (const auto& t : cases) {
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    // the ground of a panel painted into the background: 80 x 20 from (100, 100)
+    watchBox(drawn, 100, 100, 80, 20);
+    {
+      std::optional<WatchedOverlay> overlay;
+      if (t.overlay) overlay.emplace();
+      DrawString("MWb", font, 106, t.textY, drawn, nullptr);
+      if (t.overlay) DrawImage(drawn, patch, 106, t.textY);
+    }
+    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
+    if (t.found == nullptr) {
+      EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
+    } else {
+      ASSERT_EQ(findings.size(), 1u) << t.what;
+      EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
+    }
+  }
+}
+
 // A text on the background alone, or under a picture of a quarter of the screen sliding
-// over the scene, is nobody's fault.
+// over the scene, or under a curtain as tall as the screen, is nobody's fault.
 TEST_F(TextInBoxCheck, BackgroundsAndSceneLayersAreNoBoxes) {
   SDL_Surface* layer = CreateBuffer(200, 120);
   SDL_FillRect(layer, nullptr, SDL_MapRGB(layer->format, 90, 90, 90));
+  SDL_Surface* curtain = CreateBuffer(40, 240);
+  SDL_FillRect(curtain, nullptr, SDL_MapRGB(curtain->format, 20, 20, 20));
   {
     DrawnPieces record;
     DrawImage(drawn, background, 0, 0);
     DrawString("MWb", font, 10, 10, drawn, nullptr);
     DrawImage(drawn, layer, 0, 0);
+    // a curtain as tall as the screen drawn over a text in a box
+    DrawImage(drawn, box, 100, 100);
+    DrawString("MWb", font, 106, 106, drawn, nullptr);
+    DrawImage(drawn, curtain, 104, 0);
     EXPECT_TRUE(textsOutsideTheirBoxes(record.pieces()).empty());
   }
   SDL_FreeSurface(layer);
+  SDL_FreeSurface(curtain);
 }
 
 }  // namespace

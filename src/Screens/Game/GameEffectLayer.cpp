@@ -6,6 +6,7 @@
 
 #include "Data/Globals.h"
 #include "Drawing/Animation.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
 
@@ -140,6 +141,7 @@ void GameEffectLayer::process() {
 }
 
 void GameEffectLayer::draw(SDL_Surface* target) {
+  const WatchedOverlay overlay;
   int alpha[2] = {totalAlpha[0], totalAlpha[1]};
   for (GameEffectAnimation* e = head; e != nullptr; e = e->next) {
     if (e->counter < 0) continue;

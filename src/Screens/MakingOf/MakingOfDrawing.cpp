@@ -1,6 +1,7 @@
 // The making-of gallery's drawing: the list with the selected entry's condition, and the
 // slide view with its fades and changes.
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Engine/ConfigFile.h"
 #include "Extras/MakingOfEntries.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kListX = 35, kListY = 58, kRowHeight = 14, kRows = 8;
 constexpr int kBarX = 292;
+// The list placement's paper, where the list and the selected entry's condition are written.
+constexpr SDL_Rect kListPaper{20, 52, 280, 156};
 
 }  // namespace
 
@@ -41,6 +44,7 @@ void MakingOfScreen::draw(SDL_Surface* target) {
 void MakingOfScreen::drawMenu(SDL_Surface* target, bool decorations) {
   DrawImage(target, MakingOfMenu.get(), 0, 0);
   DrawImage(target, MakingOfMenuShadow.get(), 0, 0);
+  watchBox(target, kListPaper.x, kListPaper.y, kListPaper.w, kListPaper.h);
   SDL_Rect clip{kListX, kListY, 264, 114};
   drawListWindow(target, entriesBuffer.get(), list.firstRow, kRowHeight, kRows, kListX, kListY, &clip);
   drawSelectedEntry(target);

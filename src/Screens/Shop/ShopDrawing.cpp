@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
@@ -19,6 +20,8 @@ const char* const kOfferLines[2][3] = {
 
 // The list: five rows 20 pixels apart.
 constexpr int kListX = 33, kListY = 70, kRowHeight = 20, kRows = 5;
+// The ground of the background's board the selected item's short description is written on.
+constexpr SDL_Rect kDescriptionBoard{20, 185, 281, 35};
 // The item window, at rest.
 constexpr int kWindowX = 32, kWindowY = 64;
 constexpr int kJapaneseDisabledPalette = 11, kJapaneseDefaultPalette = 10;
@@ -72,6 +75,7 @@ void ShopScreen::drawEntries(SDL_Surface* target) {
 void ShopScreen::drawSelectedEntry(SDL_Surface* target) {
   const ShopItem* item = SHOP_ListedItem(list.selected);
   if (item == nullptr) return;
+  watchBox(target, kDescriptionBoard.x, kDescriptionBoard.y, kDescriptionBoard.w, kDescriptionBoard.h);
   DrawString(languageIndex() == 1 ? item->shortDescJP : item->shortDescEN, blackFont.get(), 26, 190, target,
              nullptr);
 }

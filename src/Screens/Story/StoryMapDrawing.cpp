@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
 
@@ -110,6 +111,8 @@ void drawBubble(SDL_Surface* target, StoryMapPictures& p, const MapScene& s) {
   for (int i = 0; i < look.bubbleLines; i++) row(8, s.japanese ? 12 : 10, y + 6 + i * h);
   const int bottom = y + 6 + look.bubbleLines * h - 4;
   row(16, 8, bottom);
+  // The pieces' ground: within their one-pixel outline.
+  watchBox(target, x + 1, y + 1, 13 + look.bubbleWidth, bottom + 6 - y);
   DrawImagePart(target, p.bubbleArrow.get(), 0, 16, 10, 8, s.walk->prevX * 16 - s.walk->viewX + 23, bottom + 4);
   if (look.bubblePhase >= 3 && look.bubblePhase <= 6) {
     FontUTF8* before = currentFontJPN;

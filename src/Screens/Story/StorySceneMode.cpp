@@ -6,6 +6,7 @@
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
 #include "Drawing/Animation.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/FontPresets.h"
 #include "Drawing/ImageLoaders.h"
@@ -364,6 +365,8 @@ void StorySceneMode::drawLayout(SDL_Surface* target, int barTop, int barBottom, 
 // Counted before this draw from the bars' last frame on (the count is then u, one past
 // the frame's t), after it before.
 void StorySceneMode::drawOpening(SDL_Surface* target, int count, StoryMapMode& map, SceneHost& host) {
+  // The bars and the window slide in over the map's own lines.
+  const WatchedOverlay sliding;
   const int t = count < SCENE_BARS_FRAMES ? count : count - 1;
   drawBackdrop(target, map, t < 12 ? 52 + t : MAP_Y, t < 12 ? t / 3 : 4);
   if (t < 12) host.sceneDrawsStatusBar(target, t / 3);
@@ -390,6 +393,7 @@ void StorySceneMode::draw(SDL_Surface* target, SceneRefs s, StoryMapMode& map, S
   }
   const int t = s.frameCounter;
   if (s.scenePhase == 3) {
+    const WatchedOverlay sliding;
     if (t < 5) {
       drawBackdrop(target, map, MAP_Y, 4);
       host.sceneDrawsStatusBar(target, t / 3);
