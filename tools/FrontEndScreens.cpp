@@ -21,7 +21,6 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "FrameStrip.h"
-#include "KeyPresses.h"
 #include "Screens/Effects/SliceFade.h"
 #include "Screens/FileSelection/FileSelectionScreen.h"
 #include "Screens/FixedSizeStack.h"
@@ -37,17 +36,12 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
+#include "ToolDriver.h"
 
 namespace {
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   const char* language;
-  bool ok = true;
-
-  void key(SDLKey sym, bool down) { pushKeyEvent(sym, down); }
-  void tap(SDLKey sym) { tapKey(mgr, sym); }
 
   // Frames until `done` or `limit`; the frames `keep` picks go into the strip.
   void run(const char* name, int limit, const std::function<bool(int frame)>& keep,
@@ -58,7 +52,7 @@ struct Tool {
       if (keep(frame)) strip.add(video);
     }
     ok &= strip.write(std::string(name) + "_" + language + ".png");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     delete mgr->effect;
     mgr->effect = nullptr;
   }
@@ -78,7 +72,7 @@ struct Tool {
     }
     key(SDLK_s, false);
     ok &= strip.write(std::string("language_") + language + ".png");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
   }
 
   void logo() {
@@ -121,7 +115,7 @@ struct Tool {
     tap(SDLK_RIGHT);
     strip.add(video);  // on OK
     ok &= strip.write(std::string("name_entry_") + language + ".png");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
   }
 
   void exitScreen() {
@@ -188,7 +182,7 @@ struct Tool {
     mgr->process();
     strip.add(video);  // fading out
     ok &= strip.write(std::string("options_") + language + ".png");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
   }
 
   // The set-up's two pages, the handheld options on its value rows and the short menu.
@@ -203,7 +197,7 @@ struct Tool {
     strip.add(video);
     tap(SDLK_RIGHT);
     strip.add(video);
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     auto* options = new OptionsScreen();
     mgr->addScreen(options);
     mgr->process();
@@ -212,12 +206,12 @@ struct Tool {
       mgr->process();
       strip.add(video);
     }
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     for (int item : {0, 1}) {
       mgr->addScreen(new OptionsDCScreen(item));
       mgr->process();
       strip.add(video);
-      while (mgr->stack->size() > 0) mgr->removeTopScreen();
+      clear();
     }
     ok &= strip.write(std::string("handheld_") + language + ".png");
   }
@@ -247,7 +241,7 @@ struct Tool {
     }
     ok &= first.write(std::string("intro_1_") + language + ".png");
     ok &= second.write(std::string("intro_2_") + language + ".png");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
   }
 
   // The title as it comes in, its prompt blinking, and the first frames of a
@@ -263,7 +257,7 @@ struct Tool {
       if (frame % 12 == 0 || frame == 5) strip.add(video);
     }
     ok &= strip.write(std::string("title_") + language + ".png");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     for (int entry : {0, 1, 2}) {
       Title_currentDemoPlay = entry;
       FrameStrip demo;
@@ -275,7 +269,7 @@ struct Tool {
         if (frame % 60 == 20) demo.add(video);
       }
       ok &= demo.write("title_demonstration_" + std::to_string(entry) + "_" + language + ".png");
-      while (mgr->stack->size() > 0) mgr->removeTopScreen();
+      clear();
     }
   }
 
@@ -323,7 +317,7 @@ int main(int argc, char** argv) {
   for (int lang : {0, 1}) {
     PuzzleLANG = lang;
     CONFIG_Options[CONFIG_LANGUAGE] = lang;
-    Tool tool{&mgr, video, lang == 0 ? "en" : "jp"};
+    Tool tool{{&mgr, video, "qln_frontend_screens"}, lang == 0 ? "en" : "jp"};
     tool.languageChoice();
     PuzzleLANG = lang;  // whatever was chosen there
     tool.logo();

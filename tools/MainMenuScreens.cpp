@@ -11,7 +11,6 @@
 
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
-#include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/MakingOf/MakingOfScreen.h"
 #include "Screens/Menu/MainMenuScreen2.h"
@@ -19,46 +18,22 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Stats/StatsScreen.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "ToolDriver.h"
 #include "ToolScreen.h"
 
 namespace {
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   std::string folder;
   std::string language;
-  bool ok = true;
 
-  void frames(int n) {
-    for (int i = 0; i < n; i++) mgr->process();
-  }
-
+  // A key going down or up, and the frame that reads it.
   void push(SDLKey sym, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
+    key(sym, down);
     mgr->process();
   }
 
-  // A key pressed in one frame and released in the next.
-  void key(SDLKey sym) {
-    push(sym, true);
-    push(sym, false);
-  }
-
-  void shot(const std::string& name) {
-    const std::string path = folder + "/menu-" + language + "-" + name + ".png";
-    const bool written = writePng(video, path.c_str());
-    std::printf("%s%s\n", path.c_str(), written ? "" : " NOT WRITTEN");
-    ok &= written;
-  }
-
-  void clear() {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-  }
+  void shot(const std::string& name) { write(folder + "/menu-" + language + "-" + name + ".png"); }
 
   // A fresh menu on the given tab, at rest.
   MainMenuScreen2* menuAt(int tab) {
@@ -97,45 +72,45 @@ struct Tool {
 
   void submenus() {
     menuAt(MainMenuScreen2::TAB_ARCADE);
-    key(SDLK_s);
+    tap(SDLK_s);
     frames(2);
     shot("arcade-opening");
     frames(12);
     shot("arcade-endless");
-    key(SDLK_DOWN);
+    tap(SDLK_DOWN);
     frames(1);
     shot("arcade-time-battle-bounce");
     frames(8);
-    key(SDLK_DOWN);
+    tap(SDLK_DOWN);
     frames(8);
     shot("arcade-versus");
-    key(SDLK_s);
+    tap(SDLK_s);
     frames(8);
     shot("arcade-versus-two-players");
-    key(SDLK_DOWN);
+    tap(SDLK_DOWN);
     frames(8);
     shot("arcade-versus-computer");
-    key(SDLK_a);
-    key(SDLK_UP);
+    tap(SDLK_a);
+    tap(SDLK_UP);
     frames(8);
-    key(SDLK_s);
+    tap(SDLK_s);
     frames(8);
     // The row opens on the choice kept from Versus, the lower one; a flip takes one player.
     shot("arcade-time-battle-kept-choice");
-    key(SDLK_DOWN);
+    tap(SDLK_DOWN);
     frames(8);
     shot("arcade-time-battle-one-player");
-    key(SDLK_a);
-    key(SDLK_a);
+    tap(SDLK_a);
+    tap(SDLK_a);
     frames(4);
     shot("arcade-closing");
 
     menuAt(MainMenuScreen2::TAB_EXTRA);
-    key(SDLK_s);
+    tap(SDLK_s);
     frames(14);
     shot("extra-minigames-locked");
     for (int row = 1; row < 5; row++) {
-      key(SDLK_DOWN);
+      tap(SDLK_DOWN);
       frames(8);
       shot("extra-row-" + std::to_string(row));
     }
@@ -172,7 +147,7 @@ int main(int argc, char** argv) {
     PuzzleLANG = language;
     ScreenManager mgr(video);
     globalScreenManager = &mgr;
-    Tool tool{&mgr, video, argv[2], language == 0 ? "en" : "ja"};
+    Tool tool{{&mgr, video, "qln_main_menu_screens"}, argv[2], language == 0 ? "en" : "ja"};
     tool.wheel();
     tool.submenus();
     tool.destinations();

@@ -12,43 +12,26 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
-#include "KeyPresses.h"
 #include "Minigames/MinigameInfo.h"
-#include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolDriver.h"
 #include "ToolScreen.h"
 
 namespace {
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   std::string folder;
   std::string language;
-  bool ok = true;
-
-  void frames(int n) {
-    for (int i = 0; i < n; i++) mgr->process();
-  }
 
   // A key pressed in one frame and released in the next, then `after` frames.
-  void key(SDLKey sym, int after) {
-    tapKey(mgr, sym);
+  void press(SDLKey sym, int after) {
+    tap(sym);
     frames(after);
   }
 
-  void shot(const std::string& name) {
-    const std::string path = folder + "/minigames-" + language + "-" + name + ".png";
-    const bool written = writePng(video, path.c_str());
-    std::printf("%s%s\n", path.c_str(), written ? "" : " NOT WRITTEN");
-    ok &= written;
-  }
-
-  void clear() {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-  }
+  void shot(const std::string& name) { write(folder + "/minigames-" + language + "-" + name + ".png"); }
 
   void freePlay() {
     clear();
@@ -58,39 +41,39 @@ struct Tool {
     shot("grid-fading-in");
     frames(4);
     shot("grid");
-    key(SDLK_RIGHT, 0);
+    press(SDLK_RIGHT, 0);
     shot("grid-cursor-sliding");
     frames(4);
-    key(SDLK_RIGHT, 4);
-    key(SDLK_DOWN, 4);
+    press(SDLK_RIGHT, 4);
+    press(SDLK_DOWN, 4);
     shot("grid-locked");
-    key(SDLK_UP, 5);
-    key(SDLK_LEFT, 4);
-    key(SDLK_LEFT, 4);
-    key(SDLK_s, 8);
+    press(SDLK_UP, 5);
+    press(SDLK_LEFT, 4);
+    press(SDLK_LEFT, 4);
+    press(SDLK_s, 8);
     shot("options");
-    key(SDLK_DOWN, 8);
+    press(SDLK_DOWN, 8);
     shot("options-how-to-play");
-    key(SDLK_s, 16);
+    press(SDLK_s, 16);
     shot("pages-1");
-    key(SDLK_RIGHT, 4);
+    press(SDLK_RIGHT, 4);
     shot("pages-turning");
     frames(16);
     shot("pages-2");
-    key(SDLK_a, 30);
-    key(SDLK_UP, 8);
-    key(SDLK_s, 14);
-    key(SDLK_DOWN, 2);
+    press(SDLK_a, 30);
+    press(SDLK_UP, 8);
+    press(SDLK_s, 14);
+    press(SDLK_DOWN, 2);
     shot("difficulty");
-    key(SDLK_s, 12);
+    press(SDLK_s, 12);
     shot("game-running");
-    key(SDLK_s, 40);
+    press(SDLK_s, 40);
     shot("result-words");
     frames(64);
     shot("result-counting");
     frames(60);
     shot("result-counted");
-    key(SDLK_z, 20);
+    press(SDLK_z, 20);
     shot("grid-after-the-win");
   }
 
@@ -106,7 +89,7 @@ struct Tool {
     menu->difficulty = MINIGAME_HARD;
     frames(12);
     shot("story-pages");
-    key(SDLK_a, 0);
+    press(SDLK_a, 0);
     for (int f = 0; f < 60 && menu->menuState != 5; f++) frames(1);
     frames(6);
     shot("story-start");
@@ -136,7 +119,7 @@ int main(int argc, char** argv) {
     minigameResetProgress();
     ScreenManager mgr(video);
     globalScreenManager = &mgr;
-    Tool tool{&mgr, video, argv[2], language == 0 ? "en" : "ja"};
+    Tool tool{{&mgr, video, "qln_minigame_menu_shots"}, argv[2], language == 0 ? "en" : "ja"};
     tool.freePlay();
     tool.storyStage();
     ok &= tool.ok;

@@ -13,41 +13,22 @@
 #include <string>
 
 #include "Engine/ConfigFile.h"
-#include "KeyPresses.h"
-#include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolDriver.h"
 #include "ToolScreen.h"
 
 namespace {
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   std::string prefix;
-  bool ok = true;
-
-  void key(SDLKey sym, bool down) { pushKeyEvent(sym, down); }
-  void tap(SDLKey sym) { tapKey(mgr, sym); }
-
-  void frames(int n) {
-    for (int i = 0; i < n; i++) mgr->process();
-  }
 
   // The frame on the screen now.
-  void shoot(const char* name) {
-    const std::string path = prefix + "-" + name + ".png";
-    if (!writePng(video, path.c_str())) {
-      std::fprintf(stderr, "qln_player_select_shots: cannot write %s\n", path.c_str());
-      ok = false;
-      return;
-    }
-    std::printf("%s\n", path.c_str());
-  }
+  void shoot(const char* name) { write(prefix + "-" + name + ".png"); }
 
   PlayerSelectScreen* begin(int mode, bool two, bool stances, bool cpu) {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     auto* s = new PlayerSelectScreen(mode, two, stances, cpu);
     mgr->addScreen(s);
     return s;
@@ -184,7 +165,7 @@ struct Tool {
 
   // A story boss stage's VS display: no choice, the heroine against the stage's rival.
   void storyVS() {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     auto* s = new PlayerSelectScreen(GAMEMODE_STORY, true, true, true);
     s->setStoryVS(110, CHARACTER_ZAZURO);
     mgr->addScreen(s);
@@ -211,7 +192,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int lang : {0, 1}) {
     PuzzleLANG = lang;
-    Tool tool{&mgr, video, std::string(argv[2]) + (lang == 0 ? "-en" : "-ja")};
+    Tool tool{{&mgr, video, "qln_player_select_shots"}, std::string(argv[2]) + (lang == 0 ? "-en" : "-ja")};
     tool.onePlayer();
     tool.againstComputer();
     tool.twoPlayers();

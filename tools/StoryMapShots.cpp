@@ -15,12 +15,11 @@
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
-#include "KeyPresses.h"
-#include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Story/StoryStages.h"
+#include "ToolDriver.h"
 #include "ToolScreen.h"
 
 namespace {
@@ -34,20 +33,12 @@ void plantCleared(int first, int last) {
   }
 }
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   std::string folder, language;
-  bool ok = true;
 
-  void frames(int n) {
-    for (int i = 0; i < n; i++) mgr->process();
-  }
-  void shot(const std::string& name) {
-    ok &= shootPng(video, folder + "/map-" + language + "-" + name + ".png", "qln_story_map_shots");
-  }
+  void shot(const std::string& name) { write(folder + "/map-" + language + "-" + name + ".png"); }
   StoryModeScreen* fresh() {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    clear();
     auto* map = new StoryModeScreen();
     mgr->addScreen(map);
     frames(3);
@@ -66,7 +57,7 @@ struct Tool {
     std::memset(playerInfo->storyStatus, 0, sizeof playerInfo->storyStatus);
     fresh();
     shot("home");
-    tapKey(mgr, SDLK_RIGHT);
+    tap(SDLK_RIGHT);
     frames(3);
     shot("walking");
     frames(30);
@@ -81,24 +72,24 @@ struct Tool {
     frames(200);
     shot("idle");
     standingAt(4, 20);
-    tapKey(mgr, SDLK_LSHIFT);
+    tap(SDLK_LSHIFT);
     frames(4);
     shot("rank-letters");
     // The objective of stage 102, opening and open, with the tab of its special one.
     standingAt(6, 24);
-    tapKey(mgr, SDLK_s);
+    tap(SDLK_s);
     frames(2);
     shot("bubble-opening");
     frames(6);
     shot("bubble");
-    tapKey(mgr, SDLK_w);
+    tap(SDLK_w);
     frames(3);
     shot("bubble-switching");
     frames(10);
     shot("bubble-special");
     // Near the right edge the bubble opens to the left.
     standingAt(26, 24);
-    tapKey(mgr, SDLK_s);
+    tap(SDLK_s);
     frames(10);
     shot("bubble-left");
     // The paths stage 403 opens, half faded in.
@@ -114,7 +105,7 @@ struct Tool {
     frames(1);
     shot("reveal");
     map = fresh();
-    tapKey(mgr, SDLK_RETURN);
+    tap(SDLK_RETURN);
     frames(14);
     shot("quit-window");
   }
@@ -139,7 +130,7 @@ int main(int argc, char** argv) {
     PuzzleLANG = language;
     ScreenManager mgr(video);
     globalScreenManager = &mgr;
-    Tool tool{&mgr, video, argv[2], language == 0 ? "en" : "ja"};
+    Tool tool{{&mgr, video, "qln_story_map_shots"}, argv[2], language == 0 ? "en" : "ja"};
     tool.run();
     ok &= tool.ok;
     while (mgr.stack->size() > 0) mgr.removeTopScreen();

@@ -28,6 +28,7 @@
 #include "Screens/Menu/MenuBackgroundScreen.h"
 #include "Screens/Menu/SingleColorScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolDriver.h"
 
 namespace {
 
@@ -53,17 +54,10 @@ class PictureScreen : public Screen {
   SDL_Surface* after;
 };
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   SDL_Surface* before;
   SDL_Surface* after;
   std::string folder;
-  bool ok = true;
-
-  void clearStack() {
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-  }
 
   // Frames until `done`, each one added to the strip.
   void run(const char* name, const std::function<bool()>& done, int every = 1) {
@@ -73,7 +67,7 @@ struct Tool {
       if ((frame - 1) % every == 0) strip.add(video);
     }
     ok &= strip.write(folder + "/" + name + ".png");
-    clearStack();
+    clear();
   }
 
   // A covering transition over the first picture, until it has removed itself.
@@ -121,7 +115,7 @@ int main(int argc, char** argv) {
 
   OwnedSurface before(LoadImageLib(&QuillonEPLib, PLIB_sprites_frontend_language_choice_picture_png));
   OwnedSurface after(LoadImageLib(&QuillonEPLib, PLIB_backgrounds_title_background_png));
-  Tool tool{&mgr, video, before.get(), after.get(), argv[2]};
+  Tool tool{{&mgr, video, "qln_transition_strips"}, before.get(), after.get(), argv[2]};
 
   tool.covering("blockfade", [](bool* f) { return new BlockFade(f); });
   tool.covering("slicefade2", [](bool* f) { return new SliceFade2(f, false, 15); });

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "Engine/ConfigFile.h"
-#include "PngFile.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ToolDriver.h"
 #include "ToolScreen.h"
 
 namespace {
@@ -35,16 +35,14 @@ struct Shot {
 
 bool inPlayWithPopUp(TwoPlayerScreen* s) { return s->phase == TWO_PHASE_PLAY && s->effects->head != nullptr; }
 
-struct Tool {
-  ScreenManager* mgr;
-  SDL_Surface* video;
+struct Tool : ToolDriver {
   std::string prefix;
-  int frames;
+  int length;  // the frames a match runs before a shot
 
   // Runs the match until its frames have run and the frame is interesting (for as many
   // frames again at most; a banner as long as a match), then writes what the manager
   // showed.
-  bool shoot(const Shot& shot) {
+  void shoot(const Shot& shot) {
     auto* arena = new GameScreen();
     mgr->addScreen(arena);
     auto* screen = new TwoPlayerScreen(arena, shot.characters[0], shot.skills[0], shot.levels[0], shot.stances[0],
@@ -53,16 +51,13 @@ struct Tool {
     mgr->addScreen(screen);
     // The faster opponent on the left, so that the rounds do not all end alike.
     screen->ai[0]->SetDifficulty(4);
-    const int from = shot.banner ? 0 : frames, until = shot.banner ? 40000 : 2 * frames;
+    const int from = shot.banner ? 0 : length, until = shot.banner ? 40000 : 2 * length;
     for (int f = 0; f < until && mgr->getTopScreen() == screen; f++) {
       mgr->process();
       if (f >= from && shot.interesting(screen)) break;
     }
-    const std::string path = prefix + "-" + shot.name + ".png";
-    const bool ok = writePng(video, path.c_str());
-    std::printf("%s%s\n", path.c_str(), ok ? "" : " NOT WRITTEN");
-    while (mgr->stack->size() > 0) mgr->removeTopScreen();
-    return ok;
+    write(prefix + "-" + shot.name + ".png");
+    clear();
   }
 };
 
@@ -83,7 +78,7 @@ int main(int argc, char** argv) {
   globalScreenManager = &mgr;
   // Nobody plays with the mouse here: its pointer would stand in the corner.
   PuzzleMouseEnabled = 0;
-  Tool tool{&mgr, video, argv[2], frames};
+  Tool tool{{&mgr, video, "qln_two_board_shots"}, argv[2], frames};
 
   const Shot shots[] = {
       {"versus", false, false, true, {CHARACTER_VAZ, CHARACTER_8}, {SKILL_EXPERT, SKILL_BEGINNER},
@@ -101,10 +96,9 @@ int main(int argc, char** argv) {
        {LEVEL_NORMAL, LEVEL_NORMAL}, {2, 2},
        [](TwoPlayerScreen* s) { return s->phase == TWO_PHASE_RESULT && s->gameScreen->bannerCounter[0] > 90; }, true},
   };
-  bool ok = true;
   for (const Shot& shot : shots) {
     srand(seed);
-    ok &= tool.shoot(shot);
+    tool.shoot(shot);
   }
-  return ok ? 0 : 1;
+  return tool.ok ? 0 : 1;
 }

@@ -8,14 +8,20 @@ import random
 
 from PIL import ImageDraw
 
+import blocks
 import figures
 import lettering
+import logos
+import making_art
+import options
+import rera_art
 import roller_art
+import ruzi_art
 import scenes
 import slides
 import symbols
 from kinds import COLOURS, KINDS
-from palette import lighten, mix, safe, shade
+from palette import WORLDS, lighten, mix, safe, shade
 
 
 def picture(img, box, place, who=(), seed=0, mood='open', things=(), poses=None):
@@ -229,7 +235,6 @@ def _sky_fall(img, box, index):
     """Rera's scene: on the first page she falls through the sky towards the target on
     the meadow; on the second the gauge with the pointer pushed back into the green and
     the lock lit beside it."""
-    import rera_art
     x0, y0, x1, y1 = box
     d = ImageDraw.Draw(img)
     cx = (x0 + x1) // 2
@@ -270,40 +275,39 @@ def _treasure_room(img, box, index):
     """Ruzi's Treasure's scene: a room seen from above as the game shows it, Ruzi walking
     up to the chest (first page), or facing a slime with the verb list open and the arrow
     on FIGHT (second page)."""
-    import ruzi_art as art
     x0, y0, x1, y1 = box
     d = ImageDraw.Draw(img)
-    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(art.ROOM_COLOURS[0][1], 0.5)))
-    cols, rows = (x1 - x0) // art.CELL, (y1 - y0) // art.CELL
-    ox = x0 + (x1 - x0 - cols * art.CELL) // 2
-    oy = y0 + (y1 - y0 - rows * art.CELL) // 2
-    floor, wall = art.ROOM_COLOURS[0]
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(ruzi_art.ROOM_COLOURS[0][1], 0.5)))
+    cols, rows = (x1 - x0) // ruzi_art.CELL, (y1 - y0) // ruzi_art.CELL
+    ox = x0 + (x1 - x0 - cols * ruzi_art.CELL) // 2
+    oy = y0 + (y1 - y0 - rows * ruzi_art.CELL) // 2
+    floor, wall = ruzi_art.ROOM_COLOURS[0]
     for r in range(rows):
         for c in range(cols):
-            x, y = ox + c * art.CELL, oy + r * art.CELL
+            x, y = ox + c * ruzi_art.CELL, oy + r * ruzi_art.CELL
             if r == 0 or c == 0 or c == cols - 1:
-                art._wall(d, x, y, wall, r == 0 and 0 < c < cols - 1)
+                ruzi_art._wall(d, x, y, wall, r == 0 and 0 < c < cols - 1)
             else:
-                art._floor(d, x, y, floor, c, r)
-    mid = ox + (cols // 2) * art.CELL
+                ruzi_art._floor(d, x, y, floor, c, r)
+    mid = ox + (cols // 2) * ruzi_art.CELL
     if index == 1:
-        art._chest(d, mid, oy + art.CELL, False)
-        art._ruzi(d, mid, oy + (rows - 2) * art.CELL, 'up', True)
+        ruzi_art._chest(d, mid, oy + ruzi_art.CELL, False)
+        ruzi_art._ruzi(d, mid, oy + (rows - 2) * ruzi_art.CELL, 'up', True)
         for k in range(2, rows - 2):
-            d.point([mid + 7, oy + k * art.CELL + 8], fill=safe(art.GOLD))
+            d.point([mid + 7, oy + k * ruzi_art.CELL + 8], fill=safe(ruzi_art.GOLD))
         return
-    art._slime(d, mid, oy + art.CELL, False)
-    art._ruzi(d, mid, oy + 2 * art.CELL, 'up', False)
-    wx0, wy0 = x0 + 8, oy + 3 * art.CELL + 2
+    ruzi_art._slime(d, mid, oy + ruzi_art.CELL, False)
+    ruzi_art._ruzi(d, mid, oy + 2 * ruzi_art.CELL, 'up', False)
+    wx0, wy0 = x0 + 8, oy + 3 * ruzi_art.CELL + 2
     wx1, wy1 = x1 - 8, min(y1 - 4, wy0 + 40)
-    d.rectangle([wx0, wy0, wx1, wy1], fill=safe(art.PANEL), outline=safe(art.FRAME_DARK))
-    d.rectangle([wx0 + 1, wy0 + 1, wx1 - 1, wy1 - 1], outline=safe(art.FRAME_LIGHT))
+    d.rectangle([wx0, wy0, wx1, wy1], fill=safe(ruzi_art.PANEL), outline=safe(ruzi_art.FRAME_DARK))
+    d.rectangle([wx0 + 1, wy0 + 1, wx1 - 1, wy1 - 1], outline=safe(ruzi_art.FRAME_LIGHT))
     words = ('JELLY', 'FIGHT', 'RIGHT')
     step = (wy1 - wy0 - 4) // len(words)
     for k, word in enumerate(words):
         ty = wy0 + 3 + k * step
         if word == 'FIGHT':
-            d.polygon([(wx0 + 5, ty + 2), (wx0 + 10, ty + step // 2), (wx0 + 5, ty + step - 2)], fill=safe(art.GOLD))
+            d.polygon([(wx0 + 5, ty + 2), (wx0 + 10, ty + step // 2), (wx0 + 5, ty + step - 2)], fill=safe(ruzi_art.GOLD))
         lettering.draw(img, (wx0 + 14, ty, wx1 - 4, ty + step), word, (250, 250, 244), None, style='plain',
                        align='left', lines=False)
 
@@ -417,10 +421,6 @@ ENDING_SLIDES = [
 
 def _art(kind, index, colours, seed):
     """The small picture of a text page."""
-    import blocks
-    import figures as fig
-    from palette import WORLDS
-
     def art(img, box):
         x0, y0, x1, y1 = box
         if kind == 'blocks':
@@ -438,7 +438,7 @@ def _art(kind, index, colours, seed):
         elif kind == 'portrait':
             d = ImageDraw.Draw(img)
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(lighten(colours['panel'], 0.2)))
-            fig.portrait(img, box, fig.character(BIOGRAPHIES[index % len(BIOGRAPHIES)]), 'happy')
+            figures.portrait(img, box, figures.character(BIOGRAPHIES[index % len(BIOGRAPHIES)]), 'happy')
         else:
             d = ImageDraw.Draw(img)
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(colours['back'], 0.7)))
@@ -456,7 +456,6 @@ def page_look(ctx):
     if art == 'language':
         language_picture(ctx)
         return
-    import options
     if art in options.PAGES:
         options.PAGES[art](ctx)
         return
@@ -490,7 +489,6 @@ def page_look(ctx):
 
 def notice_picture(ctx):
     """The notice shown after the maker's logo: rest now and then, in both languages."""
-    import logos
     img = ctx.img
     logos.background(img, (0, 0, ctx.w, ctx.h))
     lettering.draw(img, (20, 40, 300, 70), 'NOTICE', logos.GOLD, (40, 20, 0), bold=True, max_scale=3)
@@ -504,7 +502,6 @@ def notice_picture(ctx):
 def closing_picture(ctx):
     """The last picture before the game ends: thanks, in both languages, on the maker's
     ground, with the game's mark."""
-    import logos
     img = ctx.img
     logos.background(img, (0, 0, ctx.w, ctx.h))
     symbols.emblem(img, (136, 24, 184, 72))
@@ -518,7 +515,6 @@ def closing_picture(ctx):
 
 def about_picture(ctx):
     """What the game is, as the start-up pictures tell it."""
-    import logos
     img = ctx.img
     logos.background(img, (0, 0, ctx.w, ctx.h))
     lettering.draw(img, (20, 24, 300, 56), ctx.get('words', 'About Quillon'), logos.GOLD, (40, 20, 0), bold=True,
@@ -575,7 +571,6 @@ def roller_still(img, box, place, seed):
 
 
 def picture_look(ctx):
-    from palette import WORLDS
     style = ctx.get('style')
     index = int(ctx.get('index') or 1)
     box = (0, 0, ctx.w, ctx.h)
@@ -590,7 +585,6 @@ def picture_look(ctx):
     elif style == 'credits':
         if index == 14:
             # the closing dedication: the eight elements in a row under the night sky
-            import blocks
             scenes.paint(ctx.img, box, 'night', seed=seed)
             for k, kind in enumerate(KINDS):
                 x = 8 + k * 19
@@ -650,7 +644,6 @@ GALLERY = [
 
 
 def gallery_picture(img, box, index, seed):
-    import making_art
     place, who, poses, things = GALLERY[index]
     if place == 'logo':
         # the game's name in brush strokes on paper, the brush beside it

@@ -6,6 +6,9 @@ from PIL import ImageDraw
 
 import figures
 import lettering
+import making_art
+import qlncontent
+import slide_texts
 from palette import lighten, mix, safe, shade
 
 SLIDE_BAND = 18
@@ -48,10 +51,9 @@ def wrap_japanese(text, face, width):
 def typeset(paragraphs, box, japanese):
     """(face, lines) of the largest face in which the paragraphs, each starting a new line,
     fit box; None when none does."""
-    import qlncontent as q
     x0, y0, x1, y1 = box
     for name in SLIDE_FACES[japanese]:
-        face = q.font(name)
+        face = qlncontent.font(name)
         if not lettering.drawable(''.join(paragraphs).replace(' ', ''), [name]):
             continue
         lines = []
@@ -109,7 +111,6 @@ _SLIDES = {}
 
 def slides():
     """The slides' texts and titles, read once."""
-    import slide_texts
     if not _SLIDES:
         _SLIDES['texts'] = slide_texts.read_slides()
         _SLIDES['titles'] = slide_texts.read_titles()
@@ -119,7 +120,6 @@ def slides():
 def slide_art(sheet, colours, seed):
     """art(img, box) of a slide's "art" line: a portrait of the one a biography is about,
     or one of the making-of sheets."""
-    import making_art
     name, _, arg = sheet.partition(' ')
 
     def art(img, box):

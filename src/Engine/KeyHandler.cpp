@@ -129,6 +129,12 @@ int WINJOY_LegacyHandlerJoyToPCKey(SDL_Event* event) {
   return key;
 }
 
+int menuEventKey(SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN) return event->key.keysym.sym;
+  if (event->type == SDL_JOYBUTTONDOWN) return WINJOY_LegacyHandlerJoyToPCKey(event);
+  return -1;
+}
+
 void WINJOY_InitAxisState() {
   for (auto& player : WINJOYAxisState) {
     for (int& held : player) held = 0;

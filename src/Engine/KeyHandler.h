@@ -36,6 +36,10 @@ int WINJOY_JoyToPCKey(int button, int joystick);
 // For a joystick-button event: writes the assigned keyboard key into
 // event->key.keysym.sym and returns it, or returns -1 when the button is unassigned.
 int WINJOY_LegacyHandlerJoyToPCKey(SDL_Event* event);
+// The key an event of a menu stands for: a key press, or a joystick button as the key it
+// is assigned to (written into the event as above); -1 for any other event and for a
+// button assigned to nothing.
+int menuEventKey(SDL_Event* event);
 void WINJOY_InitAxisState();
 // Presses and releases the direction keys of the player whose stick moved.
 void WINJOY_SetAxisState(SDL_Event* event);

@@ -32,3 +32,9 @@ int pageDown(ExtrasList& list, int count) {
   list.selected = std::min(list.selected + step, count - 1);
   return step;
 }
+
+bool stepPageMark(int& step, bool up) {
+  if (++step != 7) return false;
+  step = up ? 0 : 1;
+  return true;
+}

@@ -23,3 +23,8 @@ void previousEntry(ExtrasList& list);
 int pageUp(ExtrasList& list, int count);
 // Pages down likewise, never past the last full window; the rows moved.
 int pageDown(ExtrasList& list, int count);
+
+// The page mark a page key shows stays six frames before the list takes keys again. Each
+// call advances `step` one frame; true when the mark is done, `step` then back at 0 after
+// a page up and at 1 after a page down.
+bool stepPageMark(int& step, bool up);

@@ -21,3 +21,12 @@ void SHOP_AddPoints(int points) {
   playerInfo->RemainingPoints = (uint16_t)(sum <= cap ? sum : cap);
   playerInfo->TotalPoints += (uint32_t)points;
 }
+
+bool SHOP_CanPay(int price) { return price <= playerInfo->RemainingPoints; }
+
+bool SHOP_PayPoints(int price) {
+  if (!SHOP_CanPay(price)) return false;
+  playerInfo->RemainingPoints = (uint16_t)(playerInfo->RemainingPoints - price);
+  playerInfo->UsedPoints += (uint32_t)price;
+  return true;
+}

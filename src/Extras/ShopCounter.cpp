@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/PlayerInfo.h"
+#include "Extras/PointPurse.h"
 
 void SHOP_ShowTab(int tab) {
   if (tab == SHOP_TAB_MUSEUM) {
@@ -26,7 +26,7 @@ ShopItem* SHOP_ListedItem(int index) {
   return n < 0 ? nullptr : &shop_Items[n];
 }
 
-bool SHOP_Affordable(const ShopItem& item) { return item.price <= playerInfo->RemainingPoints; }
+bool SHOP_Affordable(const ShopItem& item) { return SHOP_CanPay(item.price); }
 
 ShopOffer SHOP_Offer(const ShopItem& item) {
   if (item.status == SHOP_OWNED) return SHOP_OFFER_SOLD_OUT;
@@ -35,9 +35,7 @@ ShopOffer SHOP_Offer(const ShopItem& item) {
 
 bool SHOP_Purchase(int index) {
   ShopItem* item = SHOP_ListedItem(index);
-  if (item == nullptr || SHOP_Offer(*item) != SHOP_OFFER_FOR_SALE) return false;
-  playerInfo->RemainingPoints = (uint16_t)(playerInfo->RemainingPoints - item->price);
-  playerInfo->UsedPoints += (uint32_t)item->price;
+  if (item == nullptr || SHOP_Offer(*item) != SHOP_OFFER_FOR_SALE || !SHOP_PayPoints(item->price)) return false;
   item->status = SHOP_OWNED;
   const int n = SHOP_ListedNumber(index);
   if (shop_Items == shop_MuseumItems) {

@@ -43,12 +43,12 @@ bool failureCounted(const MinigameMenuLink& menu) {
 }
 
 void menuRetry(MinigameMenuLink menu) {
-  menu.menuState = 2;
+  menu.menuState = MENU_GRID;
   menu.stateFrame = 1;
 }
 
 void menuBackToGrid(MinigameMenuLink menu) {
-  menu.menuState = 1;
+  menu.menuState = MENU_GRID_FADING_IN;
   menu.stateFrame = 1;
   menu.fullDraw = true;
 }

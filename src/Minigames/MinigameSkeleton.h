@@ -73,8 +73,29 @@ struct MinigameMenuLink {
   const int32_t* bonusTable;
 };
 
-constexpr int MENU_RESULT_WIN = 20;
-constexpr int MENU_RESULT_FAILURE = 21;
+// The game center's states (`menuState`); the games write the results, Retry's grid and
+// the free-play quit's grid fade-in, and a story stage the pages opening.
+enum MinigameMenuState {
+  MENU_FRAME_FADING_IN = 0,
+  MENU_GRID_FADING_IN = 1,
+  MENU_GRID = 2,
+  MENU_CURSOR_SLIDE = 3,
+  MENU_TO_OPTIONS = 4,
+  MENU_STORY_START = 5,
+  MENU_OPTIONS = 6,
+  MENU_OPTION_CHANGE = 7,
+  MENU_BACK_TO_GRID = 8,
+  MENU_GAME_START_CHOSEN = 9,
+  MENU_PAGES_OPENING = 10,
+  MENU_DIFFICULTY = 11,
+  MENU_GAME_STARTING = 12,
+  MENU_PAGES = 13,
+  MENU_PAGES_CLOSING = 14,           // back to the options, in free play
+  MENU_PAGES_CLOSING_TO_STORY = 15,  // to the story game's start
+  MENU_PAGE_TURN = 16,
+  MENU_RESULT_WIN = 20,
+  MENU_RESULT_FAILURE = 21,
+};
 // The center's result waits this long before it counts; a key skips the wait.
 constexpr int MENU_RESULT_COUNT_FROM = 100;
 

@@ -76,7 +76,7 @@ Screen* minigameMenu() { return new MinigameMenuScreen(); }
 
 Screen* storyMinigame(int column, int row, int difficulty) {
   MinigameMenuScreen* menu = new MinigameMenuScreen();
-  menu->menuState = 10;
+  menu->menuState = MENU_PAGES_OPENING;
   menu->stateFrame = 10;
   menu->story = true;
   menu->stageLink = storyStageLink();

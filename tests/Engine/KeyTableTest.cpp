@@ -154,6 +154,25 @@ TEST_F(KeyTable, LegacyHandlerRewritesTheEventAsTheAssignedKey) {
   EXPECT_EQ(WINJOY_LegacyHandlerJoyToPCKey(&unassigned), -1);
 }
 
+// The menus act on key presses and on assigned buttons alike, and on nothing else.
+TEST_F(KeyTable, MenuEventKeyIsTheKeyPressOrTheAssignedButton) {
+  WINJOYButtonMap[1][0] = 1 * 100 + 2;
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.sym = SDLK_s;
+  SDL_Event release = press;
+  release.type = SDL_KEYUP;
+  SDL_Event assigned = buttonEvent(SDL_JOYBUTTONDOWN, 1, 2);
+  SDL_Event unassigned = buttonEvent(SDL_JOYBUTTONDOWN, 1, 3);
+  SDL_Event letGo = buttonEvent(SDL_JOYBUTTONUP, 1, 2);
+  const struct {
+    SDL_Event* event;
+    int key;
+  } cases[] = {{&press, SDLK_s}, {&release, -1}, {&assigned, SDLK_DELETE}, {&unassigned, -1}, {&letGo, -1}};
+  for (const auto& c : cases) EXPECT_EQ(menuEventKey(c.event), c.key) << "event type " << int(c.event->type);
+  EXPECT_EQ(assigned.key.keysym.sym, SDLK_DELETE);
+}
+
 struct AxisStep {
   int axis;
   int value;

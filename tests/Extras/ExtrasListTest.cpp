@@ -50,4 +50,15 @@ TEST(ExtrasListTest, TheCursorKeepsToItsLeadRowWhileTheListCanScroll) {
   EXPECT_EQ(museum.selected - museum.firstRow, 3);
 }
 
+// The list rests at step 1, so a page mark holds six frames; its end leaves the step the
+// screens have always left it at.
+TEST(ExtrasListTest, APageMarkShowsSixFramesFromTheListsRest) {
+  for (const bool up : {true, false}) {
+    int step = 1;
+    for (int frame = 1; frame < 6; frame++) EXPECT_FALSE(stepPageMark(step, up)) << "frame " << frame;
+    EXPECT_TRUE(stepPageMark(step, up)) << (up ? "up" : "down");
+    EXPECT_EQ(step, up ? 0 : 1);
+  }
+}
+
 }  // namespace

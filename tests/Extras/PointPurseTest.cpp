@@ -1,5 +1,5 @@
-// The point purse: the wallet's cap by the best wallet owned, the lost excess, and the
-// uncapped total.
+// The point purse: the wallet's cap by the best wallet owned, the lost excess, the
+// uncapped total, and paying out.
 #include "Extras/PointPurse.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,31 @@ TEST(PointPurse, TheWalletStopsAtItsCapAndTheTotalCountsEverything) {
     SHOP_AddPoints(c.paid);
     EXPECT_EQ(playerInfo->RemainingPoints, c.after) << c.before << " + " << c.paid;
     EXPECT_EQ(playerInfo->TotalPoints, 7u + (uint32_t)c.paid) << c.before << " + " << c.paid;
+  }
+}
+
+TEST(PointPurse, PayingTakesNoMoreThanTheWalletHolds) {
+  struct Case {
+    int before, price;
+    bool paid;
+    int after, used;
+  };
+  const Case cases[] = {
+      {120, 120, true, 0, 5 + 120},  // the whole wallet
+      {120, 121, false, 120, 5},     // one point short: nothing moves
+      {120, 0, true, 120, 5},
+      {0, 1, false, 0, 5},
+      {9999, 2500, true, 7499, 5 + 2500},
+  };
+  for (const Case& c : cases) {
+    playerInfo->RemainingPoints = (uint16_t)c.before;
+    playerInfo->UsedPoints = 5;
+    playerInfo->TotalPoints = 7;
+    EXPECT_EQ(SHOP_CanPay(c.price), c.paid) << c.before << " - " << c.price;
+    EXPECT_EQ(SHOP_PayPoints(c.price), c.paid) << c.before << " - " << c.price;
+    EXPECT_EQ(playerInfo->RemainingPoints, c.after) << c.before << " - " << c.price;
+    EXPECT_EQ(playerInfo->UsedPoints, (uint32_t)c.used) << c.before << " - " << c.price;
+    EXPECT_EQ(playerInfo->TotalPoints, 7u) << "spending earns nothing";
   }
 }
 

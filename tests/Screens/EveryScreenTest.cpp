@@ -246,8 +246,9 @@ const ScreenEntry kEveryScreen[] = {
      })},
     {"MakingOfScreen", [] { return new MakingOfScreen(); },
      fieldsOf<MakingOfScreen>([](MakingOfScreen* s, std::ostream& o) {
-       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->target
-         << ' ' << s->logo.counter << ' ' << s->marks.up << ' ' << s->exiting << ' ' << s->animMofTabL->counter[0];
+       o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' '
+         << s->slides.target << ' ' << s->logo.counter << ' ' << s->marks.up << ' ' << s->exiting << ' '
+         << s->slides.tabL->counter[0];
      })},
     {"MinigameMenuScreen", [] { return new MinigameMenuScreen(); },
      fieldsOf<MinigameMenuScreen>([](MinigameMenuScreen* s, std::ostream& o) {
@@ -308,7 +309,7 @@ const ScreenEntry kEveryScreen[] = {
     {"MuseumScreen", [] { return new MuseumScreen(nullptr); },
      fieldsOf<MuseumScreen>([](MuseumScreen* s, std::ostream& o) {
        o << s->state << ' ' << s->step << ' ' << s->list.firstRow << ' ' << s->list.selected << ' ' << s->tab << ' '
-         << s->target << ' ' << s->frames << ' ' << s->marks.up << ' ' << s->animArrowLeft->counter[0];
+         << s->slides.target << ' ' << s->frames << ' ' << s->marks.up << ' ' << s->animArrowLeft->counter[0];
      })},
     {"MenuBackgroundScreen", menuBackground,
      fieldsOf<MenuBackgroundScreen>([](MenuBackgroundScreen* s, std::ostream& o) { o << s->phase; })},

@@ -69,11 +69,7 @@ void FileSelectionScreen::process() {}
 // Typing acts on the key-down itself, so it does not repeat while the key is held.
 void FileSelectionScreen::handler(SDL_Event* event) {
   if (active == 0 || leaving) return;
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   const int sym = event->key.keysym.sym;
   if (sym == SDLK_RETURN || sym == SDLK_s) writeLetter();
 }

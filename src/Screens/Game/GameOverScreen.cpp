@@ -1,6 +1,7 @@
 #include "Screens/Game/GameOverScreen.h"
 
 #include "Data/Globals.h"
+#include "Engine/KeyHandler.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"

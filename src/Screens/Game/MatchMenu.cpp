@@ -3,7 +3,6 @@
 #include "Data/Globals.h"
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
-#include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 
 namespace {
@@ -35,10 +34,4 @@ void drawMatchMenu(SDL_Surface* target, SDL_Surface* menu, int fade, int selecti
 void advanceMatchMenu(int* fade) {
   *fade = nextMenuFade(*fade);
   if (*fade == OPAQUE) NextFrame(&animCursor);
-}
-
-int menuEventKey(SDL_Event* event) {
-  if (event->type == SDL_KEYDOWN) return event->key.keysym.sym;
-  if (event->type == SDL_JOYBUTTONDOWN) return WINJOY_LegacyHandlerJoyToPCKey(event);
-  return -1;
 }

@@ -23,7 +23,3 @@ void drawMatchMenu(SDL_Surface* target, SDL_Surface* menu, int fade, int selecti
 
 // The draw step's logic: the fade moves on, and the cursor runs once the menu is opaque.
 void advanceMatchMenu(int* fade);
-
-// The key an event of a menu stands for: a key press, or a joystick button as the key it
-// is assigned to; -1 for any other event and for a button assigned to nothing.
-int menuEventKey(SDL_Event* event);

@@ -5,6 +5,7 @@
 #include "Data/Globals.h"
 #include "Drawing/Animation.h"
 #include "Drawing/DrawingHelpers.h"
+#include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"

@@ -320,11 +320,7 @@ void IntroScreen::removeBattle() {
 
 void IntroScreen::handler(SDL_Event* event) {
   if (leaving) return;
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (event->key.keysym.sym != SDLK_RETURN) return;
   // Not before the first frame has set the intro up.
   if (state.scene == 0 && state.sceneFrame == 0) return;

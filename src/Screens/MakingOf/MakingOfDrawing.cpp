@@ -69,32 +69,8 @@ void MakingOfScreen::drawSelectedEntry(SDL_Surface* target) {
 }
 
 void MakingOfScreen::drawSlideView(SDL_Surface* target) {
-  int alpha = 255, shadow = 96;
-  if (state == MAKING_OF_SLIDE_FADING_IN) {
-    alpha = frameFadeAlpha(step);
-    shadow = shadowFadeAlpha(step);
-  } else if (state == MAKING_OF_SLIDE_FADING_OUT) {
-    if (step >= 11) return;
-    alpha = 255 - frameFadeAlpha(step);
-    shadow = 96 - shadowFadeAlpha(step);
-  }
-  SetAlpha(MakingOfSlide.get(), alpha);
-  SetAlpha(MakingOfSlideShadow.get(), shadow);
-  DrawImage(target, MakingOfSlide.get(), 0, 0);
-  DrawImage(target, MakingOfSlideShadow.get(), 0, 0);
-  if (state == MAKING_OF_SLIDE_SHOWN || state == MAKING_OF_SLIDE_CHANGING)
-    drawSlideTabs(target, state == MAKING_OF_SLIDE_CHANGING, direction, animMofTabL.get(), animMofTabR.get(),
-                  animMofTabLPress.get(), animMofTabRPress.get());
-  if (state == MAKING_OF_SLIDE_CHANGING) alpha = slideChangeAlpha(step);
-  if (alpha < 0) return;
-  SetAlpha(MakingOfSlideCurrent.get(), alpha);
-  DrawImage(target, MakingOfSlideCurrent.get(), 20, 52);
-  drawSlideTitle(target, alpha);
-}
-
-void MakingOfScreen::drawSlideTitle(SDL_Surface* target, int alpha) {
   const MakingOfEntry& entry = Entries[list.selected];
-  drawSlideTitleLine(target, numbersFont.get(), blackFont.get(), list.selected,
-                     languageIndex() == 1 ? entry.titleJP : entry.titleEN,
-                     EntriesData[list.selected] == MAKING_OF_NEW ? MakingOfSlideNew.get() : nullptr, alpha);
+  slides.draw(target, state, step, blackFont.get(),
+              {list.selected, languageIndex() == 1 ? entry.titleJP : entry.titleEN,
+               EntriesData[list.selected] == MAKING_OF_NEW});
 }

@@ -27,12 +27,6 @@ SDL_Surface* withAlpha(SDL_Surface* s, int alpha) {
   return s;
 }
 
-Animation keyedStrip(int entry, int frames, int w, int h, int pause, int ticks) {
-  Animation a = newAnimation(&QuillonEPLib, (unsigned)entry, frames, w, h, 1, 0, pause, ticks);
-  keyOnMagenta(a.image);
-  return a;
-}
-
 bool unlocked(int entry) { return EntriesData[entry] != MAKING_OF_LOCKED; }
 
 constexpr int kRowHeight = 14, kRows = 8, kLead = 3;
@@ -45,23 +39,18 @@ MakingOfScreen::MakingOfScreen()
     : parent(nullptr),
       state(MAKING_OF_LIST),
       step(1),
-      direction(false),
       marks{0, 0},
       list(newExtrasList(kRows, kLead, kRows)),
-      target(0),
       logo{0},
       covered(false),
       exiting(false),
       menuBack2(load(PLIB_backgrounds_pieces_background2_png)),
       MakingOfMenu(loadKeyed(PLIB_backgrounds_makingofmenu_textbox_placement_vaz_png)),
       MakingOfMenuShadow(withAlpha(loadKeyed(PLIB_backgrounds_makingofmenu_shadow_png), 96)),
-      MakingOfSlide(loadKeyed(PLIB_backgrounds_makingofslide_textbox_placement_png)),
-      MakingOfSlideShadow(withAlpha(loadKeyed(PLIB_backgrounds_makingofslide_shadow_png), 96)),
       MakingOfMenuCleared(load(PLIB_sprites_makingofmenu_cleared_png)),
       MakingOfMenuNew(load(PLIB_sprites_makingofmenu_new_png)),
       MakingOfMenuUnlocked(load(PLIB_sprites_makingofmenu_unlocked_png)),
       MakingOfMenuToUnlock(load(PLIB_sprites_makingofmenu_tounlock_png)),
-      MakingOfSlideNew(load(PLIB_sprites_making_of_slide_new_png)),
       MakingOfSlideArrowUp(load(PLIB_sprites_extras_list_page_mark_up_png)),
       MakingOfSlideArrowDown(load(PLIB_sprites_extras_list_page_mark_down_png)),
       MakingOfSlideArrowL(load(PLIB_sprites_extras_list_page_up_mark_makingofslidearrowl_png)),
@@ -70,13 +59,10 @@ MakingOfScreen::MakingOfScreen()
       imgIWLogo(loadKeyed(PLIB_sprites_player_select_gamelogo_ilvoworks_png)),
       imgQXLogo(loadKeyed(PLIB_sprites_player_select_gamelogo_vaz_png)),
       imgScrollTip(loadKeyed(PLIB_sprites_makingofmenu_instructions2_png)),
-      animMofTabL(keyedStrip(PLIB_sprites_makingofslide_tab_l2_png, 2, 44, 19, 1, 10)),
-      animMofTabR(keyedStrip(PLIB_sprites_makingofslide_tab_r2_png, 2, 29, 19, 1, 10)),
-      animMofTabLPress(keyedStrip(PLIB_sprites_makingofslide_tab_l_press2_png, 4, 44, 19, 5, 3)),
-      animMofTabRPress(keyedStrip(PLIB_sprites_makingofslide_tab_r_press2_png, 4, 29, 19, 5, 3)),
       blackFont(CreatePuzzleBlackFont()),
       disabledFont(CreatePuzzleDisabledFont()),
-      numbersFont(CreateMakingOfNumbersFont()) {
+      slides(MAKING_OF_SLIDE_FADING_IN, PLIB_backgrounds_makingofslide_textbox_placement_png,
+             PLIB_backgrounds_makingofslide_shadow_png) {
   std::snprintf(name, sizeof name, "%s", "Screens/MakingOf/MakingOfScreen");
   pollHandler = true;
   if (playerInfo == nullptr) playerInfo = &playersGameInfo.record;
@@ -135,11 +121,7 @@ void MakingOfScreen::handler() {
 }
 
 void MakingOfScreen::handler(SDL_Event* event) {
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (leaving) return;
   const SDLKey key = event->key.keysym.sym;
   if (state == MAKING_OF_LIST) {
@@ -152,26 +134,12 @@ void MakingOfScreen::handler(SDL_Event* event) {
       exiting = true;
     }
   } else if (state == MAKING_OF_SLIDE_SHOWN) {
-    if (key == SDLK_q || key == SDLK_w) slideKey(key == SDLK_w);
-    if (key == SDLK_a) {
-      state = MAKING_OF_SLIDE_FADING_OUT;
-      step = 0;
-    }
+    slides.key(key, state, step, list, makingof_SlidesToShow, unlocked);
   }
 }
 
-void MakingOfScreen::slideKey(bool forward) {
-  const int found = findSlide(list, makingof_SlidesToShow, forward, unlocked);
-  if (found < 0) return;
-  target = found;
-  direction = forward;
-  state = MAKING_OF_SLIDE_CHANGING;
-  step = 0;
-  AnimationReset(forward ? animMofTabRPress.get() : animMofTabLPress.get());
-}
-
 void MakingOfScreen::loadSlide() {
-  MakingOfSlideCurrent.reset(load(Entries[list.selected].imageLib + PuzzleLANG));
+  slides.current.reset(load(Entries[list.selected].imageLib + PuzzleLANG));
 }
 
 void MakingOfScreen::markSeen() {
@@ -191,10 +159,7 @@ void MakingOfScreen::afterDraw() { stepState(); }
 
 void MakingOfScreen::stepState() {
   if (state <= MAKING_OF_PAGE_DOWN && !exiting) advanceLogoCycle(logo);
-  NextFrame(animMofTabL.get());
-  NextFrame(animMofTabR.get());
-  NextFrame(animMofTabLPress.get());
-  NextFrame(animMofTabRPress.get());
+  slides.stepTabs();
   if (state >= MAKING_OF_LIST && state <= MAKING_OF_PAGE_DOWN) NextFrame(&animCursor);
   stepListMarks(marks);
   switch (state) {
@@ -203,10 +168,7 @@ void MakingOfScreen::stepState() {
       break;
     case MAKING_OF_PAGE_UP:
     case MAKING_OF_PAGE_DOWN:
-      if (++step == 7) {
-        step = state == MAKING_OF_PAGE_UP ? 0 : 1;
-        state = MAKING_OF_LIST;
-      }
+      if (stepPageMark(step, state == MAKING_OF_PAGE_UP)) state = MAKING_OF_LIST;
       break;
     case MAKING_OF_LIST_FADING_OUT:
       if (step == 0) {
@@ -218,29 +180,23 @@ void MakingOfScreen::stepState() {
       if (++step == 11) step = 0;
       break;
     case MAKING_OF_SLIDE_FADING_IN:
-      if (stepSlidePhase(SLIDE_PHASE_FADING_IN, step) == SLIDE_EVENT_SHOWN) state = MAKING_OF_SLIDE_SHOWN;
-      break;
     case MAKING_OF_SLIDE_CHANGING:
-      switch (stepSlidePhase(SLIDE_PHASE_CHANGING, step)) {
+    case MAKING_OF_SLIDE_FADING_OUT:
+      switch (slides.step(state, step)) {
         case SLIDE_EVENT_SWAP:
           markSeen();
-          list.selected = target;
+          list.selected = slides.target;
           loadSlide();
           break;
-        case SLIDE_EVENT_SHOWN:
-          state = MAKING_OF_SLIDE_SHOWN;
+        case SLIDE_EVENT_CLOSED:
+          state = MAKING_OF_LIST_FADING_IN;
+          logo.counter = 0;
+          markSeen();
+          slides.current.reset();
+          drawEntries();
           break;
         default:
           break;
-      }
-      break;
-    case MAKING_OF_SLIDE_FADING_OUT:
-      if (stepSlidePhase(SLIDE_PHASE_FADING_OUT, step) == SLIDE_EVENT_CLOSED) {
-        state = MAKING_OF_LIST_FADING_IN;
-        logo.counter = 0;
-        markSeen();
-        MakingOfSlideCurrent.reset();
-        drawEntries();
       }
       break;
     case MAKING_OF_LIST_FADING_IN:

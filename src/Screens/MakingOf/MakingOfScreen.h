@@ -17,6 +17,7 @@
 #include "Drawing/Owned.h"
 #include "Extras/ExtrasList.h"
 #include "Screens/Screen.h"
+#include "Screens/SlideView.h"
 
 class StoryModeScreen;
 
@@ -53,29 +54,25 @@ class MakingOfScreen : public Screen {
   StoryModeScreen* parent;  // the map that opened the gallery, or NULL; not owned
   int state;
   int step;
-  bool direction;  // false to an earlier slide, true to a later one
   ListMarks marks;
   ExtrasList list;
-  int target;  // the entry a slide change goes to
   LogoCycle logo;
   bool covered;
   bool exiting;
 
-  OwnedSurface menuBack2, MakingOfMenu, MakingOfMenuShadow, MakingOfSlide, MakingOfSlideShadow;
-  OwnedSurface MakingOfMenuCleared, MakingOfMenuNew, MakingOfMenuUnlocked, MakingOfMenuToUnlock, MakingOfSlideNew;
+  OwnedSurface menuBack2, MakingOfMenu, MakingOfMenuShadow;
+  OwnedSurface MakingOfMenuCleared, MakingOfMenuNew, MakingOfMenuUnlocked, MakingOfMenuToUnlock;
   OwnedSurface MakingOfSlideArrowUp, MakingOfSlideArrowDown, MakingOfSlideArrowL, MakingOfSlideArrowR;
   OwnedSurface imgScrollbar, imgIWLogo, imgQXLogo, imgScrollTip;
-  OwnedSurface MakingOfSlideCurrent;
   OwnedSurface entriesBuffer;
-  OwnedAnimation animMofTabL, animMofTabR, animMofTabLPress, animMofTabRPress;
-  OwnedFont blackFont, disabledFont, numbersFont;
+  OwnedFont blackFont, disabledFont;
+  SlideView slides;
 
   // What the frame's drawing moves on (see the top of this file).
   void stepState();
 
  private:
   void drawEntries();
-  void slideKey(bool forward);
   void loadSlide();
   // The entry on show, when new, becomes seen.
   void markSeen();
@@ -85,5 +82,4 @@ class MakingOfScreen : public Screen {
   void drawMenu(SDL_Surface* target, bool decorations);
   void drawSelectedEntry(SDL_Surface* target);
   void drawSlideView(SDL_Surface* target);
-  void drawSlideTitle(SDL_Surface* target, int alpha);
 };

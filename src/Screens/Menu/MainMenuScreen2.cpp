@@ -228,11 +228,7 @@ void MainMenuScreen2::handler() {
 }
 
 void MainMenuScreen2::handler(SDL_Event* event) {
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (mode != MODE_IDLE || leaving) return;
   wait_time = kIdleFrames;
   const int sym = event->key.keysym.sym;

@@ -161,11 +161,7 @@ void TitleScreen::process() {
 
 void TitleScreen::handler(SDL_Event* event) {
   if (leaving || titleFrame < kKeysFrom) return;
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   switch (event->key.keysym.sym) {
     case SDLK_RETURN:
       PlaySoundEffect(soundSelOkBig, 0);

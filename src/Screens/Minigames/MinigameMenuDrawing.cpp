@@ -31,11 +31,11 @@ int fadeOut(int n, int steps) { return 255 - fadeIn(n, steps); }
 }  // namespace
 
 void MinigameMenuScreen::draw(SDL_Surface* target) {
-  if (menuState == 20) {
+  if (menuState == MENU_RESULT_WIN) {
     drawCleared(target);
     return;
   }
-  if (menuState == 21) {
+  if (menuState == MENU_RESULT_FAILURE) {
     drawFailed(target);
     return;
   }
@@ -47,25 +47,25 @@ void MinigameMenuScreen::draw(SDL_Surface* target) {
   }
   DrawImage(target, menuBack2.get(), 0, 0);
   switch (menuState) {
-    case 0:
+    case MENU_FRAME_FADING_IN:
       drawFrame(target, 25 * stateFrame, 9 * stateFrame);
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case MENU_GRID_FADING_IN:
+    case MENU_GRID:
+    case MENU_CURSOR_SLIDE:
+    case MENU_TO_OPTIONS:
       drawGridView(target);
       break;
-    case 5:
+    case MENU_STORY_START:
       drawStoryStart(target);
       break;
-    case 13:
-    case 16:
+    case MENU_PAGES:
+    case MENU_PAGE_TURN:
       drawHowToPlay(target);
       break;
     default:
       drawOptionsView(target);
-      if (menuState == 10 || menuState == 14 || menuState == 15) drawHowToPlay(target);
+      if (menuState == MENU_PAGES_OPENING || menuState == MENU_PAGES_CLOSING || menuState == MENU_PAGES_CLOSING_TO_STORY) drawHowToPlay(target);
       break;
   }
 }
@@ -104,10 +104,10 @@ void MinigameMenuScreen::drawGridView(SDL_Surface* target) {
   const int n = stateFrame;
   const int game = selectedGame();
   const bool unlocked = minigameInfo[game].unlocked != 0;
-  const int fade = menuState == 1 ? fadeIn(n, 6) : 255;
+  const int fade = menuState == MENU_GRID_FADING_IN ? fadeIn(n, 6) : 255;
   drawRestingFrame(target);
   DrawImage(target, MinigameMenuSelectGame.get(), 40, 55);
-  if (menuState == 4) {
+  if (menuState == MENU_TO_OPTIONS) {
     // The title rises to the options' place.
     drawAt(target, MinigameMenuGameTitle.get(), 22, 142 - 75 * n / 6, 255);
     drawAt(target, nameImage[game].get(), 22, 146 - 75 * n / 6, 255);
@@ -115,9 +115,9 @@ void MinigameMenuScreen::drawGridView(SDL_Surface* target) {
     drawAt(target, MinigameMenuGameTitle.get(), 22, 142, fade);
   }
   DrawImage(target, MinigameMenuHandheld.get(), 192, 52);
-  drawThumbs(target, menuState == 4 ? fadeOut(n, 6) : fade);
+  drawThumbs(target, menuState == MENU_TO_OPTIONS ? fadeOut(n, 6) : fade);
   drawPreview(target, true, true, true, fade);
-  if (menuState != 4 && unlocked) drawAt(target, nameImage[game].get(), 22, 146, fade);
+  if (menuState != MENU_TO_OPTIONS && unlocked) drawAt(target, nameImage[game].get(), 22, 146, fade);
   drawPoints(target);
   drawCursor(target);
 }
@@ -126,11 +126,11 @@ void MinigameMenuScreen::drawOptionsView(SDL_Surface* target) {
   const int n = stateFrame;
   const int game = selectedGame();
   drawRestingFrame(target);
-  if (menuState != 15) {
-    const int panel = menuState == 12 ? fadeOut(n, 7) : 255;
-    const int options = menuState == 8 ? fadeOut(n, 7) : panel;
+  if (menuState != MENU_PAGES_CLOSING_TO_STORY) {
+    const int panel = menuState == MENU_GAME_STARTING ? fadeOut(n, 7) : 255;
+    const int options = menuState == MENU_BACK_TO_GRID ? fadeOut(n, 7) : panel;
     drawAt(target, MinigameMenuSelectGame.get(), 40, 55, panel);
-    if (menuState == 8) {
+    if (menuState == MENU_BACK_TO_GRID) {
       // The title goes back down to the grid's place.
       drawAt(target, MinigameMenuGameTitle.get(), 22, 69 + 75 * n / 7, 255);
       drawAt(target, nameImage[game].get(), 22, 73 + 75 * n / 7, 255);
@@ -139,10 +139,10 @@ void MinigameMenuScreen::drawOptionsView(SDL_Surface* target) {
       drawAt(target, nameImage[game].get(), 22, 73, panel);
     }
     drawAt(target, MinigameSelBox.get(), 22, 90, options);
-    if (menuState != 9) drawAt(target, MinigameSelGameStart.get(), 25, 96, options);
+    if (menuState != MENU_GAME_START_CHOSEN) drawAt(target, MinigameSelGameStart.get(), 25, 96, options);
     drawAt(target, MinigameSelHowToPlay.get(), 25, 111, options);
-    if (menuState == 6 || menuState == 7 || menuState == 9 || menuState == 11 || menuState == 14) {
-      const int hover = menuState == 7 ? fadeIn(n, 6) : menuState == 9 ? fadeIn(n, 10) : 255;
+    if (menuState == MENU_OPTIONS || menuState == MENU_OPTION_CHANGE || menuState == MENU_GAME_START_CHOSEN || menuState == MENU_DIFFICULTY || menuState == MENU_PAGES_CLOSING) {
+      const int hover = menuState == MENU_OPTION_CHANGE ? fadeIn(n, 6) : menuState == MENU_GAME_START_CHOSEN ? fadeIn(n, 10) : 255;
       if (option == 0) {
         drawAt(target, MinigameHoverGameStart.get(), 25, 96, hover);
       } else {
@@ -151,16 +151,16 @@ void MinigameMenuScreen::drawOptionsView(SDL_Surface* target) {
     }
   }
   DrawImage(target, MinigameMenuHandheld.get(), 192, 52);
-  drawPreview(target, false, menuState != 15, menuState != 12 && menuState != 15,
-              menuState == 12 ? fadeOut(n, 7) : 255);
-  if (menuState == 11 || menuState == 12) drawLevelCursor(target);
-  if (menuState != 15) drawPoints(target);
+  drawPreview(target, false, menuState != MENU_PAGES_CLOSING_TO_STORY, menuState != MENU_GAME_STARTING && menuState != MENU_PAGES_CLOSING_TO_STORY,
+              menuState == MENU_GAME_STARTING ? fadeOut(n, 7) : 255);
+  if (menuState == MENU_DIFFICULTY || menuState == MENU_GAME_STARTING) drawLevelCursor(target);
+  if (menuState != MENU_PAGES_CLOSING_TO_STORY) drawPoints(target);
 }
 
 void MinigameMenuScreen::drawHowToPlay(SDL_Surface* target) {
   drawAt(target, MinigameHowToPlayFrame.get(), 16, 8, windowAlpha);
   drawAt(target, (story ? MinigameHowToPlayStartGame : MinigameHowToPlayReturn).get(), 89, 228, windowAlpha);
-  if (menuState == 16 && pageAlpha[page] == 0) {
+  if (menuState == MENU_PAGE_TURN && pageAlpha[page] == 0) {
     drawAt(target, MinigameHowToPlayShow[nextPage].get(), 20, 52, pageAlpha[nextPage]);
   } else {
     drawAt(target, MinigameHowToPlayShow[page].get(), 20, 52, pageAlpha[page]);
@@ -217,7 +217,7 @@ void MinigameMenuScreen::drawThumbs(SDL_Surface* target, int alpha) {
 
 void MinigameMenuScreen::drawCursor(SDL_Surface* target) {
   int x = 31 + 46 * column, y = 68 + 36 * row;
-  if (menuState == 3) {
+  if (menuState == MENU_CURSOR_SLIDE) {
     if (cursorDir == 1) y -= stateFrame * 9;
     if (cursorDir == 2) y += stateFrame * 9;
     if (cursorDir == 3) x -= stateFrame * 46 / 4;

@@ -53,7 +53,7 @@ int clampAlpha(int a) { return std::max(0, std::min(255, a)); }
 }  // namespace
 
 MinigameMenuScreen::MinigameMenuScreen()
-    : menuState(0),
+    : menuState(MENU_FRAME_FADING_IN),
       stateFrame(1),
       bonus(0),
       cleared(false),
@@ -179,14 +179,14 @@ void MinigameMenuScreen::selectGame(int game, bool storyGame) {
 void MinigameMenuScreen::process() {}
 
 void MinigameMenuScreen::beforeDraw() {
-  if (menuState == 20 || menuState == 21) playResultSound(beginResultFrame(ResultCount{stateFrame, bonus, rankUp}));
+  if (menuState == MENU_RESULT_WIN || menuState == MENU_RESULT_FAILURE) playResultSound(beginResultFrame(ResultCount{stateFrame, bonus, rankUp}));
 }
 
 // The count pays once the frame has shown the purse and the bonus as they stood.
 void MinigameMenuScreen::countResult() {
   MinigameInfo& game = minigameInfo[selectedGame()];
   const ResultFrame frame =
-      endResultFrame(ResultCount{stateFrame, bonus, rankUp}, menuState == 20, game.rank, difficulty);
+      endResultFrame(ResultCount{stateFrame, bonus, rankUp}, menuState == MENU_RESULT_WIN, game.rank, difficulty);
   if (frame.pay > 0) SHOP_AddPoints(frame.pay);
   playResultSound(frame.sound);
   if (frame.counted) {
@@ -227,16 +227,16 @@ int MinigameMenuScreen::firstPresentKey(const int* order, int n, int* which) con
 void MinigameMenuScreen::handler() {
   if (leaving) return;
   switch (menuState) {
-    case 2:
+    case MENU_GRID:
       handleGrid();
       break;
-    case 6:
+    case MENU_OPTIONS:
       handleOptions();
       break;
-    case 11:
+    case MENU_DIFFICULTY:
       handleDifficulty();
       break;
-    case 13:
+    case MENU_PAGES:
       handlePages();
       break;
     default:
@@ -251,35 +251,35 @@ void MinigameMenuScreen::handleGrid() {
   switch (which) {
     case 0:
       if (row != 0) {
-        menuState = 3;
+        menuState = MENU_CURSOR_SLIDE;
         stateFrame = 0;
         cursorDir = 1;
       }
       break;
     case 1:
       if (row != 1) {
-        menuState = 3;
+        menuState = MENU_CURSOR_SLIDE;
         stateFrame = 1;
         cursorDir = 2;
       }
       break;
     case 2:
       if (column != 0) {
-        menuState = 3;
+        menuState = MENU_CURSOR_SLIDE;
         stateFrame = 1;
         cursorDir = 3;
       }
       break;
     case 3:
       if (column != 2) {
-        menuState = 3;
+        menuState = MENU_CURSOR_SLIDE;
         stateFrame = 1;
         cursorDir = 4;
       }
       break;
     case 4:
       if (minigameInfo[selectedGame()].unlocked) {
-        menuState = 4;
+        menuState = MENU_TO_OPTIONS;
         stateFrame = 1;
       }
       break;
@@ -295,17 +295,17 @@ void MinigameMenuScreen::handleOptions() {
   if (firstPresentKey(order, 4, &which) == 0) return;
   if (which == 0 && option != 0) {
     option--;
-    menuState = 7;
+    menuState = MENU_OPTION_CHANGE;
     stateFrame = 1;
   } else if (which == 1 && option != 1) {
     option++;
-    menuState = 7;
+    menuState = MENU_OPTION_CHANGE;
     stateFrame = 1;
   } else if (which == 2) {
-    menuState = 8;
+    menuState = MENU_BACK_TO_GRID;
     stateFrame = 1;
   } else if (which == 3) {
-    menuState = option == 0 ? 9 : 10;
+    menuState = option == 0 ? MENU_GAME_START_CHOSEN : MENU_PAGES_OPENING;
     stateFrame = option == 0 ? 1 : 0;
   }
 }
@@ -319,10 +319,10 @@ void MinigameMenuScreen::handleDifficulty() {
   } else if (which == 1 && difficulty < minigameHighestChoice(minigameInfo[selectedGame()].rank)) {
     difficulty++;
   } else if (which == 2) {
-    menuState = 12;
+    menuState = MENU_GAME_STARTING;
     stateFrame = 1;
   } else if (which == 3) {
-    menuState = 6;
+    menuState = MENU_OPTIONS;
     difficulty = 0;
   }
 }
@@ -330,29 +330,29 @@ void MinigameMenuScreen::handleDifficulty() {
 void MinigameMenuScreen::handlePages() {
   // The three tests run in one frame: a page turn can take over the "a" of the same frame.
   if (menuKeyActs(keyState(keyBack))) {
-    menuState = story ? 15 : 14;
+    menuState = story ? MENU_PAGES_CLOSING_TO_STORY : MENU_PAGES_CLOSING;
     stateFrame = 0;
   }
   if (menuKeyActs(keyStateOr(keyLeft, keyPagePrev)) && page != 0) {
-    menuState = 16;
+    menuState = MENU_PAGE_TURN;
     stateFrame = 0;
     nextPage = page - 1;
   }
   if (menuKeyActs(keyStateOr(keyRight, keyPageNext)) && page < pageCount - 1) {
-    menuState = 16;
+    menuState = MENU_PAGE_TURN;
     stateFrame = 0;
     nextPage = page + 1;
   }
 }
 
 void MinigameMenuScreen::afterDraw() {
-  if (menuState == 20 || menuState == 21) countResult();
-  if (fullDraw || menuState == 20 || menuState == 21) {
+  if (menuState == MENU_RESULT_WIN || menuState == MENU_RESULT_FAILURE) countResult();
+  if (fullDraw || menuState == MENU_RESULT_WIN || menuState == MENU_RESULT_FAILURE) {
     stepState();
   } else {
     quitAlpha = std::min(255, quitAlpha + 25);
   }
-  if (menuState == 20 || menuState == 21) quitAlpha = 0;
+  if (menuState == MENU_RESULT_WIN || menuState == MENU_RESULT_FAILURE) quitAlpha = 0;
 }
 
 void MinigameMenuScreen::openPages() {
@@ -373,12 +373,12 @@ void MinigameMenuScreen::closePages() {
 
 void MinigameMenuScreen::stepPages() {
   switch (menuState) {
-    case 13:
+    case MENU_PAGES:
       pageAlpha[page] = clampAlpha(pageAlpha[page] + 37);
       if (page < pageCount - 1) tabRightAlpha = clampAlpha(tabRightAlpha + 37);
       if (page != 0) tabLeftAlpha = clampAlpha(tabLeftAlpha + 37);
       break;
-    case 16:
+    case MENU_PAGE_TURN:
       tabRightAlpha = clampAlpha(tabRightAlpha + (nextPage < pageCount - 1 ? 64 : -64));
       tabLeftAlpha = clampAlpha(tabLeftAlpha + (nextPage == 0 ? -64 : 64));
       if (pageAlpha[page] > 0) {
@@ -388,7 +388,7 @@ void MinigameMenuScreen::stepPages() {
         pageAlpha[nextPage] = clampAlpha(pageAlpha[nextPage] + 52);
         if (pageAlpha[nextPage] == 255) {
           page = nextPage;
-          menuState = 13;
+          menuState = MENU_PAGES;
           stateFrame = 0;
         }
       }
@@ -403,7 +403,7 @@ void MinigameMenuScreen::stepPages() {
       tabRightAlpha = clampAlpha(tabRightAlpha - 37);
       if (windowAlpha == 0 && pageAlpha[page] == 0) {
         closePages();
-        menuState = menuState == 14 ? 6 : 5;
+        menuState = menuState == MENU_PAGES_CLOSING ? MENU_OPTIONS : MENU_STORY_START;
         stateFrame = 0;
       }
       break;
@@ -412,22 +412,22 @@ void MinigameMenuScreen::stepPages() {
 
 void MinigameMenuScreen::stepState() {
   switch (menuState) {
-    case 0:
+    case MENU_FRAME_FADING_IN:
       if (++stateFrame == 11) {
-        menuState = 1;
+        menuState = MENU_GRID_FADING_IN;
         stateFrame = 1;
       }
       break;
-    case 1:
+    case MENU_GRID_FADING_IN:
       if (++stateFrame == 7) {
-        menuState = 2;
+        menuState = MENU_GRID;
         stateFrame = 1;
         option = 0;
       }
       break;
-    case 3:
+    case MENU_CURSOR_SLIDE:
       if (++stateFrame == 4) {
-        menuState = 2;
+        menuState = MENU_GRID;
         stateFrame = 1;
         if (cursorDir == 1) row--;
         if (cursorDir == 2) row++;
@@ -435,59 +435,59 @@ void MinigameMenuScreen::stepState() {
         if (cursorDir == 4) column++;
       }
       break;
-    case 4:
+    case MENU_TO_OPTIONS:
       if (++stateFrame == 7) {
-        menuState = 6;
+        menuState = MENU_OPTIONS;
         stateFrame = 1;
         option = 0;
       }
       break;
-    case 5:
+    case MENU_STORY_START:
       if (++stateFrame == 14) {
-        menuState = 0;
+        menuState = MENU_FRAME_FADING_IN;
         stateFrame = 1;
         selectGame(selectedGame(), true);
       }
       break;
-    case 7:
+    case MENU_OPTION_CHANGE:
       if (++stateFrame == 6) {
-        menuState = 6;
+        menuState = MENU_OPTIONS;
         stateFrame = 1;
       }
       break;
-    case 8:
+    case MENU_BACK_TO_GRID:
       if (++stateFrame == 8) {
-        menuState = 1;
+        menuState = MENU_GRID_FADING_IN;
         stateFrame = 1;
       }
       break;
-    case 9:
+    case MENU_GAME_START_CHOSEN:
       if (++stateFrame == 11) {
-        menuState = 11;
+        menuState = MENU_DIFFICULTY;
         difficulty = 0;
         stateFrame = 1;
       }
       break;
-    case 10:
+    case MENU_PAGES_OPENING:
       if (stateFrame == 0) windowAlpha = 0;
       windowAlpha = clampAlpha(windowAlpha + 25);
       if (++stateFrame == 11) {
-        menuState = 13;
+        menuState = MENU_PAGES;
         stateFrame = 0;
         openPages();
       }
       break;
-    case 12:
+    case MENU_GAME_STARTING:
       if (++stateFrame == 9) {
-        menuState = 0;
+        menuState = MENU_FRAME_FADING_IN;
         stateFrame = 1;
         selectGame(selectedGame(), false);
       }
       break;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
+    case MENU_PAGES:
+    case MENU_PAGES_CLOSING:
+    case MENU_PAGES_CLOSING_TO_STORY:
+    case MENU_PAGE_TURN:
       stepPages();
       break;
     default:

@@ -9,12 +9,9 @@
 // public fields below (menuState, stateFrame, bonus, cleared, fullDraw) and borrow the
 // fade and the Ready, Go and Finish strips.
 //
-// States: 0 frame fade-in, 1 grid fade-in, 2 grid, 3 cursor slide, 4 grid to options,
-// 5 story start, 6 options, 7 option change, 8 back to the grid, 9 Game Start chosen,
-// 10 pages opening, 11 difficulty, 12 game start, 13 pages, 14 and 15 pages closing,
-// 16 page turn, 20 a win's result, 21 a failure's result. The frame's timers and state
-// changes run in stepState() after draw(); the result's count steps its frame before
-// draw() and pays after it.
+// The states are MinigameMenuState (Minigames/MinigameSkeleton.h). The frame's timers
+// and state changes run in stepState() after draw(); the result's count steps its frame
+// before draw() and pays after it.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +20,7 @@
 
 #include "Drawing/Owned.h"
 #include "Minigames/MinigameInfo.h"
+#include "Minigames/MinigameSkeleton.h"
 #include "Screens/Screen.h"
 
 class StageLink;

@@ -161,12 +161,7 @@ void MinigameScreen::endStep() {
 
 void MinigameScreen::handler(SDL_Event* event) {
   if (!phases.pauseOnEvent || leaving || event == nullptr) return;
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    // A pad button counts as the key it is assigned to.
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (event->key.keysym.sym == SDLK_RETURN && phase[0] == phases.play) {
     phase[0] = phases.pause;
     frameCount[0] = 0;

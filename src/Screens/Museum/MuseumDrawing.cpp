@@ -62,37 +62,8 @@ void MuseumScreen::drawMenu(SDL_Surface* target) {
 
 void MuseumScreen::drawSlideView(SDL_Surface* target) {
   DrawImage(target, menuBack2.get(), 0, 0);
-  int alpha = 255;
-  if (state == MUSEUM_SLIDE_FADING_IN) alpha = frameFadeAlpha(step);
-  if (state == MUSEUM_SLIDE_FADING_OUT) {
-    if (step >= 11) return;
-    alpha = 255 - frameFadeAlpha(step);
-  }
-  const int shadow = state == MUSEUM_SLIDE_FADING_IN    ? shadowFadeAlpha(step)
-                     : state == MUSEUM_SLIDE_FADING_OUT ? 96 - shadowFadeAlpha(step)
-                                                         : 96;
-  SetAlpha(MuseumSlide.get(), alpha);
-  SetAlpha(MuseumSlideShadow.get(), shadow);
-  DrawImage(target, MuseumSlide.get(), 0, 0);
-  DrawImage(target, MuseumSlideShadow.get(), 0, 0);
-  if (state == MUSEUM_SLIDE_SHOWN || state == MUSEUM_SLIDE_CHANGING)
-    drawSlideTabs(target, state == MUSEUM_SLIDE_CHANGING, direction, animMofTabL.get(), animMofTabR.get(),
-                  animMofTabLPress.get(), animMofTabRPress.get());
-  if (state == MUSEUM_SLIDE_CHANGING) alpha = slideChangeAlpha(step);
-  if (alpha < 0) return;
-  drawSlide(target, alpha);
-  drawSlideTitle(target, alpha);
-}
-
-void MuseumScreen::drawSlide(SDL_Surface* target, int alpha) {
-  SetAlpha(slideCurrent.get(), alpha);
-  DrawImage(target, slideCurrent.get(), 20, 52);
-}
-
-void MuseumScreen::drawSlideTitle(SDL_Surface* target, int alpha) {
   const int index = museum_ItemsToShow[list.selected];
   const MuseumItem& item = museum_Items[index];
-  drawSlideTitleLine(target, numbersFont.get(), blackFont.get(), index,
-                     languageIndex() == 1 ? item.titleJP : item.titleEN,
-                     item.state == MUSEUM_NEW ? MakingOfSlideNew.get() : nullptr, alpha);
+  slides.draw(target, state, step, blackFont.get(),
+              {index, languageIndex() == 1 ? item.titleJP : item.titleEN, item.state == MUSEUM_NEW});
 }

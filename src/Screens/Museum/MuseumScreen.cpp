@@ -60,10 +60,8 @@ MuseumScreen::MuseumScreen(StoryModeScreen* parentMap)
     : parent(parentMap),
       state(MUSEUM_LIST),
       step(1),
-      direction(false),
       marks{0, 0},
       list(newExtrasList(kRows, kLead, kPage)),
-      target(0),
       tab(MUSEUM_TAB_BIOGRAPHY),
       previousTab(MUSEUM_TAB_BIOGRAPHY),
       frames(0),
@@ -71,10 +69,7 @@ MuseumScreen::MuseumScreen(StoryModeScreen* parentMap)
       menuBack2(load(PLIB_backgrounds_pieces_background2_png)),
       museumBack(loadKeyed(PLIB_sprites_museum_museum_menu_placement_png)),
       museumBackShadow(withAlpha(loadKeyed(PLIB_sprites_museum_museum_menu_shadow_png), 96)),
-      MuseumSlide(loadKeyed(PLIB_sprites_museum_museum_slide_placement_png)),
-      MuseumSlideShadow(withAlpha(loadKeyed(PLIB_sprites_museum_museum_slide_shadow_png), 96)),
       MakingOfMenuNew(load(PLIB_sprites_makingofmenu_new_png)),
-      MakingOfSlideNew(load(PLIB_sprites_making_of_slide_new_png)),
       MakingOfSlideArrowUp(load(PLIB_sprites_extras_list_page_mark_up_png)),
       MakingOfSlideArrowDown(load(PLIB_sprites_extras_list_page_mark_down_png)),
       MakingOfSlideArrowL(load(PLIB_sprites_extras_list_page_up_mark_makingofslidearrowl_png)),
@@ -85,13 +80,10 @@ MuseumScreen::MuseumScreen(StoryModeScreen* parentMap)
               OwnedSurface(loadKeyed(PLIB_sprites_museum_museum_tab_gallery_png))},
       animArrowLeft(keyedStrip(PLIB_sprites_shop_shop_tab_arrow_left_png, 2, 10, 9, 5, 3)),
       animArrowRight(keyedStrip(PLIB_sprites_shop_shop_tab_arrow_right_png, 2, 10, 9, 5, 3)),
-      animMofTabL(keyedStrip(PLIB_sprites_makingofslide_tab_l2_png, 2, 44, 19, 1, 10)),
-      animMofTabR(keyedStrip(PLIB_sprites_makingofslide_tab_r2_png, 2, 29, 19, 1, 10)),
-      animMofTabLPress(keyedStrip(PLIB_sprites_makingofslide_tab_l_press2_png, 4, 44, 19, 5, 3)),
-      animMofTabRPress(keyedStrip(PLIB_sprites_makingofslide_tab_r_press2_png, 4, 29, 19, 5, 3)),
       blackFont(CreatePuzzleBlackFont()),
-      numbersFont(CreateMakingOfNumbersFont()),
-      tabClip{192, 25, 96, 11} {
+      tabClip{192, 25, 96, 11},
+      slides(MUSEUM_SLIDE_FADING_IN, PLIB_sprites_museum_museum_slide_placement_png,
+             PLIB_sprites_museum_museum_slide_shadow_png) {
   std::snprintf(name, sizeof name, "%s", "Screens/Museum/MuseumScreen");
   pollHandler = true;
   if (playerInfo == nullptr) playerInfo = &playersGameInfo.record;
@@ -188,11 +180,7 @@ void MuseumScreen::switchTab(bool right) {
 }
 
 void MuseumScreen::handler(SDL_Event* event) {
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (leaving) return;
   const SDLKey key = event->key.keysym.sym;
   if (state == MUSEUM_LIST) {
@@ -201,28 +189,14 @@ void MuseumScreen::handler(SDL_Event* event) {
     if (key == SDLK_s && museum_ItemsToShowCount > 0) state = MUSEUM_LIST_FADING_OUT;
     if (key == SDLK_a && beginLeaving()) addScreen(new SliceFade2(&covered, false, 15));
   } else if (state == MUSEUM_SLIDE_SHOWN) {
-    if (key == SDLK_q || key == SDLK_w) slideKey(key == SDLK_w);
-    if (key == SDLK_a) {
-      state = MUSEUM_SLIDE_FADING_OUT;
-      step = 0;
-    }
+    slides.key(key, state, step, list, museum_ItemsToShowCount, [](int) { return true; });
   }
-}
-
-void MuseumScreen::slideKey(bool forward) {
-  const int found = findSlide(list, museum_ItemsToShowCount, forward, [](int) { return true; });
-  if (found < 0) return;
-  target = found;
-  direction = forward;
-  state = MUSEUM_SLIDE_CHANGING;
-  step = 0;
-  AnimationReset(forward ? animMofTabRPress.get() : animMofTabLPress.get());
 }
 
 void MuseumScreen::loadSlide() {
   const MuseumItem& item = shownItem();
   const int language = tab == MUSEUM_TAB_GALLERY ? 0 : PuzzleLANG;
-  slideCurrent.reset(load(item.slideLib + language));
+  slides.current.reset(load(item.slideLib + language));
 }
 
 void MuseumScreen::markSeen() {
@@ -250,10 +224,7 @@ void MuseumScreen::afterDraw() { stepState(); }
 void MuseumScreen::stepState() {
   NextFrame(animArrowLeft.get());
   NextFrame(animArrowRight.get());
-  NextFrame(animMofTabL.get());
-  NextFrame(animMofTabR.get());
-  NextFrame(animMofTabLPress.get());
-  NextFrame(animMofTabRPress.get());
+  slides.stepTabs();
   if (state <= MUSEUM_TAB_RIGHT) NextFrame(&animCursor);
   stepListMarks(marks);
   switch (state) {
@@ -262,10 +233,7 @@ void MuseumScreen::stepState() {
       break;
     case MUSEUM_PAGE_UP:
     case MUSEUM_PAGE_DOWN:
-      if (++step == 7) {
-        step = state == MUSEUM_PAGE_UP ? 0 : 1;
-        state = MUSEUM_LIST;
-      }
+      if (stepPageMark(step, state == MUSEUM_PAGE_UP)) state = MUSEUM_LIST;
       break;
     case MUSEUM_TAB_LEFT:
     case MUSEUM_TAB_RIGHT:
@@ -284,27 +252,21 @@ void MuseumScreen::stepState() {
       }
       break;
     case MUSEUM_SLIDE_FADING_IN:
-      if (stepSlidePhase(SLIDE_PHASE_FADING_IN, step) == SLIDE_EVENT_SHOWN) state = MUSEUM_SLIDE_SHOWN;
-      break;
     case MUSEUM_SLIDE_CHANGING:
-      switch (stepSlidePhase(SLIDE_PHASE_CHANGING, step)) {
+    case MUSEUM_SLIDE_FADING_OUT:
+      switch (slides.step(state, step)) {
         case SLIDE_EVENT_SWAP:
           markSeen();
-          list.selected = target;
+          list.selected = slides.target;
           loadSlide();
           break;
-        case SLIDE_EVENT_SHOWN:
-          state = MUSEUM_SLIDE_SHOWN;
+        case SLIDE_EVENT_CLOSED:
+          state = MUSEUM_LIST_FADING_IN;
+          markSeen();
+          slides.current.reset();
           break;
         default:
           break;
-      }
-      break;
-    case MUSEUM_SLIDE_FADING_OUT:
-      if (stepSlidePhase(SLIDE_PHASE_FADING_OUT, step) == SLIDE_EVENT_CLOSED) {
-        state = MUSEUM_LIST_FADING_IN;
-        markSeen();
-        slideCurrent.reset();
       }
       break;
     default:

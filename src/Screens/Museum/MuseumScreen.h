@@ -19,6 +19,7 @@
 #include "Extras/ExtrasList.h"
 #include "Extras/MuseumEntries.h"
 #include "Screens/Screen.h"
+#include "Screens/SlideView.h"
 
 class StoryModeScreen;
 
@@ -61,26 +62,23 @@ class MuseumScreen : public Screen {
   StoryModeScreen* parent;  // not owned
   int state;
   int step;
-  bool direction;  // false to the previous slide, true to the next
   ListMarks marks;
   ExtrasList list;
-  int target;  // the entry a slide change goes to
   int tab, previousTab;
   int frames;  // process() calls, for the song that starts late
   bool covered;
 
-  OwnedSurface menuBack2, museumBack, museumBackShadow, MuseumSlide, MuseumSlideShadow;
-  OwnedSurface MakingOfMenuNew, MakingOfSlideNew;
+  OwnedSurface menuBack2, museumBack, museumBackShadow;
+  OwnedSurface MakingOfMenuNew;
   OwnedSurface MakingOfSlideArrowUp, MakingOfSlideArrowDown, MakingOfSlideArrowL, MakingOfSlideArrowR;
   OwnedSurface imgScrollbar;
   OwnedSurface imgTabs[3];
-  OwnedSurface slideCurrent;
   OwnedSurface menuDescriptionBuffer[3];
   OwnedSurface listBuffer[3];
   OwnedAnimation animArrowLeft, animArrowRight;
-  OwnedAnimation animMofTabL, animMofTabR, animMofTabLPress, animMofTabRPress;
-  OwnedFont blackFont, numbersFont;
+  OwnedFont blackFont;
   SDL_Rect tabClip;
+  SlideView slides;
 
   // What the frame's drawing moves on (see the top of this file).
   void stepState();
@@ -90,7 +88,6 @@ class MuseumScreen : public Screen {
   void buildDescription(int t);
   void buildList(int t);
   void switchTab(bool right);
-  void slideKey(bool forward);
   void loadSlide();
   // The entry on show loses its new mark, in the state and in the list at once.
   void markSeen();
@@ -98,6 +95,4 @@ class MuseumScreen : public Screen {
 
   void drawMenu(SDL_Surface* target);
   void drawSlideView(SDL_Surface* target);
-  void drawSlide(SDL_Surface* target, int alpha);
-  void drawSlideTitle(SDL_Surface* target, int alpha);
 };

@@ -306,11 +306,7 @@ void PlayerSelectScreen::handler() {
 }
 
 void PlayerSelectScreen::handler(SDL_Event* event) {
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (phase != 1 || leaving) return;
   switch (event->key.keysym.sym) {
     case SDLK_s:

@@ -140,11 +140,7 @@ void ShopScreen::switchTab(int slideState) {
 }
 
 void ShopScreen::handler(SDL_Event* event) {
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (leaving) return;
   switch (event->key.keysym.sym) {
     case SDLK_q:
@@ -219,10 +215,7 @@ void ShopScreen::stepState() {
       break;
     case SHOP_PAGE_UP:
     case SHOP_PAGE_DOWN:
-      if (++step == 7) {
-        step = state == SHOP_PAGE_UP ? 0 : 1;
-        state = SHOP_LIST;
-      }
+      if (stepPageMark(step, state == SHOP_PAGE_UP)) state = SHOP_LIST;
       break;
     case SHOP_TAB_LEFT:
     case SHOP_TAB_RIGHT: {

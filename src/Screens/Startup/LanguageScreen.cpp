@@ -49,11 +49,7 @@ void LanguageScreen::removed() { delete this; }
 void LanguageScreen::process() {}
 
 void LanguageScreen::handler(SDL_Event* event) {
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   switch (event->key.keysym.sym) {
     case SDLK_a:
     case SDLK_s:

@@ -96,11 +96,7 @@ void StartupLogosScreen::draw(SDL_Surface* target) {
 
 void StartupLogosScreen::handler(SDL_Event* event) {
   if (mode == MODE_EXIT) return;
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    if (WINJOY_LegacyHandlerJoyToPCKey(event) == -1) return;
-  } else if (event->type != SDL_KEYDOWN) {
-    return;
-  }
+  if (menuEventKey(event) < 0) return;
   if (beginLeaving()) openMainMenu();
 }
 

@@ -84,15 +84,8 @@ void StoryHelpScreen::process() {}
 
 void StoryHelpScreen::handler(SDL_Event* event) {
   if (leaving || counter != OPEN || toSpecial || toMain) return;
-  int key;
-  if (event->type == SDL_JOYBUTTONDOWN) {
-    key = WINJOY_LegacyHandlerJoyToPCKey(event);
-    if (key < 0) return;
-  } else if (event->type == SDL_KEYDOWN) {
-    key = event->key.keysym.sym;
-  } else {
-    return;
-  }
+  const int key = menuEventKey(event);
+  if (key < 0) return;
   if (key == SDLK_q) {
     if (hasSpecialPage && page == 1) toMain = true;
   } else if (key == SDLK_w) {

@@ -88,7 +88,7 @@ TEST_F(MakingOfScreenTest, TheSlideKeysWrapToTheNearestOpenEntry) {
     MakingOfScreen* gallery = open(c.unlocked);
     openSlide(gallery, c.from);
     press(c.key);
-    EXPECT_EQ(gallery->target, c.to);
+    EXPECT_EQ(gallery->slides.target, c.to);
     runUntilState(gallery, MAKING_OF_SLIDE_SHOWN);
     EXPECT_EQ(gallery->list.selected, c.to);
     EXPECT_EQ(gallery->list.firstRow, c.firstRow);
@@ -126,7 +126,7 @@ TEST_F(MakingOfScreenTest, InJapaneseTheSlideIsTheJapaneseTwin) {
   MakingOfScreen* gallery = open({0});
   openSlide(gallery, 0);
   SDL_Surface* japanese = LoadImageLib(&QuillonEPLib, (unsigned)Entries[0].imageLib + 1);
-  SDL_Surface* shown = gallery->MakingOfSlideCurrent.get();
+  SDL_Surface* shown = gallery->slides.current.get();
   ASSERT_NE(shown, nullptr);
   bool same = true;
   for (int y = 0; y < shown->h && same; y += 3)

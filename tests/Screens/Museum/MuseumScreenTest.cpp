@@ -155,7 +155,7 @@ TEST_F(MuseumScreenTest, PreviousFromTheFirstOfFiveShowsTheFifthAndMarksTheFirst
   openSlide(museum);
   press(SDLK_q);
   EXPECT_EQ(museum->state, MUSEUM_SLIDE_CHANGING);
-  EXPECT_EQ(museum->target, 4);
+  EXPECT_EQ(museum->slides.target, 4);
   runUntilState(museum, MUSEUM_SLIDE_SHOWN);
   EXPECT_EQ(museum->list.selected, 4);
   EXPECT_EQ(museum->list.firstRow, 0);
@@ -187,7 +187,7 @@ TEST_F(MuseumScreenTest, InJapaneseBiographyAndHistorySlidesAreTheJapaneseTwins)
     SDL_Surface* english = LoadImageLib(&QuillonEPLib, (unsigned)item.slideLib);
     SDL_Surface* japanese = LoadImageLib(&QuillonEPLib, (unsigned)item.slideLib + 1);
     EXPECT_FALSE(samePicture(english, japanese));
-    EXPECT_TRUE(samePicture(museum->slideCurrent.get(), japanese));
+    EXPECT_TRUE(samePicture(museum->slides.current.get(), japanese));
     fun_DSDL_FreeSurface(english, __FILE__, __LINE__, "test");
     fun_DSDL_FreeSurface(japanese, __FILE__, __LINE__, "test");
     press(SDLK_a);
