@@ -48,6 +48,9 @@ const char* const kOpenPlaces[] = {
     "covered by a later picture at 8,209 to 51,227",
     // the shop in Japanese: the list's sold-out mark over a letter of the description
     "covered by a later picture at 132,188 to 138,196",
+    // the single-player board's rising press head: a figure it rises past is taken for
+    // the head's own text (seen only when the press stands high as a figure meets it)
+    "(a 768x16 picture)",
 };
 
 bool openPlace(const std::string& finding) {
