@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,13 @@ void openJoysticks() {
 }  // namespace
 
 int runGame(const GameRunHooks& hooks) {
+#ifdef __GLIBC__
+  // Pictures are large blocks, made and freed with their screens. After the first such
+  // block is freed, glibc would raise the size from which it maps blocks apart, and the
+  // later ones would sit in the heap, whose holes it never hands back. A fixed size
+  // gives a screen's pictures back to the system when the screen goes.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+#endif
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
     std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
     std::exit(1);

@@ -90,8 +90,12 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
 
   int cells = 0, idle = 0;
   int smallestMoving = 500;
-  for (int r = 0; r < b->rowEnd; r++) {
-    for (int c = b->colBegin; c < b->colEnd; c++) {
+  // Read once: the loop writes counts and states, which the compiler cannot tell apart
+  // from the bounds.
+  const int rowEnd = b->rowEnd, colBegin = b->colBegin, colEnd = b->colEnd;
+  const bool pressing = b->pressStep != 0;
+  for (int r = 0; r < rowEnd; r++) {
+    for (int c = colBegin; c < colEnd; c++) {
       cells++;
       int k = b->kind[r][c];
       int32_t& s = b->state[r][c];
@@ -101,7 +105,7 @@ void advancePuzzle(PuzzleBoard* b, bool running, bool firstBoard) {
         continue;
       }
       if (r > 0 && k >= 0 && k < BLOCK_KINDS) b->blockCount[k]++;
-      if (b->pressStep != 0) continue;
+      if (pressing) continue;
 
       if (s == STATE_IDLE) {
         idle++;

@@ -44,10 +44,12 @@ int fallingPiece(PuzzleBoard* b, int spawnKind) {
   int vanish = vanishPoint(b);
   bool vanished = false, spawned = false, landingSoundPlayed = false;
 
-  for (int r = b->rowEnd - 1; r >= 0; r--) {
-    for (int c = 0; c < b->colEnd; c++) {
+  const int rowEnd = b->rowEnd, colEnd = b->colEnd;
+  for (int r = rowEnd - 1; r >= 0; r--) {
+    for (int c = 0; c < colEnd; c++) {
       int32_t s = b->state[r][c];
-      if (isTurning(s)) continue;
+      // A resting block, most of the board, neither vanishes, falls nor lands.
+      if (s == STATE_IDLE || isTurning(s)) continue;
 
       if (reachedVanish(s, vanish)) {
         b->kind[r][c] = KIND_EMPTY;
@@ -57,7 +59,7 @@ int fallingPiece(PuzzleBoard* b, int spawnKind) {
         for (int above = r - 1; above >= 0; above--) {
           if (!reachedVanish(b->state[above][c], vanish)) b->state[above][c] = STATE_LIFT;
         }
-      } else if (s == STATE_FALL && r + 1 < b->rowEnd) {
+      } else if (s == STATE_FALL && r + 1 < rowEnd) {
         int32_t arrival = holeBelow(b, r + 1, c) ? STATE_FALLING : STATE_LAND;
         b->kind[r + 1][c] = b->kind[r][c];
         b->state[r + 1][c] = arrival;

@@ -13,6 +13,19 @@ namespace {
 
 bool canMark(int32_t s) { return s == STATE_IDLE || s >= STATE_LAND; }
 
+// The kinds of the diamond's cells, in the order of diamondCells.
+void diamondKinds(const PuzzleBoard* b, int row, int col, int k[4]) {
+  Cell cells[4];
+  diamondCells(row, col, cells);
+  // Written out, so that the cells stay in registers.
+  k[0] = b->kind[cells[0].row][cells[0].col];
+  k[1] = b->kind[cells[1].row][cells[1].col];
+  k[2] = b->kind[cells[2].row][cells[2].col];
+  k[3] = b->kind[cells[3].row][cells[3].col];
+}
+
+bool holds(const int k[4], int kind) { return k[0] == kind || k[1] == kind || k[2] == kind || k[3] == kind; }
+
 // Finds the first idle block of kind in the diamond, in the order L, T, R, B.
 bool findIdleInDiamond(const PuzzleBoard* b, const Cell cells[4], int kind, int* outRow,
                        int* outCol) {
@@ -168,20 +181,22 @@ bool checkMatches(PuzzleBoard* b, bool fire) {
   Cell voidsToBurst[BOARD_ROWS * BOARD_COLS];
   int voidCount = 0;
 
-  for (int row = b->rowBegin; row < b->rowEnd; row++) {
-    for (int col = b->colBegin; col <= b->colEnd - 3; col++) {
+  // The scan changes blocks' states and counters, never the board's bounds or level.
+  const int rowBegin = b->rowBegin, rowEnd = b->rowEnd, colBegin = b->colBegin, lastCol = b->colEnd - 3;
+  const bool windCounts = b->level == LEVEL_NORMAL, voidCounts = b->level <= LEVEL_HARD;
+  for (int row = rowBegin; row < rowEnd; row++) {
+    for (int col = colBegin; col <= lastCol; col++) {
       if (row < cursorRowMin(b, col) || row > cursorRowMax(b, col)) continue;
-      Cell cells[4];
-      diamondCells(row, col, cells);
       int k[4];
-      for (int i = 0; i < 4; i++) k[i] = b->kind[cells[i].row][cells[i].col];
+      diamondKinds(b, row, col, k);
+      // The special clears need their block in the diamond, a plain match four of a
+      // kind; most diamonds hold neither, and nothing happens in them.
+      const bool windIn = windCounts && holds(k, KIND_WIND);
+      const bool voidIn = voidCounts && holds(k, KIND_VOID);
+      if (!windIn && !voidIn && !(k[0] == k[1] && k[0] == k[2] && k[0] == k[3])) continue;
       int sr = -1, sc = -1;
-      // The special clears need their block in the diamond; most diamonds hold neither.
-      bool windIn = std::count(k, k + 4, KIND_WIND) > 0;
-      bool voidIn = std::count(k, k + 4, KIND_VOID) > 0;
 
-      if (b->level == LEVEL_NORMAL && windIn &&
-          checkFong(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b)) {
+      if (windIn && checkFong(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b)) {
         if (!fire) return true;
         int n = explodeAll(b, KIND_WATER);
         b->specialClearBlocks += n;
@@ -198,7 +213,7 @@ bool checkMatches(PuzzleBoard* b, bool fire) {
         continue;
       }
 
-      if (b->level <= LEVEL_HARD && voidIn) {
+      if (voidIn) {
         sr = sc = -1;
         int kind = checkKongNormal(k[0], k[1], k[2], k[3], row, col, &sr, &sc, b);
         if (kind != -1) {

@@ -6,14 +6,6 @@
 #include "Data/Globals.h"
 #include "Engine/Matcher.h"
 
-void diamondCells(int row, int col, Cell out[4]) {
-  bool even = col % 2 == 0;
-  out[DIAMOND_L] = {row, col};
-  out[DIAMOND_T] = {even ? row : row - 1, col + 1};
-  out[DIAMOND_R] = {row, col + 2};
-  out[DIAMOND_B] = {even ? row + 1 : row, col + 1};
-}
-
 namespace {
 
 // Row and column steps to the six neighbours of an odd and of an even column.
@@ -25,14 +17,6 @@ const Cell NEIGHBOURS_EVEN[6] = {{0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, 0}, {1, -
 void sixNeighbours(int row, int col, Cell out[6]) {
   const Cell* steps = col % 2 == 0 ? NEIGHBOURS_EVEN : NEIGHBOURS_ODD;
   for (int i = 0; i < 6; i++) out[i] = {row + steps[i].row, col + steps[i].col};
-}
-
-int cursorRowMin(const PuzzleBoard* b, int col) {
-  return col % 2 == 0 ? b->rowBegin : b->rowBegin + 1;
-}
-
-int cursorRowMax(const PuzzleBoard* b, int col) {
-  return col % 2 == 0 ? b->rowEnd - 2 : b->rowEnd - 1;
 }
 
 void initPuzzleBoard(PuzzleBoard* b, int player, int x, int y, int rowBegin, int rowEnd,

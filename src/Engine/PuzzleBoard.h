@@ -131,14 +131,21 @@ struct Cell {
 // The four cells under a cursor at (row, col): left, top, right, bottom. Even columns
 // sit half a block lower, so the middle column's pair depends on the parity.
 enum { DIAMOND_L = 0, DIAMOND_T = 1, DIAMOND_R = 2, DIAMOND_B = 3 };
-void diamondCells(int row, int col, Cell out[4]);
+// Inline: the match scan asks for every diamond of both boards every frame.
+inline void diamondCells(int row, int col, Cell out[4]) {
+  const bool even = col % 2 == 0;
+  out[DIAMOND_L] = {row, col};
+  out[DIAMOND_T] = {even ? row : row - 1, col + 1};
+  out[DIAMOND_R] = {row, col + 2};
+  out[DIAMOND_B] = {even ? row + 1 : row, col + 1};
+}
 // The six cells around (row, col), clockwise from the upper left; they may lie outside
 // the grid.
 void sixNeighbours(int row, int col, Cell out[6]);
 
 // The rows a cursor (and so a diamond) may stand on in a column.
-int cursorRowMin(const PuzzleBoard* b, int col);
-int cursorRowMax(const PuzzleBoard* b, int col);
+inline int cursorRowMin(const PuzzleBoard* b, int col) { return col % 2 == 0 ? b->rowBegin : b->rowBegin + 1; }
+inline int cursorRowMax(const PuzzleBoard* b, int col) { return col % 2 == 0 ? b->rowEnd - 2 : b->rowEnd - 1; }
 
 void initPuzzleBoard(PuzzleBoard* b, int player, int x, int y, int rowBegin, int rowEnd,
                      int colBegin, int colEnd, int cursorCol, int cursorRow, bool randomFill,

@@ -105,9 +105,10 @@ void MusicManagerInitialize() {
 }
 
 void SetNextSong(const char* path, int loops, bool) {
+  // The song it replaces goes first, so that the two are never held at once.
+  FreeNextSong();
   SongBytes bytes;
   const SongRestore restore = RestoreSongFile(path, bytes);
-  FreeNextSong();
   std::snprintf(next_song_path, sizeof next_song_path, "%s", path);
   next_loops = loops;
   // A damaged song has had its diagnostic; one that cannot be read gets one here.

@@ -1,7 +1,10 @@
 #include "Sound/MusicStoredForm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "FileReplace.h"
 #include "ReadableFile.h"
@@ -64,8 +67,8 @@ bool IsStoredSong(const SongBytes& song) {
 }
 
 bool RestoreSongBytes(SongBytes& song, const char* path) {
-  SongBytes restored = song;
-  switch (restoreRegions(restored)) {
+  // In place: the restore writes nothing before both of its checks have passed.
+  switch (restoreRegions(song)) {
     case RestoreFault::TooShort:
       std::printf("DecryptOGG >> ERROR! %s is too short to hold the stored form\n", path);
       return false;
@@ -75,7 +78,6 @@ bool RestoreSongBytes(SongBytes& song, const char* path) {
     case RestoreFault::None:
       break;
   }
-  song.swap(restored);
   return true;
 }
 
@@ -126,6 +128,10 @@ SongRead ReadSong(const char* path, SongBytes& song) {
   }
   std::FILE* f = opened.fp;
   if (f == nullptr) return SongRead::Failed;
+  // Room for the whole song at once, not twice its size after doublings.
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && st.st_size > 0)
+    song.reserve(std::min(static_cast<std::size_t>(st.st_size), kSongFileLimit));
   unsigned char buffer[16384];
   std::size_t n;
   // A file that grows while it is read stops at the limit all the same.

@@ -32,7 +32,7 @@ int cutMovieStep(CutShow& s, bool ended) {
   return CUT_MOVIE_ENDED;
 }
 
-int cutFlashPrepare(const CutShow& s) { return s.frameCount == 1 ? CUT_BUILD_FLASH : 0; }
+int cutFlashPrepare(const CutShow& s) { return s.frameCount == 1 ? CUT_FREE_MOVIE : 0; }
 
 void cutFlashStep(CutShow& s) {
   if (++s.frameCount == CUT_FLASH_FRAMES) {

@@ -26,7 +26,7 @@ enum CutShowAction {
   CUT_SET_COVERED = 1,  // tell the map the picture is covered
   CUT_LOAD = 2,         // the opening is over: load the show's pictures and text
   CUT_MOVIE_ENDED = 4,  // the movie's song follows; the flash starts
-  CUT_BUILD_FLASH = 8,  // free the movie and build the crossfade strip
+  CUT_FREE_MOVIE = 8,   // the flash has begun: the movie is done with
   CUT_CLOSE = 16,       // push the closing fade and hand the map its result
   CUT_LINE_STARTS = 32, // the dialogue box puts a new line on screen
 };

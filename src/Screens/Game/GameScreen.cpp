@@ -499,6 +499,8 @@ void GameScreen::SetScore(int player) {
     shownScore[player] += 100;
   } else if (shownScore[player] < score) {
     shownScore[player] += 1;
+  } else {
+    return;  // the text still shows the number
   }
   std::snprintf(shownScoreText[player], sizeof shownScoreText[player], "%i", shownScore[player]);
 }

@@ -145,7 +145,7 @@ void StoryCutScene::process() {
     carryOut(mountainPrepare(show, cut5, box));
     return;
   }
-  if (show.phase == CUT_FLASH && (cutFlashPrepare(show) & CUT_BUILD_FLASH)) buildFlashStrip();
+  if (show.phase == CUT_FLASH && (cutFlashPrepare(show) & CUT_FREE_MOVIE)) killScene(&scene);
   if (show.phase == CUT_TEXT) cutTextFade(show);
 }
 
@@ -251,20 +251,10 @@ void StoryCutScene::LoadImages() {
   show.textHeight = imgTextRender ? imgTextRender->h : 14 * lines + 5;
 }
 
-void StoryCutScene::drawFrame(SDL_Surface* dst, int i) {
-  DrawImage(dst, cutSceneBack.get(), 320 * i, 0);
-  DrawImage(dst, stageSepia.get(), 320 * i + 80, 52);
-  DrawImage(dst, stageMinipic.get(), 320 * i + 4, 43);
-}
-
-void StoryCutScene::buildFlashStrip() {
-  killScene(&scene);
-  imgFadeRender.reset(CreateBuffer(SCREEN_W * CUT_FLASH_STRIP, SCREEN_H));
-  for (int i = 0; i < CUT_FLASH_STRIP; i++) {
-    drawFrame(imgFadeRender.get(), i);
-    drawAt(imgFadeRender.get(), imgWhite.get(), 238 - 17 * i, SCREEN_W * i, 0);
-  }
-  SetAlpha(imgWhite.get(), 255);
+void StoryCutScene::drawFrame(SDL_Surface* dst) {
+  DrawImage(dst, cutSceneBack.get(), 0, 0);
+  DrawImage(dst, stageSepia.get(), 80, 52);
+  DrawImage(dst, stageMinipic.get(), 4, 43);
 }
 
 void StoryCutScene::drawOpening(SDL_Surface* target) {
@@ -302,16 +292,18 @@ void StoryCutScene::drawNormal(SDL_Surface* target) {
       if (f < CUT_FLASH_STRIP_FROM) {
         DrawImage(target, imgWhite.get(), 0, 0);
       } else {
-        DrawImagePart(target, imgFadeRender.get(), SCREEN_W * ((f - CUT_FLASH_STRIP_FROM) / 2), 0, SCREEN_W,
-                      SCREEN_H, 0, 0);
+        // The world's picture comes out of the white, each step two frames long.
+        drawFrame(target);
+        drawAt(target, imgWhite.get(), 238 - 17 * ((f - CUT_FLASH_STRIP_FROM) / 2), 0, 0);
+        SetAlpha(imgWhite.get(), 255);
       }
       break;
     case CUT_TEXT:
-      drawFrame(target, 0);
+      drawFrame(target);
       drawTextWindow(target);
       break;
     default:
-      drawFrame(target, 0);
+      drawFrame(target);
       break;
   }
 }

@@ -46,8 +46,8 @@ class StoryCutScene : public Screen {
   void draw(SDL_Surface* target) override;
   void afterDraw() override;
 
-  // The framed picture of the world with its left edge at x = 320 i.
-  void drawFrame(SDL_Surface* dst, int i);
+  // The framed picture of the world, the whole screen.
+  void drawFrame(SDL_Surface* dst);
   // The movie, the framed picture and the story-so-far page of the show.
   void LoadImages();
   // The fake ending's credits roll, and its pictures of "The End" and the dialogue.
@@ -64,7 +64,7 @@ class StoryCutScene : public Screen {
   OwnedSurface transitionLine, transitionLineFlip;
   OwnedSurface cutSceneBack, stageSepia, stageMinipic;
   OwnedSurface imgBlack, imgWhite;
-  OwnedSurface imgFadeRender, imgTextRender, imgTextFade;
+  OwnedSurface imgTextRender, imgTextFade;
   SceneInfo scene;
   bool* covered;
   bool fadeDone;
@@ -81,6 +81,7 @@ class StoryCutScene : public Screen {
   OwnedSurface cut5Background, cut5Background1, cut5Background2, cut5Mountain, cut5Vaz, cut5Ilvo, cut5IlvoPaint;
   EndingLook ending;
   OwnedSurface cut6Background, cut6Background2, cut6Foreground, cut6Balloons, cut6Slides[END_SLIDES];
+  bool cut6SlideHeld[END_SLIDES] = {};  // loaded (or tried) for the dialogue
   AnimationEX cut6Anims[END_ANIMS];
   bool cut6AnimsLoaded;
   OwnedSurface imgCredits1, imgCredits1Thanks, imgCreditsFrame;
@@ -102,11 +103,11 @@ class StoryCutScene : public Screen {
   void endingPrepare();
   void endingStep();
   void loadEndingPage();
+  void holdShownSlides();
   void removeMap();
   // The line's typing and hold after it is drawn.
   void stepCutDialog();
   void drawTextWindow(SDL_Surface* target);
-  void buildFlashStrip();
   void carryOut(int actions);
   void loadShow();
 };

@@ -58,9 +58,19 @@ void StoryCutScene::LoadResourcesEnding1() {
     LoadAEXLib(&QuillonEPLib, &cut6Anims[i], FESTIVAL_AEX[i][0], static_cast<int>(FESTIVAL_AEX[i][1]));
   cut6AnimsLoaded = true;
   cut6Balloons.reset(LoadKeyedImageLib(&QuillonEPLib, PLIB_scenes_story_cuts_cutscene6_balloons_png));
-  for (int i = 0; i < END_SLIDES; i++)
-    cut6Slides[i].reset(LoadImageLib(&QuillonEPLib, PLIB_sprites_ending_slides_ending_01_png + i));
   for (bool& d : ending.figureDone) d = false;
+}
+
+// The dialogue's slides are loaded as it comes to them; only the one behind it and the
+// one fading in are held.
+void StoryCutScene::holdShownSlides() {
+  for (int i = 0; i < END_SLIDES; i++) {
+    const bool shown = i == ending.slideIndex || i == ending.fadingSlide;
+    if (shown && !cut6SlideHeld[i])
+      cut6Slides[i].reset(LoadImageLib(&QuillonEPLib, PLIB_sprites_ending_slides_ending_01_png + i));
+    if (!shown) cut6Slides[i].reset();
+    cut6SlideHeld[i] = shown;
+  }
 }
 
 void StoryCutScene::removeMap() {
@@ -87,7 +97,10 @@ void StoryCutScene::endingPrepare() {
       if (show.type == 5) festivalStep(show, ending, cut6Anims);
       return;
     case END_DIALOGUE:
-      if (show.type == 5) actions = endingDialoguePrepare(show, ending, box);
+      if (show.type == 5) {
+        actions = endingDialoguePrepare(show, ending, box);
+        holdShownSlides();
+      }
       break;
     default:
       if (show.type == 5) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ TEST_F(StoryCutSceneTest, AWorldCutCountsItsPhasesAndCoversOnce) {
   EXPECT_TRUE(map->resultPending);
 }
 
-TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashStripFrameByFrame) {
+TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashFrameByFrame) {
   StoryCutScene* cut = winTheBoss();
   ASSERT_NE(cut, nullptr);
   runFrames(25);
@@ -134,9 +135,11 @@ TEST_F(StoryCutSceneTest, AWorldCutDrawsItsFadesAndTheFlashStripFrameByFrame) {
       EXPECT_EQ(qln_test::DrawRecording::of(drawn, cut->imgWhite.get()).size(), 1u) << f;
       continue;
     }
-    const std::vector<qln_test::Drawn> strip = qln_test::DrawRecording::of(drawn, cut->imgFadeRender.get());
-    ASSERT_EQ(strip.size(), 1u) << f;
-    EXPECT_EQ(strip[0].sx, 320 * ((f - 15) / 2)) << f;
+    // The world's picture under the white at the step's opacity.
+    EXPECT_EQ(qln_test::DrawRecording::of(drawn, cut->cutSceneBack.get()).size(), 1u) << f;
+    const std::vector<qln_test::Drawn> white = qln_test::DrawRecording::of(drawn, cut->imgWhite.get());
+    ASSERT_EQ(white.size(), 1u) << f;
+    EXPECT_EQ(white[0].alpha, 238 - 17 * ((f - 15) / 2)) << f;
   }
   ASSERT_EQ(cut->show.phase, CUT_TEXT);
   // The text fades in by 15 a frame, from its first frame.
@@ -283,6 +286,29 @@ TEST_F(StoryEndingTest, TheFirstEndingRecordsSavesAndRemovesTheMapAsItsScriptEnd
   EXPECT_NE(dynamic_cast<LogoScreen*>(mgr->getTopScreen()), nullptr);
   const std::vector<std::string> played = {"Quillon.eos12", "Quillon.eos15", "Quillon.eos16"};
   EXPECT_EQ(std::vector<std::string>(songs.end() - 3, songs.end()), played);
+}
+
+// The dialogue's slides are loaded as it reaches them: the one behind the dialogue and
+// the one fading in are there to be drawn, and no other is held.
+TEST_F(StoryEndingTest, TheFirstEndingHoldsOnlyTheSlidesItShows) {
+  StoryCutScene* cut = startEnding(5);
+  ASSERT_NE(cut, nullptr);
+  for (int i = 0; i < 3; i++) framesInPhase(cut);
+  ASSERT_EQ(cut->show.phase, END_DIALOGUE);
+  std::set<int> seen;
+  for (int f = 0; cut->show.phase == END_DIALOGUE && f < 20000; f++) {
+    frame();
+    const EndingLook& look = cut->ending;
+    int held = 0;
+    for (const auto& slide : cut->cut6Slides) held += slide != nullptr;
+    ASSERT_LE(held, 2) << "frame " << f;
+    for (int shown : {look.slideIndex, look.fadingSlide}) {
+      if (shown < 0) continue;
+      ASSERT_NE(cut->cut6Slides[shown], nullptr) << "slide " << shown << ", frame " << f;
+      seen.insert(shown);
+    }
+  }
+  EXPECT_GT(seen.size(), 3u) << "the dialogue went through its slides";
 }
 
 TEST_F(StoryEndingTest, TheSecondEndingRemovesTheMapAfterItsOpeningAndSavesNothing) {
