@@ -123,8 +123,6 @@ TEST(MusicStoredForm, DamagedFilesAreLeftAloneWithADiagnostic) {
   }
 }
 
-// Guards the stored form's values against silent change: shipped songs and the game
-// must agree on them.
 // What no song can be under a song's name: a FIFO (which would hold the game in open()),
 // a link to an endless device, a file over the limit (sparse, so the test stays light).
 TEST(MusicStoredForm, ANameThatIsNoSongIsRefusedAtOnce) {
@@ -158,6 +156,8 @@ TEST(MusicStoredForm, ANameThatIsNoSongIsRefusedAtOnce) {
   fs::remove("Quillon.eos1");
 }
 
+// Guards the stored form's values against silent change: shipped songs and the game
+// must agree on them.
 TEST(MusicStoredForm, GoldenDigestOfAStoredSong) {
   const unsigned char plainComment[50] = {QLN_MUSIC_PLAIN_COMMENT};
   SongBytes song(400, 0x2A);
