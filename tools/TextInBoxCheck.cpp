@@ -41,9 +41,9 @@ bool shows(const DrawnPiece& p, int x, int y) {
 // A picture as big as the target (a background, a fade) is no box; one of a quarter of it
 // or more, or near as tall as it (a layer sliding over the scene, a portrait, a side
 // curtain), covers texts by design.
-bool fullSize(const DrawnPiece& p) { return p.from.w >= p.target->w && p.from.h >= p.target->h; }
+bool fullSize(const DrawnPiece& p) { return p.from.w >= p.targetW && p.from.h >= p.targetH; }
 bool sceneLayer(const DrawnPiece& p) {
-  return p.from.w * p.from.h * 4 >= p.target->w * p.target->h || p.from.h * 8 >= p.target->h * 7;
+  return p.from.w * p.from.h * 4 >= p.targetW * p.targetH || p.from.h * 8 >= p.targetH * 7;
 }
 
 // The shown pixels of a glyph, as a box on the target (empty for a space).
@@ -143,15 +143,20 @@ void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, i
   p.x = x;
   p.y = y;
   SDL_GetClipRect(p.target, &p.clip);
-  p.source->refcount++;
-  p.target->refcount++;
+  p.targetW = p.target->w;
+  p.targetH = p.target->h;
+  const SDL_Surface* screen = SDL_GetVideoSurface();
+  p.heldTarget = p.target != screen;
+  p.heldSource = p.source != screen;
+  if (p.heldTarget) p.target->refcount++;
+  if (p.heldSource) p.source->refcount++;
   pieces_.push_back(p);
 }
 
 void DrawnPieces::clear() {
   for (DrawnPiece& p : pieces_) {
-    SDL_FreeSurface(p.source);
-    SDL_FreeSurface(p.target);
+    if (p.heldSource) SDL_FreeSurface(p.source);
+    if (p.heldTarget) SDL_FreeSurface(p.target);
   }
   pieces_.clear();
 }

@@ -21,11 +21,14 @@ struct DrawnPiece {
   SDL_Rect from;        // the part of source drawn
   int x, y;             // where that part's corner landed
   SDL_Rect clip;        // the target's clip rectangle then
+  int targetW, targetH; // the target's size
+  bool heldTarget, heldSource;  // whether a reference to each is held
 };
 
 // Watches the drawing while it lives: every picture and letter, in order. It holds a
 // reference to each piece's surfaces until cleared, so that a picture freed within the
-// frame stays readable for the judgement.
+// frame stays readable for the judgement; the screen itself lives until the video ends
+// and is never held, so that drawing after the last frame cannot keep it past the end.
 class DrawnPieces : public DrawWatcher {
  public:
   DrawnPieces();
