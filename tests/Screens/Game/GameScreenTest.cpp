@@ -18,6 +18,7 @@
 #include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Game/ArenaFixture.h"
+#include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
@@ -319,7 +320,7 @@ class StoryPolling : public qln_test::ManagerTest {
     storyStages[0] = row(101, countProcess, nullptr, countFail, countEnd);
     storyStages[1] = row(102, nullptr, nullptr, countFail, countEnd);
     storyStages[2] = row(103, nullptr, clearOnThird, countFail, countEnd);
-    storyStages[3] = row(104, nullptr, nullptr, nullptr, removeTheMatch);
+    storyStages[3] = row(104, nullptr, nullptr, nullptr, endTheMatch);
     processCalls = clearCalls = failCalls = endCalls = 0;
   }
 
@@ -333,11 +334,11 @@ class StoryPolling : public qln_test::ManagerTest {
     return stage;
   }
 
-  // A story End that removes the arena, as the story does once its window covers it.
-  static int removeTheMatch() {
+  // A story End that answers that the match is over, as the story does once its window
+  // covers it.
+  static int endTheMatch() {
     ++endCalls;
-    globalScreenManager->removeScreen(0);
-    return 0;
+    return STAGE_MATCH_OVER;
   }
 
   GameScreen* storyArena(int stage, int boards) {
@@ -387,12 +388,15 @@ TEST_F(StoryPolling, TwoBoardMatchesAreNotPolled) {
   EXPECT_EQ(endCalls, 0);
 }
 
-TEST_F(StoryPolling, AnEndThatRemovesTheArenaLeavesItUntouched) {
-  storyArena(3, 1);
+TEST_F(StoryPolling, AnEndThatEndsTheMatchTakesTheArenaOffAsItsLastStep) {
+  screen_manager = mgr;
+  gs = storyArena(3, 1);
   sm_clearedStage = true;
   runFrames(2);
   EXPECT_EQ(endCalls, 1);
   EXPECT_EQ(mgr->stack->size(), 0);
+  EXPECT_EQ(gs, nullptr);
+  screen_manager = nullptr;
 }
 
 TEST_F(StoryPolling, AnEndThatKeepsTheArenaLetsItCountTheFramesEventsOnce) {
