@@ -28,6 +28,15 @@ inline MapGrids gridsFromRows(const std::vector<std::string>& rows) {
   return g;
 }
 
+// The heroine standing still at (x, y) on the given grids.
+inline MapWalk standingAt(const MapGrids& grids, int x, int y) {
+  MapWalk w;
+  w.grids = grids;
+  w.posX = w.prevX = x;
+  w.posY = w.prevY = y;
+  return w;
+}
+
 // Stages by id with their cells (in table order) and statuses; one instance a test.
 struct FakeStages {
   std::vector<std::pair<int, std::pair<int, int>>> cells;  // id, (x, y)

@@ -14,6 +14,7 @@ const int kShop = 10101, kEnding = 10801;
 
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
+using qln_test::standingAt;
 
 // Corridors with turns from (1, 1) to the stop cell (6, 4); a junction at (6, 6) with a
 // stop cell (7, 6) on its right, a dead end (6, 7) below it and a corridor round to the
@@ -29,14 +30,6 @@ const std::vector<std::string> kNineByNine = {
     "######.##",
     "#########",
 };
-
-MapWalk standingAt(const MapGrids& grids, int x, int y) {
-  MapWalk w;
-  w.grids = grids;
-  w.posX = w.prevX = x;
-  w.posY = w.prevY = y;
-  return w;
-}
 
 TEST(CheckDir, WallsGatesAndHardGates) {
   FakeStages stages;

@@ -10,14 +10,7 @@ namespace {
 
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
-
-MapWalk standingAt(const MapGrids& grids, int x, int y) {
-  MapWalk w;
-  w.grids = grids;
-  w.posX = w.prevX = x;
-  w.posY = w.prevY = y;
-  return w;
-}
+using qln_test::standingAt;
 
 TEST(WalkRoute, TheFirstStepOfAShortestWayOrNoneOnAMapWithoutCells) {
   // From (1, 1): the corridor right and down to (3, 3), a wall between it and (1, 3).
