@@ -7,6 +7,8 @@ O3_BUILD ?= build-o3
 FUZZ_SECONDS ?= 20
 # A new build folder is laid out for Ninja, which compiles a target's sources while the
 # libraries it links are still being built; a folder made before keeps its generator.
+# The sanitizer build stays with Make: its fuzz targets are custom targets named as the
+# programs they make, which Ninja refuses.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: all deps configure build run run-config test asan-test fuzz bench clean
@@ -32,7 +34,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 asan-test: deps
-	@cmake -S . -B $(ASAN_BUILD) $(call generator,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQLN_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQLN_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
