@@ -12,7 +12,9 @@ usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES
 - in every sheet the dots of "." and ":", shadow included, are no taller than wide (a
   taller one reads as a comma's tail);
 - in every face an "M" joins its stems across only in its top third (lower, the join
-  reads as an "H"'s crossbar).
+  reads as an "H"'s crossbar);
+- in every sheet an "l" rises no higher than the other ascenders (a taller one reads as
+  a text cursor).
 """
 import os
 import sys
@@ -121,6 +123,12 @@ def low_m_join(mask):
     return any(all(px[x, y] for x in range(x0, x1)) for y in range(y0, y1) if (y - y0) * 3 >= y1 - y0)
 
 
+def rising_l(cells):
+    """Whether the l's top stands above the highest of the sheet's other ascenders."""
+    tops = {ch: cells[ch][0].getbbox()[1] for ch in 'lbdhk' if ch in cells and cells[ch][0].getbbox()}
+    return 'l' in tops and len(tops) > 1 and tops['l'] < min(t for ch, t in tops.items() if ch != 'l')
+
+
 def ink_columns(cell):
     box = cell.getbbox()
     return 0 if box is None else box[2] - box[0]
@@ -140,6 +148,8 @@ def sheet_problems(rows, root, tables_path):
                 continue
             if a in cells and b in cells and differing(cells[a][0], cells[b][0]) < MIN_DIFFERENT:
                 problems.append('%s: "%s" and "%s" look alike' % (row.path, a, b))
+        if rising_l(cells):
+            problems.append('%s: "l" rises above the other ascenders' % row.path)
         for ch in tall_dots(cells, name):
             problems.append('%s: the dots of "%s" with their shadow stand taller than wide' % (row.path, ch))
         if name in spaces:
