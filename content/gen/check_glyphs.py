@@ -14,7 +14,9 @@ usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES
 - in every face an "M" joins its stems across only in its top third (lower, the join
   reads as an "H"'s crossbar);
 - in every sheet an "l" rises no higher than the other ascenders (a taller one reads as
-  a text cursor).
+  a text cursor);
+- in every face the dots of ":" drawn with a shadow stay apart (run together, the lower
+  one's shadow reads as a semicolon's tail).
 """
 import os
 import sys
@@ -170,6 +172,23 @@ def drawn(text, face, style):
     return img.convert('L') if covered is not None else None
 
 
+def pieces(img):
+    """How many groups of touching (edge or corner) ink and edge pixels img holds."""
+    px = img.load()
+    left = {(x, y) for y in range(img.size[1]) for x in range(img.size[0]) if px[x, y]}
+    n = 0
+    while left:
+        n += 1
+        todo = [left.pop()]
+        while todo:
+            x, y = todo.pop()
+            for p in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                if p in left:
+                    left.remove(p)
+                    todo.append(p)
+    return n
+
+
 def enclosed_clear(img):
     """Whether some background pixel of img is closed in by ink or edge."""
     w, h = img.size
@@ -198,6 +217,8 @@ def picture_problems():
                     problems.append('face %s, %s: "%s" and "%s" look alike' % (name, style, a, b))
         if name not in lettering.JAPANESE and face.has('M') and low_m_join(face.mask('M')):
             problems.append('face %s: "M" joins its stems low, as an "H" does' % name)
+        if face.has(':') and pieces(drawn(':', face, 'shadow')) < 2:
+            problems.append('face %s: the dots of ":" with their shadow run together' % name)
         for ch in 'eo':
             plain = drawn(ch, face, 'plain')
             if plain is not None and enclosed_clear(plain) and not enclosed_clear(drawn(ch, face, 'outline')):
