@@ -215,7 +215,7 @@ def picture_problems():
                 da, db = drawn(a, face, style), drawn(b, face, style)
                 if da is not None and db is not None and differing(da, db) < MIN_DIFFERENT:
                     problems.append('face %s, %s: "%s" and "%s" look alike' % (name, style, a, b))
-        if name not in lettering.JAPANESE and face.has('M') and low_m_join(face.mask('M')):
+        if face.has('M') and low_m_join(face.mask('M')):
             problems.append('face %s: "M" joins its stems low, as an "H" does' % name)
         if face.has(':') and pieces(drawn(':', face, 'shadow')) < 2:
             problems.append('face %s: the dots of ":" with their shadow run together' % name)

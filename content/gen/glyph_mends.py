@@ -52,8 +52,9 @@ MENDED = {
     # the tick moves left to make room for two, as its "ゼ" has them
     # and it fuses the ring of "プ" and "パ" with their strokes, so that they read "フ" and
     # "ハ": the ring stands apart at the top right corner, within the face's seven columns
-    'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',
-                                       '..##...']),
+    # and its M, three columns wide, fills its top rows across as an H's crossbar
+    'misaki': {'M': (0, _M5), 'W': (0, _W5),
+               'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..', '..##...']),
                'プ': (0, ['.....#.', '###.#.#', '...#.#.', '...#...', '..#....', '.#.....', '#......']),
                'パ': (0, ['.....#.', '..#.#.#', '..#..#.', '..#.#..', '.#...#.', '.#....#', '#.....#'])},
     'b12': {':': (5, _colon(4))},
