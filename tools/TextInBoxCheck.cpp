@@ -126,8 +126,10 @@ DrawnPieces::~DrawnPieces() {
 }
 
 void DrawnPieces::picture(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x,
-                          int y, int) {
-  note(dst, src, sx, sy, w, h, x, y, false);
+                          int y, int alpha) {
+  // A picture faded out to nothing shows nothing: it is no box and covers no text.
+  if (alpha == 0) return;
+  note(dst, src, sx, sy, w, h, x, y, false, alpha);
 }
 
 void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
@@ -135,7 +137,7 @@ void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx
   note(dst, sheet, sx, sy, w, h, x, y, true);
 }
 
-void DrawnPieces::box(const SDL_Surface* dst, int x, int y, int w, int h) { note(dst, dst, x, y, w, h, x, y, false, true); }
+void DrawnPieces::box(const SDL_Surface* dst, int x, int y, int w, int h) { note(dst, dst, x, y, w, h, x, y, false, 255, true); }
 
 void DrawnPieces::overlay(bool open) {
   if (open) overlayDepth_++;
@@ -143,7 +145,7 @@ void DrawnPieces::overlay(bool open) {
 }
 
 void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
-                       bool glyph, bool declared) {
+                       bool glyph, int alpha, bool declared) {
   if (dst == nullptr || src == nullptr) return;
   // The watcher is told of surfaces it may not change; only their reference counts move,
   // so that they outlive the frame.
@@ -157,6 +159,7 @@ void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, i
   p.x = x;
   p.y = y;
   SDL_GetClipRect(p.target, &p.clip);
+  p.alpha = alpha;
   p.targetW = p.target->w;
   p.targetH = p.target->h;
   const SDL_Surface* screen = SDL_GetVideoSurface();
@@ -218,12 +221,17 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
     for (size_t j = i; j-- > 0;) {
       const DrawnPiece& p = pieces[j];
       if (p.glyph || p.overlay || p.target != g.target) continue;
-      if (!p.declared && fullSize(p)) continue;
       const Box area = landed(p);
       if (!area.holds(midX, midY)) continue;
       held.hold(p.source);
       SurfaceLock lock(p.source);
       if (!p.declared && (!lock.ok() || !shows(p, midX, midY))) continue;
+      // A fade is looked through; a background hides what lies under it, and a letter
+      // written on one is in no box.
+      if (!p.declared && fullSize(p)) {
+        if (p.alpha < 255) continue;
+        break;
+      }
       if (!p.declared && (sceneLayer(p) || area.right - area.left < 24 || area.bottom - area.top < 12 ||
                           (area.right - area.left) * (area.bottom - area.top) < 6 * inkArea))
         break;
@@ -245,10 +253,11 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       break;
     }
 
-    // A later picture over its pixels.
+    // A later picture over its pixels. A layer that slides over the scene hides it by
+    // design, and what is drawn after that lies on the layer, not on the letter.
     for (size_t j = i + 1; j < pieces.size(); j++) {
       const DrawnPiece& p = pieces[j];
-      if (p.glyph || p.declared || p.overlay || p.target != g.target || sceneLayer(p)) continue;
+      if (p.glyph || p.declared || p.overlay || p.target != g.target) continue;
       const Box over = meet(landed(p), ink);
       if (over.empty()) continue;
       held.hold(p.source);
@@ -257,10 +266,9 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       int covered = 0;
       for (int y = over.top; y < over.bottom; y++)
         for (int x = over.left; x < over.right; x++) covered += shows(g, x, y) && shows(p, x, y);
-      if (covered > 0) {
-        fault("are covered by a later picture at " + boxText(landed(p)), ink);
-        break;
-      }
+      if (covered == 0) continue;
+      if (!sceneLayer(p)) fault("are covered by a later picture at " + boxText(landed(p)), ink);
+      break;
     }
   }
   std::vector<std::string> findings;

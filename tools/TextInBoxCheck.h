@@ -21,6 +21,7 @@ struct DrawnPiece {
   SDL_Rect from;        // the part of source drawn
   int x, y;             // where that part's corner landed
   SDL_Rect clip;        // the target's clip rectangle then
+  int alpha;            // the surface alpha it is drawn with (255 for letters and grounds)
   int targetW, targetH; // the target's size
   bool heldTarget, heldSource;  // whether a reference to each is held
 };
@@ -49,7 +50,7 @@ class DrawnPieces : public DrawWatcher {
 
  private:
   void note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y, bool glyph,
-            bool declared = false);
+            int alpha = 255, bool declared = false);
   DrawWatcher* before_;
   int overlayDepth_ = 0;
   std::vector<DrawnPiece> pieces_;

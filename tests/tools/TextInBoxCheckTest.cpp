@@ -2,6 +2,7 @@
 // on the box's frame, one hanging below it and one covered by a picture drawn after it
 // are each found, and a background or a scene-sized layer counts as no box. A box's
 // ground told of inside a background holds its texts; an overlay's texts are in no box.
+// The topmost picture decides: a background over a box, a layer over a text, a faded mark.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -129,6 +130,62 @@ TEST_F(TextInBoxCheck, BackgroundsAndSceneLayersAreNoBoxes) {
   }
   SDL_FreeSurface(layer);
   SDL_FreeSurface(curtain);
+}
+
+// What the letters stand on is the topmost picture under them: a background drawn over a
+// box takes the letters out of it, and once a layer hides them, what is drawn on that
+// layer covers the layer; a picture faded out to nothing covers nothing. A half-seen fade
+// or mark still counts.
+TEST_F(TextInBoxCheck, TheTopmostPictureIsWhatLettersStandOnAndWhatCoversThem) {
+  SDL_Surface* frame = CreateBuffer(320, 240);  // a screen frame, opaque but for a hole at the top left
+  SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 60, 60, 60));
+  SDL_Rect hole{0, 0, 40, 40};
+  SDL_FillRect(frame, &hole, SDL_MapRGB(frame->format, 255, 0, 255));
+  SDL_SetColorKey(frame, SDL_SRCCOLORKEY, SDL_MapRGB(frame->format, 255, 0, 255));
+  SDL_Surface* fade = CreateBuffer(320, 240);
+  SDL_FillRect(fade, nullptr, 0);
+  SetAlpha(fade, 128);
+  SDL_Surface* window = CreateBuffer(200, 120);
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 90, 90, 90));
+  SDL_Surface* mark = CreateBuffer(12, 12);
+  SDL_FillRect(mark, nullptr, SDL_MapRGB(mark->format, 200, 30, 30));
+
+  enum Over { NOTHING, FRAME, FADE };
+  const struct {
+    const char* what;
+    Over between;       // drawn over the box before the text
+    int textY;
+    bool window;        // a window slides over the text, then the mark lands on the window
+    int markAlpha;      // the mark over the text's first letter (-1: none)
+    const char* found;  // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"on the frame drawn over the box, where the box's frame lay", FRAME, 116, false, -1, nullptr},
+      {"on the box's frame seen through a fade", FADE, 116, false, -1, "inner area"},
+      {"under a window, the mark on the window", NOTHING, 106, true, 255, nullptr},
+      {"under a mark faded out", NOTHING, 106, false, 0, nullptr},
+      {"under a mark half seen", NOTHING, 106, false, 128, "covered"},
+  };
+  for (const auto& t : cases) {
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    DrawImage(drawn, box, 100, 100);
+    if (t.between == FRAME) DrawImage(drawn, frame, 0, 0);
+    if (t.between == FADE) DrawImage(drawn, fade, 0, 0);
+    DrawString("MWb", font, 106, t.textY, drawn, nullptr);
+    if (t.window) DrawImage(drawn, window, 60, 60);
+    if (t.markAlpha >= 0) {
+      SetAlpha(mark, t.markAlpha);
+      DrawImage(drawn, mark, 106, t.textY);
+    }
+    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
+    if (t.found == nullptr) {
+      EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
+    } else {
+      ASSERT_EQ(findings.size(), 1u) << t.what;
+      EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
+    }
+  }
+  for (SDL_Surface* s : {frame, fade, window, mark}) SDL_FreeSurface(s);
 }
 
 }  // namespace
