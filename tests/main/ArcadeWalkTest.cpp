@@ -28,20 +28,8 @@ namespace {
 // Places where a text still leaves its box or lies under a later picture, each named by
 // a part of its finding; a finding anywhere else fails the walk.
 const char* const kOpenPlaces[] = {
-    // the versus HUD's DEF / ATK plates: their figures sit on the plates' bottom row
-    "of their box 16,222 to 143,237",
-    "of their box 176,222 to 303,237",
     // the puzzle screen's moves plate: its figures hang a row below it
     "of their box 228,154 to 291,169",
-    // the versus HUD's FULL bar: its word runs onto the bar's right end
-    "of their box 217,52 to 300,67",
-    // the versus HUD's skill plates slide up over the scores' bottom rows
-    "covered by a later picture at 16,22 to 73,29",
-    "covered by a later picture at 16,23 to 73,30",
-    "covered by a later picture at 16,24 to 73,31",
-    "covered by a later picture at 246,22 to 303,29",
-    "covered by a later picture at 246,23 to 303,30",
-    "covered by a later picture at 246,24 to 303,31",
     // the tutorial's demonstration: its caption plate slides over its words
     "covered by a later picture at 6,212 to 101,227",
     // the game center's menu: the plate at its lower left over its label

@@ -46,6 +46,7 @@ class GameScreen : public Screen {
 
   using Screen::handler;
   void process() override;
+  void beforeDraw() override;
   void draw(SDL_Surface* target) override;
   void afterDraw() override;
   void postProcess() override;
