@@ -12,7 +12,11 @@ usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES
 - in every sheet the dots of "." and ":", shadow included, are no taller than wide (a
   taller one reads as a comma's tail);
 - in every face an "M" joins its stems across only in its top third (lower, the join
-  reads as an "H"'s crossbar).
+  reads as an "H"'s crossbar);
+- in every sheet an "l" rises no higher than the other ascenders (a taller one reads as
+  a text cursor);
+- in every face the dots of ":" drawn with a shadow stay apart (run together, the lower
+  one's shadow reads as a semicolon's tail).
 """
 import os
 import sys
@@ -121,6 +125,12 @@ def low_m_join(mask):
     return any(all(px[x, y] for x in range(x0, x1)) for y in range(y0, y1) if (y - y0) * 3 >= y1 - y0)
 
 
+def rising_l(cells):
+    """Whether the l's top stands above the highest of the sheet's other ascenders."""
+    tops = {ch: cells[ch][0].getbbox()[1] for ch in 'lbdhk' if ch in cells and cells[ch][0].getbbox()}
+    return 'l' in tops and len(tops) > 1 and tops['l'] < min(t for ch, t in tops.items() if ch != 'l')
+
+
 def ink_columns(cell):
     box = cell.getbbox()
     return 0 if box is None else box[2] - box[0]
@@ -140,6 +150,8 @@ def sheet_problems(rows, root, tables_path):
                 continue
             if a in cells and b in cells and differing(cells[a][0], cells[b][0]) < MIN_DIFFERENT:
                 problems.append('%s: "%s" and "%s" look alike' % (row.path, a, b))
+        if rising_l(cells):
+            problems.append('%s: "l" rises above the other ascenders' % row.path)
         for ch in tall_dots(cells, name):
             problems.append('%s: the dots of "%s" with their shadow stand taller than wide' % (row.path, ch))
         if name in spaces:
@@ -158,6 +170,23 @@ def drawn(text, face, style):
     covered = lettering.draw(img, (0, 0) + img.size, text, (2, 2, 2), None if style == 'plain' else (1, 1, 1),
                              style=style, align='left', lines=False, faces=[face.name])
     return img.convert('L') if covered is not None else None
+
+
+def pieces(img):
+    """How many groups of touching (edge or corner) ink and edge pixels img holds."""
+    px = img.load()
+    left = {(x, y) for y in range(img.size[1]) for x in range(img.size[0]) if px[x, y]}
+    n = 0
+    while left:
+        n += 1
+        todo = [left.pop()]
+        while todo:
+            x, y = todo.pop()
+            for p in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                if p in left:
+                    left.remove(p)
+                    todo.append(p)
+    return n
 
 
 def enclosed_clear(img):
@@ -186,8 +215,10 @@ def picture_problems():
                 da, db = drawn(a, face, style), drawn(b, face, style)
                 if da is not None and db is not None and differing(da, db) < MIN_DIFFERENT:
                     problems.append('face %s, %s: "%s" and "%s" look alike' % (name, style, a, b))
-        if name not in lettering.JAPANESE and face.has('M') and low_m_join(face.mask('M')):
+        if face.has('M') and low_m_join(face.mask('M')):
             problems.append('face %s: "M" joins its stems low, as an "H" does' % name)
+        if face.has(':') and pieces(drawn(':', face, 'shadow')) < 2:
+            problems.append('face %s: the dots of ":" with their shadow run together' % name)
         for ch in 'eo':
             plain = drawn(ch, face, 'plain')
             if plain is not None and enclosed_clear(plain) and not enclosed_clear(drawn(ch, face, 'outline')):

@@ -161,13 +161,21 @@ def glyph_mask(ch, face, scale, cell, width, goal=0):
     # in the middle of its room, so wide advances leave even gaps on both sides
     m.paste(g, ((width - g.size[0]) // 2, (cell - g.size[1]) // 2))
     if ch == 'l' and width == 1:
-        # a lone stroke tells the l from the I by rising above the capitals; it keeps
-        # standing on the baseline its narrowed-away foot stood on
-        px = m.load()
-        top = min(y for y in range(cell) if px[0, y])
-        for y in range(max(0, top - 3), min(cell, (cell - g.size[1]) // 2 + foot)):
-            px[0, y] = 1
+        tailed_l(m, (cell - g.size[1]) // 2 + foot - 1)
     return m
+
+
+def tailed_l(m, baseline):
+    """A one-column l as tall as its face's ascenders, its last pixel turned to the right
+    on the baseline its narrowed-away foot stood on: a lone stem is the I, and a taller
+    one reads as a text cursor. The tail takes the column the pen leaves clear, at the
+    baseline only, where it meets at most the foot of the next letter."""
+    px = m.load()
+    top = min(y for y in range(m.size[1]) if px[0, y])
+    for y in range(top, baseline):
+        px[0, y] = 1
+    px[0, baseline] = 0
+    px[1, baseline] = 1
 
 
 def columns(g):

@@ -1,7 +1,9 @@
 """Letters drawn anew where the free faces' own look alike at the size the game shows them:
 at four to eight pixels high "M" and "W" are an "H" with one pixel more and "V" a "U" with
 its corners cut, in most faces "l" is an "I" without one serif, "6" is an "8" with two
-pixels gone, and the smallest commas are a full stop and one pixel. Each mended letter keeps its face's height and baseline.
+pixels gone, the smallest commas are a full stop and one pixel, and the small faces' colons
+and full stops, shadowed, take a comma's tail. Each mended letter keeps its face's height
+and baseline.
 """
 from PIL import Image
 
@@ -18,6 +20,16 @@ _SIX5 = ['..##', '.#..', '#...', '###.', '#..#', '.##.']
 # a bold M whose middle comes to a point: the small bold faces' own join their stems with a
 # bar three rows deep near the middle, an H's crossbar
 _MB = ['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6
+# A colon of one-pixel dots at the x-height and on the baseline, `apart` rows from one
+# another: the small faces' own dots stand a row apart, which their shadow fills, and the
+# pair reads as a semicolon.
+def _colon(apart):
+    return ['#'] + [''] * (apart - 1) + ['#']
+
+
+# a full stop that sits on the baseline as a square, where the faces' own is a cross whose
+# lower arm hangs below it and, shadowed, reads as a comma's tail
+_STOP = ['##', '##']
 MENDED = {
     '4x6': {'M': (0, ['#...#', '##.##', '#.#.#', '#...#', '#...#']),
             'W': (0, ['#...#', '#...#', '#.#.#', '##.##', '#...#']),
@@ -29,20 +41,23 @@ MENDED = {
             # diagonally and, edged, reads as a backslash ("Del" as "De\")
             'l': (0, ['##.', '.#.', '.#.', '.#.', '.#.']),
             ',': (3, ['.#', '##', '#.']), ';': (1, ['.#', '', '.#', '##', '#.'])},
-    '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5)},
-    '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5)},
+    '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5), ':': (2, _colon(3))},
+    '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5), ':': (3, _colon(3)), '.': (5, _STOP)},
+    '6x10': {':': (3, _colon(4)), '.': (6, _STOP)},
     # the 10-pixel face's "る" ends in a hook with no loop, as its "ら" does: the loop drawn
-    'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5),
+    'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5), ':': (4, _colon(3)), '.': (6, _STOP),
             'る': (1, ['..#####', '.....#.', '....#..', '...####', '..#....#', '.#.....#', '...##..#',
                       '..#..##.', '...##...'])},
     # the 8-pixel face gives the dakuten of its "ヴ" one dot, which reads as the tick of "ウ":
     # the tick moves left to make room for two, as its "ゼ" has them
     # and it fuses the ring of "プ" and "パ" with their strokes, so that they read "フ" and
     # "ハ": the ring stands apart at the top right corner, within the face's seven columns
-    'misaki': {'W': (0, _W5), 'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..',
-                                       '..##...']),
+    # and its M, three columns wide, fills its top rows across as an H's crossbar
+    'misaki': {'M': (0, _M5), 'W': (0, _W5),
+               'ヴ': (0, ['..#.#.#', '.######', '.#....#', '......#', '.....#.', '....#..', '..##...']),
                'プ': (0, ['.....#.', '###.#.#', '...#.#.', '...#...', '..#....', '.#.....', '#......']),
                'パ': (0, ['.....#.', '..#.#.#', '..#..#.', '..#.#..', '.#...#.', '.#....#', '#.....#'])},
+    'b12': {':': (5, _colon(4))},
     '6x13B': {'M': (2, _MB[:9])},
     '7x14B': {'M': (2, _MB)},
     '9x18': {',': (12, _TAIL), ';': (7, ['....##...', '....##...', '', '', ''] + _TAIL)},

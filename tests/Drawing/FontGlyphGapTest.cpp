@@ -68,11 +68,19 @@ class FontGlyphGapTest : public qln_test::BuiltArchiveTest {
     BuiltArchiveTest::TearDown();
   }
   void clear() { SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, BACK[0], BACK[1], BACK[2])); }
-  bool inked(int x) {
+  // Whether column x holds ink in rows 0 .. below-1 (the whole column when not given).
+  bool inked(int x, int below = -1) {
     Uint32 back = SDL_MapRGB(canvas->format, BACK[0], BACK[1], BACK[2]);
-    for (int y = 0; y < canvas->h; y++)
+    for (int y = 0; y < (below < 0 ? canvas->h : below); y++)
       if (GetPixel(canvas, x, y) != back) return true;
     return false;
+  }
+  int lowestInkedRow(int x0, int x1) {
+    Uint32 back = SDL_MapRGB(canvas->format, BACK[0], BACK[1], BACK[2]);
+    for (int y = canvas->h - 1; y >= 0; y--)
+      for (int x = x0; x < x1; x++)
+        if (GetPixel(canvas, x, y) != back) return y;
+    return -1;
   }
   // First and last inked column at or after x0, or {1, 0} when nothing is drawn.
   std::pair<int, int> inkColumns(int x0, int x1) {
@@ -105,6 +113,8 @@ TEST_F(FontGlyphGapTest, EveryPresetLeavesAClearColumnBetweenNeighbouringGlyphs)
     Font* outline = p.outline ? p.outline() : nullptr;
     ASSERT_NE(font->font_image, nullptr);
     std::string all = drawable(font->table);
+    // an l whose advance leaves it one column of ink beside the clear one
+    const bool oneColumnL = font->table->entries['l'][1] != NO_GLYPH && font->table->entries['l'][0] == 3;
     std::string reversed(all.rbegin(), all.rend());
     // sample words: every glyph after every glyph the table draws, forwards and backwards
     for (const std::string& text : {all + reversed, std::string("Quillon Tileduel 1234567890")}) {
@@ -118,6 +128,7 @@ TEST_F(FontGlyphGapTest, EveryPresetLeavesAClearColumnBetweenNeighbouringGlyphs)
       // each glyph alone, at the pen the whole word put it at
       std::vector<std::pair<int, int>> ink;
       std::vector<int> pens;
+      int tailTop = -1;  // the first row of the one-column l's tail and its shadow
       for (size_t k = 0; k < word.size(); k++) {
         int pen = 2 + GetSubstringWidth(word.c_str(), 0, static_cast<unsigned>(k), nullptr, font);
         pens.push_back(pen);
@@ -129,6 +140,7 @@ TEST_F(FontGlyphGapTest, EveryPresetLeavesAClearColumnBetweenNeighbouringGlyphs)
         if (outline) DrawString(one, outline, pens[k], PEN_Y, canvas, nullptr);
         DrawString(one, font, pens[k], PEN_Y, canvas, nullptr);
         ink.push_back(inkColumns(std::max(0, pens[k] - 4), std::min(canvas->w, pens[k] + font->cell + 4)));
+        if (word[k] == 'l' && oneColumnL) tailTop = lowestInkedRow(pens[k], pens[k] + 2) - 1;
       }
       SDL_BlitSurface(whole, nullptr, canvas, nullptr);
       SDL_FreeSurface(whole);
@@ -137,7 +149,14 @@ TEST_F(FontGlyphGapTest, EveryPresetLeavesAClearColumnBetweenNeighbouringGlyphs)
         auto [l1, r1] = ink[k + 1];
         if (l0 > r0 || l1 > r1) continue;
         bool clearColumn = false;
-        for (int x = r0 + 1; x < l1 && !clearColumn; x++) clearColumn = !inked(x);
+        int from = r0 + 1, below = -1;
+        if (word[k] == 'l' && oneColumnL) {
+          // the one-column l turns its foot into the clear column, which stays clear above it
+          EXPECT_LE(r0, l0 + 1) << "the l reaches past the clear column";
+          from = l0 + 1;
+          below = tailTop;
+        }
+        for (int x = from; x < l1 && !clearColumn; x++) clearColumn = !inked(x, below);
         EXPECT_TRUE(clearColumn) << "'" << word[k] << "' touches '" << word[k + 1] << "' " << l0 << "-" << r0 << " " << l1 << "-" << r1 << " pens " << pens[k] << " " << pens[k + 1];
       }
     }
