@@ -1,6 +1,7 @@
 #include "Drawing/DrawingHelpers.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Drawing/DrawWatch.h"
 #include "Drawing/SurfaceLock.h"
@@ -19,6 +20,68 @@ SDL_Rect makeRect(int x, int y, int w, int h) {
   return r;
 }
 
+// True when SDL would blit src onto dst as a plain copy of bytes: the same pixel layout
+// of two bytes or more, neither key nor blend, and both surfaces' pixels at hand without
+// a lock (no RLE coding, no video memory) and not locked by anyone.
+bool plainCopy(const SDL_Surface* dst, const SDL_Surface* src) {
+  const SDL_PixelFormat* s = src->format;
+  const SDL_PixelFormat* d = dst->format;
+  const Uint32 flags = SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWSURFACE | SDL_ASYNCBLIT;
+  if ((src->flags & flags) != 0 || (dst->flags & (SDL_RLEACCEL | SDL_HWSURFACE | SDL_ASYNCBLIT)) != 0) return false;
+  if ((src->flags & SDL_SRCALPHA) && (s->alpha != SDL_ALPHA_OPAQUE || s->Amask != 0)) return false;
+  if (src == dst || src->locked || dst->locked || src->pixels == nullptr || dst->pixels == nullptr) return false;
+  return s->BytesPerPixel >= 2 && s->BitsPerPixel == d->BitsPerPixel && s->BytesPerPixel == d->BytesPerPixel &&
+         s->Rmask == d->Rmask && s->Gmask == d->Gmask && s->Bmask == d->Bmask && s->Amask == d->Amask;
+}
+
+// The copy SDL_UpperBlit makes of an opaque picture, clipped as it clips (the part to the
+// source, then the place to the target's clip rectangle), without its call chain and its
+// per-row set-up, which cost more than the bytes of a small block.
+void copyRect(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect* part, SDL_Rect at) {
+  int srcx = 0, srcy = 0, w = src->w, h = src->h;
+  if (part != nullptr) {
+    srcx = part->x;
+    w = part->w;
+    if (srcx < 0) {
+      w += srcx;
+      at.x = static_cast<Sint16>(at.x - srcx);
+      srcx = 0;
+    }
+    w = std::min(w, src->w - srcx);
+    srcy = part->y;
+    h = part->h;
+    if (srcy < 0) {
+      h += srcy;
+      at.y = static_cast<Sint16>(at.y - srcy);
+      srcy = 0;
+    }
+    h = std::min(h, src->h - srcy);
+  }
+  const SDL_Rect& clip = dst->clip_rect;
+  int dx = clip.x - at.x;
+  if (dx > 0) {
+    w -= dx;
+    at.x = static_cast<Sint16>(at.x + dx);
+    srcx += dx;
+  }
+  dx = at.x + w - clip.x - clip.w;
+  if (dx > 0) w -= dx;
+  int dy = clip.y - at.y;
+  if (dy > 0) {
+    h -= dy;
+    at.y = static_cast<Sint16>(at.y + dy);
+    srcy += dy;
+  }
+  dy = at.y + h - clip.y - clip.h;
+  if (dy > 0) h -= dy;
+  if (w <= 0 || h <= 0) return;
+  const int bpp = src->format->BytesPerPixel;
+  const Uint8* from = static_cast<const Uint8*>(src->pixels) + srcy * src->pitch + srcx * bpp;
+  Uint8* to = static_cast<Uint8*>(dst->pixels) + at.y * dst->pitch + at.x * bpp;
+  const size_t rowBytes = static_cast<size_t>(w) * bpp;
+  for (int row = 0; row < h; row++, from += src->pitch, to += dst->pitch) std::memcpy(to, from, rowBytes);
+}
+
 void blitRect(SDL_Surface* dst, SDL_Surface* src, SDL_Rect* part, int x, int y) {
   if (dst == nullptr || src == nullptr) return;
   if (g_DrawWatcher != nullptr) {
@@ -28,6 +91,10 @@ void blitRect(SDL_Surface* dst, SDL_Surface* src, SDL_Rect* part, int x, int y) 
       g_DrawWatcher->picture(dst, src, part->x, part->y, part->w, part->h, x, y, drawnAlpha(src));
   }
   SDL_Rect at = makeRect(x, y, 0, 0);
+  if (plainCopy(dst, src)) {
+    copyRect(dst, src, part, at);
+    return;
+  }
   SDL_UpperBlit(src, part, dst, &at);
 }
 

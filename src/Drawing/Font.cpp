@@ -70,6 +70,22 @@ void setPagesPalette(FontUTF8* font, int n) {
 }
 
 bool alphaDiffers(SDL_Surface* s, unsigned char alpha) { return s != nullptr && s->format->alpha != alpha; }
+bool alphaDiffers(const Font* font, unsigned char alpha) { return font->font_image != nullptr && font->alpha != alpha; }
+
+bool keepsOpaque(const SDL_Surface* sheet) {
+  return (sheet->flags & SDL_SRCCOLORKEY) && sheet->format->BytesPerPixel >= 2 && sheet->format->Amask == 0;
+}
+
+// The sheet to blit the glyphs from at the font's opacity.
+SDL_Surface* drawnSheet(Font* font) {
+  SDL_Surface* sheet = font->font_image;
+  if (font->alpha == SDL_ALPHA_OPAQUE || !keepsOpaque(sheet)) return sheet;
+  if (font->blended == nullptr) font->blended = countSurface(SDL_ConvertSurface(sheet, sheet->format, SDL_SWSURFACE));
+  if (font->blended == nullptr) return sheet;
+  if (font->blended->format->alpha != font->alpha || !(font->blended->flags & SDL_SRCALPHA))
+    SDL_SetAlpha(font->blended, SDL_SRCALPHA | SDL_RLEACCEL, font->alpha);
+  return font->blended;
+}
 
 const unsigned char* unitBytes(const char* text, int i) {
   return reinterpret_cast<const unsigned char*>(text) + 3 * i + 1;
@@ -93,7 +109,7 @@ void drawAligned(const char* text, Font* font, int x, int y, SDL_Surface* dst, u
                  InTextImage* images, bool centred) {
   if (font == nullptr) return;
   WatchedText watched(dst, text, 0, 65000, x, y, alpha);
-  if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
+  if (alphaDiffers(font, alpha)) SetFontAlpha(font, alpha);
   int lineStart = 0;
   for (;;) {
     int lineEnd = FindNextNewline(text, lineStart);
@@ -177,6 +193,7 @@ FontUTF8* CreateFontUTF8Lib(unsigned char cellW, unsigned char cellH, unsigned c
 void FreeFont(Font* font) {
   if (font == nullptr) return;
   fun_DSDL_FreeSurface(font->font_image, __FILE__, __LINE__, "font->font_image");
+  fun_DSDL_FreeSurface(font->blended, __FILE__, __LINE__, "font->blended");
   delete font;
 }
 
@@ -197,13 +214,13 @@ int DrawCharacter(char c, Font* font, int x, int y, SDL_Surface* dst) {
                     static_cast<Sint16>(glyph / font->perRow * font->cell), font->cell, font->cell};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     if (g_DrawWatcher != nullptr) g_DrawWatcher->glyph(dst, font->font_image, src.x, src.y, src.w, src.h, x, y);
-    SDL_BlitSurface(font->font_image, &src, dst, &at);
+    SDL_BlitSurface(drawnSheet(font), &src, dst, &at);
   }
   return advance;
 }
 
 int DrawCharacter(char c, Font* font, int x, int y, SDL_Surface* dst, unsigned char alpha) {
-  if (font != nullptr && alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
+  if (font != nullptr && alphaDiffers(font, alpha)) SetFontAlpha(font, alpha);
   return DrawCharacter(c, font, x, y, dst);
 }
 
@@ -262,7 +279,7 @@ void DrawString(const char* text, Font* font, int x, int y, SDL_Surface* dst, un
   }
   if (font == nullptr) return;
   WatchedText watched(dst, text, 0, 65000, x, y, alpha);
-  if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
+  if (alphaDiffers(font, alpha)) SetFontAlpha(font, alpha);
   int penX = x;
   for (int i = 0; text[i] != '\0'; i++) {
     char c = text[i];
@@ -295,7 +312,7 @@ bool DrawSubstring(const char* text, int start, int end, Font* font, int* x, int
                    unsigned char alpha, InTextImage* images) {
   if (font == nullptr) return false;
   WatchedText watched(dst, text, start, end, *x, *y, alpha);
-  if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
+  if (alphaDiffers(font, alpha)) SetFontAlpha(font, alpha);
   const int entryX = *x;
   int i = start;
   for (; i < end && text[i] != '\0'; i++) {
@@ -360,7 +377,7 @@ void DrawStringSingleLine(const char* text, int start, Font* font, int x, int y,
                           unsigned char alpha, InTextImage* images) {
   if (font == nullptr) return;
   WatchedText watched(dst, text, start, 65000, x, y, alpha);
-  if (alphaDiffers(font->font_image, alpha)) SetFontAlpha(font, alpha);
+  if (alphaDiffers(font, alpha)) SetFontAlpha(font, alpha);
   drawLine(text, start, font, x, y, dst, alpha, images);
 }
 
@@ -532,13 +549,12 @@ void SetFontPalette(FontUTF8* font, int n) {
 }
 
 void SetFontAlpha(Font* font, unsigned char alpha) {
-  if (font != nullptr && font->font_image != nullptr)
-    SDL_SetAlpha(font->font_image, SDL_SRCALPHA | SDL_RLEACCEL, alpha);
+  if (font == nullptr || font->font_image == nullptr) return;
+  font->alpha = alpha;
+  if (!keepsOpaque(font->font_image)) SDL_SetAlpha(font->font_image, SDL_SRCALPHA | SDL_RLEACCEL, alpha);
 }
 
-int GetFontAlpha(Font* font) {
-  return font != nullptr && font->font_image != nullptr ? font->font_image->format->alpha : 0;
-}
+int GetFontAlpha(Font* font) { return font != nullptr && font->font_image != nullptr ? font->alpha : 0; }
 
 char* StringToUpperCase(const char* text) {
   size_t n = std::strlen(text);

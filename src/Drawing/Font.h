@@ -12,6 +12,12 @@ struct Font {
   const FontTable* table;    // advance and glyph per character code
   unsigned char lineHeight;
   SDL_Surface* font_image;   // owned
+  // The opacity the drawers last set. SDL codes a keyed sheet's runs again whenever its
+  // opacity moves between 255 and below, which costs more than a text, so a keyed sheet of
+  // two bytes a pixel or more stays opaque and `blended`, a copy of it made when first
+  // needed, carries the opacities below 255; other sheets carry the opacity themselves.
+  unsigned char alpha = 255;
+  SDL_Surface* blended = nullptr;  // owned
 };
 
 struct FontUTF8 {

@@ -234,6 +234,70 @@ TEST_F(DrawingHelpersTest, HalfAlphaBlendsTheBlit) {
   EXPECT_NEAR(g, 128, 8);
 }
 
+// An opaque picture is copied without SDL's blit; whatever the part, the place, the
+// target's clip rectangle or the picture's settings, the target must come out as SDL's
+// blit leaves it.
+TEST_F(DrawingHelpersTest, BlitsLeaveWhatSDLsBlitLeaves) {
+  struct Case {
+    const char* what;
+    int sx, sy, w, h;  // part of the 8 x 6 picture; the whole picture when w is 0
+    int x, y;
+    SDL_Rect clip;  // w 0: the whole target
+    int setting;    // 0 none, 1 alpha 255, 2 alpha 90, 3 magenta key, 4 RGBA channel
+  };
+  const Case cases[] = {
+      {"inside", 0, 0, 0, 0, 3, 2, {0, 0, 0, 0}, 0},
+      {"off the left and top", 0, 0, 0, 0, -3, -2, {0, 0, 0, 0}, 0},
+      {"off the right and bottom", 0, 0, 0, 0, 10, 12, {0, 0, 0, 0}, 0},
+      {"wholly outside", 0, 0, 0, 0, 20, 2, {0, 0, 0, 0}, 0},
+      {"a part", 2, 1, 4, 3, 5, 5, {0, 0, 0, 0}, 0},
+      {"a part from before the picture", -2, -3, 6, 6, 5, 5, {0, 0, 0, 0}, 0},
+      {"a part past the picture", 5, 4, 9, 9, 1, 1, {0, 0, 0, 0}, 0},
+      {"a part wholly past the picture", 9, 0, 3, 3, 1, 1, {0, 0, 0, 0}, 0},
+      {"within a clip rectangle", 0, 0, 0, 0, 2, 3, {4, 5, 3, 2}, 0},
+      {"a part across a clip rectangle", 1, 1, 6, 4, 3, 3, {4, 2, 8, 3}, 0},
+      {"opaque alpha", 1, 0, 5, 5, 4, 4, {0, 0, 0, 0}, 1},
+      {"blended", 0, 0, 0, 0, 4, 4, {0, 0, 0, 0}, 2},
+      {"keyed", 0, 0, 0, 0, 4, 4, {0, 0, 0, 0}, 3},
+      {"alpha channel", 0, 0, 0, 0, 4, 4, {0, 0, 0, 0}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* img = patterned(8, 6);
+    SDL_Surface* ours = buffer(14, 13);
+    SDL_Surface* sdls = buffer(14, 13);
+    if (c.setting == 4) {
+      img = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 6, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+      ours = SDL_CreateRGBSurface(SDL_SWSURFACE, 14, 13, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+      sdls = SDL_CreateRGBSurface(SDL_SWSURFACE, 14, 13, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+      owned_.insert(owned_.end(), {img, ours, sdls});
+      for (int y = 0; y < 6; y++)
+        for (int x = 0; x < 8; x++) PutPixel(img, x, y, (patternPixel(x, y) * 2654435761u) | 0x40000000u);
+    }
+    for (SDL_Surface* t : {ours, sdls}) {
+      SDL_FillRect(t, nullptr, SDL_MapRGB(t->format, 30, 60, 90));
+      if (c.clip.w != 0) SDL_SetClipRect(t, &c.clip);
+    }
+    if (c.setting == 1) SetAlpha(img, 255);
+    if (c.setting == 2) SetAlpha(img, 90);
+    if (c.setting == 3) {
+      PutPixel(img, 2, 2, SDL_MapRGB(img->format, 255, 0, 255));
+      keyOnMagenta(img);
+    }
+    SDL_Rect part = {Sint16(c.sx), Sint16(c.sy), Uint16(c.w), Uint16(c.h)};
+    SDL_Rect at = {Sint16(c.x), Sint16(c.y), 0, 0};
+    if (c.w == 0) {
+      DrawImage(ours, img, c.x, c.y);
+      SDL_UpperBlit(img, nullptr, sdls, &at);
+    } else {
+      DrawImagePart(ours, img, c.sx, c.sy, c.w, c.h, c.x, c.y);
+      SDL_UpperBlit(img, &part, sdls, &at);
+    }
+    for (int y = 0; y < 13; y++)
+      for (int x = 0; x < 14; x++) ASSERT_EQ(GetPixel(ours, x, y), GetPixel(sdls, x, y)) << x << "," << y;
+  }
+}
+
 TEST_F(DrawingHelpersTest, NullSurfacesAreIgnored) {
   SDL_Surface* img = patterned(2, 2);
   SDL_Rect limit = {0, 0, 4, 4};

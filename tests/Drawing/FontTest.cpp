@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
 
 namespace {
@@ -258,6 +259,47 @@ TEST_F(JapaneseFontTest, TruncatedUnitsEndTheText) {
     GetStringWidthUTF(text + 1, nullptr, &jfont);
     NextDrawableCharacterUTF(text, 0, true);
   }
+}
+
+// A 16-bit sheet keyed on magenta, run-length coded as the game's are, whose glyph
+// pixels all differ, so that any blend of the wrong pixel or at the wrong opacity shows.
+SDL_Surface* displaySheet() {
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 24 * CELL, CELL, 16, 0xF800, 0x07E0, 0x001F, 0);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
+  Uint16* row = static_cast<Uint16*>(s->pixels);
+  for (int y = 0; y < CELL; y++)
+    for (int x = CELL; x < 3 * CELL - 1; x++)
+      row[y * s->pitch / 2 + x] = static_cast<Uint16>(0x3000 + 997 * (y * 64 + x));
+  SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(s->format, 255, 0, 255));
+  return s;
+}
+
+// Opacities go up and down through 255 as texts fading in and out beside opaque ones do;
+// each text must come out as SDL blends its sheet's glyphs at that opacity.
+TEST(FontText, ADisplaySheetDrawsEachOpacityAsSDLBlendsIt) {
+  Font* font = new Font{CELL, 255, &TEST_TABLE, LINE_HEIGHT, countSurface(displaySheet())};
+  SDL_Surface* sheet = displaySheet();
+  SDL_Surface* ours = SDL_CreateRGBSurface(SDL_SWSURFACE, 24, 8, 16, 0xF800, 0x07E0, 0x001F, 0);
+  SDL_Surface* sdls = SDL_CreateRGBSurface(SDL_SWSURFACE, 24, 8, 16, 0xF800, 0x07E0, 0x001F, 0);
+  for (SDL_Surface* t : {ours, sdls}) {
+    Uint16* row = static_cast<Uint16*>(t->pixels);
+    for (int i = 0; i < t->pitch / 2 * t->h; i++) row[i] = static_cast<Uint16>(i * 2654435761u >> 7);
+  }
+  for (int alpha : {255, 90, 255, 200, 90, 0, 128, 255, 30}) {
+    SCOPED_TRACE(alpha);
+    const int x = alpha % 7, y = alpha % 3;
+    DrawString("AB", font, x, y, ours, static_cast<unsigned char>(alpha), nullptr);
+    EXPECT_EQ(GetFontAlpha(font), alpha);
+    SDL_SetAlpha(sheet, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
+    for (int g = 0; g < 2; g++) {
+      SDL_Rect cell = {Sint16((g + 1) * CELL), 0, CELL, CELL};
+      SDL_Rect at = {Sint16(x + g * CELL), Sint16(y), 0, 0};
+      SDL_BlitSurface(sheet, &cell, sdls, &at);
+    }
+    ASSERT_EQ(std::memcmp(ours->pixels, sdls->pixels, size_t(ours->pitch) * ours->h), 0);
+  }
+  for (SDL_Surface* s : {sheet, ours, sdls}) SDL_FreeSurface(s);
+  FreeFont(font);
 }
 
 TEST(FontText, UpperCaseCopyAndScanning) {

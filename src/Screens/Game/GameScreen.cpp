@@ -188,11 +188,15 @@ void GameScreen::InitPuzzle(int boards) {
   numBoards = boards;
 }
 
-void GameScreen::SetPuzzleBack(SDL_Surface* back0) { backImage[0] = back0; }
+void GameScreen::SetPuzzleBack(SDL_Surface* back0) {
+  backImage[0] = back0;
+  backCopy[0].forget();
+}
 
 void GameScreen::SetPuzzleBack(SDL_Surface* back0, SDL_Surface* back1) {
   backImage[0] = back0;
   backImage[1] = back1;
+  for (TargetCopy& c : backCopy) c.forget();
 }
 
 void GameScreen::SetCursor(int player, bool on) {
@@ -323,7 +327,7 @@ void GameScreen::draw(SDL_Surface* target) {
   if (suspended) return;
   const bool shown = boardsShown();
   for (int b = 0; b < numBoards && b < 2; b++) {
-    DrawImage(target, backImage[b], board[b].x, board[b].y + CELL_SIZE);
+    DrawImage(target, backCopy[b].of(backImage[b], target), board[b].x, board[b].y + CELL_SIZE);
     if (shown) drawPuzzle(target, &board[b], !cursorHidden, !paused, b == 0);
   }
 }

@@ -27,6 +27,7 @@
 
 #include "Drawing/Owned.h"
 #include "Drawing/Scenes/SceneObject.h"
+#include "Drawing/TargetCopy.h"
 #include "Engine/BoardFrame.h"
 #include "Engine/Cursor.h"
 #include "Engine/PuzzleBoard.h"
@@ -186,6 +187,8 @@ class GameScreen : public Screen {
   std::unique_ptr<SceneObject> character[2];
   OwnedAnimation animWinFaces[2];
   SDL_Surface* backImage[2];  // not owned
+  // The board pictures in the layout of the target they are drawn on.
+  TargetCopy backCopy[2];
   OwnedSurface imageNameScore[2];
   uint8_t recording[2];
   uint8_t replaying[2];
