@@ -134,7 +134,9 @@ void DrawnPieces::picture(const SDL_Surface* dst, const SDL_Surface* src, int sx
 
 void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
                         int y) {
-  note(dst, sheet, sx, sy, w, h, x, y, true);
+  // The screen's shake moves the pictures and not the letters, for a moment: a letter is
+  // judged where it would stand had it shaken with them.
+  note(dst, sheet, sx, sy, w, h, x, y + g_DrawOffset, true);
 }
 
 void DrawnPieces::box(const SDL_Surface* dst, int x, int y, int w, int h) { note(dst, dst, x, y, w, h, x, y, false, 255, true); }

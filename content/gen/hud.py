@@ -304,10 +304,10 @@ def danger_break(ctx):
 
 # The rows of its 16 that the auto gauge takes: in the versus layout both gauges stand
 # under their stance labels, which end on the gauges' 7th row; the danger bar's housing
-# comes in on their 14th, so the words keep to the rows above it, and to the left of
-# player 1's danger plate and the right of player 2's.
+# comes in on their 14th, so the words keep to the rows above it, below the gauge's top
+# rim, and to the left of player 1's danger plate and the right of player 2's.
 AUTO_ROWS = (7, 16)
-AUTO_WORD_ROWS = (7, 13)
+AUTO_WORD_ROWS = (8, 14)
 
 
 def auto_player(path):

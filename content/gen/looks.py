@@ -88,7 +88,10 @@ RULES = [
     (r'name_plate_of_character_(?P<who>\d)|result_name_tag_character_(?P<who2>\d)|namescore/(?P<who3>[a-z]+)'
      r'|nametag/complete_(?P<who4>[a-z0-9]+)|character_select_name_tag_of_character_(?P<who5>\d)', 'words',
      {'plate': 'name'}),
-    (r'(level|skill)_panel_|vs_skill_panel|stance_type', 'words', {'plate': 'tag', 'edge': 'shadow'}),
+    # the versus skill plates stand right under the scores, whose figures reach the row the
+    # plates are drawn from: that row stays see-through
+    (r'vs_skill_panel', 'words', {'plate': 'tag', 'edge': 'shadow', 'inside': '0,1,58,7', 'text_box': '2,1,54,6'}),
+    (r'(level|skill)_panel_|stance_type', 'words', {'plate': 'tag', 'edge': 'shadow'}),
     (r'demonstration_label', 'words', {'plate': 'tag'}),
     (r'logo_lettering_qlnlogo', 'logo', {'shape': 'game'}),
     (r'logo_emblem_qlnyinyang', 'symbol', {'symbol': 'emblem'}),

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "ArcadeWalk.h"
 #include "Engine/ConfigFile.h"
@@ -25,29 +24,6 @@
 
 namespace {
 
-// Places where a text still leaves its box or lies under a later picture, each named by
-// a part of its finding; a finding anywhere else fails the walk.
-const char* const kOpenPlaces[] = {
-    // the versus HUD's DEF / ATK plates: their figures sit on the plates' bottom row
-    "of their box 16,222 to 143,237",
-    "of their box 176,222 to 303,237",
-    // the versus HUD's FULL bar: its word runs onto the bar's right end
-    "of their box 217,52 to 300,67",
-    // the versus HUD's skill plates slide up over the scores' bottom rows
-    "covered by a later picture at 16,22 to 73,29",
-    "covered by a later picture at 16,23 to 73,30",
-    "covered by a later picture at 16,24 to 73,31",
-    "covered by a later picture at 246,22 to 303,29",
-    "covered by a later picture at 246,23 to 303,30",
-    "covered by a later picture at 246,24 to 303,31",
-};
-
-bool openPlace(const std::string& finding) {
-  for (const char* place : kOpenPlaces)
-    if (finding.find(place) != std::string::npos) return true;
-  return false;
-}
-
 // One run of the game with the walk at its keys. What the run leaves for the end of the
 // process (the screens, the manager, the shared assets) is given back after it, so the
 // next run starts as a fresh process would. The screens are freed as the process end
@@ -61,10 +37,7 @@ void walk(ArcadeWalk::Start start, int language, const PlayerInfo& expected = Pl
   EXPECT_EQ(w.run(false), 0);
   texts.end();
   EXPECT_THAT(w.failures, testing::IsEmpty());
-  std::vector<std::string> misplaced;
-  for (const std::string& f : texts.findings())
-    if (!openPlace(f)) misplaced.push_back(f);
-  EXPECT_THAT(misplaced, testing::IsEmpty()) << "texts outside their boxes";
+  EXPECT_THAT(texts.findings(), testing::IsEmpty()) << "texts outside their boxes";
   if (ScreenManager* m = globalScreenManager) {
     while (m->stack->size() > 0) delete static_cast<Screen*>(m->stack->pop());
     delete m;

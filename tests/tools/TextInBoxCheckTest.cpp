@@ -3,6 +3,7 @@
 // are each found, and a background or a scene-sized layer counts as no box. A box's
 // ground told of inside a background holds its texts; an overlay's texts are in no box.
 // The topmost picture decides: a background over a box, a layer over a text, a faded mark.
+// A frame of the screen's shake is judged as at rest.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -107,6 +108,44 @@ TEST_F(TextInBoxCheck, GroundsToldOfHoldTheirTextsAndOverlaysAreInNoBox) {
       ASSERT_EQ(findings.size(), 1u) << t.what;
       EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
     }
+  }
+}
+
+// The screen's shake moves the pictures a pixel or two and not the letters: a plate drawn
+// right under a text rises over the text's bottom rows for that frame, which is no fault,
+// while a plate that covers the text at rest is found shaken too.
+TEST_F(TextInBoxCheck, AShakenFrameIsJudgedAsIfItsLettersShookWithIt) {
+  DrawImage(drawn, box, 100, 100);
+  DrawString("MWb", font, 106, 106, drawn, nullptr);
+  const Uint32 ground = SDL_MapRGB(drawn->format, 40, 40, 120);
+  int inkBottom = 0;
+  for (int y = 102; y < 122; y++)
+    for (int x = 102; x < 178; x++)
+      if (GetPixel(drawn, x, y) != ground) inkBottom = y;
+  ASSERT_GT(inkBottom, 106);
+
+  const struct {
+    int shake, plateY;
+    bool found;
+  } cases[] = {
+      {0, inkBottom + 1, false},
+      {-2, inkBottom + 1, false},
+      {-1, inkBottom + 1, false},
+      {0, inkBottom - 1, true},
+      {-2, inkBottom - 1, true},
+  };
+  for (const auto& t : cases) {
+    SDL_FillRect(drawn, nullptr, 0);
+    DrawnPieces record;
+    g_DrawOffset = t.shake;
+    DrawImage(drawn, background, 0, 0);
+    DrawImage(drawn, box, 100, 100);
+    DrawString("MWb", font, 106, 106, drawn, nullptr);
+    DrawImage(drawn, patch, 106, t.plateY);
+    g_DrawOffset = 0;
+    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
+    EXPECT_EQ(!findings.empty(), t.found) << "shake " << t.shake << ", plate at " << t.plateY << ": "
+                                          << (findings.empty() ? "" : findings[0]);
   }
 }
 

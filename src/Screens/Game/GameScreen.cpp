@@ -317,6 +317,12 @@ void GameScreen::followBoard(int p) {
 
 bool GameScreen::boardsShown() const { return hideBoardsCountdown <= 0; }
 
+void GameScreen::beforeDraw() {
+  // The press's tremble takes its step before anything of the frame is drawn, so that the
+  // boards and the head-up display drawn over them shake as one picture.
+  if (!suspended) drawOffset();
+}
+
 void GameScreen::draw(SDL_Surface* target) {
   if (suspended) return;
   const bool shown = boardsShown();
@@ -328,8 +334,6 @@ void GameScreen::draw(SDL_Surface* target) {
 
 void GameScreen::afterDraw() {
   if (suspended) return;
-  // The press's tremble takes one step per drawn frame.
-  drawOffset();
   const bool shown = boardsShown();
   if (hideBoardsCountdown != -1 && numBoards > 0) hideBoardsCountdown--;
   // Hidden boards do not move on.

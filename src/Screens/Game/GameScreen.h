@@ -1,8 +1,8 @@
 // The arena of every match: the two boards, the two character figures, the board backs
 // and the match clock. Each frame it runs the engine's board frame under the match's
-// rules (process), shows the boards (draw) and moves their blocks on (afterDraw), and
-// clears the frame's events once the mode screen above it has read them (postProcess);
-// the figures follow what the frame did to their boards.
+// rules (process), steps the press's shake (beforeDraw), shows the boards (draw) and moves
+// their blocks on (afterDraw), and clears the frame's events once the mode screen above it
+// has read them (postProcess); the figures follow what the frame did to their boards.
 // It has no round logic of its own: the mode screen directly above it reads the keys,
 // drives the match and draws the head-up display through the services below. Keys, the
 // mouse, the computer opponent, the tutorial and replays all reach a board through
@@ -47,6 +47,7 @@ class GameScreen : public Screen {
 
   using Screen::handler;
   void process() override;
+  void beforeDraw() override;
   void draw(SDL_Surface* target) override;
   void afterDraw() override;
   void postProcess() override;

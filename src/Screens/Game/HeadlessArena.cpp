@@ -26,6 +26,7 @@ int HeadlessArena::runFrame(SDL_Surface* drawOn) {
 }
 
 void HeadlessArena::advanceBoards(SDL_Surface* drawOn) {
+  beforeDraw();
   if (drawOn != nullptr) draw(drawOn);
   afterDraw();
 }

@@ -13,6 +13,7 @@
 #include "Engine/BlockAnimation.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
+#include "Engine/MetalPress.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
 #include "Extras/ShopCatalogue.h"
@@ -299,6 +300,35 @@ TEST_F(GameScreenDrawn, AHideCountdownOf14ShowsTheBacksAtOnceAndTheBoardsOnThe15
     EXPECT_EQ(alphaValue, draw < 15 ? 0 : 25 * (draw - 14));
   }
   EXPECT_EQ(arena.hideBoardsCountdown, -1);
+  SDL_FreeSurface(back);
+}
+
+// After a press strike the frames shake by -2, 1, -1 and 0 pixels: the boards and what the
+// mode screen draws over them after the arena (its head-up display) move together.
+TEST_F(GameScreenDrawn, APressStrikeShakesTheBoardsAndWhatIsDrawnOverThemAsOne) {
+  GameScreen arena;
+  inertArena(&arena, 2);
+  SDL_Surface* back = CreateBuffer(128, 160);
+  const Uint32 backColour = SDL_MapRGB(back->format, 30, 90, 160);
+  SDL_FillRect(back, nullptr, backColour);
+  arena.SetPuzzleBack(back, back);
+  // Only the backs are drawn, so that their top row shows the frame's shake.
+  arena.hideBoardsCountdown = 14;
+  trembleOffset();
+  for (const int shake : {-2, 1, -1, 0}) {
+    SCOPED_TRACE(testing::Message() << "shake " << shake);
+    SDL_FillRect(drawn, nullptr, 0);
+    arena.beforeDraw();
+    arena.draw(drawn);
+    const PuzzleBoard& b = arena.board[0];
+    int top = -1;
+    for (int y = 0; y < 240 && top < 0; y++)
+      if (GetPixel(drawn, b.x, y) == backColour) top = y;
+    EXPECT_EQ(top, b.y + 16 + shake);
+    EXPECT_EQ(g_DrawOffset, shake) << "what is drawn over the boards in the frame";
+    arena.afterDraw();
+  }
+  g_DrawOffset = 0;
   SDL_FreeSurface(back);
 }
 
