@@ -5,6 +5,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 O3_BUILD ?= build-o3
 FUZZ_SECONDS ?= 20
+# A new build folder is laid out for Ninja, which compiles a target's sources while the
+# libraries it links are still being built; a folder made before keeps its generator.
+# The sanitizer build stays with Make: its fuzz targets are custom targets named as the
+# programs they make, which Ninja refuses.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: all deps configure build run run-config test asan-test fuzz bench clean
 
@@ -14,7 +19,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -41,7 +46,7 @@ fuzz:
 # benches built at -O3 (only what they need, on the players' archive).
 BENCHES = zoom_bench two_board_frame_bench
 bench: build
-	@cmake -S . -B $(O3_BUILD) -DCMAKE_BUILD_TYPE=Release -DQLN_BENCH_ARCHIVE=$(abspath $(BUILD))/game/Quillon.eplib >/dev/null
+	@cmake -S . -B $(O3_BUILD) $(call generator,$(O3_BUILD)) -DCMAKE_BUILD_TYPE=Release -DQLN_BENCH_ARCHIVE=$(abspath $(BUILD))/game/Quillon.eplib >/dev/null
 	@cmake --build $(O3_BUILD) -j $(JOBS) --target $(BENCHES)
 	@cmake --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@python3 scripts/run-benches $(BUILD)/bench $(O3_BUILD)/bench

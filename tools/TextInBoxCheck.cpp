@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "Drawing/DrawingHelpers.h"
@@ -97,6 +98,19 @@ Ground groundOf(const DrawnPiece& p) {
   return {true, most->first};
 }
 
+// Locking an RLE-keyed picture unpacks its pixels and its last unlock packs them again:
+// a picture once looked at stays locked through the rest of the frame's judgement, so
+// that each later look at it costs a count and no repacking.
+class HeldLocks {
+ public:
+  void hold(SDL_Surface* s) {
+    if (held_.count(s) == 0) held_.emplace(s, std::make_unique<SurfaceLock>(s));
+  }
+
+ private:
+  std::map<SDL_Surface*, std::unique_ptr<SurfaceLock>> held_;
+};
+
 std::string boxText(const Box& b) {
   return std::to_string(b.left) + "," + std::to_string(b.top) + " to " + std::to_string(b.right - 1) + "," +
          std::to_string(b.bottom - 1);
@@ -178,6 +192,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       b = {std::min(b.left, ink.left), std::min(b.top, ink.top), std::max(b.right, ink.right), std::max(b.bottom, ink.bottom)};
     }
   };
+  HeldLocks held;
   std::map<std::tuple<SDL_Surface*, int, int, int, int>, Box> inkCache;
   std::map<std::tuple<SDL_Surface*, int, int, int, int>, Ground> grounds;
   for (size_t i = 0; i < pieces.size(); i++) {
@@ -195,6 +210,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       const Box& r = cached->second;
       ink = {r.left + g.x, r.top + g.y, r.right + g.x, r.bottom + g.y};
     } else {
+      held.hold(g.source);
       ink = inkOf(g);
       if (!clipped) inkCache[key] = {ink.left - g.x, ink.top - g.y, ink.right - g.x, ink.bottom - g.y};
     }
@@ -209,6 +225,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       if (p.glyph || p.overlay || p.target != g.target) continue;
       const Box area = landed(p);
       if (!area.holds(midX, midY)) continue;
+      held.hold(p.source);
       SurfaceLock lock(p.source);
       if (!p.declared && (!lock.ok() || !shows(p, midX, midY))) continue;
       // A fade is looked through; a background hides what lies under it, and a letter
@@ -245,6 +262,8 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       if (p.glyph || p.declared || p.overlay || p.target != g.target) continue;
       const Box over = meet(landed(p), ink);
       if (over.empty()) continue;
+      held.hold(p.source);
+      held.hold(g.source);
       SurfaceLock lockP(p.source), lockG(g.source);
       int covered = 0;
       for (int y = over.top; y < over.bottom; y++)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Test: two generations into fresh folders give the same bytes, and the same bytes as the
-build's own content; packed, both give the build's archive byte for byte.
+"""Test: a generation into a fresh folder gives the same bytes as the build's own content,
+which another run of the generators made (in a build folder, perhaps a few entries at a
+time); packed, it gives the build's archive byte for byte.
 
 usage: check_reproducible.py MANIFEST SONGS_TSV BUILD_FILES BUILD_GAME PACKER STORE_MUSIC DATA_COMPILER
                              SCENE_COMPILER MAP_COMPILER [FONT_INPUT...]
@@ -52,15 +53,13 @@ def run_chain(chain):
         subprocess.run(command() if callable(command) else command, check=True)
 
 
-def generate_all(wheres, manifest, songs, store_music, data_compilers, font_inputs):
-    """Every generation at once; the digests of each one's entries and of its files beside
-    the program."""
-    chains = [c for w in wheres for c in generation_steps(manifest, songs, w, store_music, data_compilers,
-                                                          font_inputs)]
+def generate(where, manifest, songs, store_music, data_compilers, font_inputs):
+    """A whole generation; the digests of its entries and of its files beside the program."""
+    chains = generation_steps(manifest, songs, where, store_music, data_compilers, font_inputs)
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(chains)) as pool:
         for f in [pool.submit(run_chain, c) for c in chains]:
             f.result()
-    return [(tree_digests(os.path.join(w, 'files')), tree_digests(os.path.join(w, 'game'))) for w in wheres]
+    return tree_digests(os.path.join(where, 'files')), tree_digests(os.path.join(where, 'game'))
 
 
 def compare(what, a, b):
@@ -74,19 +73,14 @@ def main():
     manifest, songs, build_files, build_game, packer, store_music = sys.argv[1:7]
     data_compilers = sys.argv[7:10]
     font_inputs = sys.argv[10:]
-    with tempfile.TemporaryDirectory() as t1, tempfile.TemporaryDirectory() as t2:
-        (files1, game1), (files2, game2) = generate_all((t1, t2), manifest, songs, store_music,
-                                                       data_compilers, font_inputs)
-        archives = []
-        for t in (t1, t2):
-            out = os.path.join(t, 'Quillon.eplib')
-            subprocess.run([packer, manifest, os.path.join(t, 'files'), out], check=True,
-                           stdout=subprocess.DEVNULL)
-            archives.append(tree_digests(t)['Quillon.eplib'])
-    ok = compare('entry', files1, files2) and compare('song or icon', game1, game2)
-    built_archive = tree_digests(build_game).get('Quillon.eplib')
-    if not (archives[0] == archives[1] == built_archive):
-        print('the archives of two generations and the build differ')
+    with tempfile.TemporaryDirectory() as t:
+        files1, game1 = generate(t, manifest, songs, store_music, data_compilers, font_inputs)
+        out = os.path.join(t, 'Quillon.eplib')
+        subprocess.run([packer, manifest, os.path.join(t, 'files'), out], check=True, stdout=subprocess.DEVNULL)
+        archive = tree_digests(t)['Quillon.eplib']
+    ok = True
+    if archive != tree_digests(build_game).get('Quillon.eplib'):
+        print('the archives of the fresh generation and the build differ')
         ok = False
     built = tree_digests(build_files)
     ok = compare('built entry', {k: v for k, v in built.items() if k in files1}, files1) and ok

@@ -53,7 +53,9 @@ TEST(SamuraiMeter, ASlashOnEachFullFrameHitsAndOneFrameLaterMissesShowingTheMete
         ASSERT_EQ(m.gauge, swing[24 + k]);
         const bool hit = samuraiSlash(m);
         EXPECT_EQ(hit, k <= window);
-        if (!hit) EXPECT_EQ(m.gauge, SAMURAI_GAUGE_MISS_SHOWN);
+        if (!hit) {
+          EXPECT_EQ(m.gauge, SAMURAI_GAUGE_MISS_SHOWN);
+        }
         // The meter stands still from the slash on, lit for its next three drawings.
         const int at = m.gauge;
         std::vector<bool> lit;

@@ -169,7 +169,9 @@ TEST(Endings, TheLastPictureWaitsForItsKeyOrItsTime) {
       frames++;
     }
     EXPECT_EQ(show.phase, type == 5 ? END_TO_BLACK : END_LAST);
-    if (type == 5) EXPECT_EQ(frames, 22 + END1_LAST_FRAMES - 1);
+    if (type == 5) {
+      EXPECT_EQ(frames, 22 + END1_LAST_FRAMES - 1);
+    }
   }
   CutShow show = newCutShow(6);
   EndingLook look;
