@@ -34,46 +34,39 @@ bool plainCopy(const SDL_Surface* dst, const SDL_Surface* src) {
          s->Rmask == d->Rmask && s->Gmask == d->Gmask && s->Bmask == d->Bmask && s->Amask == d->Amask;
 }
 
-// The copy SDL_UpperBlit makes of an opaque picture, clipped as it clips (the part to the
-// source, then the place to the target's clip rectangle), without its call chain and its
-// per-row set-up, which cost more than the bytes of a small block.
+// One axis of SDL_UpperBlit's clipping: the part to the picture's size, then the place to
+// the target's clip range, moving the part's start with the place (the place wraps at 16
+// bits as SDL's does).
+void clipAxis(int& from, int& length, Sint16& at, int size, int clipStart, int clipLength) {
+  if (from < 0) {
+    length += from;
+    at = static_cast<Sint16>(at - from);
+    from = 0;
+  }
+  length = std::min(length, size - from);
+  const int before = clipStart - at;
+  if (before > 0) {
+    length -= before;
+    at = static_cast<Sint16>(at + before);
+    from += before;
+  }
+  const int past = at + length - clipStart - clipLength;
+  if (past > 0) length -= past;
+}
+
+// The copy SDL_UpperBlit makes of an opaque picture, clipped as it clips, without its call
+// chain and its per-row set-up, which cost more than the bytes of a small block.
 void copyRect(SDL_Surface* dst, SDL_Surface* src, const SDL_Rect* part, SDL_Rect at) {
   int srcx = 0, srcy = 0, w = src->w, h = src->h;
   if (part != nullptr) {
     srcx = part->x;
-    w = part->w;
-    if (srcx < 0) {
-      w += srcx;
-      at.x = static_cast<Sint16>(at.x - srcx);
-      srcx = 0;
-    }
-    w = std::min(w, src->w - srcx);
     srcy = part->y;
+    w = part->w;
     h = part->h;
-    if (srcy < 0) {
-      h += srcy;
-      at.y = static_cast<Sint16>(at.y - srcy);
-      srcy = 0;
-    }
-    h = std::min(h, src->h - srcy);
   }
   const SDL_Rect& clip = dst->clip_rect;
-  int dx = clip.x - at.x;
-  if (dx > 0) {
-    w -= dx;
-    at.x = static_cast<Sint16>(at.x + dx);
-    srcx += dx;
-  }
-  dx = at.x + w - clip.x - clip.w;
-  if (dx > 0) w -= dx;
-  int dy = clip.y - at.y;
-  if (dy > 0) {
-    h -= dy;
-    at.y = static_cast<Sint16>(at.y + dy);
-    srcy += dy;
-  }
-  dy = at.y + h - clip.y - clip.h;
-  if (dy > 0) h -= dy;
+  clipAxis(srcx, w, at.x, src->w, clip.x, clip.w);
+  clipAxis(srcy, h, at.y, src->h, clip.y, clip.h);
   if (w <= 0 || h <= 0) return;
   const int bpp = src->format->BytesPerPixel;
   const Uint8* from = static_cast<const Uint8*>(src->pixels) + srcy * src->pitch + srcx * bpp;

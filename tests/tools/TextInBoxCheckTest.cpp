@@ -49,6 +49,16 @@ class TextInBoxCheck : public qln_test::DrawnPictureTest {
   SDL_Surface* background = nullptr;
 };
 
+// No finding when `found` is nullptr, else exactly one, holding the word `found`.
+void expectFinding(const std::vector<std::string>& findings, const char* found, const char* what) {
+  if (found == nullptr) {
+    EXPECT_TRUE(findings.empty()) << what << ": " << (findings.empty() ? "" : findings[0]);
+  } else {
+    ASSERT_EQ(findings.size(), 1u) << what;
+    EXPECT_NE(findings[0].find(found), std::string::npos) << what << ": " << findings[0];
+  }
+}
+
 TEST_F(TextInBoxCheck, FindsTextsOnFramesBelowBoxesAndUnderLaterPictures) {
   const struct {
     const char* what;
@@ -69,13 +79,7 @@ TEST_F(TextInBoxCheck, FindsTextsOnFramesBelowBoxesAndUnderLaterPictures) {
     DrawImage(drawn, box, 100, 100);
     DrawString("MWb", font, t.textX, t.textY, drawn, nullptr);
     if (t.patchOver) DrawImage(drawn, patch, t.textX, t.textY);
-    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
-    if (t.found == nullptr) {
-      EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
-    } else {
-      ASSERT_EQ(findings.size(), 1u) << t.what;
-      EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
-    }
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
   }
 }
 
@@ -101,13 +105,7 @@ TEST_F(TextInBoxCheck, GroundsToldOfHoldTheirTextsAndOverlaysAreInNoBox) {
       DrawString("MWb", font, 106, t.textY, drawn, nullptr);
       if (t.overlay) DrawImage(drawn, patch, 106, t.textY);
     }
-    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
-    if (t.found == nullptr) {
-      EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
-    } else {
-      ASSERT_EQ(findings.size(), 1u) << t.what;
-      EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
-    }
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
   }
 }
 
@@ -216,13 +214,7 @@ TEST_F(TextInBoxCheck, TheTopmostPictureIsWhatLettersStandOnAndWhatCoversThem) {
       SetAlpha(mark, t.markAlpha);
       DrawImage(drawn, mark, 106, t.textY);
     }
-    const std::vector<std::string> findings = textsOutsideTheirBoxes(record.pieces());
-    if (t.found == nullptr) {
-      EXPECT_TRUE(findings.empty()) << t.what << ": " << (findings.empty() ? "" : findings[0]);
-    } else {
-      ASSERT_EQ(findings.size(), 1u) << t.what;
-      EXPECT_NE(findings[0].find(t.found), std::string::npos) << t.what << ": " << findings[0];
-    }
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
   }
   for (SDL_Surface* s : {frame, fade, window, mark}) SDL_FreeSurface(s);
 }

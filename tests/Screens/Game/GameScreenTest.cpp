@@ -264,17 +264,28 @@ class GameScreenDrawn : public qln_test::DrawnPictureTest {
   void SetUp() override {
     DrawnPictureTest::SetUp();
     initSprBlocks();
+    back = CreateBuffer(128, 160);
+    backColour = SDL_MapRGB(back->format, 30, 90, 160);
+    SDL_FillRect(back, nullptr, backColour);
   }
+  void TearDown() override {
+    SDL_FreeSurface(back);
+    DrawnPictureTest::TearDown();
+  }
+  // Two inert boards over one plain back, the boards themselves hidden for 14 draws.
+  void inertArenaOverItsBacks(GameScreen* arena) {
+    inertArena(arena, 2);
+    arena->SetPuzzleBack(back, back);
+    arena->hideBoardsCountdown = 14;
+  }
+
+  SDL_Surface* back = nullptr;
+  Uint32 backColour = 0;
 };
 
 TEST_F(GameScreenDrawn, AHideCountdownOf14ShowsTheBacksAtOnceAndTheBoardsOnThe15thDraw) {
   GameScreen arena;
-  inertArena(&arena, 2);
-  SDL_Surface* back = CreateBuffer(128, 160);
-  const Uint32 backColour = SDL_MapRGB(back->format, 30, 90, 160);
-  SDL_FillRect(back, nullptr, backColour);
-  arena.SetPuzzleBack(back, back);
-  arena.hideBoardsCountdown = 14;
+  inertArenaOverItsBacks(&arena);
   for (int draw = 1; draw <= 16; draw++) {
     SCOPED_TRACE(testing::Message() << "draw " << draw);
     SDL_FillRect(drawn, nullptr, 0);
@@ -300,20 +311,14 @@ TEST_F(GameScreenDrawn, AHideCountdownOf14ShowsTheBacksAtOnceAndTheBoardsOnThe15
     EXPECT_EQ(alphaValue, draw < 15 ? 0 : 25 * (draw - 14));
   }
   EXPECT_EQ(arena.hideBoardsCountdown, -1);
-  SDL_FreeSurface(back);
 }
 
 // After a press strike the frames shake by -2, 1, -1 and 0 pixels: the boards and what the
 // mode screen draws over them after the arena (its head-up display) move together.
 TEST_F(GameScreenDrawn, APressStrikeShakesTheBoardsAndWhatIsDrawnOverThemAsOne) {
   GameScreen arena;
-  inertArena(&arena, 2);
-  SDL_Surface* back = CreateBuffer(128, 160);
-  const Uint32 backColour = SDL_MapRGB(back->format, 30, 90, 160);
-  SDL_FillRect(back, nullptr, backColour);
-  arena.SetPuzzleBack(back, back);
   // Only the backs are drawn, so that their top row shows the frame's shake.
-  arena.hideBoardsCountdown = 14;
+  inertArenaOverItsBacks(&arena);
   trembleOffset();
   for (const int shake : {-2, 1, -1, 0}) {
     SCOPED_TRACE(testing::Message() << "shake " << shake);
@@ -329,7 +334,6 @@ TEST_F(GameScreenDrawn, APressStrikeShakesTheBoardsAndWhatIsDrawnOverThemAsOne) 
     arena.afterDraw();
   }
   g_DrawOffset = 0;
-  SDL_FreeSurface(back);
 }
 
 // Stage routines that count their calls; the stage is cleared on the third CheckClear.
