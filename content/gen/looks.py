@@ -91,7 +91,10 @@ RULES = [
     # the versus skill plates stand right under the scores, whose figures reach the row the
     # plates are drawn from: that row stays see-through
     (r'vs_skill_panel', 'words', {'plate': 'tag', 'edge': 'shadow', 'inside': '0,1,58,7', 'text_box': '2,1,54,6'}),
-    (r'(level|skill)_panel_|stance_type', 'words', {'plate': 'tag', 'edge': 'shadow'}),
+    # the versus time counter's digits are drawn over all of the stance label but its first
+    # 14 columns: the stance is named there, short, and the rest lets the digits show
+    (r'stance_type', 'words', {'plate': 'tag', 'edge': 'shadow', 'inside': '0,0,14,11', 'text_box': '2,3,11,7'}),
+    (r'(level|skill)_panel_', 'words', {'plate': 'tag', 'edge': 'shadow'}),
     (r'demonstration_label', 'words', {'plate': 'tag'}),
     (r'logo_lettering_qlnlogo', 'logo', {'shape': 'game'}),
     (r'logo_emblem_qlnyinyang', 'symbol', {'symbol': 'emblem'}),

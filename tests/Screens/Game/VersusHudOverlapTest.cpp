@@ -127,8 +127,9 @@ TEST_F(VersusHudOverlap, TheAutoGaugeFillingAndFlashingLeavesTheStanceLabelsWhol
       40);
 }
 
-// Side 2's label is crossed by the counter's seconds, which the arena writes at its own
-// place over the label's right half; the counter's picture keeps off both labels.
+// The counter's picture keeps off both labels; side 2's counter writes its seconds and
+// hundredths over its stance label's place all but the first columns, where the stance is
+// named, and a Beginner's 15 seconds take two digits.
 TEST_F(VersusHudOverlap, EachTimeCounterSlidingInLeavesTheStanceLabelsWhole) {
   struct Case {
     const char* name;
@@ -140,13 +141,13 @@ TEST_F(VersusHudOverlap, EachTimeCounterSlidingInLeavesTheStanceLabelsWhole) {
     for (int s = 0; s < 2; s++) {
       arena->board[s].skill = c.skill;
       arena->board[s].voidTimerMode = c.voidTimer;
-      arena->board[s].comboTimer = 150;
+      arena->board[s].comboTimer = 460;
     }
     expectLettersClear(
         [&] {
           for (int s = 0; s < 2; s++) arena->AdvanceTimeCombo(s);
         },
-        12, {0});
+        12);
   }
 }
 
