@@ -28,7 +28,10 @@ OpenedFile openRegularFile(const char* path, long long maxBytes) {
     // Reads of a regular file never block; plain blocking reads are what stdio expects.
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     opened.fp = fdopen(fd, "rb");
-    if (opened.fp != nullptr) return opened;
+    if (opened.fp != nullptr) {
+      opened.size = info.st_size;
+      return opened;
+    }
     opened.error = errno;
     opened.refusal = ReadRefusal::CannotOpen;
   }

@@ -12,6 +12,7 @@ struct OpenedFile {
   FILE* fp = nullptr;  // open for reading when `refusal` is None
   ReadRefusal refusal = ReadRefusal::None;
   int error = 0;  // the errno of Missing and CannotOpen
+  long long size = 0;  // the file's size as it was opened, when `refusal` is None
 };
 
 // For the files of no fixed size limit.

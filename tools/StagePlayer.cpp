@@ -27,24 +27,6 @@ struct Outcome {
 
 bool matchable(int k) { return k >= KIND_FIRE && k < KIND_INERT; }
 
-// The cells a burst spreads to from (row, col): the arena's own flood.
-template <typename F>
-void forEachNeighbour(const Model& m, int row, int col, F f) {
-  const bool firstRow = row == m.rowBegin, lastRow = row == m.rowEnd - 1;
-  const bool firstCol = col == m.colBegin, lastCol = col == m.colEnd - 1;
-  if (!firstRow) f(row - 1, col);
-  if (!lastRow) f(row + 1, col);
-  if (!firstCol) f(row, col - 1);
-  if (!lastCol) f(row, col + 1);
-  if (col % 2 == 0) {
-    if (!lastRow && !firstCol) f(row + 1, col - 1);
-    if (!lastRow && !lastCol) f(row + 1, col + 1);
-  } else {
-    if (!firstRow && !firstCol) f(row - 1, col - 1);
-    if (!firstRow && !lastCol) f(row - 1, col + 1);
-  }
-}
-
 int flood(const Model& m, bool seen[BOARD_ROWS][BOARD_COLS], int row, int col) {
   const int k = m.kind[row][col];
   int n = 0;
@@ -57,7 +39,7 @@ int flood(const Model& m, bool seen[BOARD_ROWS][BOARD_COLS], int row, int col) {
     top--;
     const int r = stack[top][0], c = stack[top][1];
     n++;
-    forEachNeighbour(m, r, c, [&](int nr, int nc) {
+    forEachNeighbourWithin(m.rowBegin, m.rowEnd, m.colBegin, m.colEnd, r, c, [&](int nr, int nc) {
       if (!seen[nr][nc] && m.kind[nr][nc] == k) {
         seen[nr][nc] = true;
         stack[top][0] = nr;

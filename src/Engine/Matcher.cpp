@@ -153,23 +153,10 @@ int chainReaction(PuzzleBoard* b, int kind, int col, int row) {
   }
   b->chainLine[col] = std::max(b->chainLine[col], row);
 
-  bool firstRow = row == b->rowBegin, lastRow = row == b->rowEnd - 1;
-  bool firstCol = col == b->colBegin, lastCol = col == b->colEnd - 1;
   int n = 1;
-  auto spread = [&](int r, int c) {
+  forEachNeighbourWithin(b->rowBegin, b->rowEnd, b->colBegin, b->colEnd, row, col, [&](int r, int c) {
     if (b->kind[r][c] == kind) n += chainReaction(b, kind, c, r);
-  };
-  if (!firstRow) spread(row - 1, col);
-  if (!lastRow) spread(row + 1, col);
-  if (!firstCol) spread(row, col - 1);
-  if (!lastCol) spread(row, col + 1);
-  if (col % 2 == 0) {
-    if (!lastRow && !firstCol) spread(row + 1, col - 1);
-    if (!lastRow && !lastCol) spread(row + 1, col + 1);
-  } else {
-    if (!firstRow && !firstCol) spread(row - 1, col - 1);
-    if (!firstRow && !lastCol) spread(row - 1, col + 1);
-  }
+  });
   return n;
 }
 

@@ -142,6 +142,25 @@ inline void diamondCells(int row, int col, Cell out[4]) {
 // The six cells around (row, col), clockwise from the upper left; they may lie outside
 // the grid.
 void sixNeighbours(int row, int col, Cell out[6]);
+// Calls f(row, col) for each of those cells inside the rows [rowBegin, rowEnd) and the
+// columns [colBegin, colEnd): the cells a burst spreads to, in the order it spreads.
+template <typename F>
+inline void forEachNeighbourWithin(int rowBegin, int rowEnd, int colBegin, int colEnd, int row, int col,
+                                   F f) {
+  const bool firstRow = row == rowBegin, lastRow = row == rowEnd - 1;
+  const bool firstCol = col == colBegin, lastCol = col == colEnd - 1;
+  if (!firstRow) f(row - 1, col);
+  if (!lastRow) f(row + 1, col);
+  if (!firstCol) f(row, col - 1);
+  if (!lastCol) f(row, col + 1);
+  if (col % 2 == 0) {
+    if (!lastRow && !firstCol) f(row + 1, col - 1);
+    if (!lastRow && !lastCol) f(row + 1, col + 1);
+  } else {
+    if (!firstRow && !firstCol) f(row - 1, col - 1);
+    if (!firstRow && !lastCol) f(row - 1, col + 1);
+  }
+}
 
 // The rows a cursor (and so a diamond) may stand on in a column.
 inline int cursorRowMin(const PuzzleBoard* b, int col) { return col % 2 == 0 ? b->rowBegin : b->rowBegin + 1; }

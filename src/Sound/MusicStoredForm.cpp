@@ -1,10 +1,7 @@
 #include "Sound/MusicStoredForm.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-#include <sys/stat.h>
 
 #include "FileReplace.h"
 #include "ReadableFile.h"
@@ -129,9 +126,7 @@ SongRead ReadSong(const char* path, SongBytes& song) {
   std::FILE* f = opened.fp;
   if (f == nullptr) return SongRead::Failed;
   // Room for the whole song at once, not twice its size after doublings.
-  struct stat st;
-  if (fstat(fileno(f), &st) == 0 && st.st_size > 0)
-    song.reserve(std::min(static_cast<std::size_t>(st.st_size), kSongFileLimit));
+  song.reserve(static_cast<std::size_t>(opened.size));
   unsigned char buffer[16384];
   std::size_t n;
   // A file that grows while it is read stops at the limit all the same.
