@@ -344,10 +344,7 @@ void StagePlayer::plan() {
 
 int StagePlayer::stepToward() {
   PuzzleBoard& b = *board;
-  if (b.cursorCol != target.col) {
-    const int dir = b.cursorCol < target.col ? 2 : 1;
-    return dir == 2 ? KEYTYPE_RIGHT : KEYTYPE_LEFT;
-  }
+  if (b.cursorCol != target.col) return b.cursorCol < target.col ? KEYTYPE_RIGHT : KEYTYPE_LEFT;
   if (b.cursorRow != target.row) return b.cursorRow < target.row ? KEYTYPE_DOWN : KEYTYPE_UP;
   // Turns are taken again from a cooldown of 4 on.
   if (b.flipCooldown > 4) return -1;
