@@ -219,8 +219,9 @@ class ArcadeWalk {
   // After the boss of world F won: the first ending to the logos.
   void firstEndingShown();
   void secondEnding();
-  // The logos after an ending, and from them to the main menu again.
-  void logosAfterTheEnding();
+  // The last picture of the ending of type `type` (named `name` in the steps) until it
+  // takes keys, left with S; the logos after it, and from them to the main menu again.
+  void logosAfterTheEnding(const std::string& name, int type);
   // The map on top, idle, taking keys.
   bool mapIdle();
   // The first step of a shortest walk from the heroine's cell to (x, y): 0 right, 1

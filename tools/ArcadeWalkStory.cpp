@@ -292,12 +292,7 @@ void ArcadeWalk::firstEndingShown() {
     return ending() != nullptr && ending()->show.phase == END_PAGES && ending()->ending.creditIndex == 14 &&
            ending()->ending.pageAlpha == 255;
   }, 3000);
-  waitFor("first ending: the last picture", [ending] {
-    return ending() != nullptr && ending()->show.phase == END_LAST && ending()->ending.lastAlpha == 255 &&
-           ending()->show.frameCount > END_LAST_KEY_AFTER;
-  }, 2000);
-  pressAfter("first ending: left", 1, SDLK_s);
-  logosAfterTheEnding();
+  logosAfterTheEnding("first ending", 5);
 }
 
 void ArcadeWalk::secondEnding() {
@@ -324,12 +319,7 @@ void ArcadeWalk::secondEnding() {
              ending()->ending.pageAlpha == 255;
     }, 5000);
   }
-  waitFor("second ending: the last picture", [ending] {
-    return ending() != nullptr && ending()->show.phase == END_LAST && ending()->ending.lastAlpha == 255 &&
-           ending()->show.frameCount > END_LAST_KEY_AFTER;
-  }, 2000);
-  pressAfter("second ending: left", 1, SDLK_s);
-  logosAfterTheEnding();
+  logosAfterTheEnding("second ending", 6);
   check("second ending: nothing saved", [this, saved] {
     PlayerInfo now;
     int result = 0;
@@ -338,7 +328,16 @@ void ArcadeWalk::secondEnding() {
   });
 }
 
-void ArcadeWalk::logosAfterTheEnding() {
+void ArcadeWalk::logosAfterTheEnding(const std::string& name, int type) {
+  auto ending = [this, type] {
+    auto* cut = top<StoryCutScene>();
+    return cut != nullptr && cut->show.type == type ? cut : nullptr;
+  };
+  waitFor(name + ": the last picture", [ending] {
+    return ending() != nullptr && ending()->show.phase == END_LAST && ending()->ending.lastAlpha == 255 &&
+           ending()->show.frameCount > END_LAST_KEY_AFTER;
+  }, 2000);
+  pressAfter(name + ": left", 1, SDLK_s);
   waitFor("logos after the ending", [] { return stackIs("Screens/Logo/LogoScreen"); }, 600);
   waitFor("intro", [] { return onTop("Screens/Logo/IntroScreen"); }, 2000);
   pressAfter("intro: skipped", 30, SDLK_RETURN);

@@ -223,29 +223,41 @@ void turn(Model& m, int row, int col, int key) {
   }
 }
 
-// The best score that `turns` more turns reach from m: every turn, and for the best
-// `width` of them the turns after.
-int bestFrom(const Model& m, const StageGoal& goal, int turns, int width, int& searched) {
-  struct Next {
-    Model after;
-    int score;
-  };
-  std::vector<Next> options;
+// A turn, where it leads and how that scores.
+struct Option {
+  PuzzleTurn turn;
+  Model after;
+  int score;
+};
+
+// Every turn from m that `skip` lets through, best first; ties keep the order they were
+// found in.
+template <typename Skip>
+std::vector<Option> optionsFrom(const Model& m, const StageGoal& goal, int& searched, Skip skip) {
+  std::vector<Option> options;
   for (int col = m.colBegin; col <= m.colEnd - 3; col++) {
     for (int row = m.rowBegin; row < m.rowEnd; row++) {
       if (!diamondInRange(m, row, col)) continue;
       for (int key : {KEYTYPE_TURN_LEFT, KEYTYPE_TURN_RIGHT}) {
-        Next n{m, 0};
-        turn(n.after, row, col, key);
-        const Outcome out = resolve(n.after);
-        n.score = value(out, n.after, goal);
+        if (skip(PuzzleTurn{col, row, key})) continue;
+        Option o{{col, row, key}, m, 0};
+        turn(o.after, row, col, key);
+        const Outcome out = resolve(o.after);
+        o.score = value(out, o.after, goal);
         searched++;
-        options.push_back(n);
+        options.push_back(o);
       }
     }
   }
+  std::stable_sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.score > b.score; });
+  return options;
+}
+
+// The best score that `turns` more turns reach from m: every turn, and for the best
+// `width` of them the turns after.
+int bestFrom(const Model& m, const StageGoal& goal, int turns, int width, int& searched) {
+  const std::vector<Option> options = optionsFrom(m, goal, searched, [](const PuzzleTurn&) { return false; });
   if (options.empty()) return -SUCCESS;
-  std::stable_sort(options.begin(), options.end(), [](const Next& a, const Next& b) { return a.score > b.score; });
   int best = options[0].score;
   if (turns > 1 && best < SUCCESS) {
     for (int i = 0; i < std::min<int>(width, (int)options.size()); i++)
@@ -280,8 +292,8 @@ StageGoal stageGoal(int id) {
 StagePlayer::StagePlayer(PuzzleBoard* board, StageGoal goal, int lookAhead, int beam)
     : board(board), goal(goal), lookAhead(lookAhead), beam(beam) {}
 
-bool StagePlayer::refused(const Turn& t) const {
-  for (const Turn& r : refusedTurns)
+bool StagePlayer::refused(const PuzzleTurn& t) const {
+  for (const PuzzleTurn& r : refusedTurns)
     if (r.col == t.col && r.row == t.row && r.key == t.key) return true;
   return false;
 }
@@ -292,31 +304,10 @@ void StagePlayer::plan() {
   } else {
     refusedTurns.clear();
   }
-  const Model start = modelOf(board);
-  struct Option {
-    Turn turn;
-    Model after;
-    int score;
-  };
-  std::vector<Option> first;
   searched = 0;
-  for (int col = start.colBegin; col <= start.colEnd - 3; col++) {
-    for (int row = start.rowBegin; row < start.rowEnd; row++) {
-      if (!diamondInRange(start, row, col)) continue;
-      for (int key : {KEYTYPE_TURN_LEFT, KEYTYPE_TURN_RIGHT}) {
-        if (refused({col, row, key})) continue;
-        Option o{{col, row, key}, start, 0};
-        turn(o.after, row, col, key);
-        const Outcome out = resolve(o.after);
-        o.score = value(out, o.after, goal);
-        searched++;
-        first.push_back(o);
-      }
-    }
-  }
+  const std::vector<Option> first =
+      optionsFrom(modelOf(board), goal, searched, [this](const PuzzleTurn& t) { return refused(t); });
   if (first.empty()) return;
-  // The first turns, best first; ties keep the order they were found in.
-  std::stable_sort(first.begin(), first.end(), [](const Option& a, const Option& b) { return a.score > b.score; });
   int best = first[0].score;
   target = first[0].turn;
   if (best < SUCCESS && lookAhead > 1) {
@@ -335,10 +326,7 @@ void StagePlayer::plan() {
 
 int StagePlayer::stepToward() {
   PuzzleBoard& b = *board;
-  if (b.cursorCol != target.col) {
-    const int dir = b.cursorCol < target.col ? 2 : 1;
-    return dir == 2 ? KEYTYPE_RIGHT : KEYTYPE_LEFT;
-  }
+  if (b.cursorCol != target.col) return b.cursorCol < target.col ? KEYTYPE_RIGHT : KEYTYPE_LEFT;
   if (b.cursorRow != target.row) return b.cursorRow < target.row ? KEYTYPE_DOWN : KEYTYPE_UP;
   // Turns are taken again from a cooldown of 4 on.
   if (b.flipCooldown > 4) return -1;

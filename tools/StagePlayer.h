@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/PuzzleBoard.h"
+#include "Engine/PuzzlePlay.h"
 
 // What a stage asks for, as the player plans toward it.
 enum StageGoalKind {
@@ -41,22 +42,19 @@ class StagePlayer {
   int searched = 0;
 
  private:
-  struct Turn {
-    int col, row, key;
-  };
   void plan();
   int stepToward();
 
   // The board's kinds when the last turn was pressed: the same kinds at the next plan
   // mean the board refused it, and it is not tried again until the board changes.
-  bool refused(const Turn& t) const;
+  bool refused(const PuzzleTurn& t) const;
   BlockKind turnedFrom[BOARD_ROWS][BOARD_COLS] = {};
-  std::vector<Turn> refusedTurns;
+  std::vector<PuzzleTurn> refusedTurns;
 
   PuzzleBoard* board;
   StageGoal goal;
   int lookAhead, beam;
   bool planned = false;
-  Turn target{};
+  PuzzleTurn target{};
   int waitFrames = 0;
 };

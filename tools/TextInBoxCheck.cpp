@@ -27,7 +27,8 @@ Box landed(const DrawnPiece& p) {
   return meet(whole, clip);
 }
 
-// The source pixel under target point (x, y) of a piece, and whether it shows.
+// The source pixel under target point (x, y) of a piece, and whether it shows. These and
+// the looks below read the source while it is held locked (see HeldLocks).
 unsigned sourcePixel(const DrawnPiece& p, int x, int y) {
   return GetPixel(p.source, p.from.x + (x - p.x), p.from.y + (y - p.y));
 }
@@ -51,8 +52,6 @@ bool sceneLayer(const DrawnPiece& p) {
 Box inkOf(const DrawnPiece& g) {
   const Box area = landed(g);
   Box ink{area.right, area.bottom, area.left, area.top};
-  SurfaceLock lock(g.source);
-  if (!lock.ok()) return Box{0, 0, 0, 0};
   for (int y = area.top; y < area.bottom; y++)
     for (int x = area.left; x < area.right; x++)
       if (shows(g, x, y)) ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
@@ -63,8 +62,6 @@ Box inkOf(const DrawnPiece& g) {
 // differ from the box's ground, at most a quarter of the box's size.
 Box innerArea(const DrawnPiece& p, int x, int y, unsigned fill) {
   const Box b = landed(p);
-  SurfaceLock lock(p.source);
-  if (!lock.ok()) return b;
   auto run = [&](int fromX, int fromY, int dx, int dy, int cap) {
     int n = 0;
     while (n < cap && sourcePixel(p, fromX + dx * n, fromY + dy * n) != fill) n++;
@@ -83,8 +80,6 @@ struct Ground {
   unsigned colour;
 };
 Ground groundOf(const DrawnPiece& p) {
-  SurfaceLock lock(p.source);
-  if (!lock.ok()) return {false, 0};
   std::map<unsigned, int> counts;
   int shown = 0;
   for (int y = 0; y < p.from.h; y += 2)
@@ -103,8 +98,11 @@ Ground groundOf(const DrawnPiece& p) {
 // that each later look at it costs a count and no repacking.
 class HeldLocks {
  public:
-  void hold(SDL_Surface* s) {
-    if (held_.count(s) == 0) held_.emplace(s, std::make_unique<SurfaceLock>(s));
+  // Whether the surface's pixels can be read (see SurfaceLock::ok).
+  bool hold(SDL_Surface* s) {
+    auto at = held_.find(s);
+    if (at == held_.end()) at = held_.emplace(s, std::make_unique<SurfaceLock>(s)).first;
+    return at->second->ok();
   }
 
  private:
@@ -210,8 +208,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       const Box& r = cached->second;
       ink = {r.left + g.x, r.top + g.y, r.right + g.x, r.bottom + g.y};
     } else {
-      held.hold(g.source);
-      ink = inkOf(g);
+      ink = held.hold(g.source) ? inkOf(g) : Box{0, 0, 0, 0};
       if (!clipped) inkCache[key] = {ink.left - g.x, ink.top - g.y, ink.right - g.x, ink.bottom - g.y};
     }
     if (ink.empty()) continue;
@@ -225,9 +222,8 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       if (p.glyph || p.overlay || p.target != g.target) continue;
       const Box area = landed(p);
       if (!area.holds(midX, midY)) continue;
-      held.hold(p.source);
-      SurfaceLock lock(p.source);
-      if (!p.declared && (!lock.ok() || !shows(p, midX, midY))) continue;
+      // A ground told of is no picture: nothing of it is read.
+      if (!p.declared && (!held.hold(p.source) || !shows(p, midX, midY))) continue;
       // A fade is looked through; a background hides what lies under it, and a letter
       // written on one is in no box.
       if (!p.declared && fullSize(p)) {
@@ -262,9 +258,8 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       if (p.glyph || p.declared || p.overlay || p.target != g.target) continue;
       const Box over = meet(landed(p), ink);
       if (over.empty()) continue;
-      held.hold(p.source);
-      held.hold(g.source);
-      SurfaceLock lockP(p.source), lockG(g.source);
+      // The letter's sheet is held since its ink was found.
+      if (!held.hold(p.source)) continue;
       int covered = 0;
       for (int y = over.top; y < over.bottom; y++)
         for (int x = over.left; x < over.right; x++) covered += shows(g, x, y) && shows(p, x, y);
