@@ -74,7 +74,7 @@ TEST_F(StageFamilies, TheLaterWorldsGoalsOfBlocksEventsAndChains) {
       {812, "fifteen, then special", 100, timeChain(10, 15), {26, RANK_A, 100, 70, 1}},
       {812, "twenty", 100, timeChain(10, 20), {31, RANK_TOP, 100, 70, 1}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 // A time combo of `count` blocks whose timer runs from frame `from` and ends at frame
@@ -114,7 +114,7 @@ TEST_F(StageFamilies, TheLaterWorldsTimeCombos) {
       {802, "the chain before the time combo runs", 100,
        both(timeComboRun(0, 0, 0, {2, 3, 4, 5}), timeComboRun(10, 60, 20)), NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TheTimeChainLatchOf802FollowsUpToFourAndLetsGoWhenNoTimeComboRuns) {
@@ -176,7 +176,7 @@ TEST_F(StageFamilies, TheLaterWorldsScoresSurvivalAndCounts) {
        },
        {100, RANK_TOP, 70, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TheLaterWorldsGoalsOfSeveralParts) {
@@ -232,7 +232,7 @@ TEST_F(StageFamilies, TheLaterWorldsGoalsOfSeveralParts) {
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ElementCombosNeedTheWholeRiseWithinOneFrame) {
@@ -277,7 +277,7 @@ TEST_F(StageFamilies, ElementCombosNeedTheWholeRiseWithinOneFrame) {
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TheLaterWorldsProgressLinesInBothLanguages) {

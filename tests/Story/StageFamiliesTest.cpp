@@ -131,7 +131,7 @@ TEST_F(StageFamilies, ClearedBlockGoalsCountTheStagesOwnCountersFromInit) {
        },
        {600, RANK_B, 20, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, OneEventGoalsReadTheFrameTheyHappenIn) {
@@ -237,7 +237,7 @@ TEST_F(StageFamilies, OneEventGoalsReadTheFrameTheyHappenIn) {
        },
        {90, RANK_B, 80, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ChainGoalsAreJudgedOnceTheBoardSettles) {
@@ -258,7 +258,7 @@ TEST_F(StageFamilies, ChainGoalsAreJudgedOnceTheBoardSettles) {
       {203, "two links, cleared when settled", 100, chain(10, 2), {13, RANK_B, 15, 0, 0}},
       {203, "five links, then special", 400, chain(300, 5), {306, RANK_A, 15, 15, 1}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TimeCombosAreJudgedInTheirLastFrame) {
@@ -286,7 +286,7 @@ TEST_F(StageFamilies, TimeCombosAreJudgedInTheirLastFrame) {
       {412, "79 blocks", 100, timeCombo(79), NO_CLEAR},
       {412, "80 blocks", 100, timeCombo(80), {60, RANK_TOP, 80, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 // Stage 508: a time combo of `count` blocks runs from frame 1 and ends at frame 60; the
@@ -325,7 +325,7 @@ TEST_F(StageFamilies, TheSuperCancelLatchFollowsUpToThreeAndStartsOverWhenATimeC
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ScoreGoalsFollowTheShownScore) {
@@ -352,7 +352,7 @@ TEST_F(StageFamilies, ScoreGoalsFollowTheShownScore) {
        },
        {80, RANK_B, 15, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, SurvivalClearsAtExactlyItsFrameRankedByScore) {
@@ -362,7 +362,7 @@ TEST_F(StageFamilies, SurvivalClearsAtExactlyItsFrameRankedByScore) {
       {113, "five minutes, 4000 shown", 9001, [](int, Play& p) { p.score(4000); }, {9000, RANK_B, 80, 0, 0}},
       {206, "three minutes, 999 shown", 5400, [](int, Play& p) { p.score(999); }, {5400, RANK_C, 25, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ThePressIsLoweredOnlyOnceItRests) {
@@ -382,7 +382,7 @@ TEST_F(StageFamilies, ThePressIsLoweredOnlyOnceItRests) {
        },
        {70, RANK_TOP, 25, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, AccumulatedAndSeveralPartGoals) {
@@ -464,7 +464,7 @@ TEST_F(StageFamilies, AccumulatedAndSeveralPartGoals) {
        },
        {260, RANK_B, 80, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ThePuzzleClearsOnATwoLinkChainThatLeavesNoElement) {
@@ -484,7 +484,7 @@ TEST_F(StageFamilies, ThePuzzleClearsOnATwoLinkChainThatLeavesNoElement) {
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ThePuzzleFailsOnceSettledWithoutItsChain) {
