@@ -15,14 +15,9 @@
 
 namespace {
 
-using qln_test::chain;
-using qln_test::Golden;
-using qln_test::NO_CLEAR;
-using qln_test::Play;
-using qln_test::Row;
-using qln_test::Script;
-using qln_test::StageFamilies;
-using qln_test::timeChain;
+// The fixture, its rows and its scripts.
+using namespace qln_test;
+
 TEST_F(StageFamilies, TheLaterWorldsGoalsOfBlocksEventsAndChains) {
   const Row rows[] = {
       {604, "every kind of a master board, void the seventh and last", 400,

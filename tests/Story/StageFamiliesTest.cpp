@@ -16,14 +16,8 @@
 
 namespace {
 
-using qln_test::chain;
-using qln_test::Golden;
-using qln_test::NO_CLEAR;
-using qln_test::Play;
-using qln_test::Row;
-using qln_test::Script;
-using qln_test::StageFamilies;
-using qln_test::timeChain;
+// The fixture, its rows and its scripts.
+using namespace qln_test;
 
 TEST_F(StageFamilies, ClearedBlockGoalsCountTheStagesOwnCountersFromInit) {
   playerInfo->TotalClearedBlocks1[0] = 500;  // water cleared before the stage
