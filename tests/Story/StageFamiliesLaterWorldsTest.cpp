@@ -230,6 +230,17 @@ TEST_F(StageFamilies, TheLaterWorldsGoalsOfSeveralParts) {
   playRows(rows);
 }
 
+// The largest combo stays at `hiCombo` while blocks of `kind` burst: at each (frame, n)
+// listed, n of them.
+Script largestComboAnd(int hiCombo, int kind, std::vector<std::pair<int, int>> bursts) {
+  return [=](int f, Play& p) {
+    p.b.hiCombo = hiCombo;
+    for (const auto& b : bursts) {
+      if (f == b.first) p.burst(kind, b.second);
+    }
+  };
+}
+
 TEST_F(StageFamilies, ElementCombosNeedTheWholeRiseWithinOneFrame) {
   const Row rows[] = {
       {605, "a 25-block water combo, later 25 earth at once", 400,
@@ -239,38 +250,12 @@ TEST_F(StageFamilies, ElementCombosNeedTheWholeRiseWithinOneFrame) {
          if (f == 300) p.burst(KIND_EARTH, 25);
        },
        {300, RANK_TOP, 60, 0, 0}},
-      {605, "25 earth over two frames", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 30;
-         if (f == 300) p.burst(KIND_EARTH, 13);
-         if (f == 301) p.burst(KIND_EARTH, 12);
-       },
-       NO_CLEAR},
-      {605, "25 earth at once, the largest combo 24", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 24;
-         if (f == 300) p.burst(KIND_EARTH, 25);
-       },
-       NO_CLEAR},
-      {705, "25 wind at once with a 30-block combo", 6000,
-       [](int f, Play& p) {
-         p.b.hiCombo = 30;
-         if (f == 6000) p.burst(KIND_WIND, 25);
-       },
+      {605, "25 earth over two frames", 400, largestComboAnd(30, KIND_EARTH, {{300, 13}, {301, 12}}), NO_CLEAR},
+      {605, "25 earth at once, the largest combo 24", 400, largestComboAnd(24, KIND_EARTH, {{300, 25}}), NO_CLEAR},
+      {705, "25 wind at once with a 30-block combo", 6000, largestComboAnd(30, KIND_WIND, {{6000, 25}}),
        {6000, RANK_A, 70, 0, 0}},
-      {705, "25 wind over two frames", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 30;
-         if (f == 300) p.burst(KIND_WIND, 20);
-         if (f == 301) p.burst(KIND_WIND, 5);
-       },
-       NO_CLEAR},
-      {705, "the largest combo 29", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 29;
-         if (f == 300) p.burst(KIND_WIND, 25);
-       },
-       NO_CLEAR},
+      {705, "25 wind over two frames", 400, largestComboAnd(30, KIND_WIND, {{300, 20}, {301, 5}}), NO_CLEAR},
+      {705, "the largest combo 29", 400, largestComboAnd(29, KIND_WIND, {{300, 25}}), NO_CLEAR},
   };
   playRows(rows);
 }
