@@ -79,26 +79,36 @@ def sheet_cells(row, root, table):
     return cells
 
 
+SIDES = ((1, 0), (-1, 0), (0, 1), (0, -1))
+SIDES_AND_CORNERS = SIDES + ((1, 1), (1, -1), (-1, 1), (-1, -1))
+
+
+def touching(pixels, steps):
+    """The pixels in groups, each of those one of the steps apart from another of its group."""
+    left, groups = set(pixels), []
+    while left:
+        todo, group = [left.pop()], set()
+        while todo:
+            x, y = todo.pop()
+            group.add((x, y))
+            for dx, dy in steps:
+                n = (x + dx, y + dy)
+                if n in left:
+                    left.remove(n)
+                    todo.append(n)
+        groups.append(group)
+    return groups
+
+
 def dots(cell):
     """The dots of a mark's cell, each its body's pixels (the sheet's first colour, as the
     cell is read from the top) with the edge pixels lying right of or below them."""
     px = cell.load()
     w, h = cell.size
     body = {(x, y) for y in range(h) for x in range(w) if px[x, y] == 1}
-    pieces = []
-    while body:
-        todo, piece = [body.pop()], set()
-        while todo:
-            x, y = todo.pop()
-            piece.add((x, y))
-            for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                if n in body:
-                    body.remove(n)
-                    todo.append(n)
-        edge = {(x + dx, y + dy) for x, y in piece for dx, dy in ((1, 0), (0, 1), (1, 1))
-                if x + dx < w and y + dy < h and px[x + dx, y + dy] > 1}
-        pieces.append(piece | edge)
-    return pieces
+    return [piece | {(x + dx, y + dy) for x, y in piece for dx, dy in ((1, 0), (0, 1), (1, 1))
+                     if x + dx < w and y + dy < h and px[x + dx, y + dy] > 1}
+            for piece in touching(body, SIDES)]
 
 
 def tall_dots(cells, name):
@@ -175,18 +185,8 @@ def drawn(text, face, style):
 def pieces(img):
     """How many groups of touching (edge or corner) ink and edge pixels img holds."""
     px = img.load()
-    left = {(x, y) for y in range(img.size[1]) for x in range(img.size[0]) if px[x, y]}
-    n = 0
-    while left:
-        n += 1
-        todo = [left.pop()]
-        while todo:
-            x, y = todo.pop()
-            for p in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                if p in left:
-                    left.remove(p)
-                    todo.append(p)
-    return n
+    return len(touching({(x, y) for y in range(img.size[1]) for x in range(img.size[0]) if px[x, y]},
+                        SIDES_AND_CORNERS))
 
 
 def enclosed_clear(img):

@@ -83,8 +83,9 @@ class Texts:
     def unit(self, language):
         self.units.append((language, []))
 
-    def add(self, where, text):
-        self.units[-1][1].append((where, ESCAPES.sub('', text.replace('\\n', ' '))))
+    def add(self, where, text, unit=None):
+        """A text, in the last unit begun or in `unit`."""
+        (self.units[-1] if unit is None else unit)[1].append((where, ESCAPES.sub('', text.replace('\\n', ' '))))
 
 
 def read_stages(path, texts):
@@ -97,8 +98,7 @@ def read_stages(path, texts):
                 texts.unit('ja')
                 japanese = texts.units[-1]
             elif word.split('_')[0] in ('objective', 'special', 'help', 'specialhelp') and texts.units:
-                (japanese if word.endswith('_ja') else english)[1].append(
-                    ((path, number), ESCAPES.sub('', rest.replace('\\n', ' '))))
+                texts.add((path, number), rest, japanese if word.endswith('_ja') else english)
 
 
 def read_scene(path, texts):

@@ -264,19 +264,16 @@ def portrait(img, box, ch, mood='calm', facing=1, keyed=True, ground=None, zoom=
     if ch.mark == 'handheld':
         # the handheld is all of Handy: drawn larger, with no body under it
         head(d, cx, h * 0.5, r * 1.15, ch, mood, 1)
-        if facing < 0:
-            part = part.transpose(Image.FLIP_LEFT_RIGHT)
-        paste_keyed(img, part, (x0, y0))
-        return
-    body = safe(ch.clothes)
-    d.rounded_rectangle([cx - r * 1.75, cy + r * 0.95, cx + r * 1.75, h + r], radius=int(r * 0.8), fill=body,
-                        outline=safe(shade(ch.clothes, 0.5)))
-    d.polygon([(cx - r * 0.5, cy + r * 0.95), (cx, cy + r * 1.6), (cx + r * 0.5, cy + r * 0.95)],
-              fill=safe(lighten(ch.clothes, 0.45)))
-    d.rectangle([cx - r * 0.32, cy + r * 0.7, cx + r * 0.32, cy + r * 1.05], fill=safe(ch.skin))
-    if ch.extra == 'scarf':
-        d.rectangle([cx - r * 0.9, cy + r * 0.9, cx + r * 0.9, cy + r * 1.2], fill=safe((220, 60, 50)))
-    head(d, cx, cy, r, ch, mood, 1)
+    else:
+        body = safe(ch.clothes)
+        d.rounded_rectangle([cx - r * 1.75, cy + r * 0.95, cx + r * 1.75, h + r], radius=int(r * 0.8), fill=body,
+                            outline=safe(shade(ch.clothes, 0.5)))
+        d.polygon([(cx - r * 0.5, cy + r * 0.95), (cx, cy + r * 1.6), (cx + r * 0.5, cy + r * 0.95)],
+                  fill=safe(lighten(ch.clothes, 0.45)))
+        d.rectangle([cx - r * 0.32, cy + r * 0.7, cx + r * 0.32, cy + r * 1.05], fill=safe(ch.skin))
+        if ch.extra == 'scarf':
+            d.rectangle([cx - r * 0.9, cy + r * 0.9, cx + r * 0.9, cy + r * 1.2], fill=safe((220, 60, 50)))
+        head(d, cx, cy, r, ch, mood, 1)
     if facing < 0:
         part = part.transpose(Image.FLIP_LEFT_RIGHT)
     paste_keyed(img, part, (x0, y0))

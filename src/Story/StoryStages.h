@@ -68,7 +68,7 @@ extern int STAGE_iCurrent;
 // The world (1 to 8) whose three board pictures are loaded; -1 none.
 extern int currentWorld;
 
-// The running stage, zeroed together by StoryManagerInit: its id, whether its special
+// The running stage, zeroed together by STORY_StartMap: its id, whether its special
 // objective was met, the frame of the clear, the points of the clear and of the special
 // objective, the rank earned (sm_rank, with the rank rules), whether it is cleared.
 extern int sm_stage_clear;

@@ -61,6 +61,15 @@ struct Play {
 
 using Script = std::function<void(int frame, Play& play)>;
 
+// A stage played `frames` frames by `script`, and the clear it must give.
+struct Row {
+  int id;
+  const char* what;
+  int frames;
+  Script script;
+  Outcome expected;
+};
+
 // A progress line: the state planted after the stage's Init, and the line it must give.
 struct Golden {
   int id;
@@ -102,30 +111,20 @@ class StageFamilies : public testing::Test {
     return NO_CLEAR;
   }
 
+  // Each row played, and its outcome checked.
+  template <size_t N>
+  void playRows(const Row (&rows)[N]) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.id << ": " << r.what);
+      EXPECT_EQ(play(r.id, r.frames, r.script), r.expected);
+    }
+  }
+
   // Each line's stage in both languages: its SetObjective from the planted state.
   void expectGoldens(const Golden* lines, size_t n);
 
   PuzzleBoard board;
 };
-
-struct Row {
-  int id;
-  const char* what;
-  int frames;
-  Script script;
-  Outcome expected;
-};
-
-inline void playRows(StageFamilies* t, const Row* rows, size_t n, std::function<Outcome(const Row&)> run) {
-  for (size_t i = 0; i < n; i++) {
-    SCOPED_TRACE(testing::Message() << rows[i].id << ": " << rows[i].what);
-    EXPECT_EQ(run(rows[i]), rows[i].expected);
-  }
-  (void)t;
-}
-
-#define PLAY_ROWS(rows) \
-  playRows(this, rows, sizeof rows / sizeof rows[0], [this](const Row& r) { return play(r.id, r.frames, r.script); })
 
 // A chain that runs from frame `from` with `links` links, settling the board after it.
 inline Script chain(int from, int links) {

@@ -15,14 +15,9 @@
 
 namespace {
 
-using qln_test::chain;
-using qln_test::Golden;
-using qln_test::NO_CLEAR;
-using qln_test::Play;
-using qln_test::Row;
-using qln_test::Script;
-using qln_test::StageFamilies;
-using qln_test::timeChain;
+// The fixture, its rows and its scripts.
+using namespace qln_test;
+
 TEST_F(StageFamilies, TheLaterWorldsGoalsOfBlocksEventsAndChains) {
   const Row rows[] = {
       {604, "every kind of a master board, void the seventh and last", 400,
@@ -74,7 +69,7 @@ TEST_F(StageFamilies, TheLaterWorldsGoalsOfBlocksEventsAndChains) {
       {812, "fifteen, then special", 100, timeChain(10, 15), {26, RANK_A, 100, 70, 1}},
       {812, "twenty", 100, timeChain(10, 20), {31, RANK_TOP, 100, 70, 1}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 // A time combo of `count` blocks whose timer runs from frame `from` and ends at frame
@@ -114,7 +109,7 @@ TEST_F(StageFamilies, TheLaterWorldsTimeCombos) {
       {802, "the chain before the time combo runs", 100,
        both(timeComboRun(0, 0, 0, {2, 3, 4, 5}), timeComboRun(10, 60, 20)), NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TheTimeChainLatchOf802FollowsUpToFourAndLetsGoWhenNoTimeComboRuns) {
@@ -176,7 +171,7 @@ TEST_F(StageFamilies, TheLaterWorldsScoresSurvivalAndCounts) {
        },
        {100, RANK_TOP, 70, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TheLaterWorldsGoalsOfSeveralParts) {
@@ -232,7 +227,18 @@ TEST_F(StageFamilies, TheLaterWorldsGoalsOfSeveralParts) {
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
+}
+
+// The largest combo stays at `hiCombo` while blocks of `kind` burst: at each (frame, n)
+// listed, n of them.
+Script largestComboAnd(int hiCombo, int kind, std::vector<std::pair<int, int>> bursts) {
+  return [=](int f, Play& p) {
+    p.b.hiCombo = hiCombo;
+    for (const auto& b : bursts) {
+      if (f == b.first) p.burst(kind, b.second);
+    }
+  };
 }
 
 TEST_F(StageFamilies, ElementCombosNeedTheWholeRiseWithinOneFrame) {
@@ -244,40 +250,14 @@ TEST_F(StageFamilies, ElementCombosNeedTheWholeRiseWithinOneFrame) {
          if (f == 300) p.burst(KIND_EARTH, 25);
        },
        {300, RANK_TOP, 60, 0, 0}},
-      {605, "25 earth over two frames", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 30;
-         if (f == 300) p.burst(KIND_EARTH, 13);
-         if (f == 301) p.burst(KIND_EARTH, 12);
-       },
-       NO_CLEAR},
-      {605, "25 earth at once, the largest combo 24", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 24;
-         if (f == 300) p.burst(KIND_EARTH, 25);
-       },
-       NO_CLEAR},
-      {705, "25 wind at once with a 30-block combo", 6000,
-       [](int f, Play& p) {
-         p.b.hiCombo = 30;
-         if (f == 6000) p.burst(KIND_WIND, 25);
-       },
+      {605, "25 earth over two frames", 400, largestComboAnd(30, KIND_EARTH, {{300, 13}, {301, 12}}), NO_CLEAR},
+      {605, "25 earth at once, the largest combo 24", 400, largestComboAnd(24, KIND_EARTH, {{300, 25}}), NO_CLEAR},
+      {705, "25 wind at once with a 30-block combo", 6000, largestComboAnd(30, KIND_WIND, {{6000, 25}}),
        {6000, RANK_A, 70, 0, 0}},
-      {705, "25 wind over two frames", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 30;
-         if (f == 300) p.burst(KIND_WIND, 20);
-         if (f == 301) p.burst(KIND_WIND, 5);
-       },
-       NO_CLEAR},
-      {705, "the largest combo 29", 400,
-       [](int f, Play& p) {
-         p.b.hiCombo = 29;
-         if (f == 300) p.burst(KIND_WIND, 25);
-       },
-       NO_CLEAR},
+      {705, "25 wind over two frames", 400, largestComboAnd(30, KIND_WIND, {{300, 20}, {301, 5}}), NO_CLEAR},
+      {705, "the largest combo 29", 400, largestComboAnd(29, KIND_WIND, {{300, 25}}), NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TheLaterWorldsProgressLinesInBothLanguages) {

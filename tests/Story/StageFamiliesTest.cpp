@@ -16,14 +16,8 @@
 
 namespace {
 
-using qln_test::chain;
-using qln_test::Golden;
-using qln_test::NO_CLEAR;
-using qln_test::Play;
-using qln_test::Row;
-using qln_test::Script;
-using qln_test::StageFamilies;
-using qln_test::timeChain;
+// The fixture, its rows and its scripts.
+using namespace qln_test;
 
 TEST_F(StageFamilies, ClearedBlockGoalsCountTheStagesOwnCountersFromInit) {
   playerInfo->TotalClearedBlocks1[0] = 500;  // water cleared before the stage
@@ -131,7 +125,7 @@ TEST_F(StageFamilies, ClearedBlockGoalsCountTheStagesOwnCountersFromInit) {
        },
        {600, RANK_B, 20, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, OneEventGoalsReadTheFrameTheyHappenIn) {
@@ -237,7 +231,7 @@ TEST_F(StageFamilies, OneEventGoalsReadTheFrameTheyHappenIn) {
        },
        {90, RANK_B, 80, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ChainGoalsAreJudgedOnceTheBoardSettles) {
@@ -258,7 +252,7 @@ TEST_F(StageFamilies, ChainGoalsAreJudgedOnceTheBoardSettles) {
       {203, "two links, cleared when settled", 100, chain(10, 2), {13, RANK_B, 15, 0, 0}},
       {203, "five links, then special", 400, chain(300, 5), {306, RANK_A, 15, 15, 1}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, TimeCombosAreJudgedInTheirLastFrame) {
@@ -286,7 +280,7 @@ TEST_F(StageFamilies, TimeCombosAreJudgedInTheirLastFrame) {
       {412, "79 blocks", 100, timeCombo(79), NO_CLEAR},
       {412, "80 blocks", 100, timeCombo(80), {60, RANK_TOP, 80, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 // Stage 508: a time combo of `count` blocks runs from frame 1 and ends at frame 60; the
@@ -325,7 +319,7 @@ TEST_F(StageFamilies, TheSuperCancelLatchFollowsUpToThreeAndStartsOverWhenATimeC
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ScoreGoalsFollowTheShownScore) {
@@ -352,7 +346,7 @@ TEST_F(StageFamilies, ScoreGoalsFollowTheShownScore) {
        },
        {80, RANK_B, 15, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, SurvivalClearsAtExactlyItsFrameRankedByScore) {
@@ -362,7 +356,7 @@ TEST_F(StageFamilies, SurvivalClearsAtExactlyItsFrameRankedByScore) {
       {113, "five minutes, 4000 shown", 9001, [](int, Play& p) { p.score(4000); }, {9000, RANK_B, 80, 0, 0}},
       {206, "three minutes, 999 shown", 5400, [](int, Play& p) { p.score(999); }, {5400, RANK_C, 25, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ThePressIsLoweredOnlyOnceItRests) {
@@ -382,7 +376,7 @@ TEST_F(StageFamilies, ThePressIsLoweredOnlyOnceItRests) {
        },
        {70, RANK_TOP, 25, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, AccumulatedAndSeveralPartGoals) {
@@ -464,7 +458,7 @@ TEST_F(StageFamilies, AccumulatedAndSeveralPartGoals) {
        },
        {260, RANK_B, 80, 0, 0}},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ThePuzzleClearsOnATwoLinkChainThatLeavesNoElement) {
@@ -484,7 +478,7 @@ TEST_F(StageFamilies, ThePuzzleClearsOnATwoLinkChainThatLeavesNoElement) {
        },
        NO_CLEAR},
   };
-  PLAY_ROWS(rows);
+  playRows(rows);
 }
 
 TEST_F(StageFamilies, ThePuzzleFailsOnceSettledWithoutItsChain) {
