@@ -80,9 +80,7 @@ void MinigameMenuScreen::drawFrame(SDL_Surface* target, int menuAlpha, int shado
 // blits give the bytes they would give on the target, and then copied whole.
 void MinigameMenuScreen::drawRestingFrame(SDL_Surface* target) {
   SDL_Surface* composed = restingFrame.get();
-  const SDL_PixelFormat* f = target->format;
-  if (composed == nullptr || composed->format->BitsPerPixel != f->BitsPerPixel || composed->format->Rmask != f->Rmask ||
-      composed->format->Gmask != f->Gmask || composed->format->Bmask != f->Bmask) {
+  if (composed == nullptr || !samePixelLayout(composed->format, target->format)) {
     SDL_Surface* back = menuBack2.get();
     restingFrame.reset(back != nullptr ? CreateBufferLike(target, back->w, back->h) : nullptr);
     composed = restingFrame.get();
