@@ -45,9 +45,10 @@ void MinigameMenuScreen::draw(SDL_Surface* target) {
     drawAt(target, MinigameStartToQuit.get(), SCREEN_X, SCREEN_Y, quitAlpha);
     return;
   }
-  DrawImage(target, menuBack2.get(), 0, 0);
+  // The views over the frame at rest draw the background with it (drawRestingFrame).
   switch (menuState) {
     case MENU_FRAME_FADING_IN:
+      DrawImage(target, menuBack2.get(), 0, 0);
       drawFrame(target, 25 * stateFrame, 9 * stateFrame);
       break;
     case MENU_GRID_FADING_IN:
@@ -61,6 +62,7 @@ void MinigameMenuScreen::draw(SDL_Surface* target) {
       break;
     case MENU_PAGES:
     case MENU_PAGE_TURN:
+      DrawImage(target, menuBack2.get(), 0, 0);
       drawHowToPlay(target);
       break;
     default:
@@ -85,6 +87,7 @@ void MinigameMenuScreen::drawRestingFrame(SDL_Surface* target) {
     restingFrame.reset(back != nullptr ? CreateBufferLike(target, back->w, back->h) : nullptr);
     composed = restingFrame.get();
     if (composed == nullptr) {
+      DrawImage(target, back, 0, 0);
       drawFrame(target, 255, 96);
       return;
     }
