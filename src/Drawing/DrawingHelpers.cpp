@@ -30,8 +30,7 @@ bool plainCopy(const SDL_Surface* dst, const SDL_Surface* src) {
   if ((src->flags & flags) != 0 || (dst->flags & (SDL_RLEACCEL | SDL_HWSURFACE | SDL_ASYNCBLIT)) != 0) return false;
   if ((src->flags & SDL_SRCALPHA) && (s->alpha != SDL_ALPHA_OPAQUE || s->Amask != 0)) return false;
   if (src == dst || src->locked || dst->locked || src->pixels == nullptr || dst->pixels == nullptr) return false;
-  return s->BytesPerPixel >= 2 && s->BitsPerPixel == d->BitsPerPixel && s->BytesPerPixel == d->BytesPerPixel &&
-         s->Rmask == d->Rmask && s->Gmask == d->Gmask && s->Bmask == d->Bmask && s->Amask == d->Amask;
+  return s->BytesPerPixel >= 2 && samePixelLayout(s, d);
 }
 
 // One axis of SDL_UpperBlit's clipping: the part to the picture's size, then the place to
@@ -187,6 +186,11 @@ SDL_Surface* CreateBufferLike(SDL_Surface* like, unsigned w, unsigned h) {
   SDL_Surface* buffer = SDL_ConvertSurface(first, like->format, SDL_SWSURFACE);
   SDL_FreeSurface(first);
   return countSurface(buffer);
+}
+
+bool samePixelLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+  return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask &&
+         a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == b->Amask;
 }
 
 void PutPixel(SDL_Surface* s, int x, int y, unsigned pixel) {

@@ -24,6 +24,8 @@ SDL_Surface* CreateBufferAlpha(unsigned w, unsigned h);
 // composed once and copied many times: blits into it give the bytes they would give in
 // `like`. The caller frees it; NULL for a null `like`.
 SDL_Surface* CreateBufferLike(SDL_Surface* like, unsigned w, unsigned h);
+// The two formats lay their pixels out alike: the same bits, bytes and masks.
+bool samePixelLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b);
 
 // One pixel of 1 to 4 bytes, read or written under a lock (RLE-keyed surfaces keep their
 // pixels only then); coordinates outside the surface are ignored (GetPixel gives 0).

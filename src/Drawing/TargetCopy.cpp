@@ -1,18 +1,15 @@
 #include "Drawing/TargetCopy.h"
 
-namespace {
+#include "Drawing/DrawingHelpers.h"
 
-bool sameLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
-  return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask &&
-         a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == b->Amask;
-}
+namespace {
 
 // A picture SDL draws by converting each pixel on its own, with nothing of the target's
 // pixels showing through, onto a target whose copies are plain copies of bytes.
 bool worthCopying(const SDL_Surface* picture, const SDL_Surface* target) {
   if ((picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) != 0 || picture->format->Amask != 0) return false;
   if (target->format->BytesPerPixel < 2 || target->format->palette != nullptr) return false;
-  return !sameLayout(picture->format, target->format);
+  return !samePixelLayout(picture->format, target->format);
 }
 
 }  // namespace
@@ -37,5 +34,5 @@ void TargetCopy::forget() {
 
 bool TargetCopy::holds(const SDL_Surface* picture, const SDL_Surface* target) const {
   return copy_ != nullptr && picture == picture_ && picture->format_version == pictureVersion_ &&
-         sameLayout(copy_->format, target->format);
+         samePixelLayout(copy_->format, target->format);
 }

@@ -45,9 +45,10 @@ void MinigameMenuScreen::draw(SDL_Surface* target) {
     drawAt(target, MinigameStartToQuit.get(), SCREEN_X, SCREEN_Y, quitAlpha);
     return;
   }
-  DrawImage(target, menuBack2.get(), 0, 0);
+  // The views over the frame at rest draw the background with it (drawRestingFrame).
   switch (menuState) {
     case MENU_FRAME_FADING_IN:
+      DrawImage(target, menuBack2.get(), 0, 0);
       drawFrame(target, 25 * stateFrame, 9 * stateFrame);
       break;
     case MENU_GRID_FADING_IN:
@@ -61,6 +62,7 @@ void MinigameMenuScreen::draw(SDL_Surface* target) {
       break;
     case MENU_PAGES:
     case MENU_PAGE_TURN:
+      DrawImage(target, menuBack2.get(), 0, 0);
       drawHowToPlay(target);
       break;
     default:
@@ -80,13 +82,12 @@ void MinigameMenuScreen::drawFrame(SDL_Surface* target, int menuAlpha, int shado
 // blits give the bytes they would give on the target, and then copied whole.
 void MinigameMenuScreen::drawRestingFrame(SDL_Surface* target) {
   SDL_Surface* composed = restingFrame.get();
-  const SDL_PixelFormat* f = target->format;
-  if (composed == nullptr || composed->format->BitsPerPixel != f->BitsPerPixel || composed->format->Rmask != f->Rmask ||
-      composed->format->Gmask != f->Gmask || composed->format->Bmask != f->Bmask) {
+  if (composed == nullptr || !samePixelLayout(composed->format, target->format)) {
     SDL_Surface* back = menuBack2.get();
     restingFrame.reset(back != nullptr ? CreateBufferLike(target, back->w, back->h) : nullptr);
     composed = restingFrame.get();
     if (composed == nullptr) {
+      DrawImage(target, back, 0, 0);
       drawFrame(target, 255, 96);
       return;
     }
