@@ -1,13 +1,17 @@
 """Compiles the story's stage records into the game's table of stage texts.
 
 usage: story_stages.py SOURCE OUTPUT.h
+       story_stages.py --planted SOURCE
 
 The source holds one record per stage in table order (see its head). The output
 defines `storyStageTexts`, one row per stage in the same order. A fault in the source
-stops the build with its line.
+stops the build with its line; --planted checks that faults planted into a copy of the
+source are refused at theirs.
 """
 import os
+import re
 import sys
+import tempfile
 
 from source_file import open_source
 
@@ -20,6 +24,9 @@ FIELDS = ('stage', 'cell', 'kind', 'title') + TEXTS + JAPANESE
 REQUIRED = ('stage', 'cell', 'kind', 'title', 'objective')
 # The map's home cell and its places (shop, second ending, museum, making-of, game center).
 RESERVED_CELLS = {(2, 24), (4, 18), (30, 2), (8, 16), (6, 20), (16, 16)}
+# The table holds a cell's x and y in 16 bits.
+CELL_MAX = 32767
+NUMBER = re.compile('[0-9]+')
 
 
 class SourceError(Exception):
@@ -35,6 +42,28 @@ def check_text(text):
     for ch in text:
         if not (' ' <= ch <= '~'):
             raise SourceError('stage texts take printable ASCII only, not %r' % ch)
+
+
+def numbers(rest, count):
+    """The whole numbers of a field, or None when it does not hold `count` of them."""
+    values = rest.split(' ')
+    if len(values) != count or not all(NUMBER.fullmatch(v) for v in values):
+        return None
+    return tuple(int(v) for v in values)
+
+
+def stage_id(rest):
+    value = numbers(rest, 1)
+    if value is None:
+        raise SourceError('a stage is given by its id, not %r' % rest)
+    return value[0]
+
+
+def cell(rest):
+    value = numbers(rest, 2)
+    if value is None or max(value) > CELL_MAX:
+        raise SourceError('a cell is two numbers from 0 to %d, not %r' % (CELL_MAX, rest))
+    return value
 
 
 def japanese_units(text):
@@ -88,6 +117,10 @@ def parse(path):
                     if not rest.strip():
                         raise SourceError('an empty Japanese text')
                     current[word] = japanese_units(rest)
+                elif word == 'stage':
+                    current[word] = stage_id(rest)
+                elif word == 'cell':
+                    current[word] = cell(rest)
                 else:
                     check_text(rest)
                     current[word] = rest
@@ -111,9 +144,9 @@ def check(records, path):
         for field in REQUIRED:
             if field not in record:
                 raise SourceError('%s: stage without %s' % (where, field))
-        if int(record['stage']) != want:
-            raise SourceError('%s: stage %s where the table has %d' % (where, record['stage'], want))
-        x, y = (int(v) for v in record['cell'].split())
+        if record['stage'] != want:
+            raise SourceError('%s: stage %d where the table has %d' % (where, record['stage'], want))
+        x, y = record['cell']
         if (x, y) in RESERVED_CELLS:
             raise SourceError('%s: cell %d, %d belongs to the map itself' % (where, x, y))
         if (x, y) in cells:
@@ -179,7 +212,53 @@ def write(rows, output):
     os.replace(tmp, output)
 
 
+# Faults planted into the first records of the source: the text replaced, its
+# replacement, the line the refusal must name (the first line that reads so after
+# planting) and what it must say.
+_PLANTED = [
+    ('a huge cell', 'cell 4 24', 'cell 4 99999', 'cell 4 99999', 'a cell is two numbers'),
+    ('a negative cell', 'cell 4 24', 'cell -4 24', 'cell -4 24', 'a cell is two numbers'),
+    ('a cell of one number', 'cell 4 24', 'cell 4', 'cell 4', 'a cell is two numbers'),
+    ('a stage without a number', 'stage 101', 'stage A01', 'stage A01', 'a stage is given by its id'),
+    ('a cell of the map itself', 'cell 4 24', 'cell 4 18', 'stage 101', 'belongs to the map itself'),
+    ('a cell used twice', 'cell 6 24', 'cell 4 24', 'stage 102', 'is taken'),
+    ('a record out of order', 'stage 102', 'stage 103', 'stage 103', 'where the table has 102'),
+]
+
+
+def planted(source):
+    with open(source, encoding='utf-8') as f:
+        good = f.read()
+    missed = []
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'stages')
+        for what, old, new, at, message in [('nothing', '', '', None, None)] + _PLANTED:
+            if '\n' + old + '\n' not in good:
+                missed.append('%s: nothing to plant it in' % what)
+                continue
+            text = good.replace('\n' + old + '\n', '\n' + new + '\n', 1)
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(text)
+            try:
+                check(parse(path), path)
+                stopped = None
+            except SourceError as e:
+                stopped = str(e)
+            if at is None:
+                refused = stopped is None
+            else:
+                line = text.split('\n').index(at) + 1
+                refused = stopped is not None and stopped.startswith('%s:%d: ' % (path, line)) and message in stopped
+            if not refused:
+                missed.append('%s: %s' % (what, stopped or 'passed'))
+    for m in missed:
+        print('story_stages: planted fault not refused at its line:', m)
+    return 1 if missed else 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == '--planted':
+        sys.exit(planted(argv[2]))
     if len(argv) != 3:
         sys.exit(__doc__)
     try:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Story/MapResults.h"
+#include "Story/StoryStages.h"
+
 namespace {
 
 // Frames of the idle animation by time, from the first frame of each run.
@@ -41,7 +44,7 @@ void raiseAlterAlpha(MapLook& look) {
 }
 
 void standingStep(MapLook& look, MapWalk& w, int mapState, bool topScreen, uint32_t storyHours) {
-  chooseSpeed(w, mapState == 0, look.bubbleOpen);
+  chooseSpeed(w, mapState == STORY_MAP_IDLE, look.bubbleOpen);
   atCell(look, w.prevX, w.prevY);
   look.heroFrame = 0;
   if (!topScreen) {
@@ -69,7 +72,7 @@ void standingStep(MapLook& look, MapWalk& w, int mapState, bool topScreen, uint3
 }
 
 void startStep(MapLook& look, MapWalk& w, int dir, int& mapState) {
-  mapState = 1;
+  mapState = STORY_MAP_WALKING;
   w.walkDir = dir;
   stepTarget(w.posX, w.posY, dir, &w.posX, &w.posY);
   if (look.bubbleOpen) look.bubbleActive = false;
@@ -102,7 +105,7 @@ void walkStep(MapLook& look, MapWalk& w, const MapStages& stages, int& mapState,
       return;
     }
   }
-  mapState = 0;
+  mapState = STORY_MAP_IDLE;
   frameCounter = 0;
   look.stageLabelShown = true;
   selection = stages.indexByPos(w.posX, w.posY);
@@ -115,9 +118,9 @@ MapEnterAction enterStep(MapLook& look, const MapWalk& w, int& mapState, int& fr
   atCell(look, w.posX, w.posY);
   look.heroSprite = HERO_ENTERING;
   look.heroFrame = frameCounter <= 8 ? (frameCounter / 3) % 4 : 3;
-  const bool stage = selection >= 0 && selection < 10000;
+  const bool stage = selection >= 0 && selection < PLACE_BASE;
   if (frameCounter == 11 && stage && !replayIntro && !playsIntro) {
-    mapState = 3;
+    mapState = STORY_MAP_IN_STAGE;
     frameCounter = 0;
     return stageId % 100 == 10 ? ENTER_COVER_BOSS : ENTER_COVER_STAGE;
   }
@@ -132,23 +135,23 @@ MapEnterAction enterStep(MapLook& look, const MapWalk& w, int& mapState, int& fr
 void resultPoseStep(MapLook& look, const MapWalk& w, int mapState, int frameCounter) {
   look.idleCounter = 0;
   look.heroFrame = 0;
-  if (mapState == 6) {
+  if (mapState == STORY_MAP_CUT_SCENE) {
     atCell(look, w.prevX, w.prevY);
   } else {
     atCell(look, w.posX, w.posY);
   }
   switch (mapState) {
-    case 3:
+    case STORY_MAP_IN_STAGE:
       look.heroSprite = HERO_ENTERING;
       look.heroFrame = 3;
       break;
-    case 4:
+    case STORY_MAP_WIN:
       look.heroSprite = frameCounter < 16 ? HERO_STANDING : HERO_WIN;
       break;
-    case 5:
+    case STORY_MAP_FAILED:
       look.heroSprite = frameCounter <= 15 ? HERO_STANDING : HERO_LOSE;
       break;
-    case 7:
+    case STORY_MAP_RECORDING:
       look.heroSprite = HERO_WIN;
       break;
     default:
@@ -163,7 +166,7 @@ void quitWindowStep(MapLook& look, int& mapState) {
     return;
   }
   look.quitAlpha = std::max(0, look.quitAlpha - 25);
-  if (look.quitAlpha == 0) mapState = 0;
+  if (look.quitAlpha == 0) mapState = STORY_MAP_IDLE;
 }
 
 bool quitWindowReady(const MapLook& look) { return look.quitAlpha == 255; }
@@ -334,7 +337,7 @@ void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, i
           rankLettersStep(look);
           lettersStepped = true;
         }
-      } else if (mapState == 7 && cellOpening(w, cx, cy, resultCode, special)) {
+      } else if (mapState == STORY_MAP_RECORDING && cellOpening(w, cx, cy, resultCode, special)) {
         look.appearingCells += 1;
       }
     }

@@ -61,7 +61,9 @@ int idleFrame(int t);
 // closes): counts the idle time when she is on foot and the map is on top, fades the
 // opened paths while she waits, and picks her picture.
 void standingStep(MapLook& look, MapWalk& w, int mapState, bool topScreen, uint32_t storyHours);
-// Step 1.2 of the frame: the opened paths come back while the heroine is not idling.
+// Early in every frame, before the map's layers are drawn: the opened paths fade back in,
+// 10 a frame up to full, until the heroine has stood long enough to start her idle
+// animation (whose later frames fade them down to 75).
 void raiseAlterAlpha(MapLook& look);
 
 // An arrow key in map state 0 whose step `CheckDir` allows: the walk begins, one cell

@@ -100,10 +100,10 @@ void chooseSpeed(MapWalk& w, bool mapIdle, bool bubbleOpen) {
 
 int gotoNextElement(MapWalk& w, const MapStages& stages, int current) {
   int n;
-  if (current < 10001) {
+  if (current <= PLACE_BASE) {
     n = current == -1 ? 1 : stages.stageId(current);
   } else {
-    n = current - 10000;
+    n = current - PLACE_BASE;
   }
   for (int tries = 0; tries < 10; tries++) {
     n = ((n / 100) % 8 + 1) * 100 + 5;

@@ -38,7 +38,10 @@ const int STORY_STAGES = 99;
 extern StoryStage storyStages[STORY_STAGES];
 int sizeof_storyStages();
 
-// The map's places, given in STAGE_iCurrent in place of a row.
+// The map's places, given in STAGE_iCurrent in place of a row: PLACE_BASE plus the world
+// and number of the place's spot (the shop's is 101). A selection from 0 to below
+// PLACE_BASE is a row.
+const int PLACE_BASE = 10000;
 const int PLACE_SHOP = 10101, PLACE_MUSEUM = 10102, PLACE_MAKING_OF = 10103, PLACE_GAME_CENTER = 10201,
           PLACE_SECOND_ENDING = 10801;
 

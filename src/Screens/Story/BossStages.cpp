@@ -52,7 +52,7 @@ int startBattle(int id) {
 }
 
 void handResultToMap() {
-  returnToMap(0);
+  returnToMap(STORY_MAP_IDLE);
   if (storyModeScreen != nullptr) storyModeScreen->resultCode = STORY_ResultCode();
 }
 

@@ -152,7 +152,7 @@ int stage_End() {
     STORY_KeepBetterRank(id, sm_rank);
   } else if (sm_blockFade_Finished) {
     stage_FreeStoryVars();
-    returnToMap(0);
+    returnToMap(STORY_MAP_IDLE);
     if (storyModeScreen != nullptr) storyModeScreen->resultCode = STORY_ResultCode();
     return STAGE_MATCH_OVER;
   }
@@ -162,7 +162,7 @@ int stage_End() {
 int stage_End_Minigame() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  returnToMap(0);
+  returnToMap(STORY_MAP_IDLE);
   if (storyModeScreen != nullptr) {
     storyModeScreen->resultCode = STORY_ResultCode();
     storyModeScreen->missionWin();
@@ -175,7 +175,7 @@ int stage_End_Minigame() {
 int stage_End_Minigame_Quit() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  returnToMap(0);
+  returnToMap(STORY_MAP_IDLE);
   if (storyModeScreen != nullptr) storyModeScreen->quitCode = MINIGAME_QUIT_CODE;
   return 0;
 }
@@ -207,7 +207,7 @@ int stage_BackToMap() {
     removePauseScreens();
     removeMatchScreens();
     backToMapCover = nullptr;
-    returnToMap(0);
+    returnToMap(STORY_MAP_IDLE);
   }
   return 0;
 }

@@ -9,6 +9,8 @@
 #include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
+#include "Story/MapResults.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -225,15 +227,15 @@ void drawMapAlter(SDL_Surface* target, StoryMapPictures& p, const MapScene& s, i
           // The first stage, beside home, carries no gate; its letter goes with the first.
           firstStop = false;
           const int first = s.stages->indexByPos(4, 24);
-          if (first >= 0 && first < 10000) {
+          if (first >= 0 && first < PLACE_BASE) {
             drawRankLetter(target, s, s.stages->stageId(first), ox + 4 * 16 - w.viewX, oy + 24 * 16 - w.viewY);
           }
         }
         const int index = s.stages->indexByPos(cx, cy);
-        if (index >= 0 && index < 10000 && !(cx == MAP_HOME_X && cy == MAP_HOME_Y)) {
+        if (index >= 0 && index < PLACE_BASE && !(cx == MAP_HOME_X && cy == MAP_HOME_Y)) {
           drawRankLetter(target, s, s.stages->stageId(index), x, y);
         }
-      } else if (s.mapState == 7 && cellOpening(w, cx, cy, s.resultCode, s.special)) {
+      } else if (s.mapState == STORY_MAP_RECORDING && cellOpening(w, cx, cy, s.resultCode, s.special)) {
         const int t = s.frameCounter;
         SetAlpha(alter, revealAlpha(t) * s.alterAlpha / 255);
         DrawImagePart(target, alter, cx * 16, cy * 16, 16, 16, x, y);
@@ -253,7 +255,7 @@ void drawMapMode(SDL_Surface* target, StoryMapPictures& p, const MapScene& s) {
   drawMap(target, p, *s.walk, MAP_AREA_X, MAP_AREA_Y);
   drawMapAlter(target, p, s, MAP_AREA_X, MAP_AREA_Y);
   drawHeroine(target, p, s);
-  if (s.mapState == 8) drawQuitWindow(target, p, s);
+  if (s.mapState == STORY_MAP_QUIT_MENU) drawQuitWindow(target, p, s);
   DrawImage(target, p.mapFrame.get(), 0, 0);
   if (s.look->bubbleOpen) {
     drawBubble(target, p, s);

@@ -9,6 +9,7 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
+#include "Story/MapResults.h"
 #include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
 #include "Story/StoryPictures.h"
@@ -20,7 +21,7 @@ namespace {
 // Shop items the map reacts to.
 const int ITEM_CAR = 7, ITEM_BEEPER = 15, ITEM_BADGE = 16, ITEM_GLASSES = 26;
 
-bool isStage(int selection) { return selection >= 0 && selection < 10000; }
+bool isStage(int selection) { return selection >= 0 && selection < PLACE_BASE; }
 
 int stageIdOf(int index) {
   const StoryStage* stage = storyStageAt(index);
@@ -96,9 +97,9 @@ void StoryMapMode::loadGrids() {
 
 void StoryMapMode::handleKeys(MapStateRefs s, MapHost& host) {
   if (look.teleportAlpha > 0) return;
-  if (s.mapState == 0) {
+  if (s.mapState == STORY_MAP_IDLE) {
     idleKeys(s, host);
-  } else if (s.mapState == 8) {
+  } else if (s.mapState == STORY_MAP_QUIT_MENU) {
     quitWindowKeys(s, host);
   }
   const int car = found(SDLK_w);
@@ -132,7 +133,7 @@ void StoryMapMode::idleKeys(MapStateRefs s, MapHost& host) {
   }
   if ((state = found(SDLK_RETURN)) != -2) {
     if (pressed(state) && !look.bubbleOpen) {
-      s.mapState = 8;
+      s.mapState = STORY_MAP_QUIT_MENU;
       look.quitMenuShown = true;
       look.quitChoice = 0;
       look.quitAlpha = 0;
@@ -168,7 +169,7 @@ void StoryMapMode::replayKey(MapStateRefs s) {
     if (selection >= 0 && selection < STORY_SCENE_STAGES && sceneStages[selection].intro != nullptr &&
         getStageStatus(stageIdOf(selection)) > 0 && walk.grids.walkAt(walk.posX, walk.posY) == MAP_STOP) {
       look.bubbleActive = false;
-      s.mapState = 2;
+      s.mapState = STORY_MAP_ENTERING;
       replayIntro = true;
       PlaySoundEffect(soundStoryStageConfirm, 0);
     }
@@ -182,7 +183,7 @@ void StoryMapMode::accept(MapStateRefs s, MapHost& host) {
   const int selection = STAGE_iCurrent;
   if (stop && look.bubblePhase == 6 && look.bubbleActive) {
     look.bubbleActive = false;
-    s.mapState = 2;
+    s.mapState = STORY_MAP_ENTERING;
     PlaySoundEffect(soundStoryStageConfirm, 0);
   }
   if (stop && isStage(selection)) {
@@ -193,21 +194,21 @@ void StoryMapMode::accept(MapStateRefs s, MapHost& host) {
     return;
   }
   switch (selection) {
-    case 10101:
-      s.mapState = 2;
+    case PLACE_SHOP:
+      s.mapState = STORY_MAP_ENTERING;
       break;
-    case 10801:
+    case PLACE_SECOND_ENDING:
       // The ending place: the second ending plays over the map.
-      s.mapState = 6;
+      s.mapState = STORY_MAP_CUT_SCENE;
       s.frameCounter = 0;
       break;
-    case 10102:
+    case PLACE_MUSEUM:
       host.cover(COVER_MUSEUM);
       break;
-    case 10201:
+    case PLACE_GAME_CENTER:
       host.cover(COVER_GAME_CENTER);
       break;
-    case 10103:
+    case PLACE_MAKING_OF:
       host.cover(COVER_MAKING_OF);
       break;
     default:
@@ -255,7 +256,7 @@ void StoryMapMode::bubbleLabelAndBeeper(MapStateRefs s) {
   stageLabelStep(look);
   beeperShown = false;
   const int selection = STAGE_iCurrent;
-  if (s.mapState == 0 && isStage(selection) && specialText(selection) != nullptr &&
+  if (s.mapState == STORY_MAP_IDLE && isStage(selection) && specialText(selection) != nullptr &&
       SHOP_GetItemStatus(ITEM_BEEPER) == 1) {
     if (beeperStep(look, &beeperShown)) PlaySoundEffect(pictures.soundBeeper.get(), 0);
     if (beeperShown) NextFrame(pictures.animBeeper.get());
@@ -264,25 +265,25 @@ void StoryMapMode::bubbleLabelAndBeeper(MapStateRefs s) {
 
 void StoryMapMode::heroineStep(MapStateRefs s, MapHost& host) {
   switch (s.mapState) {
-    case 0:
-    case 8:
+    case STORY_MAP_IDLE:
+    case STORY_MAP_QUIT_MENU:
       standingStep(look, walk, s.mapState, host.mapOnTop(), playerInfo->StoryHours);
       break;
-    case 1:
+    case STORY_MAP_WALKING:
       if (look.bubbleOpen) {
         standingStep(look, walk, s.mapState, host.mapOnTop(), playerInfo->StoryHours);
       } else {
         walkStep(look, walk, stages, s.mapState, s.frameCounter, STAGE_iCurrent);
       }
       break;
-    case 2: {
+    case STORY_MAP_ENTERING: {
       const int selection = STAGE_iCurrent;
       entered = enterStep(look, walk, s.mapState, s.frameCounter, selection, playsIntro(selection), replayIntro,
                           stageIdOf(selection));
       if (entered == ENTER_COVER_STAGE || entered == ENTER_COVER_BOSS) lastSceneStage = selection;
       break;
     }
-    case 3:
+    case STORY_MAP_IN_STAGE:
       resultPoseStep(look, walk, s.mapState, s.frameCounter);
       lastSceneStage = STAGE_iCurrent;
       s.frameCounter = 0;
@@ -295,10 +296,10 @@ void StoryMapMode::heroineStep(MapStateRefs s, MapHost& host) {
 
 void StoryMapMode::beforeDraw(MapStateRefs s, MapHost& host, bool special) {
   entered = ENTER_NONE;
-  setViewPos(walk, s.mapState == 1, s.frameCounter);
+  setViewPos(walk, s.mapState == STORY_MAP_WALKING, s.frameCounter);
   raiseAlterAlpha(look);
   layerAlpha = look.alterAlpha;
-  const bool layersFirst = s.mapState != 1 && s.mapState != 2;
+  const bool layersFirst = s.mapState != STORY_MAP_WALKING && s.mapState != STORY_MAP_ENTERING;
   if (layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
   heroineStep(s, host);
   if (!layersFirst) openedPathsStep(look, walk, stages, s.mapState, s.resultCode, special);
@@ -311,10 +312,10 @@ void StoryMapMode::afterDraw(MapStateRefs s, MapHost& host) {
     host.cover(entered == ENTER_COVER_BOSS ? COVER_BOSS : COVER_STAGE);
   } else if (entered == ENTER_SCENE) {
     replayIntro = false;
-    host.playEnteringScene(STAGE_iCurrent == 10101);
+    host.playEnteringScene(STAGE_iCurrent == PLACE_SHOP);
   }
   entered = ENTER_NONE;
-  if (s.mapState == 8) {
+  if (s.mapState == STORY_MAP_QUIT_MENU) {
     quitWindowStep(look, s.mapState);
     if (quitWindowReady(look)) NextFrame(&animCursor);
   }
@@ -353,9 +354,10 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
     scene.labelCode = code;
     scene.labelTitle = stage->title;
   } else {
-    for (const auto& place : {std::make_pair(10101, "Ilvo Works Shop!"), std::make_pair(10102, "Ilvo Works Museum!"),
-                              std::make_pair(10103, "The Making of QlN!"), std::make_pair(10201, "Game Center!"),
-                              std::make_pair(10801, "How to Make your Game!")}) {
+    for (const auto& place :
+         {std::make_pair(PLACE_SHOP, "Ilvo Works Shop!"), std::make_pair(PLACE_MUSEUM, "Ilvo Works Museum!"),
+          std::make_pair(PLACE_MAKING_OF, "The Making of QlN!"), std::make_pair(PLACE_GAME_CENTER, "Game Center!"),
+          std::make_pair(PLACE_SECOND_ENDING, "How to Make your Game!")}) {
       if (place.first == STAGE_iCurrent) scene.labelTitle = place.second;
     }
   }
@@ -372,7 +374,7 @@ void StoryMapMode::draw(SDL_Surface* target, MapStateRefs s, bool special, Anima
 }
 
 void StoryMapMode::drawMapArea(SDL_Surface* target, int ox, int oy) {
-  int32_t state = 0, frame = 0, result = 0;
+  int32_t state = STORY_MAP_IDLE, frame = 0, result = 0;
   char code[24];
   MapScene view = scene(MapStateRefs{state, frame, result}, false, code, sizeof code);
   view.alterAlpha = look.alterAlpha;

@@ -59,7 +59,7 @@ StoryModeScreen::StoryModeScreen()
       gameCenterCovered(false),
       makingOfCovered(false),
       tutorialCovered(false),
-      sceneReturnState(0),
+      sceneReturnState(STORY_MAP_IDLE),
       cutSceneCovered(false),
       resultPending(false),
       scenePhase(0),
@@ -134,7 +134,7 @@ void StoryModeScreen::playScene(const StorySceneAction* script, int purpose, boo
 
 void StoryModeScreen::playEnteringScene(bool shop) {
   if (shop) {
-    sceneReturnState = 0;
+    sceneReturnState = STORY_MAP_IDLE;
     playScene(SSA_shop_Init, SCENE_SHOP, STORY_SceneSkippable(SCENE_KIND_SHOP, 0, lastSceneStage, STAGE_iCurrent));
     return;
   }
@@ -192,7 +192,7 @@ bool StoryModeScreen::mapOnTop() { return manager != nullptr && manager->getTopS
 
 void StoryModeScreen::openPlace(Screen* place) {
   scenePhase = 4;
-  sceneReturnState = 0;
+  sceneReturnState = STORY_MAP_IDLE;
   mode = 0;
   mapState = STORY_MAP_IDLE;
   manager->addScreenBelow(place);
@@ -311,7 +311,7 @@ void StoryModeScreen::carryOut(int actions) {
 void StoryModeScreen::cutSceneStep() {
   if (mapState != STORY_MAP_CUT_SCENE || frameCounter != 0) return;
   // The ending place plays the second ending; a boss win its world's cut scene.
-  const int type = STAGE_iCurrent > 10000 ? 6 : STORY_CutSceneType(sm_stage_clear);
+  const int type = STAGE_iCurrent > PLACE_BASE ? 6 : STORY_CutSceneType(sm_stage_clear);
   if (type < 0) {
     // A boss without a cut scene: the win is recorded at once.
     mapState = STORY_MAP_WIN;

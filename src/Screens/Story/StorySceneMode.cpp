@@ -15,6 +15,7 @@
 #include "Engine/KeyTable.h"
 #include "PLIB.h"
 #include "Sound/MusicManager.h"
+#include "Story/MapResults.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
@@ -129,7 +130,7 @@ void StorySceneMode::start(SceneRefs s, const StorySceneAction* script, int purp
   scenePurpose = purpose;
   skippable = canSkip;
   s.mode = 1;
-  s.mapState = 0;
+  s.mapState = STORY_MAP_IDLE;
   s.scenePhase = 0;
   s.frameCounter = 0;
 }
