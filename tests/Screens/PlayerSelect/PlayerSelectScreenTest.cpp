@@ -19,6 +19,7 @@
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Menu/MainMenuScreen2.h"
+#include "Screens/Story/StoryStageLink.h"
 #include "Sound/MusicManager.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
@@ -508,7 +509,7 @@ TEST_F(PlayerSelectTest, AStoryVSDisplayTakesNoKeyKeepsTheSongAndHandsOverToTheS
   bossCalls = 0;
 
   auto* s = new PlayerSelectScreen(GAMEMODE_STORY, true, true, true);
-  s->setStoryVS(110, CHARACTER_ZAZURO);
+  s->setStoryVS(110, CHARACTER_ZAZURO, storyStageLink());
   EXPECT_EQ(s->player1.slot, slotOfCharacter(CHARACTER_VAZ));
   EXPECT_EQ(s->player2.slot, slotOfCharacter(CHARACTER_ZAZURO));
   mgr->addScreenBelow(s);
