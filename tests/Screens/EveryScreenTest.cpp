@@ -391,7 +391,7 @@ const ScreenEntry kEveryScreen[] = {
        o << s->page << ' ' << s->counter << ' ' << s->open << ' ' << s->toSpecial << ' ' << s->toMain << ' '
          << s->hasSpecialPage << ' ' << s->mainText;
      })},
-    {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
+    {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, StageResult{101, 900, 10, 5, 2, -1, 0}); },
      fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
        o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal
          << ' ' << s->pointsLeft << ' ' << s->oldRank << ' ' << s->rankAlpha << ' ' << animRankUp.counter[0] << ' '

@@ -16,6 +16,7 @@
 #include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
 #include "Story/StoryPictures.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class StoryBlockFadeTest : public testing::Test {
 
   // A window as stage_End builds it; the test steps it itself.
   StoryBlockFade* window(int clearPoints, int specialPoints, int rank, int oldRank) {
-    fade.reset(new StoryBlockFade(&covered, &map, 203, 1949, clearPoints, specialPoints, rank, oldRank));
+    fade.reset(new StoryBlockFade(&covered, &map, StageResult{203, 1949, clearPoints, specialPoints, rank, oldRank, 0}));
     return fade.get();
   }
 
