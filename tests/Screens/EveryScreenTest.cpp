@@ -61,7 +61,7 @@
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
-#include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryImages.h"

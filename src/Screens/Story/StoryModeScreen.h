@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Screen.h"
+#include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryMapMode.h"
 #include "Screens/Story/StorySceneMode.h"
 #include "Screens/Story/StoryStatusBar.h"

@@ -1,7 +1,7 @@
 // The stage-clear window frame by frame: its phases and the covered moment, the payment
 // and its count-up against the purse's cap, the skip window, the rank-up, and the same
 // run with and without drawing.
-#include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryBlockFade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryBlockFade.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -97,7 +97,7 @@ StoryBlockFade::StoryBlockFade(bool* covered, StageWinMap* parent, const StageRe
       parent(parent),
       covered(covered),
       rankAlpha(255) {
-  std::snprintf(name, sizeof name, "%s", "Screens/Effects/StoryBlockFade");
+  std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryBlockFade");
   pollHandler = true;
   const int m = SHOP_GetItemStatus(ITEM_TRIPLE_POINTS) ? 3 : SHOP_GetItemStatus(ITEM_DOUBLE_POINTS) ? 2 : 1;
   clearPoints = result.clearPoints * m;
