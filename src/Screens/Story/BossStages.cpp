@@ -7,9 +7,9 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryImages.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/BossBattles.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryStages.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Sound/MusicManager.h"
 #include "Story/MapResults.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 

@@ -10,9 +10,9 @@
 #include "Engine/PlayerInfo.h"
 #include "Extras/PointPurse.h"
 #include "Extras/ShopCatalogue.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 

@@ -15,7 +15,7 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
-#include "Story/StoryPictures.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Story/StoryStages.h"
 
 namespace {
