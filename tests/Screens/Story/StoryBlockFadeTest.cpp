@@ -39,7 +39,8 @@ class StoryBlockFadeTest : public testing::Test {
 
   // A window as stage_End builds it; the test steps it itself.
   StoryBlockFade* window(int clearPoints, int specialPoints, int rank, int oldRank) {
-    fade.reset(new StoryBlockFade(&covered, &map, StageResult{203, 1949, clearPoints, specialPoints, rank, oldRank, 0}));
+    const StageResult result{203, 1949, clearPoints, specialPoints, rank, oldRank, 0};
+    fade.reset(new StoryBlockFade(&covered, &map, result));
     return fade.get();
   }
 
