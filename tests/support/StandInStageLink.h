@@ -10,6 +10,7 @@
 
 #include "Drawing/Animation.h"
 #include "Screens/Game/StageLink.h"
+#include "Screens/FixedSizeStack.h"
 #include "Screens/ScreenManager.h"
 
 namespace qln_test {

@@ -171,4 +171,33 @@ TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
   EXPECT_EQ(arena.stageHasSpecial, 0) << "no stage selected";
 }
 
+// A won minigame stage runs the selected row's End, and the boss battle's selection its
+// CheckClear (which builds the battle); nothing runs for a place of the map or no row.
+int minigameEnds, battleBuilds;
+int countMinigameEnd() { return ++minigameEnds; }
+int countBattleBuild() { return ++battleBuilds; }
+
+TEST(StoryStageLinkRoutines, AWonMinigameAndABossSelectionRunTheSelectedRowsRoutine) {
+  storyStages[4] = StoryStage{};
+  storyStages[4].End = countMinigameEnd;
+  storyStages[4].CheckClear = countBattleBuild;
+  storyStages[5] = StoryStage{};
+  const struct Case {
+    int selected;
+    int runs;
+  } cases[] = {{4, 1}, {5, 0}, {PLACE_GAME_CENTER, 0}, {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected);
+    STAGE_iCurrent = c.selected;
+    minigameEnds = battleBuilds = 0;
+    storyStageLink()->winMinigameStage();
+    EXPECT_EQ(minigameEnds, c.runs);
+    EXPECT_EQ(battleBuilds, 0);
+    storyStageLink()->startBossBattle();
+    EXPECT_EQ(battleBuilds, c.runs);
+    EXPECT_EQ(minigameEnds, c.runs);
+  }
+  STAGE_iCurrent = -1;
+}
+
 }  // namespace
