@@ -52,6 +52,17 @@ class MinigameSkeletonTest : public qln_test::HandheldTest {
   // The window open and opaque, Retry chosen.
   void openWindow() { runFrames(RETRY_WINDOW_OPEN + 1); }
 
+  // The run played to its failure window, or paused into the pause's window, opened.
+  void toWindow(const HandheldGame& g, MinigameScreen* s, bool failed) {
+    if (failed) {
+      failAndCount(g, s);
+    } else {
+      toPlay(s);
+      press(SDLK_RETURN);
+    }
+    openWindow();
+  }
+
   // "s" goes down in one frame and up in the next: it confirms on its first frame.
   void confirm() {
     pushKey(SDLK_s);
@@ -271,13 +282,7 @@ TEST_F(MinigameSkeletonTest, EachStoryEndReachesItsStageRoutineAndTheShortcutUse
       runFrames(1);
       STAGE_iCurrent = 4;
       MinigameScreen* s = start(g, MINIGAME_EASY, true);
-      if (c.way == LOSE) {
-        failAndCount(g, s);
-      } else {
-        toPlay(s);
-        press(SDLK_RETURN);
-      }
-      openWindow();
+      toWindow(g, s, c.way == LOSE);
       if (c.way != WIN_SHORTCUT) press(SDLK_DOWN);
       const int ends = endCalls;
       if (c.way != WIN_SHORTCUT) pushKey(SDLK_s);
@@ -331,13 +336,7 @@ TEST_F(MinigameSkeletonTest, AStoryGameAsksItsStageLinkForTheSkipItemAndEachWayO
     menu->stageLink = &link;
     link.manager = mgr;
     link.screens = {s, menu};
-    if (c.way == LOSE) {
-      failAndCount(g, s);
-    } else {
-      toPlay(s);
-      press(SDLK_RETURN);
-    }
-    openWindow();
+    toWindow(g, s, c.way == LOSE);
     if (c.way == WIN_SHORTCUT) {
       pushKey(SDLK_q);
       pushKey(SDLK_a);

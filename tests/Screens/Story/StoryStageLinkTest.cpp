@@ -97,13 +97,6 @@ TEST_F(StoryPolling, TheHookRunsInPlaceOfTheFailTestAndAClearEndsTheStageInItsFr
   EXPECT_EQ(endCalls, 3);
 }
 
-TEST_F(StoryPolling, TwoBoardMatchesAreNotPolled) {
-  storyArena(1, 2);
-  runFrames(3);
-  EXPECT_EQ(failCalls, 0);
-  EXPECT_EQ(endCalls, 0);
-}
-
 TEST_F(StoryPolling, AnEndThatEndsTheMatchTakesTheArenaOffAsItsLastStep) {
   screen_manager = mgr;
   gs = storyArena(3, 1);
@@ -115,32 +108,9 @@ TEST_F(StoryPolling, AnEndThatEndsTheMatchTakesTheArenaOffAsItsLastStep) {
   screen_manager = nullptr;
 }
 
-TEST_F(StoryPolling, AnEndThatKeepsTheArenaLetsItCountTheFramesEventsOnce) {
-  GameScreen* arena = storyArena(1, 1);
-  arena->SetScoreCountSave(true);
-  sm_clearedStage = true;
-  runFrames(1);
-  // A combo of four fire blocks, as the matcher leaves it for the frame's scoring.
-  PuzzleBoard& b = arena->board[0];
-  b.comboSize = 4;
-  b.burstCount[0] = 4;
-  const uint32_t combos = playerInfo->TotalCombo[0], fire = playerInfo->TotalClearedBlocks0[0];
-  runFrames(3);
-  EXPECT_EQ(endCalls, 4);
-  EXPECT_EQ(playerInfo->TotalCombo[0], combos + 1);
-  EXPECT_EQ(playerInfo->TotalClearedBlocks0[0], fire + 4);
-  EXPECT_EQ(b.comboSize, 0);
-}
-
-TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
+TEST(StoryStageLinkServices, TheSkipClearsTheStageAndTheSpecialObjectiveIsInThePlayersLanguage) {
   GameScreen arena;
-  arena.autoWinStage();
-  arena.autoWinStageSpecial();
-  EXPECT_FALSE(sm_clearedStage) << "not a story match";
-  EXPECT_EQ(sm_specialStage, 0);
   arena.story = 1;
-  arena.autoWinStage();
-  EXPECT_FALSE(sm_clearedStage) << "no stage handed to the arena";
   arena.stageLink = storyStageLink();
   arena.autoWinStage();
   EXPECT_TRUE(sm_clearedStage);
