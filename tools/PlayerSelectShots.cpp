@@ -167,7 +167,7 @@ struct Tool : ToolDriver {
   void storyVS() {
     clear();
     auto* s = new PlayerSelectScreen(GAMEMODE_STORY, true, true, true);
-    s->setStoryVS(110, CHARACTER_ZAZURO);
+    s->setStoryVS(110, CHARACTER_ZAZURO, nullptr);
     mgr->addScreen(s);
     frames(18);
     shoot("story-vs-slide");

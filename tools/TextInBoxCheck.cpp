@@ -274,7 +274,10 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
 }
 
 void FramesOfTexts::afterFrame(const std::string& stack) {
-  if (stack.find("Effects/") == std::string::npos)
+  // The transitions, and the story's stage-clear window, which is one.
+  const bool covering =
+      stack.find("Effects/") != std::string::npos || stack.find("StoryBlockFade") != std::string::npos;
+  if (!covering)
     for (const std::string& f : textsOutsideTheirBoxes(drawn_.pieces())) findings_.insert(stack + ": " + f);
   drawn_.clear();
 }

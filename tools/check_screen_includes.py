@@ -7,8 +7,9 @@ framework (the arena and the mode screens of src/Screens/Game); it makes its own
 folder's screens itself and any other folder's screen through Screens/Destinations.
 The rules of story mode, the extras, the minigames and the engine include no screen.
 The match screens (src/Screens/Game) include nothing of the story or the extras: their
-one view of a story is the stage link they are handed. No header outside src/Screens
-declares a function that is defined under it.
+one view of a story is the stage link they are handed. Only the story's own screens
+(src/Screens/Story) name the story's stage table. No header outside src/Screens declares
+a function that is defined under it.
 
 usage: check_screen_includes.py SRC
        check_screen_includes.py --expect FILE SRC
@@ -38,6 +39,9 @@ NO_SCREENS = ("Engine", "Story", "Extras", "Minigames")
 SHARED_FOLDERS = ("", "Effects")
 
 DESTINATIONS = "Screens/Destinations.cpp"
+
+# The story's stage table and its selected row, which only the story's screens reach.
+STAGE_TABLE = re.compile(r"\b(storyStages|STAGE_iCurrent|storyStageAt)\b")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"Screens/([^"]+)"', re.M)
 RULES_INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:Story|Extras)/[^"]+)"', re.M)
@@ -129,6 +133,9 @@ def breaches(root):
                 found.append(f"{rel}: includes a screen header: Screens/{target}")
             elif folder is not None and not include_allowed(folder, target):
                 found.append(f"{rel}: includes another screen folder's header: Screens/{target}")
+        if folder is not None and folder != "Story":
+            for name in sorted(set(STAGE_TABLE.findall(code))):
+                found.append(f"{rel}: a screen outside the story's names the story's stage table: {name}")
         if folder == "Game":
             for target in RULES_INCLUDE.findall(code):
                 found.append(f"{rel}: a match screen includes a rule of the story or the extras: {target}")

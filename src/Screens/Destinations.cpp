@@ -64,7 +64,7 @@ Screen* storyMode() { return new StoryModeScreen(); }
 
 Screen* storyVersus(int stage, int opponent) {
   auto* select = new PlayerSelectScreen(0, true, true, true);
-  select->setStoryVS(stage, opponent);
+  select->setStoryVS(stage, opponent, storyStageLink());
   return select;
 }
 

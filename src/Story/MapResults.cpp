@@ -87,6 +87,10 @@ StoryMapState STORY_NewMapState() {
   return map;
 }
 
+void STORY_TakeResult(StoryMapState& map, const StageResult& result) {
+  map.resultCode = result.stage * 10 + result.special;
+}
+
 void STORY_MissionWin(StoryMapState& map) {
   map.mode = 0;
   map.mapState = STORY_MAP_WIN;

@@ -10,6 +10,8 @@
 
 #include "Drawing/Animation.h"
 
+struct StageResult;
+
 // Map states.
 const int STORY_MAP_IDLE = 0, STORY_MAP_WALKING = 1, STORY_MAP_ENTERING = 2, STORY_MAP_IN_STAGE = 3,
           STORY_MAP_WIN = 4, STORY_MAP_FAILED = 5, STORY_MAP_CUT_SCENE = 6, STORY_MAP_RECORDING = 7,
@@ -40,6 +42,8 @@ enum MapResultAction {
 // A record for a new map: idle map mode, nothing pending.
 StoryMapState STORY_NewMapState();
 
+// A won stage handed to the map: its result code waits to be recorded.
+void STORY_TakeResult(StoryMapState& map, const StageResult& result);
 // After a won stage (no win scene plays): the win animation starts.
 void STORY_MissionWin(StoryMapState& map);
 // After a lost boss battle: the failure animation starts.

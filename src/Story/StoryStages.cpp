@@ -110,7 +110,10 @@ void STORY_KeepBetterRank(int id, int rank) {
   if (getStageRank(id) < rank) setStageRank(id, (unsigned char)rank);
 }
 
-int STORY_ResultCode() { return sm_stage_clear * 10 + sm_specialStage; }
+StageResult STORY_StageResult() {
+  return StageResult{sm_stage_clear, sm_ClearTime,         sm_ClearIlvo,   sm_SpecialIlvo,
+                     sm_rank,        STORY_OldRank(sm_stage_clear), sm_specialStage};
+}
 
 void resetStoryStages() {
   STORY_StartMap();

@@ -109,8 +109,17 @@ int stage_NoObjective();
 int STORY_OldRank(int id);
 // Stores `rank` for the stage when it beats the stored one.
 void STORY_KeepBetterRank(int id, int rank);
-// What the running stage hands the map: id x 10, plus 1 with the special objective.
-int STORY_ResultCode();
+// A won stage as the result window shows it and the map records it.
+struct StageResult {
+  int stage;  // id
+  int clearTime;  // frames
+  int clearPoints, specialPoints;
+  int rank;
+  int oldRank;  // the stored rank before this clear, -1 for a first clear
+  int special;  // 1 with the special objective met, else 0
+};
+// The running stage's result; read before its better rank is kept.
+StageResult STORY_StageResult();
 
 // No stage running, as at program start (the table has its own reset).
 void resetStoryStages();

@@ -61,12 +61,12 @@
 #include "Screens/Startup/LanguageScreen.h"
 #include "Screens/Startup/StartupLogosScreen.h"
 #include "Screens/Stats/StatsScreen.h"
-#include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryCutScene.h"
 #include "Screens/Story/StoryHelpScreen.h"
 #include "Screens/Story/StoryImages.h"
-#include "Story/StoryPictures.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Screens/Tutorial/MenuLayer.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
@@ -391,7 +391,7 @@ const ScreenEntry kEveryScreen[] = {
        o << s->page << ' ' << s->counter << ' ' << s->open << ' ' << s->toSpecial << ' ' << s->toMain << ' '
          << s->hasSpecialPage << ' ' << s->mainText;
      })},
-    {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, 101, 900, 10, 5, 2, -1); },
+    {"StoryBlockFade", [] { return new StoryBlockFade(&covered, nullptr, StageResult{101, 900, 10, 5, 2, -1, 0}); },
      fieldsOf<StoryBlockFade>([](StoryBlockFade* s, std::ostream& o) {
        o << s->phase << ' ' << s->counter << ' ' << s->bigOffset << ' ' << s->smallOffset << ' ' << s->shownTotal
          << ' ' << s->pointsLeft << ' ' << s->oldRank << ' ' << s->rankAlpha << ' ' << animRankUp.counter[0] << ' '

@@ -2,6 +2,7 @@
 // reached into the screens would fail its link. What it runs needs no window either.
 #include <gtest/gtest.h>
 
+#include "Story/MapResults.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
@@ -17,6 +18,12 @@ int endWaiting() {
   return 0;
 }
 int neverClear() { return 0; }
+// The code the map keeps of the running stage's result.
+int mapResultCode() {
+  StoryMapState map = {};
+  STORY_TakeResult(map, STORY_StageResult());
+  return map.resultCode;
+}
 int failCheck() {
   fails++;
   return 0;
@@ -71,11 +78,11 @@ TEST_F(RulesOnly, AStageStartsUnclearedAndHandsTheMapItsResult) {
   stage_Init(305);
   storyVars[3] = 9;
   clearStoryStage(true);
-  EXPECT_EQ(STORY_ResultCode(), 3051);
+  EXPECT_EQ(mapResultCode(), 3051);
   stage_Init(306);
   EXPECT_FALSE(sm_clearedStage);
   EXPECT_EQ(storyVars[3], 0u);
-  EXPECT_EQ(STORY_ResultCode(), 3060);
+  EXPECT_EQ(mapResultCode(), 3060);
 }
 
 }  // namespace

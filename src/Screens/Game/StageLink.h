@@ -53,8 +53,12 @@ class StageLink {
   // its covering transition has covered the screen. Both remove the match screens.
   virtual void backToMap() = 0;
   virtual void loseSingleStage() = 0;
-  // A minigame stage lost, or quit from the game's pause, once the game's covering
-  // transition has covered the screen; both remove the game and the game center.
+  // A minigame stage won, lost, or quit from the game's pause, once the game's covering
+  // transition has covered the screen; each removes the game and the game center.
+  virtual void winMinigameStage() = 0;
   virtual void loseMinigameStage() = 0;
   virtual void quitMinigameStage() = 0;
+  // A boss battle's character selection has covered the screen: the stage builds its
+  // battle below it.
+  virtual void startBossBattle() = 0;
 };

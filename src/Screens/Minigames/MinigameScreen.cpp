@@ -10,12 +10,10 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
-#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Game/StageLink.h"
 #include "Screens/Minigames/MinigameMenuScreen.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -204,8 +202,8 @@ void MinigameScreen::handleWindow() {
 // After a story Quit in the same frame the screen is already leaving: one covering
 // transition, one exit.
 void MinigameScreen::handleShortcut() {
-  if (!story || leaving || !down(SDLK_q) || !down(SDLK_a) || SHOP_GetItemStatus(SKIP_ITEM) != 1) return;
-  SHOP_SetItemStatus(SKIP_ITEM, 0);
+  if (leaving || !down(SDLK_q) || !down(SDLK_a) || !ownsSkipItem()) return;
+  stageLink()->spendItem(SKIP_ITEM);
   playerInfo->CheeseVictories++;
   leaveStory(true, false);
 }
@@ -239,19 +237,23 @@ void MinigameScreen::leaveStory(bool win, bool failure) {
 void MinigameScreen::postProcess() {
   if (!story || !fadeDone) return;
   fadeDone = false;
+  StageLink* link = stageLink();
+  if (link == nullptr) return;
   // Each end removes this screen: nothing may follow it.
   if (won) {
-    const StoryStage* stage = storyStageAt(STAGE_iCurrent);
-    if (stage != nullptr && stage->End != nullptr) stage->End();
-    return;
-  }
-  StageLink* link = menu != nullptr ? menu->stageLink : nullptr;
-  if (link == nullptr) return;
-  if (lost) {
+    link->winMinigameStage();
+  } else if (lost) {
     link->loseMinigameStage();
-    return;
+  } else {
+    link->quitMinigameStage();
   }
-  link->quitMinigameStage();
+}
+
+StageLink* MinigameScreen::stageLink() const { return story && menu != nullptr ? menu->stageLink : nullptr; }
+
+bool MinigameScreen::ownsSkipItem() const {
+  const StageLink* link = stageLink();
+  return link != nullptr && link->ownsItem(SKIP_ITEM);
 }
 
 void MinigameScreen::removed() { delete this; }
@@ -265,7 +267,7 @@ void MinigameScreen::drawRetryMenu(SDL_Surface* target, int x, int y) {
   SetAlpha(retryMenu.get(), windowAlpha);
   DrawImage(target, retryMenu.get(), x + 57, y + 50);
   if (frameCount[0] >= RETRY_WINDOW_OPEN) DrawImage(target, retryArrow.get(), x + 62, y + 55 + 7 * retrySelection);
-  if (story && SHOP_GetItemStatus(SKIP_ITEM) == 1) {
+  if (ownsSkipItem()) {
     SetAlpha(imgUseCheese, windowAlpha);
     DrawImage(target, imgUseCheese, x + 48, y + 10);
   }

@@ -19,6 +19,7 @@
 #include "Screens/Screen.h"
 
 class MinigameMenuScreen;
+class StageLink;
 
 class MinigameScreen : public Screen {
  public:
@@ -88,6 +89,10 @@ class MinigameScreen : public Screen {
 
  private:
   bool inWindow() const;
+  // The story's link of a story stage's game; NULL for a game of the center.
+  StageLink* stageLink() const;
+  // The story's skip item, which wins a story stage outright, is the player's.
+  bool ownsSkipItem() const;
   void handleWindow();
   void handleShortcut();
   void handleResultKeys();

@@ -19,12 +19,12 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Game/GameMode.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Game/StageLink.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -154,6 +154,7 @@ const unsigned kCpuTagEntries[kCpuLevels] = {
 PlayerSelectScreen::PlayerSelectScreen(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU)
     : introDelay(kIntroDelay),
       storyStage(0),
+      stageLink(nullptr),
       hiddenProgress{0, 0},
       mode(mode),
       twoPlayers(twoPlayers),
@@ -228,11 +229,12 @@ PlayerSelectScreen::PlayerSelectScreen(int mode, bool twoPlayers, bool stanceSel
   animPlayerSelect.counter[0] = 0;
 }
 
-void PlayerSelectScreen::setStoryVS(int stage, int opponent) {
+void PlayerSelectScreen::setStoryVS(int stage, int opponent, StageLink* link) {
   player1.slot = slotOfCharacter(CHARACTER_VAZ);
   const int slot = slotOfCharacter(opponent);
   if (slot >= 0) player2.slot = slot;
   storyStage = stage;
+  stageLink = link;
   phase = 2;
   phaseFrame = 0;
 }
@@ -529,9 +531,8 @@ void PlayerSelectScreen::chooseRandomAI() {
 
 void PlayerSelectScreen::gotoGameScreen() {
   if (storyStage != 0) {
-    // The boss stage's own routine builds its battle below the fade.
-    const StoryStage* stage = STORY_CurrentStage();
-    if (stage != nullptr && stage->CheckClear != nullptr) stage->CheckClear();
+    // The boss stage builds its battle below the fade.
+    if (stageLink != nullptr) stageLink->startBossBattle();
     removeScreen();
     return;
   }

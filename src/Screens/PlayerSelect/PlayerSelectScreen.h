@@ -4,7 +4,7 @@
 // VS display of both characters (not for the one-board modes nor two-board Practice),
 // covers the picture with a block fade and builds the match: the arena and, directly
 // above it, the mode screen of its GameMode. A story boss stage uses it only for the VS
-// display (setStoryVS) and builds its battle itself.
+// display (setStoryVS) and builds its battle itself, told through its stage link.
 //
 // Each player moves through the steps of a PlayerChoice; the odd steps are the short
 // changes a choice shows (a portrait flashing in, a tab sliding) during which keys do
@@ -19,6 +19,8 @@
 #include "Drawing/Owned.h"
 #include "Screens/PlayerSelect/CharacterGrid.h"
 #include "Screens/Screen.h"
+
+class StageLink;
 
 // Where a player is in the choice.
 enum : int32_t {
@@ -51,8 +53,9 @@ class PlayerSelectScreen : public Screen {
   PlayerSelectScreen(int mode, bool twoPlayers, bool stanceSelect, bool vsCPU);
 
   // A story boss stage's VS display: player 1 as the heroine against `opponent` (a
-  // CharacterId), no choice, the fade after the display, then the stage's own routine.
-  void setStoryVS(int stage, int opponent);
+  // CharacterId), no choice, the fade after the display, then the story's link is told
+  // to build the battle.
+  void setStoryVS(int stage, int opponent, StageLink* link);
 
   void start() override;
   void process() override;
@@ -92,6 +95,7 @@ class PlayerSelectScreen : public Screen {
 
   int32_t introDelay;  // frames before the title banner starts
   int32_t storyStage;  // the story stage whose boss battle follows; 0 for an arcade match
+  StageLink* stageLink;  // the story's, told when the battle is to be built; not owned
 
   // Pictures. Those of the second player's cursor and of the computer's side are loaded
   // only when the match has them.

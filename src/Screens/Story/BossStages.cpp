@@ -7,10 +7,9 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/Story/StageScreens.h"
 #include "Screens/Story/StoryImages.h"
-#include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Story/BossBattles.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryStages.h"
 
 namespace {
@@ -51,18 +50,13 @@ int startBattle(int id) {
   return 0;
 }
 
-void handResultToMap() {
-  returnToMap(STORY_MAP_IDLE);
-  if (storyModeScreen != nullptr) storyModeScreen->resultCode = STORY_ResultCode();
-}
-
 // Called by the result screen once its transition has covered the picture; the battle's
 // own screens went with the result screen's wipe.
 int endWorldBoss() {
   stage_FreeStoryVars();
   if (screen_manager != nullptr) screen_manager->removeTopScreenBelow();
   removeMatchScreens();
-  handResultToMap();
+  returnWithResult();
   return 0;
 }
 
@@ -92,7 +86,7 @@ int stage_813_Init() { return startBattle(FINAL_BATTLE_ID); }
 // Called by the versus screen once its own transition has covered the picture.
 int stage_813_End() {
   removeMatchScreens();
-  handResultToMap();
+  returnWithResult();
   return 0;
 }
 

@@ -4,18 +4,18 @@
 #include "Engine/PuzzleBoard.h"
 #include "Screens/Destinations.h"
 #include "Screens/Effects/BlockFade.h"
-#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/FixedSizeStack.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/SinglePlayerScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryImages.h"
 #include "Screens/Story/StoryModeScreen.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Screens/Story/StoryStageLink.h"
 #include "Sound/MusicManager.h"
 #include "Story/MapResults.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 
@@ -108,6 +108,11 @@ void returnToMap(int mapState) {
   storyModeScreen->frameCounter = 0;
 }
 
+void returnWithResult() {
+  returnToMap(STORY_MAP_IDLE);
+  if (storyModeScreen != nullptr) storyModeScreen->takeResult(STORY_StageResult());
+}
+
 int stage_Init_SinglePlayerScreen() { return stage_Init_SinglePlayerScreen(0, 0); }
 
 int stage_Init_SinglePlayerScreen(int skill) { return stage_Init_SinglePlayerScreen(skill, 0); }
@@ -146,14 +151,12 @@ int stage_End() {
   if (!sm_blockFade_called) {
     if (gs == nullptr || !gs->board[0].settled || screen_manager == nullptr) return 0;
     sm_blockFade_called = true;
-    const int id = sm_stage_clear;
-    screen_manager->addScreen(new StoryBlockFade(&sm_blockFade_Finished, storyModeScreen, id, sm_ClearTime,
-                                                 sm_ClearIlvo, sm_SpecialIlvo, sm_rank, STORY_OldRank(id)));
-    STORY_KeepBetterRank(id, sm_rank);
+    const StageResult result = STORY_StageResult();
+    screen_manager->addScreen(new StoryBlockFade(&sm_blockFade_Finished, storyModeScreen, result));
+    STORY_KeepBetterRank(result.stage, result.rank);
   } else if (sm_blockFade_Finished) {
     stage_FreeStoryVars();
-    returnToMap(STORY_MAP_IDLE);
-    if (storyModeScreen != nullptr) storyModeScreen->resultCode = STORY_ResultCode();
+    returnWithResult();
     return STAGE_MATCH_OVER;
   }
   return 0;
@@ -162,11 +165,8 @@ int stage_End() {
 int stage_End_Minigame() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  returnToMap(STORY_MAP_IDLE);
-  if (storyModeScreen != nullptr) {
-    storyModeScreen->resultCode = STORY_ResultCode();
-    storyModeScreen->missionWin();
-  }
+  returnWithResult();
+  if (storyModeScreen != nullptr) storyModeScreen->missionWin();
   // A won minigame stage always holds the top rank.
   setStageRank(sm_stage_clear, RANK_TOP);
   return 0;

@@ -59,6 +59,8 @@ int stage_End_Single_Lose();
 int stage_BackToMap();
 
 // Shared by the ends of every kind of stage: takes the running match's screens away by
-// identity; puts the map back into map mode, shown, in `mapState`, its counter restarted.
+// identity; puts the map back into map mode, shown, in `mapState`, its counter restarted;
+// after a won stage, back in its idle state with the running stage's result to record.
 void removeMatchScreens();
 void returnToMap(int mapState);
+void returnWithResult();

@@ -10,8 +10,8 @@
 #include "Engine/KeyHandler.h"
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Game/GameScreen.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Screens/Story/StoryStageLink.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryStages.h"
 

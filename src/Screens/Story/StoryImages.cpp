@@ -8,7 +8,7 @@
 #include "Drawing/ImageLoaders.h"
 #include "Drawing/SurfaceFlip.h"
 #include "PLIB.h"
-#include "Story/StoryPictures.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Story/StoryStages.h"
 
 SDL_Surface *imgStoryLogo = nullptr, *imgStoryStage = nullptr, *imgStoryLetter = nullptr,

@@ -1,5 +1,5 @@
 // Loading and freeing the pictures story mode holds while the map is up (the globals of
-// Story/StoryPictures.h): each set from the archive, and the cache of one world's board
+// StoryPictures.h): each set from the archive, and the cache of one world's board
 // pictures, reloaded only for another world.
 #pragma once
 

@@ -9,10 +9,10 @@
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Story/MapResults.h"
 #include "Story/StoryStages.h"
 #include "Sound/SoundEffects.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
 #include "Story/StoryScenes.h"
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Screen.h"
+#include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryMapMode.h"
 #include "Screens/Story/StorySceneMode.h"
 #include "Screens/Story/StoryStatusBar.h"
@@ -36,6 +36,8 @@ class StoryModeScreen : public Screen,
   void beforeDraw() override;
   void afterDraw() override;
 
+  // A won stage's result, recorded once the map's win has played.
+  void takeResult(const StageResult& result) { STORY_TakeResult(*this, result); }
   // A won stage (called by the result window and the minigame stages' End): its win
   // scene plays, or at once the map's win.
   void missionWin();

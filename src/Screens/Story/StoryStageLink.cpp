@@ -66,8 +66,17 @@ class StoryStageLink final : public StageLink {
   }
   void backToMap() override { stage_BackToMap(); }
   void loseSingleStage() override { stage_End_Single_Lose(); }
+  void winMinigameStage() override { runSelected(&StoryStage::End); }
   void loseMinigameStage() override { stage_End_Minigame_Lose(); }
   void quitMinigameStage() override { stage_End_Minigame_Quit(); }
+  void startBossBattle() override { runSelected(&StoryStage::CheckClear); }
+
+ private:
+  // A routine of the selected row, when it has one.
+  static void runSelected(StageRoutine StoryStage::*routine) {
+    const StoryStage* stage = STORY_CurrentStage();
+    if (stage != nullptr && stage->*routine != nullptr) (stage->*routine)();
+  }
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The arena: its results, board actions, mouse play, the hidden boards at the start of a
-// story match, the story's per-frame polling and the figures' reactions.
+// story match, its side of the story's per-frame polling and the figures' reactions.
 #include "Screens/Game/GameScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,13 @@
 #include "Engine/MetalPress.h"
 #include "Engine/PlayerInfo.h"
 #include "Engine/ScoreSystem.h"
-#include "Extras/ShopCatalogue.h"
 #include "PLIB.h"
 #include "Screens/Game/ArenaFixture.h"
-#include "Screens/Story/StageScreens.h"
-#include "Screens/Story/StoryStageLink.h"
-#include "Story/StoryStages.h"
 #include "support/BuiltArchiveFixture.h"
 #include "support/ManagerFixture.h"
 #include "support/SharedState.h"
 #include "support/SoundSpy.h"
+#include "support/StandInStageLink.h"
 
 using qln_test::inertArena;
 using qln_test::inertBoard;
@@ -336,107 +334,57 @@ TEST_F(GameScreenDrawn, APressStrikeShakesTheBoardsAndWhatIsDrawnOverThemAsOne) 
   g_DrawOffset = 0;
 }
 
-// Stage routines that count their calls; the stage is cleared on the third CheckClear.
-int processCalls, clearCalls, failCalls, endCalls;
-int countProcess() { return ++processCalls; }
-int countFail() { return ++failCalls; }
-int clearOnThird() {
-  if (++clearCalls < 3) return 0;
-  sm_clearedStage = true;
-  return 1;
-}
-int countEnd() { return ++endCalls; }
-
-class StoryPolling : public qln_test::ManagerTest {
+// The arena's side of a story match, through a stand-in link: the stage is polled with
+// the arena's row in every frame of a one-board match that runs, and a stage that answers
+// over has the arena end the match as its last step.
+class ArenaStageLink : public qln_test::ManagerTest {
  protected:
-  void SetUp() override {
-    ManagerTest::SetUp();
-    storyStages[0] = row(101, countProcess, nullptr, countFail, countEnd);
-    storyStages[1] = row(102, nullptr, nullptr, countFail, countEnd);
-    storyStages[2] = row(103, nullptr, clearOnThird, countFail, countEnd);
-    storyStages[3] = row(104, nullptr, nullptr, nullptr, endTheMatch);
-    processCalls = clearCalls = failCalls = endCalls = 0;
-  }
-
-  static StoryStage row(int id, StageRoutine process, StageRoutine clear, StageRoutine fail, StageRoutine end) {
-    StoryStage stage{};
-    stage.id = id;
-    stage.Process = process;
-    stage.CheckClear = clear;
-    stage.CheckFail = fail;
-    stage.End = end;
-    return stage;
-  }
-
-  // A story End that answers that the match is over, as the story does once its window
-  // covers it.
-  static int endTheMatch() {
-    ++endCalls;
-    return STAGE_MATCH_OVER;
-  }
-
   GameScreen* storyArena(int stage, int boards) {
     auto* arena = new GameScreen();
     mgr->addScreen(arena);
     inertArena(arena, boards);
     arena->story = 1;
-    arena->stageLink = storyStageLink();
+    arena->stageLink = &link;
     arena->storyStage = stage;
     return arena;
   }
+
+  qln_test::StandInStageLink link;
 };
 
-TEST_F(StoryPolling, TheHookRunsInPlaceOfTheFailTestAndAClearEndsTheStageInItsFrame) {
-  GameScreen* arena = storyArena(0, 1);
+TEST_F(ArenaStageLink, TheArenasRowIsPolledInEveryFrameItRunsAndNotWhilePaused) {
+  GameScreen* arena = storyArena(2, 1);
   runFrames(3);
-  EXPECT_EQ(processCalls, 3);
-  EXPECT_EQ(failCalls, 0);
   arena->storyStage = 1;
   runFrames(2);
-  EXPECT_EQ(failCalls, 2);
-
-  arena->storyStage = 2;
-  runFrames(2);
-  EXPECT_EQ(clearCalls, 2);
-  EXPECT_EQ(endCalls, 0);
-  EXPECT_EQ(failCalls, 4) << "a stage not yet cleared is tested for failure";
-  runFrames(1);
-  EXPECT_EQ(clearCalls, 3);
-  EXPECT_EQ(endCalls, 1) << "ended in the frame of the clear";
-  // Once cleared, End is called every frame and the clear test no more.
-  runFrames(2);
-  EXPECT_EQ(clearCalls, 3);
-  EXPECT_EQ(endCalls, 3);
-  EXPECT_EQ(failCalls, 4);
-
-  // Paused, nothing is polled.
+  EXPECT_EQ(link.polledRows, (std::vector<int>{2, 2, 2, 1, 1}));
   arena->paused = 1;
   runFrames(2);
-  EXPECT_EQ(endCalls, 3);
+  EXPECT_EQ(link.polledRows.size(), 5u);
 }
 
-TEST_F(StoryPolling, TwoBoardMatchesAreNotPolled) {
+TEST_F(ArenaStageLink, TwoBoardMatchesAreNotPolled) {
   storyArena(1, 2);
   runFrames(3);
-  EXPECT_EQ(failCalls, 0);
-  EXPECT_EQ(endCalls, 0);
+  EXPECT_TRUE(link.polledRows.empty());
+  EXPECT_EQ(link.ends, 0);
 }
 
-TEST_F(StoryPolling, AnEndThatEndsTheMatchTakesTheArenaOffAsItsLastStep) {
-  screen_manager = mgr;
-  gs = storyArena(3, 1);
-  sm_clearedStage = true;
+TEST_F(ArenaStageLink, AStageThatIsOverHasTheArenaEndTheMatchAsItsLastStep) {
+  GameScreen* arena = storyArena(3, 1);
+  link.poll = [](int) { return true; };
+  link.manager = mgr;
+  link.screens = {arena};
   runFrames(2);
-  EXPECT_EQ(endCalls, 1);
+  EXPECT_EQ(link.polledRows, std::vector<int>{3});
+  EXPECT_EQ(link.ends, 1);
   EXPECT_EQ(mgr->stack->size(), 0);
-  EXPECT_EQ(gs, nullptr);
-  screen_manager = nullptr;
+  EXPECT_EQ(link.gone, (std::set<const Screen*>{arena}));
 }
 
-TEST_F(StoryPolling, AnEndThatKeepsTheArenaLetsItCountTheFramesEventsOnce) {
+TEST_F(ArenaStageLink, AStageThatGoesOnLetsTheArenaCountTheFramesEventsOnce) {
   GameScreen* arena = storyArena(1, 1);
   arena->SetScoreCountSave(true);
-  sm_clearedStage = true;
   runFrames(1);
   // A combo of four fire blocks, as the matcher leaves it for the frame's scoring.
   PuzzleBoard& b = arena->board[0];
@@ -444,49 +392,41 @@ TEST_F(StoryPolling, AnEndThatKeepsTheArenaLetsItCountTheFramesEventsOnce) {
   b.burstCount[0] = 4;
   const uint32_t combos = playerInfo->TotalCombo[0], fire = playerInfo->TotalClearedBlocks0[0];
   runFrames(3);
-  EXPECT_EQ(endCalls, 4);
+  EXPECT_EQ(link.polledRows.size(), 4u);
   EXPECT_EQ(playerInfo->TotalCombo[0], combos + 1);
   EXPECT_EQ(playerInfo->TotalClearedBlocks0[0], fire + 4);
   EXPECT_EQ(b.comboSize, 0);
 }
 
-TEST(GameScreenStory, TheStoryServicesActOnlyInAStoryMatch) {
+TEST(ArenaStageLinkServices, TheStoryServicesActOnlyInAStoryMatch) {
+  qln_test::StandInStageLink link;
   GameScreen arena;
+  arena.stageLink = &link;
   arena.autoWinStage();
   arena.autoWinStageSpecial();
-  EXPECT_FALSE(sm_clearedStage) << "not a story match";
-  EXPECT_EQ(sm_specialStage, 0);
+  EXPECT_FALSE(link.cleared) << "not a story match";
+  EXPECT_EQ(link.special, 0);
   arena.story = 1;
+  arena.stageLink = nullptr;
   arena.autoWinStage();
-  EXPECT_FALSE(sm_clearedStage) << "no stage handed to the arena";
-  arena.stageLink = storyStageLink();
+  EXPECT_FALSE(link.cleared) << "no stage handed to the arena";
+  arena.stageLink = &link;
   arena.autoWinStage();
-  EXPECT_TRUE(sm_clearedStage);
-  EXPECT_EQ(sm_specialStage, 0);
+  EXPECT_TRUE(link.cleared);
+  EXPECT_EQ(link.special, 0);
   arena.autoWinStageSpecial();
-  EXPECT_EQ(sm_specialStage, 1);
+  EXPECT_EQ(link.special, 1);
 
-  // The pause menu's state: a special objective in the player's language, and the items.
-  storyStages[5] = StoryStage{};
-  storyStages[5].specialHelp[1] = "\x01special";
-  STAGE_iCurrent = 5;
-  SHOP_SetItemStatus(5, 0);
-  SHOP_SetItemStatus(24, 1);
-  struct Case {
-    int language;
-    uint8_t special;
-  } cases[] = {{0, 0}, {1, 1}};
-  for (const Case& c : cases) {
-    PuzzleLANG = c.language;
+  // The pause menu's state: the stage's special objective, and the items.
+  link.items = {24};
+  for (bool special : {false, true}) {
+    link.hasSpecial = special;
     arena.stageHasSpecial = 7;
     arena.SetStoryVars();
-    EXPECT_EQ(arena.stageHasSpecial, c.special) << c.language;
+    EXPECT_EQ(arena.stageHasSpecial, special ? 1 : 0) << special;
     EXPECT_EQ(arena.hasSkipItem, 0);
     EXPECT_EQ(arena.hasSpecialSkipItem, 1);
   }
-  STAGE_iCurrent = -1;
-  arena.SetStoryVars();
-  EXPECT_EQ(arena.stageHasSpecial, 0) << "no stage selected";
 }
 
 TEST(GameScreenFrame, OneBoardHealsItsPressFromItsAttackEveryFrame) {

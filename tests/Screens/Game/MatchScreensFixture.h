@@ -1,6 +1,8 @@
 // Screens over a match, run through a real screen manager: an inert one-board arena
-// with a plain mode screen above it (and a plain story map below it when asked), the
-// mixer open, a fresh player record and no save file; frames count the saves they write.
+// with a plain mode screen above it (and a plain story map below it when asked, the
+// stage's one-board screen then standing on the arena and a stand-in stage link taking
+// them away), the mixer open, a fresh player record and no save file; frames count the
+// saves they write.
 #pragma once
 
 #include <SDL.h>
@@ -26,11 +28,8 @@
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/PlayerSelect/PlayerSelectScreen.h"
 #include "Sound/MusicManager.h"
-#include "Story/RuleStages.h"
-#include "Screens/Story/StageScreens.h"
-#include "Screens/Story/StoryStageLink.h"
-#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
+#include "support/StandInStageLink.h"
 
 namespace qln_test {
 
@@ -66,17 +65,14 @@ class MatchScreensTest : public ManagerTest {
       puzzleScreen = new PuzzleScreen(arena, 4);
       mgr->addScreen(puzzleScreen);
     } else if (storyMap && boards == 1) {
-      // A story stage's match, known to the story by its screens.
-      screen_manager = mgr;
-      arena->stageLink = storyStageLink();
-      spp = new SinglePlayerScreen(arena, SKILL_BEGINNER, LEVEL_NORMAL, 4, false, true);
+      // A story stage's match, which the link takes away.
+      arena->stageLink = &link;
+      auto* mode = new SinglePlayerScreen(arena, SKILL_BEGINNER, LEVEL_NORMAL, 4, false, true);
       inertArena(arena, boards);
       arena->frame = 900;
-      mgr->addScreen(spp);
-      gs = arena;
-      // The arena's stage row, with the scratch words its Init leaves.
-      const RuleStage* stage = ruleStage(storyStages[arena->storyStage].id);
-      if (stage != nullptr && stage->scratch != nullptr) stage->scratch(stage->skill, stage->level);
+      mgr->addScreen(mode);
+      link.manager = mgr;
+      link.screens = {arena, mode};
     } else {
       mgr->addScreen(new PlainScreen("mode"));
     }
@@ -146,6 +142,7 @@ class MatchScreensTest : public ManagerTest {
   }
 
   PuzzleScreen* puzzleScreen = nullptr;
+  StandInStageLink link;
   // The main menus on the stack and the entry delay each came in with.
   std::map<Screen*, int> menuDelays;
 };

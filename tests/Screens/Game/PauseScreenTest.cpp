@@ -11,11 +11,7 @@
 #include "Engine/KeyHandler.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
-#include "Extras/ShopCatalogue.h"
 #include "Screens/Game/MatchScreensFixture.h"
-#include "Screens/Story/StoryStageLink.h"
-#include "Screens/Story/StageScreens.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -29,7 +25,7 @@ class PauseScreenTest : public qln_test::MatchScreensTest {
   PauseScreen* pauseMatch(Menu menu, int boards = 1) {
     GameScreen* arena = startMatch(boards, menu == STORY, menu == PUZZLE);
     arena->story = menu == STORY;
-    if (menu == STORY) arena->stageLink = storyStageLink();
+    if (menu == STORY) arena->stageLink = &link;
     auto* pause = new PauseScreen(arena);
     pause->storyMenu = menu == STORY;
     if (menu == PUZZLE) {
@@ -50,14 +46,10 @@ class PauseScreenTest : public qln_test::MatchScreensTest {
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
     initKeys();
     newPlayer(0, nullptr);
-    sm_clearedStage = false;
-    sm_specialStage = 0;
-    SHOP_SetItemStatus(5, item5);
-    SHOP_SetItemStatus(24, item24);
-    // A stage of its own whose routines do nothing here.
-    storyStages[0] = StoryStage{};
-    STAGE_iCurrent = 3;
-    storyStages[3].specialHelp[0] = special ? "Clear it without a chain" : nullptr;
+    link = qln_test::StandInStageLink();
+    if (item5) link.items.insert(5);
+    if (item24) link.items.insert(24);
+    link.hasSpecial = special;
   }
 
   int transitionsOnStack() {
@@ -134,6 +126,7 @@ TEST_F(PauseScreenTest, EachEntryOfEachMenuLeadsToItsScreensAndOnlyTheArcadeMenu
     SCOPED_TRACE(testing::Message() << "menu " << c.menu << ", entry " << c.entry);
     while (mgr->stack->size() > 0) mgr->removeTopScreen();
     playerInfo->GameHours = 0;
+    link = qln_test::StandInStageLink();
     PauseScreen* pause = pauseMatch(c.menu);
     GameScreen* arena = pause->gameScreen;
     pause->selection = c.entry;
@@ -142,8 +135,8 @@ TEST_F(PauseScreenTest, EachEntryOfEachMenuLeadsToItsScreensAndOnlyTheArcadeMenu
     EXPECT_EQ(stack(), c.stack);
     EXPECT_EQ(playerInfo->GameHours, c.playTimeCounted ? 900u : 0u);
     if (c.menu == STORY && c.entry > 0) {
-      EXPECT_EQ(gs, nullptr) << "the story forgets the match once it is gone";
-      EXPECT_EQ(spp, nullptr);
+      EXPECT_EQ(link.gone.size(), 2u) << "the story is told that the match is gone";
+      EXPECT_EQ(link.gone.count(arena), 1u);
     }
     if (c.menu == PUZZLE && c.entry < 2) {
       // Puzzle Mode goes on: the puzzle starts again, or its grid takes the keys.
@@ -187,11 +180,11 @@ TEST_F(PauseScreenTest, TheStoryChordsSpendAnOwnedSkipItemOnly) {
     runFrames(1);
     const Stack match = {"map", "arena", "mode"}, paused = {"map", "arena", "mode", "pause"};
     EXPECT_EQ(stack(), c.leaves ? match : paused);
-    EXPECT_EQ(SHOP_GetItemStatus(5), c.item5After);
-    EXPECT_EQ(SHOP_GetItemStatus(24), c.item24After);
+    EXPECT_EQ(link.owns(5), c.item5After == 1);
+    EXPECT_EQ(link.owns(24), c.item24After == 1);
     EXPECT_EQ(playerInfo->CheeseVictories, c.cheese);
-    EXPECT_EQ(sm_clearedStage, c.cleared);
-    EXPECT_EQ(sm_specialStage, c.specialMet);
+    EXPECT_EQ(link.cleared, c.cleared);
+    EXPECT_EQ(link.special, c.specialMet);
     EXPECT_EQ(arena->itemVictory, c.itemVictory);
     EXPECT_EQ(arena->paused, c.leaves ? 0 : 1);
   }
@@ -227,8 +220,8 @@ TEST_F(PauseScreenTest, KeysOfOneFrameTakeOneWayOutAndNothingGoesEarly) {
       ASSERT_LE(transitionsOnStack(), 1) << "frame " << f;
     }
     EXPECT_EQ(stack(), c.stack);
-    EXPECT_EQ(SHOP_GetItemStatus(5), c.item5After);
-    EXPECT_EQ(SHOP_GetItemStatus(24), c.item24After);
+    EXPECT_EQ(link.owns(5), c.item5After == 1);
+    EXPECT_EQ(link.owns(24), c.item24After == 1);
   }
 }
 

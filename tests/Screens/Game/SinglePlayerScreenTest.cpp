@@ -30,11 +30,9 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Menu/TitleScreen.h"
 #include "Screens/Story/StoryHelpScreen.h"
-#include "Screens/Story/StoryStageLink.h"
-#include "Screens/Story/StageScreens.h"
-#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SoundSpy.h"
+#include "support/StandInStageLink.h"
 
 using qln_test::inertBoard;
 
@@ -366,24 +364,24 @@ TEST_F(SinglePlayer, ALostDemonstrationChangesNothingInThePlayerRecord) {
 // A story stage as the story's launcher builds it.
 class StoryMatch : public SinglePlayer {
  protected:
-  // A stage of its own, without routines, played as the story's launcher builds it.
+  // A stage of its own, played as the story's launcher builds it; a loss takes the match
+  // away as the story does.
   void startStory(int limit) {
-    storyStages[3] = StoryStage{};
-    storyStages[3].title = "The long and winding stage";
-    StoryManagerInit(mgr, nullptr);
-    STAGE_iCurrent = 3;
-    sm_stage_clear = 304;
+    link.title = "The long and winding stage";
+    link.number = 304;
     startMatch(TIME_BATTLE);
-    gs = arena;
-    spp = screen;
+    link.manager = mgr;
+    link.screens = {arena, screen};
     arena->timeLimit = limit;
     screen->practice = 1;
     screen->timeBattle = 0;
     arena->story = 1;
-    arena->stageLink = storyStageLink();
+    arena->stageLink = &link;
     arena->hideBoardsCountdown = 14;
     arena->storyStage = 3;
   }
+
+  qln_test::StandInStageLink link;
 };
 
 TEST_F(StoryMatch, LeftShiftOpensTheHelpWindowUntilTheStageIsCleared) {
@@ -403,7 +401,7 @@ TEST_F(StoryMatch, LeftShiftOpensTheHelpWindowUntilTheStageIsCleared) {
   runFrames(9);
   ASSERT_EQ(mgr->getTopScreen(), screen);
   EXPECT_EQ(screen->helpShown, 0) << "cleared once the match plays on";
-  sm_clearedStage = true;
+  link.cleared = true;
   tapKey(SDLK_LSHIFT);
   EXPECT_EQ(mgr->getTopScreen(), screen);
   EXPECT_EQ(arena->customSprite[0], 0);
@@ -435,10 +433,11 @@ TEST_F(StoryMatch, AFailedStageShowsItsBannerAndHandsTheLossToTheStory) {
   EXPECT_EQ(screen->phase, 7);
   // 20 frames of waiting, the banner's strip with its hold at counter 14.
   EXPECT_GT(frames, 20 + 16);
-  for (int f = 0; f < 60 && spp != nullptr; f++) runFrames(1);
+  for (int f = 0; f < 60 && link.singleLosses == 0; f++) runFrames(1);
+  EXPECT_EQ(link.singleLosses, 1);
   ASSERT_EQ(mgr->stack->size(), 1) << "the story removed the match";
   EXPECT_NE(top<BlockFade>(), nullptr);
-  EXPECT_EQ(gs, nullptr);
+  EXPECT_EQ(link.gone.count(arena), 1u);
 }
 
 TEST_F(StoryMatch, AStageWhoseTimeRunsOutIsLostAfterTheTimeOverBanner) {
@@ -458,9 +457,10 @@ TEST_F(StoryMatch, AStageWhoseTimeRunsOutIsLostAfterTheTimeOverBanner) {
   }
   ASSERT_NE(top<BlockFade>(), nullptr);
   EXPECT_EQ(arena->character[0]->curAnim, 6);
-  for (int f = 0; f < 60 && spp != nullptr; f++) runFrames(1);
+  for (int f = 0; f < 60 && link.singleLosses == 0; f++) runFrames(1);
+  EXPECT_EQ(link.singleLosses, 1);
   EXPECT_EQ(mgr->stack->size(), 1) << "the story removed the match";
-  EXPECT_EQ(gs, nullptr);
+  EXPECT_EQ(link.gone.count(arena), 1u);
   EXPECT_EQ(playerInfo->GameHours, 0u) << "story time is not arcade time";
 }
 

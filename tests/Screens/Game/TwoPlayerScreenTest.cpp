@@ -21,9 +21,8 @@
 #include "Screens/Game/PauseScreen.h"
 #include "Screens/Game/YouWinScreen.h"
 #include "Screens/Logo/LogoScreen.h"
-#include "Screens/Story/StoryStageLink.h"
-#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
+#include "support/StandInStageLink.h"
 
 namespace {
 
@@ -254,18 +253,6 @@ TEST_F(TwoPlayerTest, TheIntroPlaysAtOnceItsReplaysDriveBothBoardsAndItsSecondBa
 // ---------------------------------------------------------------------------------------
 // The story's battles
 
-int endCalls = 0;
-bool endSawExec = false, endSawWin = false;
-int countingEnd() {
-  endCalls++;
-  endSawExec = execTwoPlayerWin;
-  endSawWin = twoPlayerWin;
-  // As the final battle's end does: the match screens go from under the transition.
-  globalScreenManager->removeTopScreenBelow();
-  globalScreenManager->removeTopScreenBelow();
-  return 0;
-}
-
 TEST_F(TwoPlayerTest, TheSkipItemWinsAStoryBattleAndTheFinalBattleHandsOverToItsStage) {
   struct Case {
     const char* what;
@@ -279,15 +266,15 @@ TEST_F(TwoPlayerTest, TheSkipItemWinsAStoryBattleAndTheFinalBattleHandsOverToIts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    storyStages[3] = StoryStage{};
-    storyStages[3].id = c.finalBattle ? 813 : 510;
-    storyStages[3].End = countingEnd;
-    STAGE_iCurrent = 3;
-    endCalls = 0;
-    twoPlayerWin = execTwoPlayerWin = false;
+    // As the final battle's end does, the link takes the match screens from under the
+    // transition.
+    qln_test::StandInStageLink link;
+    link.selectedId = c.finalBattle ? 813 : 510;
     start(VERSUS, false, true);
+    link.manager = mgr;
+    link.screens = {arena, two};
     arena->story = 1;
-    arena->stageLink = storyStageLink();
+    arena->stageLink = &link;
     arena->storyStage = 3;
     ASSERT_TRUE(reachPlay());
     if (c.item) {
@@ -298,18 +285,17 @@ TEST_F(TwoPlayerTest, TheSkipItemWinsAStoryBattleAndTheFinalBattleHandsOverToIts
       arena->board[c.secondWins ? 0 : 1].lost = true;
     }
     ASSERT_TRUE(runUntil([&] { return top<TwoPlayerScreen>() == nullptr; }, 1000));
-    EXPECT_EQ(twoPlayerWin, c.won);
+    EXPECT_EQ(link.battleWon, c.won);
     if (c.resultScreen) {
       EXPECT_NE(top<YouWinScreen>(), nullptr);
-      EXPECT_EQ(endCalls, 0);
+      EXPECT_EQ(link.handBacks, 0);
     } else {
       EXPECT_NE(top<SliceFade2>(), nullptr);
-      ASSERT_TRUE(runUntil([&] { return endCalls > 0; }, 40));
-      EXPECT_EQ(endCalls, 1);
-      EXPECT_TRUE(endSawExec);
-      EXPECT_EQ(endSawWin, c.won);
+      ASSERT_TRUE(runUntil([&] { return link.handBacks > 0; }, 40));
+      EXPECT_EQ(link.handBacks, 1);
+      EXPECT_EQ(link.battleWonAtHandBack, c.won);
       runFrames(20);
-      EXPECT_EQ(endCalls, 1);
+      EXPECT_EQ(link.handBacks, 1);
       EXPECT_EQ(mgr->stack->size(), 0);
     }
     while (mgr->stack->size() > 0) mgr->removeTopScreen();

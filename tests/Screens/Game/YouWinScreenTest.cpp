@@ -15,8 +15,6 @@
 #include "Engine/ConfigFile.h"
 #include "Screens/Game/GameMode.h"
 #include "Screens/Game/MatchScreensFixture.h"
-#include "Screens/Story/StoryStageLink.h"
-#include "Story/StoryStages.h"
 
 namespace {
 
@@ -37,16 +35,6 @@ class YouWinScreenTest : public qln_test::MatchScreensTest {
     return out;
   }
 };
-
-int stageEnds = 0;
-
-// A story stage's End: it takes the result screen away, as the story does.
-int endStage() {
-  stageEnds++;
-  EXPECT_TRUE(execTwoPlayerWin);
-  globalScreenManager->removeTopScreenBelow();
-  return 0;
-}
 
 TEST_F(YouWinScreenTest, AKeyCountsOnlyOnceTheLastStageHasStood91Frames) {
   auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_KEPH, 0, 0, 0, nullptr);
@@ -77,26 +65,26 @@ TEST_F(YouWinScreenTest, AKeyCountsOnlyOnceTheLastStageHasStood91Frames) {
 }
 
 TEST_F(YouWinScreenTest, AStoryBattleHandsBackToTheStagesEndOnce) {
-  STAGE_iCurrent = 7;
-  storyStages[7].End = endStage;
-  stageEnds = 0;
   mgr->addScreen(new qln_test::PlainScreen("map"));
-  auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_ZAZURO, 0, 0, 0, storyStageLink());
+  auto* screen = new YouWinScreen(CHARACTER_VAZ, CHARACTER_ZAZURO, 0, 0, 0, &link);
   mgr->addScreen(screen);
+  // The stage's end takes the result screen away, as the story does.
+  link.manager = mgr;
+  link.screens = {screen};
   screen->stage = 3;
   screen->loserX = 141;
   screen->showFrames = YouWinScreen::kKeyDelay + 1;
   pushKey(SDLK_RETURN);
   runFrames(100);
-  EXPECT_EQ(stageEnds, 1);
+  EXPECT_EQ(link.handBacks, 1);
   EXPECT_EQ(stack(), (Stack{"map"}));
 }
 
 TEST_F(YouWinScreenTest, TheStoryWinIsTheHeroines) {
   for (int winner : {CHARACTER_ILVO, CHARACTER_VAZ, CHARACTER_8}) {
-    twoPlayerWin = winner != CHARACTER_VAZ;
-    YouWinScreen screen(winner, CHARACTER_ZADOVA, 0, 0, 0, storyStageLink());
-    EXPECT_EQ(twoPlayerWin, winner == CHARACTER_VAZ) << winner;
+    link.battleWon = winner != CHARACTER_VAZ;
+    YouWinScreen screen(winner, CHARACTER_ZADOVA, 0, 0, 0, &link);
+    EXPECT_EQ(link.battleWon, winner == CHARACTER_VAZ) << winner;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "Story/StoryStages.h"
 #include "support/DrawRecording.h"
 #include "support/SharedState.h"
+#include "support/StandInStageLink.h"
 #include "Screens/Minigames/HandheldFixture.h"
 
 namespace {
@@ -50,6 +51,17 @@ class MinigameSkeletonTest : public qln_test::HandheldTest {
 
   // The window open and opaque, Retry chosen.
   void openWindow() { runFrames(RETRY_WINDOW_OPEN + 1); }
+
+  // The run played to its failure window, or paused into the pause's window, opened.
+  void toWindow(const HandheldGame& g, MinigameScreen* s, bool failed) {
+    if (failed) {
+      failAndCount(g, s);
+    } else {
+      toPlay(s);
+      press(SDLK_RETURN);
+    }
+    openWindow();
+  }
 
   // "s" goes down in one frame and up in the next: it confirms on its first frame.
   void confirm() {
@@ -270,13 +282,7 @@ TEST_F(MinigameSkeletonTest, EachStoryEndReachesItsStageRoutineAndTheShortcutUse
       runFrames(1);
       STAGE_iCurrent = 4;
       MinigameScreen* s = start(g, MINIGAME_EASY, true);
-      if (c.way == LOSE) {
-        failAndCount(g, s);
-      } else {
-        toPlay(s);
-        press(SDLK_RETURN);
-      }
-      openWindow();
+      toWindow(g, s, c.way == LOSE);
       if (c.way != WIN_SHORTCUT) press(SDLK_DOWN);
       const int ends = endCalls;
       if (c.way != WIN_SHORTCUT) pushKey(SDLK_s);
@@ -300,6 +306,55 @@ TEST_F(MinigameSkeletonTest, EachStoryEndReachesItsStageRoutineAndTheShortcutUse
       EXPECT_EQ(SHOP_GetItemStatus(5), c.cheese == 1 ? 0 : 1);
       mgr->removeTopScreen();
     }
+  }
+}
+
+// A story stage's game asks its stage link, not the shop nor the stage table: whether the
+// skip item is the player's, to spend it, and each way out.
+TEST_F(MinigameSkeletonTest, AStoryGameAsksItsStageLinkForTheSkipItemAndEachWayOut) {
+  enum Way { WIN_SHORTCUT, LOSE, QUIT };
+  const struct Case {
+    const char* what;
+    Way way;
+    bool linkOwnsItem;
+    int wins, losses, quits;
+    bool itemKept;
+  } cases[] = {
+      {"shortcut", WIN_SHORTCUT, true, 1, 0, 0, false},
+      {"shortcut without the link's item", WIN_SHORTCUT, false, 0, 0, 1, false},
+      {"quit after a failure", LOSE, true, 0, 1, 0, true},
+      {"quit from the pause", QUIT, true, 0, 0, 1, true},
+  };
+  const HandheldGame& g = kGames[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The shop holds the item where the link does not, and the other way round.
+    SHOP_SetItemStatus(5, c.linkOwnsItem ? 0 : 1);
+    qln_test::StandInStageLink link;
+    if (c.linkOwnsItem) link.items = {5};
+    MinigameScreen* s = start(g, MINIGAME_EASY, true);
+    menu->stageLink = &link;
+    link.manager = mgr;
+    link.screens = {s, menu};
+    toWindow(g, s, c.way == LOSE);
+    if (c.way == WIN_SHORTCUT) {
+      pushKey(SDLK_q);
+      pushKey(SDLK_a);
+      runFrames(1);
+      pushKeyUp(SDLK_q);
+      pushKeyUp(SDLK_a);
+    }
+    if (c.way != WIN_SHORTCUT || !c.linkOwnsItem) {
+      // Quit chosen in the window.
+      press(SDLK_DOWN);
+      confirm();
+    }
+    ASSERT_TRUE(runUntil([&] { return mgr->stack->size() == 0; }, 200)) << "the link took the game away";
+    EXPECT_EQ(link.minigameWins, c.wins);
+    EXPECT_EQ(link.minigameLosses, c.losses);
+    EXPECT_EQ(link.minigameQuits, c.quits);
+    EXPECT_EQ(link.owns(5), c.itemKept);
+    EXPECT_EQ(SHOP_GetItemStatus(5), c.linkOwnsItem ? 0 : 1) << "the shop is not asked";
   }
 }
 

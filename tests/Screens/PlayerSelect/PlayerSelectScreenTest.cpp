@@ -20,11 +20,10 @@
 #include "Screens/Effects/SliceFade2.h"
 #include "Screens/Menu/MainMenuScreen2.h"
 #include "Sound/MusicManager.h"
-#include "Story/StoryProgress.h"
-#include "Story/StoryStages.h"
 #include "support/ManagerFixture.h"
 #include "support/SongMaker.h"
 #include "support/SoundSpy.h"
+#include "support/StandInStageLink.h"
 
 namespace {
 
@@ -485,30 +484,17 @@ TEST_F(PlayerSelectTest, AVSDisplayThatEndsUnderAnotherScreenFadesOnceItIsOnTopA
   EXPECT_EQ(stack(), std::vector<std::string>({"selection", "BlockFade"}));
 }
 
-// A boss stage's routine, planted in the story's table: it builds the battle below the
-// fade when the record shows the stage it stands for cleared.
-int bossCalls = 0;
-int plantedBossBattle() {
-  bossCalls++;
-  if (getStageStatus(storyStages[STAGE_iCurrent].id) == 0) return 0;
-  globalScreenManager->addScreenBelow(new Cover);
-  return 1;
-}
-
 TEST_F(PlayerSelectTest, AStoryVSDisplayTakesNoKeyKeepsTheSongAndHandsOverToTheStagesRoutine) {
   ASSERT_TRUE(qln_test::makeSong("Quillon.eos20", 1.0));
   ASSERT_TRUE(qln_test::makeSong("Quillon.eos7", 1.0));
   SetNextSong("Quillon.eos7", -1, false);
   PlayNextSong();
-  // The stage's status planted in the record: world 1, stage 10.
-  storyStages[3].id = 110;
-  storyStages[3].CheckClear = plantedBossBattle;
-  STAGE_iCurrent = 3;
-  playerInfo->storyStatus[0] = 1u << (2 * 10);
-  bossCalls = 0;
+  // The boss stage builds its battle below the fade.
+  qln_test::StandInStageLink link;
+  link.buildBattle = [&] { mgr->addScreenBelow(new Cover); };
 
   auto* s = new PlayerSelectScreen(GAMEMODE_STORY, true, true, true);
-  s->setStoryVS(110, CHARACTER_ZAZURO);
+  s->setStoryVS(110, CHARACTER_ZAZURO, &link);
   EXPECT_EQ(s->player1.slot, slotOfCharacter(CHARACTER_VAZ));
   EXPECT_EQ(s->player2.slot, slotOfCharacter(CHARACTER_ZAZURO));
   mgr->addScreenBelow(s);
@@ -523,11 +509,11 @@ TEST_F(PlayerSelectTest, AStoryVSDisplayTakesNoKeyKeepsTheSongAndHandsOverToTheS
   runFrames(1);
   EXPECT_EQ(stack(), std::vector<std::string>({"selection", "BlockFade"}));
   runFrames(BlockFade::kCoveredStep + 1);
-  EXPECT_EQ(bossCalls, 1);
+  EXPECT_EQ(link.battleStarts, 1);
   ASSERT_EQ(mgr->stack->size(), 2);
   EXPECT_NE(dynamic_cast<Cover*>(mgr->getScreen(0)), nullptr) << "the battle stands where the selection stood";
   runFrames(20);
-  EXPECT_EQ(bossCalls, 1);
+  EXPECT_EQ(link.battleStarts, 1);
   EXPECT_EQ(mgr->stack->size(), 1);
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Engine/PlayerInfo.h"
-#include "Screens/Effects/StoryBlockFade.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/StageLink.h"
 #include "Screens/Story/StageScreens.h"
+#include "Screens/Story/StoryBlockFade.h"
 #include "Screens/Story/StoryModeScreen.h"
 #include "Screens/Tutorial/TutorialDemoScreen.h"
 #include "Sound/MusicManager.h"

@@ -1,4 +1,4 @@
-#include "Story/StoryPictures.h"
+#include "Screens/Story/StoryPictures.h"
 
 SDL_Surface *STORY_StageClearPart1 = nullptr, *STORY_StageClearPart2 = nullptr, *STORY_StageClearPart3 = nullptr;
 SDL_Surface *STORY_StageTabSpecial = nullptr, *STORY_StageTabNormal = nullptr;

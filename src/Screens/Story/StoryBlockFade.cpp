@@ -1,4 +1,4 @@
-#include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryBlockFade.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,10 +10,11 @@
 #include "Engine/PlayerInfo.h"
 #include "Extras/PointPurse.h"
 #include "Extras/ShopCatalogue.h"
+#include "Screens/Story/StoryPictures.h"
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
-#include "Story/StoryPictures.h"
 #include "Story/StoryProgress.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -79,16 +80,15 @@ void FormatTime(char* dst, int frames) {
   std::snprintf(dst, 16, s > 9 ? "%i:%i" : "%i:0%i", m, s);
 }
 
-StoryBlockFade::StoryBlockFade(bool* covered, StageWinMap* parent, int stage, int clearTime, int clearPoints,
-                               int specialPoints, int rank, int oldRank)
-    : stage(stage),
-      clearTime(clearTime),
+StoryBlockFade::StoryBlockFade(bool* covered, StageWinMap* parent, const StageResult& result)
+    : stage(result.stage),
+      clearTime(result.clearTime),
       shownTotal(0),
       pointsLeft(0),
-      clearPoints(clearPoints),
-      specialPoints(specialPoints),
-      rank(rank),
-      oldRank(oldRank),
+      clearPoints(result.clearPoints),
+      specialPoints(result.specialPoints),
+      rank(result.rank),
+      oldRank(result.oldRank),
       picture(nullptr),
       counter(0),
       smallOffset(0),
@@ -97,13 +97,13 @@ StoryBlockFade::StoryBlockFade(bool* covered, StageWinMap* parent, int stage, in
       parent(parent),
       covered(covered),
       rankAlpha(255) {
-  std::snprintf(name, sizeof name, "%s", "Screens/Effects/StoryBlockFade");
+  std::snprintf(name, sizeof name, "%s", "Screens/Story/StoryBlockFade");
   pollHandler = true;
   const int m = SHOP_GetItemStatus(ITEM_TRIPLE_POINTS) ? 3 : SHOP_GetItemStatus(ITEM_DOUBLE_POINTS) ? 2 : 1;
-  this->clearPoints = clearPoints * m;
-  this->specialPoints = specialPoints * m;
+  clearPoints = result.clearPoints * m;
+  specialPoints = result.specialPoints * m;
   shownTotal = playerInfo->RemainingPoints;
-  pointsLeft = m * (clearPoints + specialPoints);
+  pointsLeft = clearPoints + specialPoints;
   // Paid now, whether or not the window is shown to its end.
   SHOP_AddPoints(pointsLeft);
 

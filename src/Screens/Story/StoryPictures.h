@@ -2,7 +2,7 @@
 // map's stage tabs, the result window's pictures and the cache of one world's three
 // board pictures (the one-board screen's head-up pictures stand with the stage globals).
 // Each is NULL while its set is not loaded or its entry is missing; the loaders are in
-// Screens/Story/StoryImages.
+// StoryImages.
 #pragma once
 
 #include <SDL/SDL.h>

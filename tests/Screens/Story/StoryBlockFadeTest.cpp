@@ -1,7 +1,7 @@
 // The stage-clear window frame by frame: its phases and the covered moment, the payment
 // and its count-up against the purse's cap, the skip window, the rank-up, and the same
 // run with and without drawing.
-#include "Screens/Effects/StoryBlockFade.h"
+#include "Screens/Story/StoryBlockFade.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Extras/ShopCatalogue.h"
-#include "Story/StoryPictures.h"
+#include "Screens/Story/StoryPictures.h"
+#include "Story/StoryStages.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ class StoryBlockFadeTest : public testing::Test {
 
   // A window as stage_End builds it; the test steps it itself.
   StoryBlockFade* window(int clearPoints, int specialPoints, int rank, int oldRank) {
-    fade.reset(new StoryBlockFade(&covered, &map, 203, 1949, clearPoints, specialPoints, rank, oldRank));
+    const StageResult result{203, 1949, clearPoints, specialPoints, rank, oldRank, 0};
+    fade.reset(new StoryBlockFade(&covered, &map, result));
     return fade.get();
   }
 

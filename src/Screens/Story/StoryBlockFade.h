@@ -9,6 +9,8 @@
 
 #include "Screens/Effects/CoveringTransition.h"
 
+struct StageResult;
+
 // The world map under the window: told at the window's end that the stage was won.
 class StageWinMap {
  public:
@@ -23,8 +25,7 @@ void FormatTime(char* dst, int frames);
 class StoryBlockFade : public CoveringTransition {
  public:
   // parent: the world map, told of the win at the end.
-  StoryBlockFade(bool* covered, StageWinMap* parent, int stage, int clearTime, int clearPoints, int specialPoints,
-                 int rank, int oldRank);
+  StoryBlockFade(bool* covered, StageWinMap* parent, const StageResult& result);
 
   using CoveringTransition::handler;
   // The skip key of the results.
