@@ -188,6 +188,8 @@ TEST(Endings, TheTitleFadesInFromItsThirtyFirstFrame) {
   for (const auto& a : alphas) EXPECT_EQ(ending2TitleAlpha(a[0]), a[1]) << a[0];
 }
 
+const char kLatinLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 TEST(CutScripts, TheFirstEndingsScriptsAskForTheSlidesInOrder) {
   struct Shape {
     const StoryCutSceneAction* script;
@@ -213,7 +215,10 @@ TEST(CutScripts, TheFirstEndingsScriptsAskForTheSlidesInOrder) {
         EXPECT_TRUE(speaker == "VAZ" || speaker == "KEPH" || speaker == "ILVO") << speaker;
         EXPECT_TRUE(a.param == 100 || a.param == 150 || a.param == 200 || a.param == 30) << a.param;
         shortHolds += a.param == 30;
-        plain += s.japanese && a.text[0] != 0x01;
+        const bool plainLine = s.japanese && a.text[0] != 0x01;
+        plain += plainLine;
+        // The plain letters have no kana: a Japanese player reads their figures and marks only.
+        if (plainLine) EXPECT_EQ(std::string(a.text).find_first_of(kLatinLetters), std::string::npos) << a.text;
         EXPECT_TRUE(s.japanese || a.text[0] != 0x01);
         lines++;
         continue;
