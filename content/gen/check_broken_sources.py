@@ -32,6 +32,8 @@ SCRIPTS = [
      ['{out}', '{0}', '{1}', '{2}']),
     ('minigame_descriptions.py', ['text/minigame_descriptions.txt'], ['{0}', '{out}']),
     ('check_story_words.py', ['story/stages', 'story/outline.md'], ['{1}', '{out}', '{0}']),
+    ('check_story_words.py', ['text/win_dialogs.txt', 'story/outline.md'], ['{1}', '{out}', '{0}']),
+    ('check_story_words.py', ['tutorial/lesson1.txt', 'story/outline.md'], ['{1}', '{out}', '{0}']),
     ('songs.py', ['songs.tsv'], ['{0}', '{work}', '{out}']),
 ]
 # The readers the picture generators call, each with the source it reads.

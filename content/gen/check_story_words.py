@@ -1,46 +1,80 @@
-"""Checks that the story's texts tell the game's own facts and names, and stops the build
-on one that does not.
+"""Checks that the texts a player reads tell the game's own facts and names, and stops the
+build on one that does not.
 
 usage: check_story_words.py OUTLINE STAMP SOURCE...
        check_story_words.py --planted
 
-The sources are the stage records (a file named "stages"), the scene scripts, the cut
-scripts (cut_dialog_N.txt) and the texts written as "en"/"ja" lines (cut_texts.txt,
-ending_texts.txt). Two things are refused:
+The sources are the story's texts (the stage records, a file named "stages"; the scene
+scripts; the cut scripts cut_dialog_N.txt; cut_texts.txt and ending_texts.txt) and the
+extras' texts (the versus result lines, the shop, the museum, the making-of and its
+slides, the minigame descriptions, the lessons of the tutorial and the minigames'
+how-to-play pages of pages.py). Four things are refused, each with its file and line:
 
 - the metal press told the wrong way round: it lies under the blocks and rises, and
-  bursts push it back down, so a text never has it fall or drop, nor pushed up;
-- a katakana word of a Japanese text that is none of the forms the outline lists (every
-  table row "English / Japanese" of the outline) nor made of them, so that each person,
-  place and game word keeps its one Japanese form.
+  bursts push it back down, so a text never has it fall, drop or come down, nor pushed
+  up;
+- kana that spell a crude word, also where a number runs into them ("１万こ");
+- a first-person word ("I") that is not the speaker's own: the outline's cast gives each
+  person's one word, and every line whose speaker is known (scenes, cut scripts, versus
+  lines) keeps to it;
+- in the story's Japanese texts, a katakana word that is none of the forms the outline
+  lists (every table row "English / Japanese" of the outline) nor made of them, so that
+  each person, place and game word keeps its one Japanese form.
 
 On success the stamp file is written, so that the build runs the check only when a
 source changes.
 """
+import ast
 import os
 import re
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from source_file import open_source  # noqa: E402
+from source_file import open_source, read_source_text  # noqa: E402
 
 KATAKANA = re.compile(r'[ァ-ヶー・]+')
 LETTER = re.compile(r'[ァ-ヶ]')
 PAIR = re.compile(r"([^|/]*?) / ([^\s|;,()]+)")
-ESCAPES = re.compile(r'`0\d`')
+# colour escapes of the scenes and the markup of the lessons ([water]water[/])
+ESCAPES = re.compile(r'`0\d`|\[[a-z/]*\]')
 
 EN_SENTENCE = re.compile(r'[^.!?]+')
 JA_SENTENCE = re.compile(r'[^。！？]+')
-EN_PRESS = re.compile(r'\bpress\b', re.I)
-EN_FALLS = re.compile(r'\b(falls?|falling|fell|drops?|dropping|dropped|sinks?|sinking|sank)\b', re.I)
-EN_PUSHED_UP = re.compile(r'\bpush(es|ed|ing)?\s+(it|the\s+press)(\s+back)?\s+up\b', re.I)
-JA_PRESS = 'プレス'
-JA_FALLS = re.compile(r'下が|さがる|さがっ|落ち|おち|下り|おりる')
-JA_PUSHED_UP = re.compile(r'押し上げ|おしあげ|押しあげ')
+# the press, not the verb of the keys ("press W", "press the key")
+EN_PRESS = re.compile(r'\bpress\b(?!\s+((?-i:[A-Z])\b|the\s+key|an?\s+key|any\s+key|keys?\b))', re.I)
+EN_FALLS = re.compile(r'\b(falls?|falling|fell|drops?|dropping|dropped|sinks?|sinking|sank'
+                      r'|(comes?|coming|came)\s+down|hit(s|ting)?\s+the\s+(floor|ground|bottom))\b', re.I)
+EN_PUSHED_UP = re.compile(r'\bpush(es|ed|ing)?\s+((it|the\s+press)\s+(back\s+)?|back\s+)up\b'
+                          r'|\bpush(es|ed|ing)?\s+(back\s+)?up\s+the\s+press\b'
+                          r'|\b(be|is|are|gets?|got|was)\s+pushed\s+(back\s+)?up\b', re.I)
+EN_BLOCKS = re.compile(r'\b(blocks?|board)\b', re.I)
+JA_PRESS = re.compile('プレス')
+JA_BLOCKS = re.compile('ブロック|ボード')
+# さがる alone is the press going down under the bursts, as the English "goes back down"
+JA_FALLS = re.compile(r'落ち|おち|下り|おり[たてる]|ふって|(下が|さが)って　?[くき]')
+JA_PUSHED_UP = re.compile(r'押し上げ|おしあげ|押しあげ|おし上げ')
 
 FALLS = 'the press rises under the blocks; it never falls or drops'
 PUSHED_UP = 'bursts push the press back down, never up'
+
+# Words a player would read as crude, looked for in the kana as they are read: katakana
+# as hiragana, and the number words that run into the kana after them (１万こ).
+CRUDE = ('まんこ', 'ちんこ', 'ちんぽ', 'うんこ', 'きんたま', 'おっぱい')
+READINGS = {'万': 'まん', '個': 'こ'}
+CRUDE_RUN = 'the kana "%s" read %s, a crude word; write it another way'
+
+# The first-person words a Japanese line may say "I" with. One counts only before a
+# particle, a mark or the line's end, and not after て or で (さがっておれ is a verb).
+FIRST_PERSON = ('わたくし', 'わたし', 'あたし', 'あたい', 'ぼく', 'おれ', 'わし', 'おいら', 'せっしゃ', 'わがはい',
+                'わらわ', 'ワタシ', 'アタシ', 'ボク', 'オレ', 'ワシ', 'オイラ', '私', '僕', '俺', '拙者', '吾輩')
+FIRST_PERSON_WORD = re.compile(r'(?<![てで])(%s)(?=たち|ら|[はがのもをにとへやよねさだでっ、。！？…　 」』）\n]|$)'
+                               % '|'.join(FIRST_PERSON))
+OWN_WORD = '%s says "I" as %s, not %s'
+NO_WORD = '%s says "I" (%s) but the outline\'s cast gives no first-person word for them'
+# The scenes' name tabs that are no name of the cast: the unseen speaker and the shape
+# of world 8 before it names itself.
+TABS = {'invisible': 'theshopkeeper', 'unknown': '???'}
 
 
 class TextError(Exception):
@@ -60,6 +94,36 @@ def outline_forms(path):
     return words
 
 
+def person(name):
+    """A name as the cast and the speakers' tabs both spell it: "Dr. Left" is drleft."""
+    return re.sub(r'[^a-z?]', '', name.lower())
+
+
+def outline_first_person(path):
+    """{person: their first-person word} from the cast tables' "First person" column; a
+    person who never says "I" has a dash there."""
+    words = {}
+    column = None
+    with open_source(path) as f:
+        for line in f:
+            if not line.startswith('|'):
+                column = None
+                continue
+            cells = [c.strip() for c in line.strip().strip('|').split('|')]
+            if column is None:
+                column = cells.index('First person') if 'First person' in cells else -1
+            elif column >= 0 and len(cells) > column and not set(cells[0]) <= set('-'):
+                words[person(cells[0].split(' / ')[0])] = cells[column].strip('–- ') or None
+    return words
+
+
+def speaker_of(tab, cast):
+    """The cast's name for a speaker's tab (zadova1 is Zadova, aibahires Aiba), or None."""
+    tab = TABS.get(tab, person(tab.rstrip('0123456789')))
+    names = [name for name in cast if tab.startswith(name)]
+    return max(names, key=len) if names else None
+
+
 def katakana_words(text):
     return [w.strip('・') for w in KATAKANA.findall(text) if LETTER.search(w)]
 
@@ -73,19 +137,54 @@ def made_of(word, known):
     return len(word) in ends
 
 
+def as_read(text):
+    """The text as its kana read on, over its line breaks, katakana as hiragana, a number
+    word as its kana; each letter of it with the place in `text` it comes from."""
+    letters = []
+    for i, ch in enumerate(text):
+        if ch == '\n':
+            continue
+        if 'ァ' <= ch <= 'ヶ':
+            ch = chr(ord(ch) - 0x60)
+        for kana in READINGS.get(ch, ch):
+            letters.append((kana, i))
+    return ''.join(k for k, _ in letters), [i for _, i in letters]
+
+
+class Text:
+    """One text a player reads at once (a dialogue line, a help text, a description of
+    several lines), with the file line each of its lines comes from and its speaker."""
+
+    def __init__(self, path, speaker=None):
+        self.path, self.speaker, self.body, self.starts = path, speaker, '', []
+
+    def extend(self, number, text):
+        if self.starts:
+            self.body += '\n'
+        self.starts.append((len(self.body), number))
+        self.body += ESCAPES.sub('', text.replace('\\n', '\n'))
+
+    def where(self, at):
+        return '%s:%d' % (self.path, max(n for start, n in self.starts if start <= at))
+
+
 class Texts:
     """The texts of the sources, by language, grouped in units (a stage, a scene's
-    section, a cut script, a page), each text with its file and line."""
+    section, a cut script, a page, an item), each unit also telling whether its words are
+    the story's, whose katakana keep to the outline."""
 
     def __init__(self):
         self.units = []
 
-    def unit(self, language):
-        self.units.append((language, []))
+    def unit(self, language, story=False):
+        self.units.append((language, story, []))
+        return self.units[-1]
 
-    def add(self, where, text, unit=None):
-        """A text, in the last unit begun or in `unit`."""
-        (self.units[-1] if unit is None else unit)[1].append((where, ESCAPES.sub('', text.replace('\\n', ' '))))
+    def add(self, path, number, text, unit=None, speaker=None):
+        """A text of one line, in the last unit begun or in `unit`."""
+        line = Text(path, speaker)
+        line.extend(number, text)
+        (self.units[-1] if unit is None else unit)[2].append(line)
 
 
 def read_stages(path, texts):
@@ -93,12 +192,10 @@ def read_stages(path, texts):
         for number, line in enumerate(f, 1):
             word, _, rest = line.rstrip('\n').partition(' ')
             if word == 'stage':
-                texts.unit('en')
-                english = texts.units[-1]
-                texts.unit('ja')
-                japanese = texts.units[-1]
+                english = texts.unit('en', True)
+                japanese = texts.unit('ja', True)
             elif word.split('_')[0] in ('objective', 'special', 'help', 'specialhelp') and texts.units:
-                texts.add((path, number), rest, japanese if word.endswith('_ja') else english)
+                texts.add(path, number, rest, japanese if word.endswith('_ja') else english)
 
 
 def read_scene(path, texts):
@@ -106,9 +203,11 @@ def read_scene(path, texts):
         for number, line in enumerate(f, 1):
             line = line.rstrip('\n')
             if line in ('english', 'japanese'):
-                texts.unit('en' if line == 'english' else 'ja')
+                texts.unit('en' if line == 'english' else 'ja', True)
             elif '|' in line and texts.units and not line.startswith('#'):
-                texts.add((path, number), line.split('|', 1)[1])
+                head, text = line.split('|', 1)
+                words = head.split()
+                texts.add(path, number, text, speaker=words[1] if words[0] == 'line' else None)
 
 
 def read_cut_script(path, texts):
@@ -116,21 +215,91 @@ def read_cut_script(path, texts):
         for number, line in enumerate(f, 1):
             words = line.rstrip('\n').split(' ', 3)
             if words[0] == 'script':
-                texts.unit('ja' if words[1].endswith('_JPN') else 'en')
+                texts.unit('ja' if words[1].endswith('_JPN') else 'en', True)
             elif words[0] in ('say', 'plain') and len(words) == 4:
-                texts.add((path, number), words[3].replace('|', ' '))
+                texts.add(path, number, words[3].replace('|', '\n'), speaker=words[1])
 
 
-def read_pages(path, texts):
+def text_key(word):
+    """The language of a keyed text line's first word (en, ja, long-en, name-ja ...), or None."""
+    language = word.rpartition('-')[2]
+    return language if language in ('en', 'ja') else None
+
+
+# The files of lines "KEY TEXT" (KEY en, ja or ending in -en or -ja), by name: the first
+# words that start a new unit, those of them whose line goes on with an English title
+# ("collect 0 Saifu"), and the one that names the speaker of the lines after it. The lines
+# of one key that follow each other are one text, read together.
+KEYED = {
+    'cut_texts.txt': ('text credits', '', ''),
+    'ending_texts.txt': ('title caption credit', '', ''),
+    'win_dialogs.txt': ('winner against', '', 'winner'),
+    'shop_items.txt': ('collect museum', 'collect museum', ''),
+    'slides.txt': ('slide', '', ''),
+    'museum.txt': ('room entry', 'entry', ''),
+    'making_of.txt': ('entry', 'entry', ''),
+    'minigame_descriptions.txt': ('game', 'game', ''),
+}
+
+
+def read_keyed(path, texts):
+    starts, titled, naming = (words.split() for words in KEYED[os.path.basename(path)])
+    story = os.path.basename(path) in ('cut_texts.txt', 'ending_texts.txt')
+    units, speaker, last = None, None, None
     with open_source(path) as f:
-        texts.unit('en')
-        english = texts.units[-1]
-        texts.unit('ja')
-        japanese = texts.units[-1]
         for number, line in enumerate(f, 1):
-            if line[:3] in ('en ', 'ja '):
-                (english if line.startswith('en') else japanese)[1].append(
-                    ((path, number), line[3:].rstrip('\n').replace('|', ' ')))
+            words = line.rstrip('\n').split(' ', 2)
+            language = text_key(words[0])
+            if words[0] in starts:
+                units = {'en': texts.unit('en', story), 'ja': texts.unit('ja', story)}
+                speaker = words[2] if words[0] in naming else speaker
+                last = None
+                if words[0] in titled and len(words) == 3:
+                    texts.add(path, number, words[2], units['en'])
+            elif language and units:
+                text = line.rstrip('\n').split(' ', 1)[1] if ' ' in line else ''
+                if last is None or last[0] != words[0]:
+                    last = (words[0], Text(path, speaker))
+                    units[language][2].append(last[1])
+                last[1].extend(number, text.replace('|', '\n'))
+            else:
+                last = None
+
+
+QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def read_lesson(path, texts):
+    """A lesson script, the lesson menu's greeting or the lesson menu: every quoted text of
+    its English and Japanese sections (the menu's pages are "Tutorial Menu" and its
+    NIHONGO twin)."""
+    with open_source(path) as f:
+        for number, line in enumerate(f, 1):
+            stripped = line.strip()
+            if stripped in ('english', 'japanese'):
+                texts.unit('en' if stripped == 'english' else 'ja')
+            elif stripped.startswith('page '):
+                texts.unit('ja' if 'NIHONGO' in stripped else 'en')
+            elif not stripped.startswith(';') and texts.units:
+                for text in QUOTED.findall(stripped):
+                    texts.add(path, number, text.replace('\\"', '"'))
+
+
+def read_howto_pages(path, texts):
+    """The minigames' how-to-play pages, the HOWTO_PAGES table of the page drawer: each
+    line's English and Japanese words."""
+    tree = ast.parse(read_source_text(path), path)
+    for node in ast.walk(tree):
+        if isinstance(node, ast.Assign) and any(getattr(t, 'id', None) == 'HOWTO_PAGES' for t in node.targets):
+            for game in node.value.values:
+                for page in game.elts:
+                    english, japanese = texts.unit('en'), texts.unit('ja')
+                    for line in page.elts:
+                        _, en, ja = ast.literal_eval(line)
+                        texts.add(path, line.lineno, en, english)
+                        texts.add(path, line.lineno, ja, japanese)
+            return
+    raise SystemExit('%s: no HOWTO_PAGES table' % path)
 
 
 def read(path, texts):
@@ -139,55 +308,99 @@ def read(path, texts):
         read_stages(path, texts)
     elif name.startswith('cut_dialog_'):
         read_cut_script(path, texts)
-    elif name in ('cut_texts.txt', 'ending_texts.txt'):
-        read_pages(path, texts)
+    elif name in KEYED:
+        read_keyed(path, texts)
+    elif name == 'pages.py':
+        read_howto_pages(path, texts)
+    elif os.path.basename(os.path.dirname(path)) == 'tutorial':
+        read_lesson(path, texts)
     else:
         read_scene(path, texts)
 
 
-def check_unit(language, lines, known):
-    """The first fault of a unit, as (where, message), or None."""
-    if language == 'en':
-        about_press = any(EN_PRESS.search(t) for _, t in lines)
-        for where, text in lines:
-            for sentence in EN_SENTENCE.findall(text):
-                if EN_PRESS.search(sentence) and EN_FALLS.search(sentence):
-                    return where, FALLS
-                if about_press and EN_PUSHED_UP.search(sentence):
-                    return where, PUSHED_UP
-        return None
-    about_press = any(JA_PRESS in t for _, t in lines)
-    for where, text in lines:
-        for sentence in JA_SENTENCE.findall(text):
-            if JA_PRESS in sentence and JA_FALLS.search(sentence):
-                return where, FALLS
-            pushed = JA_PUSHED_UP.search(sentence)
+def press_faults(language, lines):
+    """(text, place, message) of each text that tells the press the wrong way round."""
+    sentence, falls, pushed_up = (EN_SENTENCE, EN_FALLS, EN_PUSHED_UP) if language == 'en' else \
+        (JA_SENTENCE, JA_FALLS, JA_PUSHED_UP)
+    press, blocks = (EN_PRESS, EN_BLOCKS) if language == 'en' else (JA_PRESS, JA_BLOCKS)
+    about_press = any(press.search(line.body) for line in lines)
+    for line in lines:
+        for s in sentence.finditer(line.body):
+            text = s.group()
+            fall = falls.search(text)
+            # what falls after the press is named is the press, unless blocks are named between
+            if fall and any(not blocks.search(text[p.end():fall.start()]) for p in press.finditer(text[:fall.start()])):
+                yield line, s.start() + fall.start(), FALLS
+                continue
+            pushed = pushed_up.search(text)
             # the press itself pushes the blocks and the board up, which is how it should read
-            if about_press and pushed and not re.search('ブロック|ボード', sentence[:pushed.start()]):
-                return where, PUSHED_UP
-        for word in katakana_words(text):
-            if not made_of(word, known):
-                return where, '%s is no name or word of the outline; write the one form it lists' % word
-    return None
+            if about_press and pushed and not (language == 'ja' and blocks.search(text[:pushed.start()])):
+                yield line, s.start() + pushed.start(), PUSHED_UP
 
 
-def check(outline, sources):
+def crude_faults(lines):
+    for line in lines:
+        read_as, places = as_read(line.body)
+        for word in CRUDE:
+            at = read_as.find(word)
+            if at >= 0:
+                start, end = places[at], places[at + len(word) - 1] + 1
+                yield line, start, CRUDE_RUN % (line.body[start:end].replace('\n', ''), word)
+
+
+def first_person_faults(lines, cast):
+    for line in lines:
+        if line.speaker is None:
+            continue
+        for m in FIRST_PERSON_WORD.finditer(line.body):
+            who = speaker_of(line.speaker, cast)
+            if who is None:
+                continue
+            own = cast[who]
+            if own is None:
+                yield line, m.start(), NO_WORD % (line.speaker, m.group(1))
+            elif m.group(1) != own:
+                yield line, m.start(), OWN_WORD % (line.speaker, own, m.group(1))
+
+
+def katakana_faults(lines, known):
+    for line in lines:
+        for m in KATAKANA.finditer(line.body):
+            word = m.group().strip('・')
+            if LETTER.search(word) and not made_of(word, known):
+                yield line, m.start(), '%s is no name or word of the outline; write the one form it lists' % word
+
+
+def faults(outline, sources):
+    """Every fault of the sources, as "file:line: what is wrong"."""
     known = outline_forms(outline)
+    cast = outline_first_person(outline)
     texts = Texts()
     for path in sources:
         read(path, texts)
-    for language, lines in texts.units:
-        fault = check_unit(language, lines, known)
-        if fault:
-            (path, number), message = fault
-            raise TextError('%s:%d: %s' % (path, number, message))
+    found = []
+    for language, story, lines in texts.units:
+        found.extend(press_faults(language, lines))
+        found.extend(crude_faults(lines))
+        if language == 'ja':
+            found.extend(first_person_faults(lines, cast))
+            if story:
+                found.extend(katakana_faults(lines, known))
+    return ['%s: %s' % (line.where(at), message) for line, at, message in found]
+
+
+def check(outline, sources):
+    found = faults(outline, sources)
+    if found:
+        raise TextError('\n'.join(found))
 
 
 # Sources that pass, and faults planted into them with the message each must stop on.
-_OUTLINE = """| Name (English / Japanese) | Who |
-|---|---|
-| Vaz / ヴァズ (character 4) | the heroine |
-| Ruzi / ルジ | a treasure hunter |
+_OUTLINE = """| Name (English / Japanese) | Who | First person |
+|---|---|---|
+| Vaz / ヴァズ (character 4) | the heroine | あたし |
+| Ruzi / ルジ | a treasure hunter | – |
+| Dr. Left / ドクター・レフト | an inventor | わし |
 
 | Word (English / Japanese) | What |
 |---|---|
@@ -208,25 +421,71 @@ line vaz | Combos push it down.
 end
 japanese
 line vaz | また　プレス。ルジの　ウィンドクリア！
-line vaz | コンボで　おしさげよう。
+line vaz | あたしの　ばん！
+line drleft | わしの　ブロックは　１まんの　うち　ひとつ。
 end
+"""
+_WIN_LINES = """winner 4 Vaz
+
+against 1 Keph
+en Your press shot up. Mine stayed put!
+ja プレスが　上がったね。あたしのは　ぶじ！
+"""
+_SHOP = """collect 4 Spring
+price 100
+short-en A spring under the press: it rises
+short-en faster, so push it down quickly.
+short-ja プレスの下のバネ。プレスが
+short-ja 早く上がるので、早めに押し下げよう。
+"""
+_LESSON = r"""script TUTORIAL_4
+english
+  say 40 "When the press goes back down,\nnew blocks come in from the\ntop."
+japanese
+  say 40 "プレスが　ボードの　下に　もどると\nあたらしい　ブロックが\nおちてくるよ。"
 """
 _PLANTED = [
     ('the press falling', ('stages', 'The press rises and pushes', 'The press falls and pushes'), FALLS),
     ('the press pushed up', ('scene.txt', 'Combos push it down.', 'Combos push it back up.'), PUSHED_UP),
-    ('the press falling in Japanese', ('stages', 'コンボで押し下げよう', 'プレスが下がるよ'), FALLS),
-    ('the press pushed up in Japanese', ('scene.txt', 'おしさげよう', 'おしあげよう'), PUSHED_UP),
+    ('the press falling in Japanese', ('stages', 'コンボで押し下げよう', 'プレスが下がってくるよ'), FALLS),
+    ('the press pushed up in Japanese', ('scene.txt', 'ルジの　ウィンド', 'プレスを　おしあげて　ウィンド'), PUSHED_UP),
     ('a second form of a name', ('scene.txt', 'ルジの', 'ルズィの'), 'ルズィ is no name'),
-    ('a name the outline lacks', ('outline.md', '| Ruzi / ルジ | a treasure hunter |\n', ''), 'ルジ is no name'),
+    ('a name the outline lacks', ('outline.md', '| Ruzi / ルジ | a treasure hunter | – |\n', ''), 'ルジ is no name'),
+    ('a press that comes down in a versus line', ('win_dialogs.txt', 'shot up', 'came down'), 'win_dialogs.txt:4: ' + FALLS),
+    ('a press that hits the floor on a shop item, across its lines',
+     ('shop_items.txt', 'it rises\n', 'it hits the\nshort-en floor\n'), 'shop_items.txt:3: ' + FALLS),
+    ('a press that must be pushed back up in a lesson',
+     ('lesson4.txt', 'goes back down,', 'must be pushed back up,'), 'lesson4.txt:3: ' + PUSHED_UP),
+    ('a press that falls in a Japanese shop text', ('shop_items.txt', '早く上がる', '早く落ちる'),
+     'shop_items.txt:6: ' + FALLS),
+    ('the verb of a key in a lesson', ('lesson4.txt', 'When the press goes back down', 'Press [key]W[/] and blocks drop'), None),
+    ('a crude run of kana', ('scene.txt', '１まんの　うち　ひとつ', '１まんこに　ひとつ'),
+     'scene.txt:9: the kana "まんこ" read まんこ'),
+    ('a crude run of kana after a number in kanji', ('scene.txt', '１まんの　うち　ひとつ', '１万こに　ひとつ'),
+     'scene.txt:9: the kana "万こ" read まんこ'),
+    ('a crude run of katakana in an extras text', ('win_dialogs.txt', 'ぶじ！', 'ウンコ！'), 'win_dialogs.txt:5: the kana "ウンコ" read うんこ'),
+    ('a crude run across a line break', ('shop_items.txt', 'プレスが\n', 'プレスがまん\nshort-ja こ'),
+     'shop_items.txt:5: the kana "まんこ" read まんこ'),
+    ('a wrong first-person word in a scene', ('scene.txt', 'あたしの　ばん', 'わたしの　ばん'),
+     'scene.txt:8: vaz says "I" as あたし, not わたし'),
+    ('a wrong first-person word of a speaker under a longer tab', ('scene.txt', 'line drleft | わしの', 'line drleft2 | ぼくの'),
+     'scene.txt:9: drleft2 says "I" as わし, not ぼく'),
+    ('a first-person word in kanji in a versus line', ('win_dialogs.txt', 'あたしのは', '私のは'),
+     'win_dialogs.txt:5: Vaz says "I" as あたし, not 私'),
+    ('"I" from a speaker the outline gives no word',
+     ('outline.md', '| an inventor | わし |', '| an inventor | – |'), 'drleft says "I" (わし) but'),
 ]
 
 
 def planted():
     missed = []
+    names = ('outline.md', 'stages', 'scene.txt', 'win_dialogs.txt', 'shop_items.txt', 'lesson4.txt')
+    texts = (_OUTLINE, _STAGES, _SCENE, _WIN_LINES, _SHOP, _LESSON)
     with tempfile.TemporaryDirectory() as folder:
-        paths = {name: os.path.join(folder, name) for name in ('outline.md', 'stages', 'scene.txt')}
+        os.mkdir(os.path.join(folder, 'tutorial'))
+        paths = {name: os.path.join(folder, 'tutorial' if name.startswith('lesson') else '', name) for name in names}
         for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED:
-            sources = {'outline.md': _OUTLINE, 'stages': _STAGES, 'scene.txt': _SCENE}
+            sources = dict(zip(names, texts))
             if old not in sources[name]:
                 missed.append('%s: nothing to plant it in' % case)
                 continue
@@ -235,7 +494,7 @@ def planted():
                 with open(paths[key], 'w', encoding='utf-8') as f:
                     f.write(text)
             try:
-                check(paths['outline.md'], [paths['stages'], paths['scene.txt']])
+                check(paths['outline.md'], [paths[n] for n in names[1:]])
                 stopped = None
             except TextError as e:
                 stopped = str(e)
