@@ -118,7 +118,7 @@ MapEnterAction enterStep(MapLook& look, const MapWalk& w, int& mapState, int& fr
   atCell(look, w.posX, w.posY);
   look.heroSprite = HERO_ENTERING;
   look.heroFrame = frameCounter <= 8 ? (frameCounter / 3) % 4 : 3;
-  const bool stage = selection >= 0 && selection < PLACE_BASE;
+  const bool stage = isStageRow(selection);
   if (frameCounter == 11 && stage && !replayIntro && !playsIntro) {
     mapState = STORY_MAP_IN_STAGE;
     frameCounter = 0;

@@ -44,6 +44,7 @@ int sizeof_storyStages();
 const int PLACE_BASE = 10000;
 const int PLACE_SHOP = 10101, PLACE_MUSEUM = 10102, PLACE_MAKING_OF = 10103, PLACE_GAME_CENTER = 10201,
           PLACE_SECOND_ENDING = 10801;
+inline bool isStageRow(int selection) { return selection >= 0 && selection < PLACE_BASE; }
 
 // The index of the first row with that id, or -1.
 int getStoryStage(int id);

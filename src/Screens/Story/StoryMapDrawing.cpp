@@ -227,12 +227,12 @@ void drawMapAlter(SDL_Surface* target, StoryMapPictures& p, const MapScene& s, i
           // The first stage, beside home, carries no gate; its letter goes with the first.
           firstStop = false;
           const int first = s.stages->indexByPos(4, 24);
-          if (first >= 0 && first < PLACE_BASE) {
+          if (isStageRow(first)) {
             drawRankLetter(target, s, s.stages->stageId(first), ox + 4 * 16 - w.viewX, oy + 24 * 16 - w.viewY);
           }
         }
         const int index = s.stages->indexByPos(cx, cy);
-        if (index >= 0 && index < PLACE_BASE && !(cx == MAP_HOME_X && cy == MAP_HOME_Y)) {
+        if (isStageRow(index) && !(cx == MAP_HOME_X && cy == MAP_HOME_Y)) {
           drawRankLetter(target, s, s.stages->stageId(index), x, y);
         }
       } else if (s.mapState == STORY_MAP_RECORDING && cellOpening(w, cx, cy, s.resultCode, s.special)) {

@@ -21,8 +21,6 @@ namespace {
 // Shop items the map reacts to.
 const int ITEM_CAR = 7, ITEM_BEEPER = 15, ITEM_BADGE = 16, ITEM_GLASSES = 26;
 
-bool isStage(int selection) { return selection >= 0 && selection < PLACE_BASE; }
-
 int stageIdOf(int index) {
   const StoryStage* stage = storyStageAt(index);
   return stage != nullptr ? stage->id : 0;
@@ -146,14 +144,14 @@ void StoryMapMode::idleKeys(MapStateRefs s, MapHost& host) {
   }
   const int selection = STAGE_iCurrent;
   if ((state = found(SDLK_w)) != -2) {
-    if (state > 0 && isStage(selection) && look.bubblePhase == 6 && look.showNormalObjective &&
+    if (state > 0 && isStageRow(selection) && look.bubblePhase == 6 && look.showNormalObjective &&
         otherObjectiveOpen(selection)) {
       look.switchToSpecial = true;
     }
     return;
   }
   if ((state = found(SDLK_q)) != -2 && pressed(state)) {
-    if (isStage(selection) && look.bubblePhase == 6 && !look.showNormalObjective && otherObjectiveOpen(selection)) {
+    if (isStageRow(selection) && look.bubblePhase == 6 && !look.showNormalObjective && otherObjectiveOpen(selection)) {
       look.switchToNormal = true;
     } else if (look.bubblePhase == 0 && SHOP_GetItemStatus(ITEM_BADGE) == 1) {
       startTeleport(look);
@@ -186,7 +184,7 @@ void StoryMapMode::accept(MapStateRefs s, MapHost& host) {
     s.mapState = STORY_MAP_ENTERING;
     PlaySoundEffect(soundStoryStageConfirm, 0);
   }
-  if (stop && isStage(selection)) {
+  if (stop && isStageRow(selection)) {
     if (!look.bubbleOpen) {
       openBubble(look);
       PlaySoundEffect(soundStoryStageSelect, 0);
@@ -256,7 +254,7 @@ void StoryMapMode::bubbleLabelAndBeeper(MapStateRefs s) {
   stageLabelStep(look);
   beeperShown = false;
   const int selection = STAGE_iCurrent;
-  if (s.mapState == STORY_MAP_IDLE && isStage(selection) && specialText(selection) != nullptr &&
+  if (s.mapState == STORY_MAP_IDLE && isStageRow(selection) && specialText(selection) != nullptr &&
       SHOP_GetItemStatus(ITEM_BEEPER) == 1) {
     if (beeperStep(look, &beeperShown)) PlaySoundEffect(pictures.soundBeeper.get(), 0);
     if (beeperShown) NextFrame(pictures.animBeeper.get());
@@ -345,7 +343,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
   scene.tabNormal = STORY_StageTabNormal;
   scene.bubbleText = bubbleText();
   scene.japanese = language() == 1 && scene.bubbleText != nullptr && scene.bubbleText[0] == '\x01';
-  scene.otherTab = isStage(STAGE_iCurrent) && otherObjectiveOpen(STAGE_iCurrent) && !look.switchToNormal &&
+  scene.otherTab = isStageRow(STAGE_iCurrent) && otherObjectiveOpen(STAGE_iCurrent) && !look.switchToNormal &&
                    !look.switchToSpecial;
   const StoryStage* stage = storyStageAt(STAGE_iCurrent);
   if (stage != nullptr) {

@@ -78,7 +78,7 @@ void drawStatusBar(SDL_Surface* target, StoryMapPictures& p, const StatusBarScen
     const int width = s.medal == 1 ? 10 : s.medal == 2 ? 21 : p.imgMedals->w;
     DrawImagePart(target, p.imgMedals.get(), 0, 0, width, 12, 146, 205 + dy);
   }
-  if (s.selection < 0 || s.selection >= PLACE_BASE) return;
+  if (!isStageRow(s.selection)) return;
   const int id = s.stages->stageId(s.selection);
   const int world = id / 100;
   if (world >= 1 && world <= 8) {
