@@ -17,9 +17,10 @@ _V5 = ['#...#', '#...#', '#...#', '.#.#.', '.#.#.', '..#..']
 _TAIL = ['....##...', '....##...', '.....#...', '....#....', '...#.....']
 # a 6 whose top curls in from the right, where the faces' own is an 8 with two pixels gone
 _SIX5 = ['..##', '.#..', '#...', '###.', '#..#', '.##.']
-# a bold M whose middle comes to a point: the small bold faces' own join their stems with a
-# bar three rows deep near the middle, an H's crossbar
-_MB = ['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6
+# a bold M whose middle hangs from its top to a point: the small bold faces' own join their
+# stems with a bar three rows deep near the middle, an H's crossbar, and a middle held at
+# its corners only reads, inside its outline, as a crossbar too
+_MB = ['##..##', '######', '#.##.#', '#.##.#', '#.##.#'] + ['##..##'] * 5
 # A colon of one-pixel dots at the x-height and on the baseline, `apart` rows from one
 # another: the small faces' own dots stand a row apart, which their shadow fills, and the
 # pair reads as a semicolon.
