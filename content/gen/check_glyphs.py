@@ -24,7 +24,9 @@ usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES | --planted
   their advance gives their ink (what lies in the clear column runs into the next glyph,
   and two strokes alike there read "Ilvo" as "llvo");
 - in every bold face the middle of "M" joins its stems by a side: held at its corners only,
-  it reads inside its outline as an "H"'s crossbar.
+  it reads inside its outline as an "H"'s crossbar;
+- in every sheet whose shadow falls straight down, the middle of "M" starts in its second
+  row: set lower, under plain stems, it and the shadow under it read as a crossbar.
 
 With --planted the check runs its rules on planted letters of those faults, and passes
 only when it catches every one and lets their mended forms be.
@@ -181,6 +183,21 @@ def alike_in_room(first, second):
     return differing(room(a, advance_a), room(b, advance_b)) < MIN_DIFFERENT
 
 
+def late_middle(cell):
+    """Whether the body of an M's sheet cell (its first colour) leaves its two top rows to
+    the stems alone, the stems being the columns the body inks on its bottom row."""
+    body = {(x, y) for x, y in inked(cell) if cell.getpixel((x, y)) == 1}
+    top, bottom = min(y for _x, y in body), max(y for _x, y in body)
+    stems = {x for x, y in body if y == bottom}
+    return all(y > top + 1 for x, y in body if x not in stems)
+
+
+def shadow_falls_down(row, tables):
+    name = row.get('table')
+    glyphs = [g for g in fonts.text_glyphs(tables, name) if g[0] < row.int('cells')]
+    return fonts.sheet_face(row, glyphs)[2] == 'down'
+
+
 def middle_apart(mask):
     """Whether the ink of an M lies in more than one piece joined by sides."""
     return len(touching(inked(mask), SIDES)) > 1
@@ -210,6 +227,9 @@ def sheet_problems(rows, root, tables_path):
                 problems.append('%s: "%s" after "l" joins it' % (row.path, mark))
         if 'l' in cells and 'I' in cells and alike_in_room(cells['l'], cells['I']):
             problems.append('%s: "l" and "I" look alike within their own columns' % row.path)
+        if 'M' in cells and shadow_falls_down(row, tables) and late_middle(cells['M'][0]):
+            problems.append('%s: the middle of "M" starts low, and with its shadow reads as an "H"\'s crossbar'
+                            % row.path)
         if rising_l(cells):
             problems.append('%s: "l" rises above the other ascenders' % row.path)
         for ch in tall_dots(cells, name):
@@ -316,6 +336,10 @@ PLANTS = (
     (lambda: joined(pen_pair(_TAILED_L, _COLON_PAST_TAIL)), False, 'a colon past the tail of an l'),
     (lambda: alike_in_room(_TAILED_L, _STEM_I), True, 'an l and an I told apart by a tail in the clear column'),
     (lambda: alike_in_room(_TALL_TAILED_L, _STEM_I), False, 'an l two rows above the I'),
+    (lambda: late_middle(cell_of(['#...#', '#...#', '##.##', '#o#o#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]),
+     True, 'an M whose middle starts on its third row'),
+    (lambda: late_middle(cell_of(['#...#', '##.##', '#o#o#', '#.#.#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]),
+     False, 'an M whose middle starts on its second row'),
     (lambda: middle_apart(mask_of(['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6)), True,
      'a bold M whose middle meets its stems at corners'),
     (lambda: middle_apart(mask_of(['##..##', '######', '#.##.#', '#.##.#', '#.##.#'] + ['##..##'] * 5)), False,

@@ -45,6 +45,9 @@ MENDED = {
     '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5), ':': (2, _colon(3))},
     '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5), ':': (3, _colon(3)), '.': (5, _STOP)},
     '6x10': {':': (3, _colon(4)), '.': (6, _STOP)},
+    # the 13-pixel face's own M has its V in its middle rows, which the shadow of the dark
+    # texts' sheets fills to a crossbar: the V hangs from the top
+    '6x13': {'M': (2, _M5[:4] + ['#.#.#'] + ['#...#'] * 4)},
     # the 10-pixel face's "る" ends in a hook with no loop, as its "ら" does: the loop drawn
     'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5), ':': (4, _colon(3)), '.': (6, _STOP),
             'る': (1, ['..#####', '.....#.', '....#..', '...####', '..#....#', '.#.....#', '...##..#',
