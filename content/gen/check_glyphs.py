@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Test: letters read as themselves, in the game's glyph sheets and on its pictures.
 
-usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES
+usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES | --planted
 
 - in every glyph sheet, as built, and in every face the pictures' words are drawn with,
   in each of their edge styles, the letters and marks of each look-alike group differ in
@@ -16,7 +16,20 @@ usage: check_glyphs.py MANIFEST BUILD_FILES FONT_TABLES
 - in every sheet an "l" rises no higher than the other ascenders (a taller one reads as
   a text cursor);
 - in every face the dots of ":" drawn with a shadow stay apart (run together, the lower
-  one's shadow reads as a semicolon's tail).
+  one's shadow reads as a semicolon's tail);
+- in every sheet and every face a mark after an "l" (AFTER_L) stays apart from it, as the
+  game's pen and the pictures' layout set them: an l's foot or tail that joins a full
+  stop's dot reads as an "L" and the stop is gone;
+- in every sheet "l" and "I" differ in at least MIN_DIFFERENT pixels within the columns
+  their advance gives their ink (what lies in the clear column runs into the next glyph,
+  and two strokes alike there read "Ilvo" as "llvo");
+- in every bold face the middle of "M" joins its stems by a side: held at its corners only,
+  it reads inside its outline as an "H"'s crossbar;
+- in every sheet whose shadow falls straight down, the middle of "M" starts in its second
+  row: set lower, under plain stems, it and the shadow under it read as a crossbar.
+
+With --planted the check runs its rules on planted letters of those faults, and passes
+only when it catches every one and lets their mended forms be.
 """
 import os
 import sys
@@ -30,6 +43,8 @@ import qlncontent as q
 GROUPS = (('U', 'V'), ('W', 'H'), ('l', 'I', '1'), ('.', ','), (':', ';'), ('M', 'H'), ('N', 'H'), ('3', '9'),
           ('6', '8'), ('X', '%'), ('C', '¢'), ('る', 'ら'), ('プ', 'フ'), ('パ', 'ハ'))
 MIN_DIFFERENT = 3
+# the marks an "l" must leave whole after it
+AFTER_L = '.:'
 # The statistics font gives its marks one column and no row below the comma for its
 # shadow: its full stop and comma differ in two pixels, the most one column allows.
 NARROWEST = {'Stats_FONT_TABLE': {('.', ','), (':', ';')}}
@@ -141,6 +156,53 @@ def rising_l(cells):
     return 'l' in tops and len(tops) > 1 and tops['l'] < min(t for ch, t in tops.items() if ch != 'l')
 
 
+def inked(img):
+    """The pixels of img that are not its ground."""
+    px = img.load()
+    return {(x, y) for y in range(img.size[1]) for x in range(img.size[0]) if px[x, y]}
+
+
+def pen_pair(first, second):
+    """Two sheet cells (each its cell and advance) laid as the game's pen lays them, the
+    second one the first's advance less one to the right; [first's pixels, second's]."""
+    (a, advance), (b, _) = first, second
+    return [inked(a), {(x + advance - 1, y) for x, y in inked(b)}]
+
+
+def joined(parts):
+    """Whether some pixel of one part touches (by a side or a corner) a pixel of another."""
+    groups = lambda pixels: len(touching(pixels, SIDES_AND_CORNERS))
+    return groups(set().union(*parts)) < sum(groups(p) for p in parts)
+
+
+def alike_in_room(first, second):
+    """Whether two sheet cells differ in fewer than MIN_DIFFERENT pixels within the columns
+    their advances give their ink."""
+    (a, advance_a), (b, advance_b) = first, second
+    room = lambda cell, advance: cell.crop((0, 0, max(1, advance - 2), cell.size[1]))
+    return differing(room(a, advance_a), room(b, advance_b)) < MIN_DIFFERENT
+
+
+def late_middle(cell):
+    """Whether the body of an M's sheet cell (its first colour) leaves its two top rows to
+    the stems alone, the stems being the columns the body inks on its bottom row."""
+    body = {(x, y) for x, y in inked(cell) if cell.getpixel((x, y)) == 1}
+    top, bottom = min(y for _x, y in body), max(y for _x, y in body)
+    stems = {x for x, y in body if y == bottom}
+    return all(y > top + 1 for x, y in body if x not in stems)
+
+
+def shadow_falls_down(row, tables):
+    name = row.get('table')
+    glyphs = [g for g in fonts.text_glyphs(tables, name) if g[0] < row.int('cells')]
+    return fonts.sheet_face(row, glyphs)[2] == 'down'
+
+
+def middle_apart(mask):
+    """Whether the ink of an M lies in more than one piece joined by sides."""
+    return len(touching(inked(mask), SIDES)) > 1
+
+
 def ink_columns(cell):
     box = cell.getbbox()
     return 0 if box is None else box[2] - box[0]
@@ -160,6 +222,14 @@ def sheet_problems(rows, root, tables_path):
                 continue
             if a in cells and b in cells and differing(cells[a][0], cells[b][0]) < MIN_DIFFERENT:
                 problems.append('%s: "%s" and "%s" look alike' % (row.path, a, b))
+        for mark in AFTER_L:
+            if 'l' in cells and mark in cells and joined(pen_pair(cells['l'], cells[mark])):
+                problems.append('%s: "%s" after "l" joins it' % (row.path, mark))
+        if 'l' in cells and 'I' in cells and alike_in_room(cells['l'], cells['I']):
+            problems.append('%s: "l" and "I" look alike within their own columns' % row.path)
+        if 'M' in cells and shadow_falls_down(row, tables) and late_middle(cells['M'][0]):
+            problems.append('%s: the middle of "M" starts low, and with its shadow reads as an "H"\'s crossbar'
+                            % row.path)
         if rising_l(cells):
             problems.append('%s: "l" rises above the other ascenders' % row.path)
         for ch in tall_dots(cells, name):
@@ -184,9 +254,7 @@ def drawn(text, face, style):
 
 def pieces(img):
     """How many groups of touching (edge or corner) ink and edge pixels img holds."""
-    px = img.load()
-    return len(touching({(x, y) for y in range(img.size[1]) for x in range(img.size[0]) if px[x, y]},
-                        SIDES_AND_CORNERS))
+    return len(touching(inked(img), SIDES_AND_CORNERS))
 
 
 def enclosed_clear(img):
@@ -203,6 +271,10 @@ def enclosed_clear(img):
     return any(px[x, y] == 0 and (x, y) not in outside for y in range(h) for x in range(w))
 
 
+# the faces drawn bold, whose stems are two pixels wide
+BOLD = sorted(set(lettering.LATIN_BOLD) - set(lettering.LATIN))
+
+
 def picture_problems():
     problems = []
     faces = sorted(set(lettering.LATIN + lettering.LATIN_BOLD + lettering.JAPANESE))
@@ -217,6 +289,13 @@ def picture_problems():
                     problems.append('face %s, %s: "%s" and "%s" look alike' % (name, style, a, b))
         if face.has('M') and low_m_join(face.mask('M')):
             problems.append('face %s: "M" joins its stems low, as an "H" does' % name)
+        if name in BOLD and middle_apart(face.mask('M')):
+            problems.append('face %s: the middle of "M" stands apart from its stems, as an "H"\'s crossbar' % name)
+        for style in lettering.EDGES:
+            for mark in AFTER_L:
+                if face.has('l') and face.has(mark) and pieces(drawn('l' + mark, face, style)) < \
+                        pieces(drawn('l', face, style)) + pieces(drawn(mark, face, style)):
+                    problems.append('face %s, %s: "%s" after "l" joins it' % (name, style, mark))
         if face.has(':') and pieces(drawn(':', face, 'shadow')) < 2:
             problems.append('face %s: the dots of ":" with their shadow run together' % name)
         for ch in 'eo':
@@ -226,7 +305,59 @@ def picture_problems():
     return problems
 
 
+def cell_of(rows, advance, size=(8, 16)):
+    """A planted sheet cell: (its 'L' picture, 1 for '#' and 2 for 'o', its advance)."""
+    img = Image.new('L', size, 0)
+    for y, line in enumerate(rows):
+        for x, c in enumerate(line):
+            if c != '.':
+                img.putpixel((x, y), 1 if c == '#' else 2)
+    return img, advance
+
+
+def mask_of(rows):
+    return cell_of(rows, 0)[0].point(lambda v: 255 if v else 0).convert('1')
+
+
+_STEM = ['', '', '', '#'] + ['#'] * 8
+# a one-column l whose tail turns onto the baseline, and marks of a room of two columns
+_TAILED_L = cell_of(_STEM[:11] + ['o#', '.o'], 3)
+_TALL_TAILED_L = cell_of(['', '#', '#'] + _STEM[3:11] + ['o#', '.o'], 3)
+_STEM_I = cell_of(_STEM + ['o'], 3)
+_STOP_AT_FIRST = cell_of([''] * 11 + ['##', 'oo'], 4)
+_STOP_PAST_TAIL = cell_of([''] * 11 + ['.#'], 4)
+_COLON_AT_FIRST = cell_of([''] * 6 + ['##', 'oo', '', '', '', '##', 'oo'], 4)
+_COLON_PAST_TAIL = cell_of([''] * 6 + ['.#', '', '', '', '', '.#'], 4)
+# (what the rule is given, whether it must find a fault, what it is)
+PLANTS = (
+    (lambda: joined(pen_pair(_TAILED_L, _STOP_AT_FIRST)), True, 'a full stop on the tail of an l'),
+    (lambda: joined(pen_pair(_TAILED_L, _COLON_AT_FIRST)), True, 'a colon on the tail of an l'),
+    (lambda: joined(pen_pair(_TAILED_L, _STOP_PAST_TAIL)), False, 'a full stop past the tail of an l'),
+    (lambda: joined(pen_pair(_TAILED_L, _COLON_PAST_TAIL)), False, 'a colon past the tail of an l'),
+    (lambda: alike_in_room(_TAILED_L, _STEM_I), True, 'an l and an I told apart by a tail in the clear column'),
+    (lambda: alike_in_room(_TALL_TAILED_L, _STEM_I), False, 'an l two rows above the I'),
+    (lambda: late_middle(cell_of(['#...#', '#...#', '##.##', '#o#o#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]),
+     True, 'an M whose middle starts on its third row'),
+    (lambda: late_middle(cell_of(['#...#', '##.##', '#o#o#', '#.#.#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]),
+     False, 'an M whose middle starts on its second row'),
+    (lambda: middle_apart(mask_of(['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6)), True,
+     'a bold M whose middle meets its stems at corners'),
+    (lambda: middle_apart(mask_of(['##..##', '######', '#.##.#', '#.##.#', '#.##.#'] + ['##..##'] * 5)), False,
+     'a bold M whose middle hangs from its top'),
+)
+
+
+def planted_misses():
+    return ['%s: %s' % ('missed' if must else 'found where there is none', what)
+            for rule, must, what in PLANTS if rule() != must]
+
+
 def main():
+    if sys.argv[1:] == ['--planted']:
+        misses = planted_misses()
+        for m in misses:
+            print(m)
+        sys.exit(1 if misses else 0)
     manifest, root, tables_path = sys.argv[1:4]
     rows = q.read_rows(manifest)
     problems = sheet_problems(rows, root, tables_path) + picture_problems()

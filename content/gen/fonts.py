@@ -166,16 +166,51 @@ def glyph_mask(ch, face, scale, cell, width, goal=0):
 
 
 def tailed_l(m, baseline):
-    """A one-column l as tall as its face's ascenders, its last pixel turned to the right
-    on the baseline its narrowed-away foot stood on: a lone stem is the I, and a taller
-    one reads as a text cursor. The tail takes the column the pen leaves clear, at the
-    baseline only, where it meets at most the foot of the next letter."""
+    """A one-column l with its last pixel turned to the right on the baseline its
+    narrowed-away foot stood on: a lone stem is the I. The tail takes the column the pen
+    leaves clear, at the baseline only, where it meets at most the foot of the next letter
+    (the marks that stand there keep out of its way: past_the_tail)."""
     px = m.load()
     top = min(y for y in range(m.size[1]) if px[0, y])
     for y in range(top, baseline):
         px[0, y] = 1
     px[0, baseline] = 0
     px[1, baseline] = 1
+
+
+# In a sheet whose l and I have one column each, the tail alone does not tell them apart in
+# a word ("Ilvo" reads "llvo"): there the ascenders stand two rows above the capitals, as
+# in most type, and the marks that stand on the baseline from their first column keep it
+# clear of the l's tail, which would join their dot ("full." reads "fuLL").
+ASCENDERS = 'bdhkl'
+ASCENDER_RISE = 2
+AFTER_TAIL = '.:,;!'
+
+
+def past_the_tail(m):
+    """A mark of a room of two columns folded into the second one: the column before it
+    stays clear of an l's tail as the one after it stays clear of the next glyph."""
+    out = Image.new('1', m.size, 0)
+    px, po = m.load(), out.load()
+    for y in range(m.size[1]):
+        po[1, y] = px[0, y] or px[1, y]
+    return out
+
+
+def top_row(m):
+    return m.getbbox()[1]
+
+
+def raised(m, top):
+    """The mask with the columns that reach its top row drawn up to the row `top`."""
+    out = m.copy()
+    px = out.load()
+    own = top_row(m)
+    for x in range(m.size[0]):
+        if px[x, own]:
+            for y in range(top, own):
+                px[x, y] = 1
+    return out
 
 
 def columns(g):
@@ -316,6 +351,7 @@ def text_font_sheet(row, tables):
     face, scale, shadow = sheet_face(row, [g for g in glyphs if g not in times])
     edge = 1 if shadow == 'right' else 0
     goals = lower_case_goals(glyphs, face, scale, edge)
+    one_column_l = any(ch == 'l' and room - edge == 1 for _g, ch, room in glyphs)
     masks = {}
     for glyph, ch, room in glyphs:
         width = max(1, room - edge)
@@ -323,6 +359,13 @@ def text_font_sheet(row, tables):
             else glyph_mask(ch, face, scale, cw, width, goals.get(ch, 0))
         if shadow == 'down' and ch in DOTS:
             masks[glyph] = shadow_row_kept(masks[glyph])
+        if one_column_l and ch in AFTER_TAIL and width == 2:
+            masks[glyph] = past_the_tail(masks[glyph])
+    if one_column_l:
+        glyph_of = {ch: glyph for glyph, ch, _room in glyphs}
+        top = top_row(masks[glyph_of['I']]) - ASCENDER_RISE
+        for ch in ASCENDERS:
+            masks[glyph_of[ch]] = raised(masks[glyph_of[ch]], top)
     if table.startswith('PUZZLE_FONT'):
         for glyph, (code, advance) in tables[table].items():
             if glyph < cells and 128 <= code < 160:

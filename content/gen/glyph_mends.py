@@ -17,9 +17,10 @@ _V5 = ['#...#', '#...#', '#...#', '.#.#.', '.#.#.', '..#..']
 _TAIL = ['....##...', '....##...', '.....#...', '....#....', '...#.....']
 # a 6 whose top curls in from the right, where the faces' own is an 8 with two pixels gone
 _SIX5 = ['..##', '.#..', '#...', '###.', '#..#', '.##.']
-# a bold M whose middle comes to a point: the small bold faces' own join their stems with a
-# bar three rows deep near the middle, an H's crossbar
-_MB = ['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6
+# a bold M whose middle hangs from its top to a point: the small bold faces' own join their
+# stems with a bar three rows deep near the middle, an H's crossbar, and a middle held at
+# its corners only reads, inside its outline, as a crossbar too
+_MB = ['##..##', '######', '#.##.#', '#.##.#', '#.##.#'] + ['##..##'] * 5
 # A colon of one-pixel dots at the x-height and on the baseline, `apart` rows from one
 # another: the small faces' own dots stand a row apart, which their shadow fills, and the
 # pair reads as a semicolon.
@@ -44,6 +45,9 @@ MENDED = {
     '5x7': {'M': (0, _M5), 'W': (0, _W5), 'V': (0, _V5), '6': (0, _SIX5), ':': (2, _colon(3))},
     '5x8': {'M': (1, _M5), 'V': (1, _V5), '6': (1, _SIX5), ':': (3, _colon(3)), '.': (5, _STOP)},
     '6x10': {':': (3, _colon(4)), '.': (6, _STOP)},
+    # the 13-pixel face's own M has its V in its middle rows, which the shadow of the dark
+    # texts' sheets fills to a crossbar: the V hangs from the top
+    '6x13': {'M': (2, _M5[:4] + ['#.#.#'] + ['#...#'] * 4)},
     # the 10-pixel face's "る" ends in a hook with no loop, as its "ら" does: the loop drawn
     'b10': {'M': (2, _M5), 'V': (2, _V5), '6': (2, _SIX5), ':': (4, _colon(3)), '.': (6, _STOP),
             'る': (1, ['..#####', '.....#.', '....#..', '...####', '..#....#', '.#.....#', '...##..#',
