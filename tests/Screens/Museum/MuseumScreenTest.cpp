@@ -108,17 +108,25 @@ TEST_F(MuseumScreenTest, TwelveBiographiesPageToTheLastWindowAndBack) {
   EXPECT_EQ(museum->list.firstRow, 0);
 }
 
-TEST_F(MuseumScreenTest, AClosedNewSlideLosesItsMarkAtOnceAndIsSavedSeen) {
+// The pixels of a list row's mark column, the 40 columns from x 213, that are not the
+// list's see-through magenta.
+int markPixels(SDL_Surface* list, int row) {
+  const unsigned magenta = SDL_MapRGB(list->format, 255, 0, 255);
+  int marked = 0;
+  for (int y = 14 * row; y < 14 * (row + 1) && y < list->h; y++)
+    for (int x = 213; x < 253; x++) marked += GetPixel(list, x, y) != magenta ? 1 : 0;
+  return marked;
+}
+
+TEST_F(MuseumScreenTest, AClosedNewSlideLosesItsWholeMarkAtOnceAndIsSavedSeen) {
   MuseumScreen* museum = open();
   SDL_Surface* list = museum->listBuffer[MUSEUM_TAB_BIOGRAPHY].get();
-  const unsigned magenta = SDL_MapRGB(list->format, 255, 0, 255);
-  bool marked = false;
-  for (int x = 213; x < 253; x++) marked = marked || GetPixel(list, x, 5) != magenta;
-  ASSERT_TRUE(marked) << "the new mark is drawn";
+  ASSERT_GT(markPixels(list, 0), 0) << "the new mark is drawn";
   openSlide(museum);
   press(SDLK_a);
   runUntilState(museum, MUSEUM_LIST);
-  for (int x = 213; x < 253; x++) ASSERT_EQ(GetPixel(list, x, 5), magenta) << x;
+  // Nothing of it stays, not even a row of its edge.
+  EXPECT_EQ(markPixels(list, 0), 0);
   EXPECT_EQ(museum_Biography[0].state, MUSEUM_SEEN);
   mgr->removeTopScreen();
   EXPECT_EQ(MUS_GetSaveState(MUSEUM_BIOGRAPHY_BASE, 0), MUSEUM_SEEN);
