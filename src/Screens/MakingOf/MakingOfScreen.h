@@ -79,6 +79,7 @@ class MakingOfScreen : public Screen {
   // The list's frame, rows and labels at `alpha`, the shadow at `shadow`.
   void setMenuAlpha(int alpha, int shadow);
 
+  void drawLogos(SDL_Surface* target);
   void drawMenu(SDL_Surface* target, bool decorations);
   void drawSelectedEntry(SDL_Surface* target);
   void drawSlideView(SDL_Surface* target);
