@@ -19,7 +19,6 @@ constexpr SDL_Rect kLogoBoard{210, 0, 110, 52};
 }  // namespace
 
 void MakingOfScreen::draw(SDL_Surface* target) {
-  DrawImage(target, menuBack2.get(), 0, 0);
   switch (state) {
     case MAKING_OF_LIST:
     case MAKING_OF_PAGE_UP:
@@ -29,7 +28,11 @@ void MakingOfScreen::draw(SDL_Surface* target) {
       if (state == MAKING_OF_PAGE_DOWN) DrawImage(target, MakingOfSlideArrowR.get(), kBarX, 163);
       break;
     case MAKING_OF_LIST_FADING_OUT:
-      if (step != 0) drawMenu(target, false);
+      if (step != 0) {
+        drawMenu(target, false);
+      } else {
+        DrawImage(target, menuBack2.get(), 0, 0);
+      }
       break;
     case MAKING_OF_LIST_FADING_IN:
       drawMenu(target, false);
@@ -53,9 +56,19 @@ void MakingOfScreen::drawLogos(SDL_Surface* target) {
   SDL_SetClipRect(target, &outside);
 }
 
-void MakingOfScreen::drawMenu(SDL_Surface* target, bool decorations) {
+void MakingOfScreen::drawFrame(SDL_Surface* target) {
+  DrawImage(target, menuBack2.get(), 0, 0);
   DrawImage(target, MakingOfMenu.get(), 0, 0);
   DrawImage(target, MakingOfMenuShadow.get(), 0, 0);
+}
+
+void MakingOfScreen::drawMenu(SDL_Surface* target, bool decorations) {
+  // Without its decorations the list fades, and its frame with it.
+  if (decorations) {
+    restingFrame.draw(target, [this](SDL_Surface* into) { drawFrame(into); });
+  } else {
+    drawFrame(target);
+  }
   watchBox(target, kListPaper.x, kListPaper.y, kListPaper.w, kListPaper.h);
   SDL_Rect clip{kListX, kListY, 264, 114};
   drawListWindow(target, entriesBuffer.get(), list.firstRow, kRowHeight, kRows, kListX, kListY, &clip);
@@ -82,7 +95,7 @@ void MakingOfScreen::drawSelectedEntry(SDL_Surface* target) {
 
 void MakingOfScreen::drawSlideView(SDL_Surface* target) {
   const MakingOfEntry& entry = Entries[list.selected];
-  slides.draw(target, state, step, blackFont.get(),
+  slides.draw(target, menuBack2.get(), state, step, blackFont.get(),
               {list.selected, languageIndex() == 1 ? entry.titleJP : entry.titleEN,
                EntriesData[list.selected] == MAKING_OF_NEW});
 }

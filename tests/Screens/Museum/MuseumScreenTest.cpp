@@ -144,12 +144,15 @@ TEST_F(MuseumScreenTest, TheListFadesInAStepAheadOfItsFrameAndItsLastStepShowsIt
     const std::vector<qln_test::Drawn> frame = qln_test::DrawRecording::of(drawn, museum->museumBack.get());
     const std::vector<qln_test::Drawn> list =
         qln_test::DrawRecording::of(drawn, museum->listBuffer[MUSEUM_TAB_BIOGRAPHY].get());
-    ASSERT_EQ(frame.size(), 1u);
-    ASSERT_EQ(list.size(), 1u);
     // Ten frames of fade, the frame at 25 x its step and the list at the next step's;
-    // the eleventh is the list at rest, with its arrows.
+    // the eleventh is the list at rest, with its arrows, over the frame at rest, which
+    // comes whole with the background from the picture composed of them.
     const bool fading = f < 10;
-    EXPECT_EQ(frame[0].alpha, fading ? 25 * f : 255);
+    ASSERT_EQ(frame.size(), fading ? 1u : 0u);
+    ASSERT_EQ(list.size(), 1u);
+    if (fading) {
+      EXPECT_EQ(frame[0].alpha, 25 * f);
+    }
     EXPECT_EQ(list[0].alpha, fading ? 25 * (f + 1) : 255);
     EXPECT_EQ(qln_test::DrawRecording::of(drawn, museum->animArrowLeft->image).empty(), fading);
   }
