@@ -20,6 +20,10 @@ NAME_PLATE = (28, 36, 164, 58)
 PAGE_PLATE = (170, 36, 312, 58)
 BOTTOM_BAND = (0, 224, 320, 240)
 PAPER = (236, 240, 230)  # the window's paper: light, so that the black figures read
+# the general summary's rows of names and figures in each column (the names' y, as the
+# screen writes them; a Japanese name stands a row higher and is a row taller)
+GENERAL_LEFT_ROWS = (22, 38, 46, 54, 62, 70)
+GENERAL_RIGHT_ROWS = (22, 30, 38, 46, 54, 62, 70, 78)
 SKILLS = ('BEGINNER', 'ADVANCED', 'EXPERT', 'ALL')
 LEVELS = ('NORMAL', 'HARD', 'MASTER', 'ALL')
 
@@ -36,13 +40,13 @@ def _framed_boxes():
 
 
 def placement(ctx):
-    """The frame over the block wall: a header band for the plates, the two name plates,
-    the tray under the top bar and window, and the band of the page arrows."""
+    """The frame over the block wall: the two name plates, the tray under the top bar and
+    window, and the band of the page arrows. The filter plates of the statistics pages
+    stand on the wall above them, with no band of their own, which would be an empty box
+    on the general page."""
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
     d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
-    _rounded(d, (2, 2, 318, 30), 6, c['panel'], c['edge'])
-    d.line([10, 4, 310, 4], fill=safe(lighten(c['panel'], 0.3)))
     for box in (NAME_PLATE, PAGE_PLATE):
         _rounded(d, box, 6, lighten(c['edge'], 0.5), c['edge'])
         d.line([box[0] + 6, box[3] - 3, box[2] - 7, box[3] - 3], fill=safe(c['accent']))
@@ -54,7 +58,7 @@ def placement(ctx):
 def shadow(ctx):
     d = ImageDraw.Draw(ctx.img)
     d.rectangle([0, 0, ctx.w - 1, ctx.h - 1], fill=MAGENTA)
-    for box in ((2, 2, 318, 30), NAME_PLATE, PAGE_PLATE, _framed_boxes()):
+    for box in (NAME_PLATE, PAGE_PLATE, _framed_boxes()):
         x0, y0, x1, y1 = box
         d.rounded_rectangle([x0 + 4, y0 + 4, min(319, x1 + 3), min(223, y1 + 3)], radius=6, fill=(0, 0, 0))
         d.rounded_rectangle([x0, y0, x1 - 1, y1 - 1], radius=6, fill=MAGENTA)
@@ -97,15 +101,19 @@ def paper_window(ctx):
     if 'general' in ctx.row.path:
         d.line([140, 4, 140, ctx.h - 5], fill=safe(mix(PAPER, ink, 0.4)))
         for x in (6, 147):
-            # the trough ends two rows above the line under it, whose Japanese letters rise to
+            # the trough ends a row above the row under it, whose Japanese letters rise to
             # y 21 (the mark of its first letter's top among them)
             d.rectangle([x - 1, 12, x + 100, 20], fill=safe(mix(PAPER, ink, 0.25)), outline=safe(ink))
+        # The rows stand 8 pixels apart and a Japanese name fills all eight, so no rule fits
+        # between two rows: every other row lies on a tinted band, the bands of both columns
+        # level with each other.
+        band = safe(mix(PAPER, ink, 0.1))
+        for x0, x1, rows in ((5, 137, GENERAL_LEFT_ROWS), (146, 277, GENERAL_RIGHT_ROWS)):
+            for y in rows:
+                if (y - GENERAL_RIGHT_ROWS[0]) % 16 == 0:
+                    d.rectangle([x0, y - 1, x1, y + 6], fill=band)
         for y in (56, 64, 72):
             d.rectangle([109, y - 1, 120, y + 3], fill=safe(mix(PAPER, ink, 0.25)))
-        for y in range(37, 80, 8):
-            d.line([6, y + 8, 136, y + 8], fill=safe(mix(PAPER, ink, 0.15)))
-        for y in range(21, 88, 8):
-            d.line([147, y + 8, 276, y + 8], fill=safe(mix(PAPER, ink, 0.15)))
         return
     for y in range(8, ctx.h - 8, 10):
         d.line([6, y + 8, ctx.w - 7, y + 8], fill=safe(mix(PAPER, ink, 0.15)))

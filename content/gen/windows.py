@@ -17,13 +17,17 @@ from palette import MAGENTA, lighten, mix, safe, shade
 
 # see-through parts of the full-screen placements: where the screen's own list or slide shows
 # The making-of's list paper reaches below its condition line (y 188 to about 201).
-PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 156), (212, 2, 96, 48)],
+PLACEMENT_HOLES = {'textbox_placement_vaz': [(20, 52, 280, 156)],
                    'textbox_placement': [(20, 52, 280, 148)],
                    'museum_menu_placement': [(20, 52, 280, 148)], 'museum_slide_placement': [(20, 52, 280, 148)],
                    'slidebar': [(0, 40, 320, 160)]}
 # the list placements hold their list on paper, drawn in black ink: the first hole is paper
 LIST_PLACEMENTS = ('textbox_placement_vaz', 'museum_menu_placement')
 PAPER = (246, 240, 226)
+# the making-of's corner board, which the logos and the key instructions take turns on:
+# wide enough for the widest of them (x 214 to 319, y 2 to 51), its lower edge the list
+# paper's upper one
+LOGO_BOARD = (210, 0, 320, 52)
 
 
 # the name entry: the characters the player picks from, row by row, and its buttons, where
@@ -56,6 +60,10 @@ def _placement(ctx, d, c, W, H):
         d.rectangle([x - 2, y - 2, x + w + 1, y + h + 1], outline=safe(c['edge']))
         paper = i == 0 and key in LIST_PLACEMENTS
         d.rectangle([x, y, x + w - 1, y + h - 1], fill=safe(PAPER) if paper else MAGENTA)
+    if key == 'textbox_placement_vaz':
+        x0, y0, x1, y1 = LOGO_BOARD
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.8)), outline=safe(c['edge']))
+        d.line([x0 + 1, y0 + 1, x1 - 1, y0 + 1], fill=safe(shade(c['panel'], 0.65)))
     if 'slide' in path:
         # the slide's number and title stand on a strip of paper above it
         d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))

@@ -73,24 +73,36 @@ void SlideView::stepTabs() {
   NextFrame(tabRPress.get());
 }
 
-void SlideView::draw(SDL_Surface* target, int state, int step, Font* black, const SlideTitle& title) {
+void SlideView::drawFrame(SDL_Surface* target, SDL_Surface* background, int alpha, int shade) {
+  DrawImage(target, background, 0, 0);
+  SetAlpha(frame.get(), alpha);
+  SetAlpha(shadow.get(), shade);
+  DrawImage(target, frame.get(), 0, 0);
+  DrawImage(target, shadow.get(), 0, 0);
+}
+
+void SlideView::draw(SDL_Surface* target, SDL_Surface* background, int state, int step, Font* black,
+                     const SlideTitle& title) {
   const int phase = state - first;
   int alpha = 255, shade = 96;
   if (phase == SLIDE_VIEW_FADING_IN) {
     alpha = frameFadeAlpha(step);
     shade = shadowFadeAlpha(step);
   } else if (phase == SLIDE_VIEW_FADING_OUT) {
-    if (step >= 11) return;
+    if (step >= 11) {
+      DrawImage(target, background, 0, 0);
+      return;
+    }
     alpha = 255 - frameFadeAlpha(step);
     shade = 96 - shadowFadeAlpha(step);
   }
-  SetAlpha(frame.get(), alpha);
-  SetAlpha(shadow.get(), shade);
-  DrawImage(target, frame.get(), 0, 0);
-  DrawImage(target, shadow.get(), 0, 0);
-  if (phase == SLIDE_VIEW_SHOWN || phase == SLIDE_VIEW_CHANGING)
+  if (phase == SLIDE_VIEW_SHOWN || phase == SLIDE_VIEW_CHANGING) {
+    restingFrame.draw(target, [this, background](SDL_Surface* into) { drawFrame(into, background, 255, 96); });
     drawSlideTabs(target, phase == SLIDE_VIEW_CHANGING, direction, tabL.get(), tabR.get(), tabLPress.get(),
                   tabRPress.get());
+  } else {
+    drawFrame(target, background, alpha, shade);
+  }
   if (phase == SLIDE_VIEW_CHANGING) alpha = slideChangeAlpha(step);
   if (alpha < 0) return;
   SetAlpha(current.get(), alpha);

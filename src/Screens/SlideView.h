@@ -11,6 +11,7 @@
 
 #include "Drawing/Font.h"
 #include "Drawing/Owned.h"
+#include "Drawing/StillPicture.h"
 #include "Extras/ExtrasList.h"
 #include "Extras/SlideBrowse.h"
 
@@ -37,15 +38,20 @@ class SlideView {
   SlideEvent step(int& state, int& step);
   // The tabs' animations, every frame.
   void stepTabs();
-  // The frame and its shadow at the state's fade, the tabs while a slide is shown or
-  // changing, and the slide at (20, 52) under its title line; no slide once the closing
-  // is through or while a change shows nothing.
-  void draw(SDL_Surface* target, int state, int step, Font* black, const SlideTitle& title);
+  // The screen's background, the frame and its shadow at the state's fade, the tabs while
+  // a slide is shown or changing, and the slide at (20, 52) under its title line; only the
+  // background once the closing is through, no slide while a change shows nothing.
+  void draw(SDL_Surface* target, SDL_Surface* background, int state, int step, Font* black,
+            const SlideTitle& title);
 
   int first;       // the screen's number of the first state
   int target;      // the entry a change goes to
   bool direction;  // false to an earlier slide, true to a later one
   OwnedSurface frame, shadow, newMark, current;
+  StillPicture restingFrame;  // the background, the frame and its shadow while a slide is shown
   OwnedAnimation tabL, tabR, tabLPress, tabRPress;
   OwnedFont numbersFont;
+
+ private:
+  void drawFrame(SDL_Surface* target, SDL_Surface* background, int alpha, int shade);
 };

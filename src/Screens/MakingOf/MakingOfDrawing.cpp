@@ -13,13 +13,12 @@ constexpr int kListX = 35, kListY = 58, kRowHeight = 14, kRows = 8;
 constexpr int kBarX = 292;
 // The list placement's paper, where the list and the selected entry's condition are written.
 constexpr SDL_Rect kListPaper{20, 52, 280, 156};
+// The list placement's corner board above the paper, where the logos stand.
+constexpr SDL_Rect kLogoBoard{210, 0, 110, 52};
 
 }  // namespace
 
 void MakingOfScreen::draw(SDL_Surface* target) {
-  DrawImage(target, menuBack2.get(), 0, 0);
-  if (state <= MAKING_OF_PAGE_DOWN && !exiting)
-    drawLogoCycle(target, logo, imgIWLogo.get(), imgQXLogo.get(), imgScrollTip.get());
   switch (state) {
     case MAKING_OF_LIST:
     case MAKING_OF_PAGE_UP:
@@ -29,7 +28,11 @@ void MakingOfScreen::draw(SDL_Surface* target) {
       if (state == MAKING_OF_PAGE_DOWN) DrawImage(target, MakingOfSlideArrowR.get(), kBarX, 163);
       break;
     case MAKING_OF_LIST_FADING_OUT:
-      if (step != 0) drawMenu(target, false);
+      if (step != 0) {
+        drawMenu(target, false);
+      } else {
+        DrawImage(target, menuBack2.get(), 0, 0);
+      }
       break;
     case MAKING_OF_LIST_FADING_IN:
       drawMenu(target, false);
@@ -38,12 +41,34 @@ void MakingOfScreen::draw(SDL_Surface* target) {
       drawSlideView(target);
       break;
   }
+  if (state <= MAKING_OF_PAGE_DOWN && !exiting) drawLogos(target);
   drawListMarks(target, marks, MakingOfSlideArrowUp.get(), kBarX, 63, MakingOfSlideArrowDown.get(), kBarX, 156);
 }
 
-void MakingOfScreen::drawMenu(SDL_Surface* target, bool decorations) {
+// The logos take turns on the list frame's corner board, over the frame as the shop's
+// stand on its wall, and within the board.
+void MakingOfScreen::drawLogos(SDL_Surface* target) {
+  SDL_Rect outside;
+  SDL_GetClipRect(target, &outside);
+  SDL_Rect board = kLogoBoard;
+  SDL_SetClipRect(target, &board);
+  drawLogoCycle(target, logo, imgIWLogo.get(), imgQXLogo.get(), imgScrollTip.get());
+  SDL_SetClipRect(target, &outside);
+}
+
+void MakingOfScreen::drawFrame(SDL_Surface* target) {
+  DrawImage(target, menuBack2.get(), 0, 0);
   DrawImage(target, MakingOfMenu.get(), 0, 0);
   DrawImage(target, MakingOfMenuShadow.get(), 0, 0);
+}
+
+void MakingOfScreen::drawMenu(SDL_Surface* target, bool decorations) {
+  // Without its decorations the list fades, and its frame with it.
+  if (decorations) {
+    restingFrame.draw(target, [this](SDL_Surface* into) { drawFrame(into); });
+  } else {
+    drawFrame(target);
+  }
   watchBox(target, kListPaper.x, kListPaper.y, kListPaper.w, kListPaper.h);
   SDL_Rect clip{kListX, kListY, 264, 114};
   drawListWindow(target, entriesBuffer.get(), list.firstRow, kRowHeight, kRows, kListX, kListY, &clip);
@@ -70,7 +95,7 @@ void MakingOfScreen::drawSelectedEntry(SDL_Surface* target) {
 
 void MakingOfScreen::drawSlideView(SDL_Surface* target) {
   const MakingOfEntry& entry = Entries[list.selected];
-  slides.draw(target, state, step, blackFont.get(),
+  slides.draw(target, menuBack2.get(), state, step, blackFont.get(),
               {list.selected, languageIndex() == 1 ? entry.titleJP : entry.titleEN,
                EntriesData[list.selected] == MAKING_OF_NEW});
 }

@@ -15,6 +15,7 @@
 
 #include "Drawing/ExtrasKit.h"
 #include "Drawing/Owned.h"
+#include "Drawing/StillPicture.h"
 #include "Extras/ExtrasList.h"
 #include "Screens/Screen.h"
 #include "Screens/SlideView.h"
@@ -61,6 +62,7 @@ class MakingOfScreen : public Screen {
   bool exiting;
 
   OwnedSurface menuBack2, MakingOfMenu, MakingOfMenuShadow;
+  StillPicture restingFrame;  // menuBack2, MakingOfMenu and its shadow at rest
   OwnedSurface MakingOfMenuCleared, MakingOfMenuNew, MakingOfMenuUnlocked, MakingOfMenuToUnlock;
   OwnedSurface MakingOfSlideArrowUp, MakingOfSlideArrowDown, MakingOfSlideArrowL, MakingOfSlideArrowR;
   OwnedSurface imgScrollbar, imgIWLogo, imgQXLogo, imgScrollTip;
@@ -79,6 +81,9 @@ class MakingOfScreen : public Screen {
   // The list's frame, rows and labels at `alpha`, the shadow at `shadow`.
   void setMenuAlpha(int alpha, int shadow);
 
+  void drawLogos(SDL_Surface* target);
+  // The background, the list's frame and its shadow at the alphas setMenuAlpha gave them.
+  void drawFrame(SDL_Surface* target);
   void drawMenu(SDL_Surface* target, bool decorations);
   void drawSelectedEntry(SDL_Surface* target);
   void drawSlideView(SDL_Surface* target);

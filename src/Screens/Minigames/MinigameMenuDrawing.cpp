@@ -77,28 +77,12 @@ void MinigameMenuScreen::drawFrame(SDL_Surface* target, int menuAlpha, int shado
   drawAt(target, MinigameMenuShadow.get(), 0, 0, shadowAlpha);
 }
 
-// The background with the menu and its shadow at rest changes while the screen lives
-// only in its pixel format: it is composed once in the target's format, where the three
-// blits give the bytes they would give on the target, and then copied whole.
+// The background with the menu and its shadow at rest, composed once.
 void MinigameMenuScreen::drawRestingFrame(SDL_Surface* target) {
-  SDL_Surface* composed = restingFrame.get();
-  if (composed == nullptr || !samePixelLayout(composed->format, target->format)) {
-    SDL_Surface* back = menuBack2.get();
-    restingFrame.reset(back != nullptr ? CreateBufferLike(target, back->w, back->h) : nullptr);
-    composed = restingFrame.get();
-    if (composed == nullptr) {
-      DrawImage(target, back, 0, 0);
-      drawFrame(target, 255, 96);
-      return;
-    }
-    // Composed unshaken; the copy is drawn at the shake's offset as each blit would be.
-    const int shake = g_DrawOffset;
-    g_DrawOffset = 0;
-    DrawImage(composed, back, 0, 0);
-    drawFrame(composed, 255, 96);
-    g_DrawOffset = shake;
-  }
-  DrawImage(target, composed, 0, 0);
+  restingFrame.draw(target, [this](SDL_Surface* into) {
+    DrawImage(into, menuBack2.get(), 0, 0);
+    drawFrame(into, 255, 96);
+  });
 }
 
 void MinigameMenuScreen::drawGridView(SDL_Surface* target) {

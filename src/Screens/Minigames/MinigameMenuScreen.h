@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "Drawing/Owned.h"
+#include "Drawing/StillPicture.h"
 #include "Minigames/MinigameInfo.h"
 #include "Minigames/MinigameSkeleton.h"
 #include "Screens/Screen.h"
@@ -73,7 +74,7 @@ class MinigameMenuScreen : public Screen {
   OwnedSurface miniReadyImage, miniGoImage, miniFinishImage;
 
   OwnedSurface menuBack2;
-  OwnedSurface restingFrame;  // menuBack2, MinigameMenu and its shadow at rest, composed once
+  StillPicture restingFrame;  // menuBack2, MinigameMenu and its shadow at rest
   OwnedSurface MinigameMenu, MinigameMenuShadow, MinigameMenuSelectGame, MinigameMenuHandheld,
       MinigameMenuGameTitle, MinigameCursor, MinigameNameDisabled, MinigameThumbDisabled;
   OwnedSurface MinigameEasy, MinigameNormal, MinigameHard, MinigameClearBox, MinigameRank, MinigameRankLabels;

@@ -35,13 +35,12 @@ void MuseumScreen::drawMenu(SDL_Surface* target) {
     DrawImage(target, menuBack2.get(), 0, 0);
     return;
   }
-  SetAlpha(museumBack.get(), frameAlpha);
-  SetAlpha(museumBackShadow.get(), shadowAlpha);
   SetAlpha(listSurface, state == MUSEUM_LIST_FADING_IN ? frameFadeAlpha(step) : frameAlpha);
-  DrawImage(target, menuBack2.get(), 0, 0);
-  DrawImage(target, museumBack.get(), 0, 0);
-  DrawImage(target, museumBackShadow.get(), 0, 0);
-  if (state <= MUSEUM_TAB_RIGHT) {
+  if (state > MUSEUM_TAB_RIGHT) {
+    drawFrame(target, frameAlpha, shadowAlpha);
+  } else {
+    // At rest, with the frame's decorations.
+    restingFrame.draw(target, [this](SDL_Surface* into) { drawFrame(into, 255, 96); });
     RunAnimation(target, animArrowLeft.get(), 181, 26, false);
     RunAnimation(target, animArrowRight.get(), 289, 26, false);
     if (museum_ItemsToShowCount > 0)
@@ -60,10 +59,17 @@ void MuseumScreen::drawMenu(SDL_Surface* target) {
   drawListMarks(target, marks, MakingOfSlideArrowUp.get(), kBarX, 63, MakingOfSlideArrowDown.get(), kBarX, 156);
 }
 
-void MuseumScreen::drawSlideView(SDL_Surface* target) {
+void MuseumScreen::drawFrame(SDL_Surface* target, int frameAlpha, int shadowAlpha) {
+  SetAlpha(museumBack.get(), frameAlpha);
+  SetAlpha(museumBackShadow.get(), shadowAlpha);
   DrawImage(target, menuBack2.get(), 0, 0);
+  DrawImage(target, museumBack.get(), 0, 0);
+  DrawImage(target, museumBackShadow.get(), 0, 0);
+}
+
+void MuseumScreen::drawSlideView(SDL_Surface* target) {
   const int index = museum_ItemsToShow[list.selected];
   const MuseumItem& item = museum_Items[index];
-  slides.draw(target, state, step, blackFont.get(),
+  slides.draw(target, menuBack2.get(), state, step, blackFont.get(),
               {index, languageIndex() == 1 ? item.titleJP : item.titleEN, item.state == MUSEUM_NEW});
 }

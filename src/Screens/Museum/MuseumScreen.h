@@ -16,6 +16,7 @@
 
 #include "Drawing/ExtrasKit.h"
 #include "Drawing/Owned.h"
+#include "Drawing/StillPicture.h"
 #include "Extras/ExtrasList.h"
 #include "Extras/MuseumEntries.h"
 #include "Screens/Screen.h"
@@ -69,6 +70,7 @@ class MuseumScreen : public Screen {
   bool covered;
 
   OwnedSurface menuBack2, museumBack, museumBackShadow;
+  StillPicture restingFrame;  // menuBack2, museumBack and its shadow at rest
   OwnedSurface MakingOfMenuNew;
   OwnedSurface MakingOfSlideArrowUp, MakingOfSlideArrowDown, MakingOfSlideArrowL, MakingOfSlideArrowR;
   OwnedSurface imgScrollbar;
@@ -93,6 +95,8 @@ class MuseumScreen : public Screen {
   void markSeen();
   MuseumItem& shownItem() const;
 
+  // The background, the list's frame at `frameAlpha` and its shadow at `shadowAlpha`.
+  void drawFrame(SDL_Surface* target, int frameAlpha, int shadowAlpha);
   void drawMenu(SDL_Surface* target);
   void drawSlideView(SDL_Surface* target);
 };

@@ -160,9 +160,11 @@ void StatsScreen::removed() { delete this; }
 bool StatsScreen::hasCustomSprite() const { return CS_HasSprite != 0 || CS_HasSprites[0][0] != 0; }
 
 void StatsScreen::draw(SDL_Surface* target) {
-  DrawImage(target, background.get(), 0, 0);
-  DrawImage(target, placement.get(), 0, 0);
-  DrawImage(target, shadow.get(), 0, 0);
+  restingFrame.draw(target, [this](SDL_Surface* into) {
+    DrawImage(into, background.get(), 0, 0);
+    DrawImage(into, placement.get(), 0, 0);
+    DrawImage(into, shadow.get(), 0, 0);
+  });
   DrawStringCentered(playerInfo->PlayerName, titleFont.get(), 96, 42, target, nullptr);
   DrawImage(target, page == -1 ? generalWindow.get() : pageBuffer.get(), 20, 116);
   DrawImage(target, topBar.get(), 16, 64);

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "Drawing/Owned.h"
+#include "Drawing/StillPicture.h"
 #include "Screens/Screen.h"
 
 class StatsScreen : public Screen {
@@ -39,6 +40,7 @@ class StatsScreen : public Screen {
   OwnedSurface background;
   OwnedSurface board, pageBuffer;
   OwnedSurface placement, shadow;
+  StillPicture restingFrame;  // the background, the placement and its shadow
   OwnedSurface topBar;
   OwnedFont stageFont, numbersFont, percentFont;
   OwnedSurface rankBox, rankLetters;

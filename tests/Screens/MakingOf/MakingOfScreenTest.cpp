@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Drawing/Owned.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/MakingOfEntries.h"
@@ -119,6 +122,43 @@ TEST_F(MakingOfScreenTest, AClosedNewSlideIsRedrawnSeenAndSavedSo) {
   fun_DSDL_FreeSurface(seenMark, __FILE__, __LINE__, "test");
   mgr->removeTopScreen();
   EXPECT_EQ(MOF_GetSlide(1), MAKING_OF_SEEN);
+}
+
+// The corner board above the list, where the logos take turns.
+constexpr SDL_Rect kBoard{210, 0, 110, 52};
+
+// The board's pixels in a frame of the list drawn over a background filled with `r, g, b`.
+std::vector<unsigned> boardOverBackground(MakingOfScreen* gallery, SDL_Surface* frame, Uint8 r, Uint8 g, Uint8 b) {
+  SDL_Surface* back = gallery->menuBack2.get();
+  SDL_FillRect(back, nullptr, SDL_MapRGB(back->format, r, g, b));
+  gallery->draw(frame);
+  std::vector<unsigned> pixels;
+  for (int y = kBoard.y; y < kBoard.y + kBoard.h; y++)
+    for (int x = kBoard.x; x < kBoard.x + kBoard.w; x++) pixels.push_back(GetPixel(frame, x, y));
+  return pixels;
+}
+
+TEST_F(MakingOfScreenTest, TheLogosStandOnTheCornerBoardWithNothingOfTheBackgroundRoundThem) {
+  MakingOfScreen* gallery = open();
+  ASSERT_EQ(gallery->state, MAKING_OF_LIST);
+  OwnedSurface frame(CreateBufferLike(video, 320, 240));
+  for (int counter : {20, 1020, 2020}) {
+    SCOPED_TRACE(counter);
+    gallery->logo.counter = counter;  // each picture of the cycle at full opacity
+    const std::vector<unsigned> overBlack = boardOverBackground(gallery, frame.get(), 0, 0, 0);
+    const std::vector<unsigned> overWhite = boardOverBackground(gallery, frame.get(), 255, 255, 255);
+    int showingThrough = 0;
+    for (size_t i = 0; i < overBlack.size(); i++) showingThrough += overBlack[i] != overWhite[i] ? 1 : 0;
+    EXPECT_EQ(showingThrough, 0);
+    // and the picture on show lies over the board, not under it
+    OwnedSurface plain(CreateBufferLike(video, 320, 240));
+    DrawImage(plain.get(), gallery->MakingOfMenu.get(), 0, 0);
+    int logoPixels = 0;
+    for (int y = kBoard.y, i = 0; y < kBoard.y + kBoard.h; y++)
+      for (int x = kBoard.x; x < kBoard.x + kBoard.w; x++, i++)
+        logoPixels += overBlack[i] != GetPixel(plain.get(), x, y) ? 1 : 0;
+    EXPECT_GT(logoPixels, 100);
+  }
 }
 
 TEST_F(MakingOfScreenTest, InJapaneseTheSlideIsTheJapaneseTwin) {

@@ -108,17 +108,25 @@ TEST_F(MuseumScreenTest, TwelveBiographiesPageToTheLastWindowAndBack) {
   EXPECT_EQ(museum->list.firstRow, 0);
 }
 
-TEST_F(MuseumScreenTest, AClosedNewSlideLosesItsMarkAtOnceAndIsSavedSeen) {
+// The pixels of a list row's mark column, the 40 columns from x 213, that are not the
+// list's see-through magenta.
+int markPixels(SDL_Surface* list, int row) {
+  const unsigned magenta = SDL_MapRGB(list->format, 255, 0, 255);
+  int marked = 0;
+  for (int y = 14 * row; y < 14 * (row + 1) && y < list->h; y++)
+    for (int x = 213; x < 253; x++) marked += GetPixel(list, x, y) != magenta ? 1 : 0;
+  return marked;
+}
+
+TEST_F(MuseumScreenTest, AClosedNewSlideLosesItsWholeMarkAtOnceAndIsSavedSeen) {
   MuseumScreen* museum = open();
   SDL_Surface* list = museum->listBuffer[MUSEUM_TAB_BIOGRAPHY].get();
-  const unsigned magenta = SDL_MapRGB(list->format, 255, 0, 255);
-  bool marked = false;
-  for (int x = 213; x < 253; x++) marked = marked || GetPixel(list, x, 5) != magenta;
-  ASSERT_TRUE(marked) << "the new mark is drawn";
+  ASSERT_GT(markPixels(list, 0), 0) << "the new mark is drawn";
   openSlide(museum);
   press(SDLK_a);
   runUntilState(museum, MUSEUM_LIST);
-  for (int x = 213; x < 253; x++) ASSERT_EQ(GetPixel(list, x, 5), magenta) << x;
+  // Nothing of it stays, not even a row of its edge.
+  EXPECT_EQ(markPixels(list, 0), 0);
   EXPECT_EQ(museum_Biography[0].state, MUSEUM_SEEN);
   mgr->removeTopScreen();
   EXPECT_EQ(MUS_GetSaveState(MUSEUM_BIOGRAPHY_BASE, 0), MUSEUM_SEEN);
@@ -136,12 +144,15 @@ TEST_F(MuseumScreenTest, TheListFadesInAStepAheadOfItsFrameAndItsLastStepShowsIt
     const std::vector<qln_test::Drawn> frame = qln_test::DrawRecording::of(drawn, museum->museumBack.get());
     const std::vector<qln_test::Drawn> list =
         qln_test::DrawRecording::of(drawn, museum->listBuffer[MUSEUM_TAB_BIOGRAPHY].get());
-    ASSERT_EQ(frame.size(), 1u);
-    ASSERT_EQ(list.size(), 1u);
     // Ten frames of fade, the frame at 25 x its step and the list at the next step's;
-    // the eleventh is the list at rest, with its arrows.
+    // the eleventh is the list at rest, with its arrows, over the frame at rest, which
+    // comes whole with the background from the picture composed of them.
     const bool fading = f < 10;
-    EXPECT_EQ(frame[0].alpha, fading ? 25 * f : 255);
+    ASSERT_EQ(frame.size(), fading ? 1u : 0u);
+    ASSERT_EQ(list.size(), 1u);
+    if (fading) {
+      EXPECT_EQ(frame[0].alpha, 25 * f);
+    }
     EXPECT_EQ(list[0].alpha, fading ? 25 * (f + 1) : 255);
     EXPECT_EQ(qln_test::DrawRecording::of(drawn, museum->animArrowLeft->image).empty(), fading);
   }

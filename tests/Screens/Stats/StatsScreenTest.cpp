@@ -10,6 +10,7 @@
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Drawing/Owned.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/PlayerInfo.h"
@@ -168,6 +169,41 @@ TEST_F(StatsScreenTest, EveryPageIsWrittenOnTheBoardInEitherLanguage) {
     mgr->removeTopScreen();
   }
   PuzzleLANG = 0;
+}
+
+TEST_F(StatsScreenTest, OnTheGeneralPageTheWallShowsAboveTheNamePlates) {
+  StatsScreen* s = open();
+  ASSERT_EQ(s->page, -1);
+  OwnedSurface frame(CreateBufferLike(video, 320, 240));
+  OwnedSurface wall(CreateBufferLike(video, 320, 240));
+  s->draw(frame.get());
+  DrawImage(wall.get(), s->background.get(), 0, 0);
+  // The filter plates of the other pages stand there on the wall; no box is left empty.
+  int framed = 0;
+  for (int y = 0; y < 36; y++)
+    for (int x = 0; x < 320; x++) framed += GetPixel(frame.get(), x, y) != GetPixel(wall.get(), x, y) ? 1 : 0;
+  EXPECT_EQ(framed, 0);
+}
+
+// The summary's rows stand 8 pixels apart, and a Japanese name, written a row higher than
+// the English, fills all eight: under each, from its column's left to past the longest
+// name, the ground must be one colour, crossed by no rule.
+TEST_F(StatsScreenTest, EverySummaryRowLiesOnAGroundOfOneColour) {
+  OwnedSurface window(LoadImageLib(&QuillonEPLib, PLIB_sprites_stats_stats_window_general_png));
+  const struct Column {
+    int left, right;
+    std::vector<int> rows;  // the names' y
+  } columns[] = {{6, 104, {22, 38, 46, 54, 62, 70}}, {147, 250, {22, 30, 38, 46, 54, 62, 70, 78}}};
+  for (const Column& c : columns) {
+    for (int row : c.rows) {
+      SCOPED_TRACE(testing::Message() << "column " << c.left << ", row " << row);
+      const unsigned ground = GetPixel(window.get(), c.left, row - 1);
+      int other = 0;
+      for (int y = row - 1; y < row + 7; y++)
+        for (int x = c.left; x < c.right; x++) other += GetPixel(window.get(), x, y) != ground ? 1 : 0;
+      EXPECT_EQ(other, 0);
+    }
+  }
 }
 
 TEST_F(StatsScreenTest, LeavingBuildsANewMainMenuAndSavesNothing) {
