@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Sound/MusicStoredForm.h"
+#include "support/ChildExit.h"
 #include "support/Digest.h"
 #include "support/SongMaker.h"
 #include "support/TestPaths.h"
@@ -65,17 +66,7 @@ class GameSmokeTest : public testing::Test {
   }
 
   // The exit status, or -1 when the game did not end within the time.
-  int waitForExit(pid_t pid, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < until) {
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-  }
+  int waitForExit(pid_t pid, std::chrono::milliseconds limit) { return qln_test::exitStatusWithin(pid, limit); }
 
   // The test's environment with `name` set to `value`; the strings live in `vars`.
   static std::vector<char*> environmentWith(const std::string& name, const std::string& value,

@@ -4,19 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "Engine/ConfigFile.h"
+#include "support/ChildExit.h"
+#include "support/NoConfigurationFiles.h"
 
 namespace {
 
@@ -119,47 +118,26 @@ TEST(LauncherConfig, AnUnreadableFileKeepsTheChoices) {
 
 // Reads the file in a child process that must end within the time: a read that waits
 // for ever fails here instead of holding the whole test program. The child's exit
-// status, or -1 when it was still reading.
+// status (0 when the choices read are `expected`), or -1 when it was still reading.
 int readInChildWithin(std::chrono::seconds limit, const LauncherChoices& start, const LauncherChoices& expected) {
   std::fflush(nullptr);  // nothing buffered is written twice
   const pid_t child = fork();
   if (child == 0) {
     LauncherChoices choices = start;
     readLauncherConfig("qln_config.txt", choices);
-    _exit(choices.scaleItem == expected.scaleItem && choices.fullscreen == expected.fullscreen &&
-                  choices.language == expected.language
-              ? 0
-              : 1);
+    const bool same = choices.scaleItem == expected.scaleItem && choices.fullscreen == expected.fullscreen &&
+                      choices.language == expected.language;
+    _exit(same ? 0 : 1);
   }
-  const auto until = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < until) {
-    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return -1;
+  return qln_test::exitStatusWithin(child, limit);
 }
 
-// What no configuration can be under its name (a FIFO, which would hold the launcher in
-// open(), a link to an endless device, a file far too long) is refused at once as the
-// game refuses it: the choices stay, and the launcher says why.
+// What no configuration can be under its name is refused at once as the game refuses
+// it: the choices stay, and the launcher says why.
 TEST(LauncherConfig, ANameThatIsNoConfigurationIsRefusedAtOnce) {
-  const struct {
-    const char* what;
-    void (*plant)();
-    const char* said;
-  } cases[] = {
-      {"a FIFO", [] { ASSERT_EQ(mkfifo("qln_config.txt", 0600), 0); }, "is not a regular file"},
-      {"a link to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "qln_config.txt"); },
-       "is not a regular file"},
-      {"a file of 9000 bytes", [] { std::ofstream("qln_config.txt") << "SCALE 4\r\n" << std::string(8991, ' '); },
-       "is larger than 8192 bytes"},
-  };
   LauncherChoices chosen;
   chosen.scaleItem = 1;
-  for (const auto& c : cases) {
+  for (const auto& c : qln_test::kNoConfigurationFiles) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove("qln_config.txt");
     c.plant();
