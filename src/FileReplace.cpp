@@ -82,12 +82,35 @@ bool ReplacingFile::commit() {
   return committed_;
 }
 
+FILE* ReplacingFile::commitOpen() {
+  if (fp_ == nullptr || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    return nullptr;
+  }
+  committed_ = true;
+  flushFolder(folderOf(path_));
+  FILE* fp = fp_;
+  fp_ = nullptr;
+  return fp;
+}
+
 bool writeFileReplacing(const char* path, const void* data, size_t size) {
   ReplacingFile file(path);
   if (file.stream() == nullptr || std::fwrite(data, 1, size, file.stream()) != size) {
     return false;
   }
   return file.commit();
+}
+
+bool redirectToNewFile(FILE* stream, const char* path) {
+  ReplacingFile file(path);
+  FILE* fp = file.commitOpen();
+  if (fp == nullptr) {
+    return false;
+  }
+  std::fflush(stream);
+  const bool redirected = dup2(fileno(fp), fileno(stream)) >= 0;
+  std::fclose(fp);
+  return redirected;
 }
 
 namespace {

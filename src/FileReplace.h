@@ -25,6 +25,9 @@ class ReplacingFile {
   // Flushes the temporary file to the disk, closes it and renames it over the target.
   // False, with the old file untouched, when anything before the rename failed.
   bool commit();
+  // Renames the temporary over the target at once, as it is, and hands over its stream,
+  // still open for writing: for a file written as the run goes. NULL when it failed.
+  FILE* commitOpen();
 
  private:
   FILE* openTemporary();
@@ -37,6 +40,11 @@ class ReplacingFile {
 };
 
 bool writeFileReplacing(const char* path, const void* data, size_t size);
+
+// Sends `stream` (standard output or error) into a new, empty file under `path`, made as
+// a ReplacingFile is, so a link under the name is replaced, never written through.
+// False, with the stream left where it was, when the file could not be made.
+bool redirectToNewFile(FILE* stream, const char* path);
 
 // Removes what a killed run left in `folder` beside the files `names`: "<name>.tmp" and
 // the unique names "<name>.tmp.<pid>.<n>". A folder under such a name stays.

@@ -1,6 +1,5 @@
 #include "GameRun.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -11,6 +10,8 @@
 
 #include "Data/ExtractLib.h"
 #include "Data/Globals.h"
+#include "Drawing/DrawingHelpers.h"
+#include "Drawing/PictureDecoder.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/KeyHandler.h"
@@ -35,7 +36,7 @@ namespace {
 // What a run killed while writing one of the game's files left beside it.
 void removeStaleTemporaryFiles() {
   std::vector<std::string> written = {"Quillon.esav", "Quillon.bak", "Quillon.bak2", "error.txt",
-                                      "qln_config.txt", "QLN_Joystick.config"};
+                                      "qln_config.txt", "QLN_Joystick.config", "stdout.txt", "stderr.txt"};
   for (int n = 1; n <= 30; n++) written.push_back("Quillon.eos" + std::to_string(n));
   removeStaleTemporaries(".", written);
 }
@@ -83,9 +84,9 @@ int runGame(const GameRunHooks& hooks) {
   const int height = 240 * scale;
   PuzzleLANG = CONFIG_Options[CONFIG_LANGUAGE];
   // SDL keeps its own copy of the icon.
-  SDL_Surface* icon = IMG_Load("Quillon.png");
+  SDL_Surface* icon = DecodePictureFile("Quillon.png");
   SDL_WM_SetIcon(icon, nullptr);
-  SDL_FreeSurface(icon);
+  fun_DSDL_FreeSurface(icon, __FILE__, __LINE__, "icon");
 
   DEVICE_SCREEN = SDL_SetVideoMode(width, height, 16, CONFIG_Options[CONFIG_FULLSCREEN] == 1 ? SDL_FULLSCREEN : 0);
   if (DEVICE_SCREEN == nullptr) {

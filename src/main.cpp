@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FileReplace.h"
 #include "GameRun.h"
 #include "ProgramFolder.h"
 
@@ -13,7 +14,7 @@ int main(int, char**) {
   if (!changeToProgramFolder()) {
     std::fprintf(stderr, "Couldn't change to the game's folder: %s\n", std::strerror(errno));
   }
-  std::freopen("stdout.txt", "w", stdout);
-  std::freopen("stderr.txt", "w", stderr);
+  redirectToNewFile(stdout, "stdout.txt");
+  redirectToNewFile(stderr, "stderr.txt");
   return runGame(GameRunHooks{});
 }

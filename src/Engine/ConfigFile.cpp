@@ -125,14 +125,17 @@ int convertResult(int key, char* value, int* options) {
   }
 }
 
-int parseIniFile(int* options) {
-  const OpenedFile opened = openRegularFile(CONFIG_FILE, CONFIG_FILE_LIMIT);
+FILE* openConfigForReading(const char* path) {
+  const OpenedFile opened = openRegularFile(path, CONFIG_FILE_LIMIT);
   if (opened.refusal == ReadRefusal::NotRegular || opened.refusal == ReadRefusal::TooLarge) {
-    std::printf("%s %s: the settings are the defaults.\n", CONFIG_FILE,
-                refusalReason(opened, CONFIG_FILE_LIMIT).c_str());
+    std::printf("%s %s: the settings are the defaults.\n", path, refusalReason(opened, CONFIG_FILE_LIMIT).c_str());
     std::fflush(stdout);
   }
-  FILE* fp = opened.fp;
+  return opened.fp;
+}
+
+int parseIniFile(int* options) {
+  FILE* fp = openConfigForReading(CONFIG_FILE);
   if (fp == nullptr) return -1;
   char line[LINE_SIZE];
   char value[CONFIG_VALUE_SIZE];

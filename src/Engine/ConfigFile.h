@@ -4,6 +4,7 @@
 // reads and writes the same file through these routines.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 enum {
@@ -29,6 +30,10 @@ void resetConfigOptions();
 // Reads the file into options. 1, or -1 (options untouched) when it cannot be opened or
 // is no configuration (not a regular file, or far too large; said on standard output).
 int parseIniFile(int* options);
+// Opens a configuration file at `path` for reading, as parseIniFile opens its own: never
+// waiting, only a regular file of a few kilobytes at most; a file refused as no
+// configuration is said on standard output. NULL when it cannot be read.
+FILE* openConfigForReading(const char* path);
 // Writes the file in its fixed form with CR LF line ends. 0, or -1 when it cannot be
 // written (the old file then stays as it was).
 int createConfigFile(int* options);

@@ -114,6 +114,21 @@ bool renameToFreeName(const char* from, const char* to) {
   return link(from, to) == 0 && unlink(from) == 0;
 }
 
+// Renames `path` unchanged to `base` or, when that name is taken, "<base>.<n>"; the new
+// name, or empty, with errno, when it could not be moved.
+std::string moveToFreeName(const char* path, const std::string& base) {
+  for (int n = 0; n < 1000; ++n) {
+    const std::string name = n == 0 ? base : base + "." + std::to_string(n);
+    if (renameToFreeName(path, name.c_str())) {
+      return name;
+    }
+    if (errno != EEXIST) {
+      return "";
+    }
+  }
+  return "";
+}
+
 const char* rejectionMessage(int code) {
   switch (code) {
     case SAVE_WRONG_VERSION:
@@ -281,28 +296,25 @@ std::string moveAsideOtherVersion(const char* path) {
   if (loadSaveCopyInto(path, copy, nullptr) != SAVE_WRONG_VERSION) {
     return "";
   }
-  const std::string base = std::string(path) + ".v" + std::to_string(copy.version);
-  for (int n = 0; n < 1000; ++n) {
-    const std::string name = n == 0 ? base : base + "." + std::to_string(n);
-    if (renameToFreeName(path, name.c_str())) {
-      return name;
-    }
-    if (errno != EEXIST) {
-      return "";
-    }
-  }
-  return "";
+  return moveToFreeName(path, std::string(path) + ".v" + std::to_string(copy.version));
 }
 
-void reportSaveError(int code) { reportSaveStart(code, "", nullptr); }
+std::string moveAsideDamaged(const char* path) { return moveToFreeName(path, std::string(path) + ".bad"); }
 
-void reportSaveStart(int rejection, const std::string& movedTo, const char* restoredFrom) {
+void reportSaveError(int code) { reportSaveStart(code, "", nullptr, true); }
+
+void reportSaveStart(int rejection, const std::string& movedTo, const char* restoredFrom, bool saved) {
   std::string lines[3] = {rejectionMessage(rejection), "", ""};
   if (!movedTo.empty()) {
-    lines[1] = "The save file of another version was moved to \"" + movedTo + "\".";
+    const char* what = rejection == SAVE_WRONG_VERSION ? "The save file of another version" : "The damaged save file";
+    lines[1] = std::string(what) + " was moved to \"" + movedTo + "\".";
   }
-  if (restoredFrom != nullptr) {
+  if (restoredFrom != nullptr && saved) {
     lines[2] = std::string("The record was restored from \"") + restoredFrom + "\".";
+  } else if (restoredFrom != nullptr) {
+    lines[2] = std::string("The record was read from \"") + restoredFrom + "\", but nothing can be saved this run.";
+  } else if (!saved) {
+    lines[2] = "Nothing can be saved this run.";
   }
   std::string text;
   for (const std::string& line : lines) {

@@ -46,12 +46,15 @@ int createSaveBackup();
 // "<path>.v<version>" or, when that name is taken, "<path>.v<version>.<n>". The new
 // name, or empty when it is not of another version or could not be moved.
 std::string moveAsideOtherVersion(const char* path);
+// Moves the file at `path` unchanged to "<path>.bad" or, when that name is taken,
+// "<path>.bad.<n>". The new name, or empty, with errno, when it could not be moved.
+std::string moveAsideDamaged(const char* path);
 // Writes the message of code 3001, 3002 or 3003 to "error.txt" (empty for other codes).
 void reportSaveError(int code);
-// Writes to "error.txt" the message of the save file's rejection code, if any; where a
-// save of another version was moved, if it was; and which backup the record was taken
-// from, if one was.
-void reportSaveStart(int rejection, const std::string& movedTo, const char* restoredFrom);
+// Writes to "error.txt" the message of the save file's rejection code, if any; where the
+// save was moved, if it was; which backup the record was taken from, if one was; and,
+// unless the record was `saved`, that nothing can be saved this run.
+void reportSaveStart(int rejection, const std::string& movedTo, const char* restoredFrom, bool saved);
 // Opens "Quillon.esav" in `mode`; 1 when it opened, else 0.
 int openSaveFile(FILE** fp, const char* mode);
 

@@ -1,5 +1,7 @@
 #include "Engine/SaveStartup.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,12 +14,34 @@ namespace {
 const char* const kSaveFile = "Quillon.esav";
 const char* const kBackups[] = {"Quillon.bak", "Quillon.bak2"};
 
-// Nothing is written over the save or its backups this run; the record is a fresh one.
-void playOnUnsaved(const std::string& why) {
-  std::printf("\"%s\" %s. Playing on a fresh record; nothing is saved this run.\n", kSaveFile, why.c_str());
+// Nothing is written over the save or its backups for the rest of the run; the player
+// is told so this once, and the saves that fail later say nothing.
+void holdWritesSaying(const std::string& why, const std::string& record) {
+  std::printf("\"%s\" %s. Playing on %s; nothing is saved this run.\n", kSaveFile, why.c_str(), record.c_str());
   std::fflush(stdout);
   holdSaveWrites();
+}
+
+// The save file must survive the run untouched; the record is a fresh one.
+void playOnUnsaved(const std::string& why) {
+  holdWritesSaying(why, "a fresh record");
   newPlayer(0, nullptr);
+}
+
+// A folder under the save's name holds no record: it stays, and no save can be written.
+bool isFolder(const char* path) {
+  struct stat info;
+  return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Writes the record that takes the place of a missing or refused save. True when it was
+// written; else the run plays on it in memory.
+bool saveInPlace(const char* restoredFrom) {
+  if (savePlayersEncrypt() == 0) return true;
+  const std::string why = std::string("could not be written: ") + std::strerror(errno);
+  holdWritesSaying(why, restoredFrom != nullptr ? std::string("the record of \"") + restoredFrom + "\""
+                                                : std::string("a fresh record"));
+  return false;
 }
 
 }  // namespace
@@ -33,26 +57,29 @@ int loadPlayerAtStartUp() {
     playOnUnsaved(std::string("could not be read: ") + std::strerror(readError));
     return result;
   }
-  // A save of another version is kept whole for the version that wrote it.
+  // A refused save is kept whole before anything takes its name: for the version that
+  // wrote it, or for the record a damaged file may still hold.
   std::string movedTo;
-  if (result == SAVE_WRONG_VERSION) {
-    movedTo = moveAsideOtherVersion(kSaveFile);
+  if (result != SAVE_NO_FILE && !isFolder(kSaveFile)) {
+    const bool otherVersion = result == SAVE_WRONG_VERSION;
+    movedTo = otherVersion ? moveAsideOtherVersion(kSaveFile) : moveAsideDamaged(kSaveFile);
     if (movedTo.empty()) {
-      playOnUnsaved(std::string("is of another version and could not be moved aside: ") + std::strerror(errno));
+      playOnUnsaved(std::string(otherVersion ? "is of another version" : "is damaged") +
+                    " and could not be moved aside: " + std::strerror(errno));
       return result;
     }
   }
   for (const char* backup : kBackups) {
     if (loadSaveCopy(backup, nullptr) == SAVE_LOADED) {
-      savePlayersEncrypt();
-      reportSaveStart(result, movedTo, backup);
+      const bool saved = saveInPlace(backup);
+      reportSaveStart(result, movedTo, backup, saved);
       return result;
     }
   }
-  if (result >= SAVE_WRONG_VERSION && result <= SAVE_CORRUPTED) {
-    reportSaveStart(result, movedTo, nullptr);
-  }
   newPlayer(0, nullptr);
-  savePlayersEncrypt();
+  const bool saved = saveInPlace(nullptr);
+  if (result != SAVE_NO_FILE || !saved) {
+    reportSaveStart(result, movedTo, nullptr, saved);
+  }
   return result;
 }

@@ -6,9 +6,12 @@
 // - Loaded: the backups are rotated.
 // - Unreadable (there, but cannot be opened or read): said once on standard output; the
 //   run plays on a fresh record in memory and writes nothing over the save or backups.
-// - Of another version: moved aside unchanged (moveAsideOtherVersion), then as missing;
-//   when it cannot be moved, as unreadable.
-// - Missing or rejected: the first of "Quillon.bak" and "Quillon.bak2" that loads
+// - Of another version, or refused as damaged (failed check, too large, not a regular
+//   file): moved aside unchanged (moveAsideOtherVersion, moveAsideDamaged), then as
+//   missing; when it cannot be moved, as unreadable. A folder stays where it is.
+// - Missing or refused: the first of "Quillon.bak" and "Quillon.bak2" that loads
 //   becomes the record and is saved at once, with a line in "error.txt"; else a fresh
-//   record is made and saved. Nothing is rotated, so no good copy is pushed out.
+//   record is made and saved. Nothing is rotated, so no good copy is pushed out. When
+//   that save fails (a folder in its place, a read-only folder), the run plays on the
+//   record in memory and says once on standard output that nothing is saved.
 int loadPlayerAtStartUp();

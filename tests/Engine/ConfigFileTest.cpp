@@ -1,10 +1,9 @@
 // "qln_config.txt": what each kind of file text reads as, and the exact bytes that are
 // written back, the way start-up reads the file and rewrites it at once.
 #include "Engine/ConfigFile.h"
+#include "support/NoConfigurationFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
@@ -100,22 +99,7 @@ TEST(ConfigFile, MissingFileKeepsTheDefaultsAndIsWrittenWithThem) {
 // by the file the start writes.
 TEST(ConfigFile, ANameThatIsNoConfigurationKeepsTheDefaults) {
   namespace fs = std::filesystem;
-  const struct {
-    const char* what;
-    void (*plant)();
-    const char* said;
-  } cases[] = {
-      {"a FIFO", [] { ASSERT_EQ(mkfifo("qln_config.txt", 0600), 0); }, "is not a regular file"},
-      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "qln_config.txt"); }, "is not a regular file"},
-      {"a file of 9000 bytes",
-       [] {
-         std::string lines;
-         while (lines.size() < 9000) lines += "SCALE 3\r\n";
-         writeFile("qln_config.txt", lines);
-       },
-       "is larger than 8192 bytes"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : qln_test::kNoConfigurationFiles) {
     SCOPED_TRACE(c.what);
     fs::remove("qln_config.txt");
     c.plant();

@@ -124,7 +124,9 @@ class SaveStartup : public testing::Test {
 };
 
 TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
-  const char* const corrupted = "The save file is corrupted. Error 3003!\r\n";
+  const std::string corrupted =
+      "The save file is corrupted. Error 3003!\r\nThe damaged save file was moved to \"Quillon.esav.bad\".";
+  const std::string fromBak = "\r\nThe record was restored from \"Quillon.bak\".";
   struct Case {
     const char* what;
     Damage files[3];
@@ -143,14 +145,11 @@ TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
       {"only the older backup", {MISSING, MISSING, INTACT}, 0, "Ayla",
        "The record was restored from \"Quillon.bak2\".", "Ayla - Ayla", "Ayla Ayla Ayla"},
       {"save cut to 600 bytes", {CUT_TO_600, INTACT, INTACT}, 0, "Bren",
-       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
+       corrupted + fromBak, "Bren Bren Ayla", "Bren Bren Bren"},
+      {"save of zero length", {ZERO_LENGTH, INTACT, INTACT}, 0, "Bren", corrupted + fromBak, "Bren Bren Ayla",
        "Bren Bren Bren"},
-      {"save of zero length", {ZERO_LENGTH, INTACT, INTACT}, 0, "Bren",
-       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
-       "Bren Bren Bren"},
-      {"a check byte flipped", {FLIPPED_CHECK_BYTE, INTACT, INTACT}, 0, "Bren",
-       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren Ayla",
-       "Bren Bren Bren"},
+      {"a check byte flipped", {FLIPPED_CHECK_BYTE, INTACT, INTACT}, 0, "Bren", corrupted + fromBak,
+       "Bren Bren Ayla", "Bren Bren Bren"},
       {"another version", {WRONG_VERSION, INTACT, INTACT}, 0, "Bren",
        "Older save version. Error 3001!\r\nThe save file of another version was moved to "
        "\"Quillon.esav.v104\".\r\nThe record was restored from \"Quillon.bak\".",
@@ -166,13 +165,13 @@ TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
       {"older backup cut", {INTACT, INTACT, CUT_TO_600}, 0, "Cara", "(none)", "Cara Cara Bren",
        "Cara Cara Cara"},
       {"save and newer backup cut", {CUT_TO_600, ZERO_LENGTH, INTACT}, 0, "Ayla",
-       std::string(corrupted) + "The record was restored from \"Quillon.bak2\".", "Ayla x Ayla",
+       corrupted + "\r\nThe record was restored from \"Quillon.bak2\".", "Ayla x Ayla",
        "Ayla Ayla Ayla"},
       {"save and older backup cut", {CUT_TO_600, INTACT, ZERO_LENGTH}, 0, "Bren",
-       std::string(corrupted) + "The record was restored from \"Quillon.bak\".", "Bren Bren x",
+       corrupted + fromBak, "Bren Bren x",
        "Bren Bren Bren"},
       {"all three damaged", {CUT_TO_600, ZERO_LENGTH, FLIPPED_CHECK_BYTE}, 0, "fresh",
-       "The save file is corrupted. Error 3003!", "fresh x x", "fresh fresh fresh"},
+       corrupted, "fresh x x", "fresh fresh fresh"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,6 +186,10 @@ TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_EQ(errorText(), c.errorTxt);
     EXPECT_EQ(onDisk(), c.afterStart);
+    // A damaged save is kept as it was.
+    if (fs::exists("Quillon.esav.bad")) {
+      EXPECT_EQ(readBytes("Quillon.esav.bad"), before[0]);
+    }
     if (c.openError != 0) {
       // Said once, with the reason; nothing is written over the unreadable save.
       const std::string line = std::string("\"Quillon.esav\" could not be read: ") + std::strerror(c.openError);
@@ -202,6 +205,7 @@ TEST_F(SaveStartup, NoStartLosesARecordThatAFileHeld) {
     for (const auto& entry : fs::directory_iterator("."))
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     fs::remove("Quillon.esav.v104");
+    fs::remove("Quillon.esav.bad");
   }
 }
 
@@ -264,32 +268,107 @@ TEST_F(SaveStartup, FilesOfAnotherVersionAreMovedAsideWhole) {
   }
 }
 
+// The newest save with zeros after it, as a tool or a damaged disk may pad a copy.
+void padNewest(const Bytes& newest) {
+  writeBytes("Quillon.esav", newest);
+  fs::resize_file("Quillon.esav", 5000);
+}
+
 // Something that is no save file under the save's name (a FIFO, which would hold the
 // start in open(), a link to an endless device, a file far too long) is a damaged save:
-// the start goes on from the backup, says why, and a regular file takes the name.
-TEST_F(SaveStartup, ANameThatIsNoSaveFileIsADamagedSave) {
+// the start goes on from the backup, says why, keeps the thing aside as it was under a
+// free name, and a regular file takes the name.
+TEST_F(SaveStartup, ANameThatIsNoSaveFileIsKeptAsideAsADamagedSave) {
   struct Case {
     const char* what;
-    void (*plant)();
+    void (*plant)(const Bytes& newest);
     const char* said;
+    fs::file_type keptAs;
+    const char* aside;  // where it goes; "Quillon.esav.bad" is taken when that is another name
   };
   const Case cases[] = {
-      {"a FIFO", [] { ASSERT_EQ(mkfifo("Quillon.esav", 0600), 0); }, "is not a regular file"},
-      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "Quillon.esav"); }, "is not a regular file"},
-      {"a file of 5000 bytes", [] { writeBytes("Quillon.esav", Bytes(5000, 7)); }, "is larger than 4096 bytes"},
+      {"a FIFO", [](const Bytes&) { ASSERT_EQ(mkfifo("Quillon.esav", 0600), 0); }, "is not a regular file",
+       fs::file_type::fifo, "Quillon.esav.bad"},
+      {"a link to /dev/zero", [](const Bytes&) { fs::create_symlink("/dev/zero", "Quillon.esav"); },
+       "is not a regular file", fs::file_type::symlink, "Quillon.esav.bad"},
+      {"the newest save padded to 5000 bytes", padNewest, "is larger than 4096 bytes", fs::file_type::regular,
+       "Quillon.esav.bad"},
+      {"the same with its first free name taken", padNewest, "is larger than 4096 bytes", fs::file_type::regular,
+       "Quillon.esav.bad.1"},
   };
+  const Bytes taken = {1, 2, 3};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
     layOut({MISSING, INTACT, INTACT});
-    fs::remove("error.txt");
-    c.plant();
+    const bool nameTaken = std::string(c.aside) != "Quillon.esav.bad";
+    if (nameTaken) writeBytes("Quillon.esav.bad", taken);
+    c.plant(records[0]);
+    const Bytes planted = c.keptAs == fs::file_type::regular ? readBytes("Quillon.esav") : Bytes();
     testing::internal::CaptureStdout();
     EXPECT_EQ(start(), "Bren");
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_NE(said.find(std::string("\"Quillon.esav\" ") + c.said), std::string::npos) << said;
-    EXPECT_EQ(errorText(), "The save file is corrupted. Error 3003!\r\nThe record was restored from \"Quillon.bak\".");
+    EXPECT_EQ(errorText(), std::string("The save file is corrupted. Error 3003!\r\n") +
+                               "The damaged save file was moved to \"" + c.aside +
+                               "\".\r\nThe record was restored from \"Quillon.bak\".");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("Quillon.esav")));
     EXPECT_EQ(onDisk(), "Bren Bren Ayla");
+
+    EXPECT_EQ(fs::symlink_status(c.aside).type(), c.keptAs);
+    if (c.keptAs == fs::file_type::regular) {
+      EXPECT_EQ(readBytes(c.aside), planted);
+      EXPECT_EQ(holds(c.aside), "Cara");  // the newest record, in a file still
+    }
+    if (nameTaken) {
+      EXPECT_EQ(readBytes("Quillon.esav.bad"), taken);
+    }
+  }
+}
+
+// A folder in place of the save holds no record and takes no save: it stays as it is,
+// the run plays on the record that would have replaced the save, and the player is told
+// once that nothing is saved, however often the game saves.
+TEST_F(SaveStartup, AFolderInPlaceOfTheSaveIsToldOnceThatNothingIsSaved) {
+  struct Case {
+    const char* what;
+    Damage backups[2];
+    const char* loaded;
+    std::string record;
+    std::string errorTxt;
+  };
+  const std::string corrupted = "The save file is corrupted. Error 3003!\r\n";
+  const Case cases[] = {
+      {"with backups", {INTACT, INTACT}, "Bren", "the record of \"Quillon.bak\"",
+       corrupted + "The record was read from \"Quillon.bak\", but nothing can be saved this run."},
+      {"without backups", {MISSING, MISSING}, "fresh", "a fresh record",
+       corrupted + "Nothing can be saved this run."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    layOut({MISSING, c.backups[0], c.backups[1]});
+    fs::create_directory("Quillon.esav");
+    writeBytes("Quillon.esav/notes", Bytes{'n'});
+    const Bytes before[2] = {readBytes(kFiles[1]), readBytes(kFiles[2])};
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(start(), c.loaded);
+    playerInfo->TotalHours = 99;
+    EXPECT_EQ(savePlayersEncrypt(), -1);
+    EXPECT_EQ(savePlayersEncrypt(), -1);
+    const std::string said = testing::internal::GetCapturedStdout();
+
+    const std::string told = "\"Quillon.esav\" could not be written: " + std::string(std::strerror(EISDIR)) +
+                             ". Playing on " + c.record + "; nothing is saved this run.\n";
+    EXPECT_NE(said.find(told), std::string::npos) << said;
+    EXPECT_EQ(said.find("nothing is saved"), said.rfind("nothing is saved")) << said;
+    EXPECT_EQ(errorText(), c.errorTxt);
+    EXPECT_EQ(readBytes("Quillon.esav/notes"), Bytes{'n'});
+    EXPECT_EQ(readBytes(kFiles[1]), before[0]);
+    EXPECT_EQ(readBytes(kFiles[2]), before[1]);
+    for (const auto& entry : fs::directory_iterator("."))
+      EXPECT_EQ(entry.path().filename().string().find("Quillon.esav."), std::string::npos) << entry.path();
   }
 }
 

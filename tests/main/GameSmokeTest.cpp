@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Sound/MusicStoredForm.h"
+#include "support/ChildExit.h"
 #include "support/Digest.h"
 #include "support/SongMaker.h"
 #include "support/TestPaths.h"
@@ -65,17 +66,7 @@ class GameSmokeTest : public testing::Test {
   }
 
   // The exit status, or -1 when the game did not end within the time.
-  int waitForExit(pid_t pid, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < until) {
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-  }
+  int waitForExit(pid_t pid, std::chrono::milliseconds limit) { return qln_test::exitStatusWithin(pid, limit); }
 
   // The test's environment with `name` set to `value`; the strings live in `vars`.
   static std::vector<char*> environmentWith(const std::string& name, const std::string& value,
@@ -182,7 +173,7 @@ TEST_F(GameSmokeTest, RemovesStaleTemporariesOfItsOwnFilesAtStart) {
 }
 
 // A FIFO (which would hold the start in open()) or a link to an endless device in place
-// of the save, the configuration or the first song: the game starts, runs on, ends
+// of the save, the configuration, the first song or the icon: the game starts, runs on, ends
 // normally and says why it did not use each file.
 TEST_F(GameSmokeTest, StartsAndRunsWithNoRegularFileUnderItsNames) {
   const struct {
@@ -192,6 +183,7 @@ TEST_F(GameSmokeTest, StartsAndRunsWithNoRegularFileUnderItsNames) {
       {"Quillon.esav", "\"Quillon.esav\" is not a regular file: taken as a damaged save file."},
       {"qln_config.txt", "qln_config.txt is not a regular file: the settings are the defaults."},
       {"Quillon.eos1", "DecryptOGG >> ERROR! Quillon.eos1 is not a regular file"},
+      {"Quillon.png", "Quillon.png is not a regular file"},
   };
   for (const bool fifo : {true, false}) {
     SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
@@ -208,6 +200,8 @@ TEST_F(GameSmokeTest, StartsAndRunsWithNoRegularFileUnderItsNames) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
+    // Past every file before the first frame: the save was written anew as a regular file.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("Quillon.esav"))) << "the start is held";
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 0);
     const std::string said = readFile("stdout.txt");
@@ -216,6 +210,24 @@ TEST_F(GameSmokeTest, StartsAndRunsWithNoRegularFileUnderItsNames) {
     EXPECT_EQ(fs::file_size("Quillon.esav"), 1204u);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("qln_config.txt")));
   }
+}
+
+// Links planted under the names of the game's diagnostics: the game writes new files
+// under those names, and what the links pointed at stays as it was.
+TEST_F(GameSmokeTest, ItsDiagnosticsNeverGoThroughALink) {
+  fs::create_directory("outside");
+  for (const char* name : {"stdout.txt", "stderr.txt"}) {
+    writeFile(std::string("outside/") + name, "the player's own");
+    fs::create_symlink(fs::absolute(std::string("outside/") + name), name);
+  }
+  writeFile("Quillon.esav", std::string(5000, 'x'));  // something to say on standard output
+  EXPECT_EQ(runBriefly(environ), 0);
+  for (const char* name : {"stdout.txt", "stderr.txt"}) {
+    EXPECT_EQ(readFile(std::string("outside/") + name), "the player's own") << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name))) << name;
+  }
+  EXPECT_NE(readFile("stdout.txt").find("\"Quillon.esav\" is larger than 4096 bytes"), std::string::npos)
+      << readFile("stdout.txt");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "Engine/ConfigFile.h"
@@ -63,24 +63,26 @@ void parseConfigField(LauncherChoices& choices, const std::string& field) {
 }
 
 void readLauncherConfig(const std::string& path, LauncherChoices& choices) {
-  std::ifstream in(path, std::ios::binary);
+  FILE* in = openConfigForReading(path.c_str());
+  if (in == nullptr) return;
   std::string field;
   bool atFieldStart = true;
-  char c;
+  int c;
   // Commas and line ends both end a field; an empty field matches no key.
-  while (in.get(c)) {
+  while ((c = std::fgetc(in)) != EOF) {
     if (c == ',' || c == '\r' || c == '\n') {
       parseConfigField(choices, field);
       field.clear();
       atFieldStart = true;
     } else if (!(atFieldStart && c == ' ')) {
-      field += c;
+      field += (char)c;
       atFieldStart = false;
     }
   }
   // A read error stops here with what was read so far; the last field counts only when
   // the file was read to its end.
-  if (in.eof() && !in.bad()) parseConfigField(choices, field);
+  if (!std::ferror(in)) parseConfigField(choices, field);
+  std::fclose(in);
 }
 
 bool writeLauncherConfig(const std::string& path, const LauncherChoices& choices) {

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "Engine/ConfigFile.h"
+#include "support/ChildExit.h"
+#include "support/NoConfigurationFiles.h"
 
 namespace {
 
@@ -108,6 +114,38 @@ TEST(LauncherConfig, AnUnreadableFileKeepsTheChoices) {
   EXPECT_EQ(choices.language, "ASK");
   EXPECT_FALSE(writeLauncherConfig("qln_config.txt", choices));
   EXPECT_TRUE(std::filesystem::is_directory("qln_config.txt"));
+}
+
+// Reads the file in a child process that must end within the time: a read that waits
+// for ever fails here instead of holding the whole test program. The child's exit
+// status (0 when the choices read are `expected`), or -1 when it was still reading.
+int readInChildWithin(std::chrono::seconds limit, const LauncherChoices& start, const LauncherChoices& expected) {
+  std::fflush(nullptr);  // nothing buffered is written twice
+  const pid_t child = fork();
+  if (child == 0) {
+    LauncherChoices choices = start;
+    readLauncherConfig("qln_config.txt", choices);
+    const bool same = choices.scaleItem == expected.scaleItem && choices.fullscreen == expected.fullscreen &&
+                      choices.language == expected.language;
+    _exit(same ? 0 : 1);
+  }
+  return qln_test::exitStatusWithin(child, limit);
+}
+
+// What no configuration can be under its name is refused at once as the game refuses
+// it: the choices stay, and the launcher says why.
+TEST(LauncherConfig, ANameThatIsNoConfigurationIsRefusedAtOnce) {
+  LauncherChoices chosen;
+  chosen.scaleItem = 1;
+  for (const auto& c : qln_test::kNoConfigurationFiles) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("qln_config.txt");
+    c.plant();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(readInChildWithin(std::chrono::seconds(5), chosen, chosen), 0);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said, std::string("qln_config.txt ") + c.said + ": the settings are the defaults.\n");
+  }
 }
 
 }  // namespace
