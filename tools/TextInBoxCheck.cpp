@@ -127,7 +127,8 @@ void DrawnPieces::picture(const SDL_Surface* dst, const SDL_Surface* src, int sx
                           int y, int alpha) {
   // A picture faded out to nothing shows nothing: it is no box and covers no text.
   if (alpha == 0) return;
-  note(dst, src, sx, sy, w, h, x, y, false, alpha);
+  const bool words = letteringDepth_ > 0;
+  note(dst, src, sx, sy, w, h, x, y, words, alpha, false, words);
 }
 
 void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx, int sy, int w, int h, int x,
@@ -144,13 +145,19 @@ void DrawnPieces::overlay(bool open) {
   if (!open && overlayDepth_ > 0) overlayDepth_--;
 }
 
+void DrawnPieces::lettering(bool open) {
+  if (open) letteringDepth_++;
+  if (!open && letteringDepth_ > 0) letteringDepth_--;
+}
+
 void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
-                       bool glyph, int alpha, bool declared) {
+                       bool glyph, int alpha, bool declared, bool lettered) {
   if (dst == nullptr || src == nullptr) return;
   // The watcher is told of surfaces it may not change; only their reference counts move,
   // so that they outlive the frame.
   DrawnPiece p;
   p.glyph = glyph;
+  p.lettered = lettered;
   p.declared = declared;
   p.overlay = overlayDepth_ > 0;
   p.target = const_cast<SDL_Surface*>(dst);
@@ -217,6 +224,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
 
     // What the letter is written on: the latest picture before it that shows under its
     // middle, or a box's ground told of there. Only a box with a plain ground holds it.
+    size_t boxAt = pieces.size();
     for (size_t j = i; j-- > 0;) {
       const DrawnPiece& p = pieces[j];
       if (p.glyph || p.overlay || p.target != g.target) continue;
@@ -230,9 +238,12 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
         if (p.alpha < 255) continue;
         break;
       }
-      if (!p.declared && (sceneLayer(p) || area.right - area.left < 24 || area.bottom - area.top < 12 ||
-                          (area.right - area.left) * (area.bottom - area.top) < 6 * inkArea))
-        break;
+      const bool small = area.right - area.left < 24 || area.bottom - area.top < 12 ||
+                         (area.right - area.left) * (area.bottom - area.top) < 6 * inkArea;
+      // A small picture that the letter runs past (a rule, a mark) is no ground of its
+      // own: the letter is judged in the box under it, and for being written across it.
+      if (!p.declared && small && !sceneLayer(p) && !ink.within(area)) continue;
+      if (!p.declared && (sceneLayer(p) || small)) break;
       Box inner = area;
       if (!p.declared) {
         const auto groundKey = std::make_tuple(p.source, p.from.x, p.from.y, p.from.w, p.from.h);
@@ -242,6 +253,7 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
         if (!ground.plain) break;
         inner = innerArea(p, midX, midY, ground.colour);
       }
+      boxAt = j;
       if (!ink.within(inner))
         fault("leave the inner area " + boxText(inner) + " of their box " + boxText(area) + " (" +
                   (p.declared ? std::string("a ground told of") :
@@ -251,11 +263,36 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       break;
     }
 
-    // A later picture over its pixels. A layer that slides over the scene hides it by
-    // design, and what is drawn after that lies on the layer, not on the letter.
+    // A picture drawn on its box before it that lies within the letter's ink from top to
+    // bottom or from side to side (a rule through it, a mark amid its strokes) and shows
+    // beside its strokes: the letter is written across it. One that the letter stands on,
+    // or that only reaches its edge, is not.
+    for (size_t j = boxAt + 1; j < i; j++) {
+      const DrawnPiece& p = pieces[j];
+      if ((p.glyph && !p.lettered) || p.declared || p.overlay || p.target != g.target || sceneLayer(p)) continue;
+      const Box under = meet(landed(p), ink);
+      if (under.empty() || !held.hold(p.source)) continue;
+      Box shown{under.right, under.bottom, under.left, under.top};
+      bool beside = false;
+      for (int y = under.top; y < under.bottom; y++)
+        for (int x = under.left; x < under.right; x++) {
+          if (!shows(p, x, y)) continue;
+          shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x + 1), std::max(shown.bottom, y + 1)};
+          beside = beside || !shows(g, x, y);
+        }
+      const bool within = (shown.top > ink.top && shown.bottom < ink.bottom) ||
+                          (shown.left > ink.left && shown.right < ink.right);
+      if (!beside || !within) continue;
+      fault("are written across a picture at " + boxText(landed(p)), ink);
+      break;
+    }
+
+    // A later picture over its pixels, a picture of words too. A layer that slides over
+    // the scene hides it by design, and what is drawn after that lies on the layer, not
+    // on the letter.
     for (size_t j = i + 1; j < pieces.size(); j++) {
       const DrawnPiece& p = pieces[j];
-      if (p.glyph || p.declared || p.overlay || p.target != g.target) continue;
+      if ((p.glyph && !p.lettered) || p.declared || p.overlay || p.target != g.target) continue;
       const Box over = meet(landed(p), ink);
       if (over.empty()) continue;
       // The letter's sheet is held since its ink was found.
@@ -274,10 +311,6 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
 }
 
 void FramesOfTexts::afterFrame(const std::string& stack) {
-  // The transitions, and the story's stage-clear window, which is one.
-  const bool covering =
-      stack.find("Effects/") != std::string::npos || stack.find("StoryBlockFade") != std::string::npos;
-  if (!covering)
-    for (const std::string& f : textsOutsideTheirBoxes(drawn_.pieces())) findings_.insert(stack + ": " + f);
+  for (const std::string& f : textsOutsideTheirBoxes(drawn_.pieces())) findings_.insert(stack + ": " + f);
   drawn_.clear();
 }

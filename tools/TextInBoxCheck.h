@@ -1,7 +1,8 @@
-// Judges a frame's drawing: every letter of text must lie inside the box it is written
-// into (the latest picture under its middle, less that picture's frame), and no picture
-// drawn after it may cover its pixels. A finding is one line naming the letters' place,
-// the box and what went wrong.
+// Judges a frame's drawing: every letter of text (of a font, or a picture of words) must
+// lie inside the box it is written into (the latest picture under its middle that can
+// hold it, less that picture's frame), must not be written across a picture drawn on
+// that box before it (a rule, a mark), and no picture drawn after it may cover its
+// pixels. A finding is one line naming the letters' place, the box and what went wrong.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -13,7 +14,8 @@
 #include "Drawing/DrawWatch.h"
 
 struct DrawnPiece {
-  bool glyph;           // a letter of text, not a picture
+  bool glyph;           // a letter of text: of a font, or a picture of words
+  bool lettered;        // a picture of words (see DrawWatcher::lettering), judged as a letter
   bool declared;        // a box's ground told of, not drawn (source is the target)
   bool overlay;         // drawn in an overlay (see DrawWatcher::overlay)
   SDL_Surface* target;  // the surface drawn on
@@ -44,15 +46,17 @@ class DrawnPieces : public DrawWatcher {
              int y) override;
   void box(const SDL_Surface* dst, int x, int y, int w, int h) override;
   void overlay(bool open) override;
+  void lettering(bool open) override;
 
   const std::vector<DrawnPiece>& pieces() const { return pieces_; }
   void clear();
 
  private:
   void note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y, bool glyph,
-            int alpha = 255, bool declared = false);
+            int alpha = 255, bool declared = false, bool lettered = false);
   DrawWatcher* before_;
   int overlayDepth_ = 0;
+  int letteringDepth_ = 0;
   std::vector<DrawnPiece> pieces_;
 };
 
@@ -62,7 +66,8 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
 // screens it showed ("stack: finding"), and its drawing is let go.
 class FramesOfTexts {
  public:
-  // stack names the screens shown; a frame of a covering transition covers all on purpose.
+  // stack names the screens shown. A covering transition draws over the scene as an
+  // overlay (WatchedOverlay), so its frames are judged like any other.
   void afterFrame(const std::string& stack);
   const std::set<std::string>& findings() const { return findings_; }
   // Lets go of the drawing since the last frame (before the video ends).

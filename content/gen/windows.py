@@ -161,7 +161,9 @@ def _objective(ctx, d, c, W, H):
 
 def _result(ctx, d, c, W, H):
     panel(d, (0, 0, W, H), c, 6)
-    d.line([6, 20, W - 7, 20], fill=safe(c['accent']))
+    # the heading's rule, where the stage line drawn from this row 20 lays its own (its
+    # second row, x 3 to 117), so that the window shows it alike with or without that line
+    d.line([3, 21, 117, 21], fill=safe(c['accent']))
 
 
 def _instructions(ctx, d, c, W, H):
@@ -353,7 +355,13 @@ def gauge_look(ctx):
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(c['accent']))
         elif part == 'line':
             d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=MAGENTA)
-            d.line([x0, (y0 + y1) // 2, x1 - 1, (y0 + y1) // 2], fill=safe(c['accent']), width=2)
+            if ctx.get('inside'):
+                # a rule where its screen wants it in the picture: clear of a frame it is
+                # drawn over and of the words below it
+                rx, ry, rw, rh = (int(v) for v in ctx.get('inside').split(','))
+                d.rectangle([x0 + rx, y0 + ry, x0 + rx + rw - 1, y0 + ry + rh - 1], fill=safe(c['accent']))
+            else:
+                d.line([x0, (y0 + y1) // 2, x1 - 1, (y0 + y1) // 2], fill=safe(c['accent']), width=2)
         elif part == 'scrollbar':
             # a list's thumb, as long as the track: the screens cut a thumb of their own
             # length from its top and close it with its last two rows

@@ -25,11 +25,3 @@ WatchedText::~WatchedText() { textDepth--; }
 void watchBox(const SDL_Surface* dst, int x, int y, int w, int h) {
   if (g_DrawWatcher != nullptr) g_DrawWatcher->box(dst, x, y, w, h);
 }
-
-WatchedOverlay::WatchedOverlay() {
-  if (g_DrawWatcher != nullptr) g_DrawWatcher->overlay(true);
-}
-
-WatchedOverlay::~WatchedOverlay() {
-  if (g_DrawWatcher != nullptr) g_DrawWatcher->overlay(false);
-}

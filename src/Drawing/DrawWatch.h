@@ -23,6 +23,9 @@ class DrawWatcher {
   // What is drawn from now until the matching close passes over the scene by design (a
   // score rising over the board): its texts are in no box, and it may cover the scene's.
   virtual void overlay(bool) {}
+  // The pictures drawn from now until the matching close carry words of their own (a
+  // label's plate, a rank letter, a word popping up): they are read as text, not as boxes.
+  virtual void lettering(bool) {}
 };
 
 extern DrawWatcher* g_DrawWatcher;
@@ -33,14 +36,24 @@ int drawnAlpha(const SDL_Surface* s);
 // Tells the watcher of a box (see DrawWatcher::box), if one watches.
 void watchBox(const SDL_Surface* dst, int x, int y, int w, int h);
 
-// The watcher is told of an overlay for the life of this.
-class WatchedOverlay {
+// The watcher, if one watches, is told that a span of the drawing opens (Tell(true)) for
+// the life of this, and that it closes (Tell(false)) at its end.
+template <void (DrawWatcher::*Tell)(bool)>
+class WatchedSpan {
  public:
-  WatchedOverlay();
-  ~WatchedOverlay();
-  WatchedOverlay(const WatchedOverlay&) = delete;
-  WatchedOverlay& operator=(const WatchedOverlay&) = delete;
+  WatchedSpan() {
+    if (g_DrawWatcher != nullptr) (g_DrawWatcher->*Tell)(true);
+  }
+  ~WatchedSpan() {
+    if (g_DrawWatcher != nullptr) (g_DrawWatcher->*Tell)(false);
+  }
+  WatchedSpan(const WatchedSpan&) = delete;
+  WatchedSpan& operator=(const WatchedSpan&) = delete;
 };
+
+// An overlay (see DrawWatcher::overlay) and pictures of words (DrawWatcher::lettering).
+using WatchedOverlay = WatchedSpan<&DrawWatcher::overlay>;
+using WatchedLettering = WatchedSpan<&DrawWatcher::lettering>;
 
 // Texts inside texts (a Japanese line drawn for a DrawString) are told once, as the outer.
 class WatchedText {

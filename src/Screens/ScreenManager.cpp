@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Data/ExtractLib.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/FontPresets.h"
 #include "Drawing/ImageLoaders.h"
@@ -304,6 +305,8 @@ void ScreenManager::drawScreen(Screen* s) {
 }
 
 void ScreenManager::drawOverlays() {
+  // The saving icon and the mouse's pointer pass over every screen by design.
+  const WatchedOverlay passing;
   if (savingCount > 0) {
     savingCount--;
     if (drawing) DrawImage(target, savingImage, iconX, iconY);

@@ -3,9 +3,12 @@
 // are each found, and a background or a scene-sized layer counts as no box. A box's
 // ground told of inside a background holds its texts; an overlay's texts are in no box.
 // The topmost picture decides: a background over a box, a layer over a text, a faded mark.
-// A frame of the screen's shake is judged as at rest.
+// A frame of the screen's shake is judged as at rest. A picture of words is judged as a
+// text; a text written across a rule on its box is found, one that stands on a bar or
+// only touches a mark is not; a covering transition's frames are judged too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -217,6 +220,133 @@ TEST_F(TextInBoxCheck, TheTopmostPictureIsWhatLettersStandOnAndWhatCoversThem) {
     expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
   }
   for (SDL_Surface* s : {frame, fade, window, mark}) SDL_FreeSurface(s);
+}
+
+// The rows of a text's ink, as the debug font draws "MWb" at (106, 106) in the box.
+struct InkRows {
+  int top, bottom;  // bottom inclusive
+};
+
+class TextInBoxCheckAcross : public TextInBoxCheck {
+ protected:
+  void SetUp() override {
+    TextInBoxCheck::SetUp();
+    DrawImage(drawn, box, 100, 100);
+    DrawString("MWb", font, 106, 106, drawn, nullptr);
+    const Uint32 ground = SDL_MapRGB(drawn->format, 40, 40, 120);
+    ink = {1000, -1};
+    for (int y = 102; y < 122; y++)
+      for (int x = 102; x < 178; x++)
+        if (GetPixel(drawn, x, y) != ground) ink = {std::min(ink.top, y), std::max(ink.bottom, y)};
+    ASSERT_GE(ink.bottom - ink.top, 4);
+  }
+
+  // A keyed 60 x 8 picture (too low to be a box) with a bar of colour over its rows
+  // `from` to `to` (inclusive).
+  SDL_Surface* bar(int from, int to) {
+    SDL_Surface* s = CreateBuffer(60, 8);
+    const Uint32 key = SDL_MapRGB(s->format, 255, 0, 255);
+    SDL_FillRect(s, nullptr, key);
+    SDL_Rect line{0, static_cast<Sint16>(from), 60, static_cast<Uint16>(to - from + 1)};
+    SDL_FillRect(s, &line, SDL_MapRGB(s->format, 230, 200, 40));
+    SDL_SetColorKey(s, SDL_SRCCOLORKEY, key);
+    return s;
+  }
+
+  InkRows ink{};
+};
+
+// A picture that carries words (a label, a rank letter, a word popping up) is read as a
+// text when the drawing says so: on the box's frame it leaves the box, and drawn over a
+// text it covers it. Unsaid, it is a picture as any other.
+TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
+  SDL_Surface* word = CreateBuffer(20, 8);
+  SDL_FillRect(word, nullptr, SDL_MapRGB(word->format, 250, 220, 60));
+  const struct {
+    const char* what;
+    int wordX, wordY;
+    bool lettered;
+    bool overText;      // a text "MWb" lies under the word
+    const char* found;  // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"inside the box", 140, 108, true, false, nullptr},
+      {"over the box's top frame", 140, 98, true, false, "inner area"},
+      {"over the frame, not said to be words", 140, 98, false, false, nullptr},
+      {"over a text", 106, 106, true, true, "covered"},
+  };
+  for (const auto& t : cases) {
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    DrawImage(drawn, box, 100, 100);
+    if (t.overText) DrawString("MWb", font, 106, 106, drawn, nullptr);
+    {
+      std::optional<WatchedLettering> words;
+      if (t.lettered) words.emplace();
+      DrawImage(drawn, word, t.wordX, t.wordY);
+    }
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
+  }
+  SDL_FreeSurface(word);
+}
+
+// A rule drawn on the box that runs through a text's rows, under a text or a picture of
+// words, is found; a bar that the text stands on, or one that only touches its top row,
+// is not.
+TEST_F(TextInBoxCheckAcross, ATextWrittenAcrossARuleOnItsBoxIsFound) {
+  const int mid = (ink.top + ink.bottom) / 2;
+  ASSERT_GT(mid + 7, ink.bottom) << "the bar it stands on reaches below it";
+  const struct {
+    const char* what;
+    int barTop, barBottom;  // the rows of the bar on the screen
+    bool wordsPicture;      // a picture of words lies where the text would
+    const char* found;      // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"a rule through the middle of the text", mid, mid + 1, false, "written across"},
+      {"a rule through the middle of a picture of words", mid, mid + 1, true, "written across"},
+      {"a rule above the text", ink.top - 3, ink.top - 2, false, nullptr},
+      {"a bar touching the text's top row", ink.top - 4, ink.top, false, nullptr},
+      {"a bar the text stands on, from its middle down", mid, mid + 7, false, nullptr},
+  };
+  SDL_Surface* word = CreateBuffer(20, 8);
+  SDL_FillRect(word, nullptr, SDL_MapRGB(word->format, 250, 220, 60));
+  SDL_Rect hole{2, 2, 16, 4};  // a see-through middle, as between the strokes of letters
+  SDL_FillRect(word, &hole, SDL_MapRGB(word->format, 255, 0, 255));
+  SDL_SetColorKey(word, SDL_SRCCOLORKEY, SDL_MapRGB(word->format, 255, 0, 255));
+  for (const auto& t : cases) {
+    const int barY = std::min(t.barTop, t.barBottom - 7);
+    ASSERT_LE(t.barBottom - t.barTop, 7) << t.what;
+    SDL_Surface* rule = bar(t.barTop - barY, t.barBottom - barY);
+    DrawnPieces record;
+    DrawImage(drawn, background, 0, 0);
+    DrawImage(drawn, box, 100, 100);
+    DrawImage(drawn, rule, 104, barY);
+    if (t.wordsPicture) {
+      const WatchedLettering words;
+      DrawImage(drawn, word, 108, mid - 3);
+    } else {
+      DrawString("MWb", font, 106, 106, drawn, nullptr);
+    }
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
+    SDL_FreeSurface(rule);
+  }
+  SDL_FreeSurface(word);
+}
+
+// The frames of a screen that lives among the covering transitions are judged like any
+// other: what covers the scene there is drawn as an overlay.
+TEST_F(TextInBoxCheck, AFrameUnderACoveringTransitionIsJudged) {
+  FramesOfTexts frames;
+  DrawImage(drawn, background, 0, 0);
+  DrawImage(drawn, box, 100, 100);
+  DrawString("MWb", font, 106, 116, drawn, nullptr);
+  {
+    const WatchedOverlay covering;
+    DrawImage(drawn, patch, 106, 116);
+  }
+  frames.afterFrame("Screens/Story/StoryModeScreen / Screens/Effects/StoryBlockFade");
+  frames.end();
+  ASSERT_EQ(frames.findings().size(), 1u);
+  EXPECT_NE(frames.findings().begin()->find("inner area"), std::string::npos) << *frames.findings().begin();
 }
 
 }  // namespace

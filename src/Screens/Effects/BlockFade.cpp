@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Screens/SaveFileIcon.h"
 #include "Sound/SoundEffects.h"
@@ -44,6 +45,8 @@ BlockFade::BlockFade(bool* covered, bool save)
 }
 
 void BlockFade::draw(SDL_Surface* target) {
+  // The columns and the wall pass over the screens below by design.
+  const WatchedOverlay covering;
   if (phase == 0) {
     drawClosing(target);
   } else {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/Font.h"
 #include "Engine/KeyTable.h"
@@ -70,6 +71,13 @@ int heroineLeaveX(int c) {
 }
 
 int rankLetterIndex(int rank) { return rank >= RANK_C && rank <= RANK_TOP ? rank : RANK_C; }
+
+// The rank's caption and letter (none when letterFrame is -1) are pictures of words.
+void drawRankWords(SDL_Surface* target, SDL_Surface* letter, int captionFrame, int letterFrame) {
+  const WatchedLettering words;
+  drawStrip(target, stageRank, captionFrame, 29, 8, 227, 148);
+  if (letterFrame >= 0) drawStrip(target, letter, letterFrame, 14, 14, 234, 157);
+}
 
 }  // namespace
 
@@ -265,6 +273,9 @@ void StoryBlockFade::draw(SDL_Surface* target) {
 }
 
 void StoryBlockFade::drawBanner(SDL_Surface* target, int c) {
+  // The banner and the closing wall pass over the match by design, as the stripes pass
+  // over the map.
+  const WatchedOverlay passing;
   if (c < 12)
     drawStrip(target, STORY_StageClearPart1, c / 2, 320, 240, 0, 0);
   else if (c < 18)
@@ -276,6 +287,7 @@ void StoryBlockFade::drawBanner(SDL_Surface* target, int c) {
 }
 
 void StoryBlockFade::drawCover(SDL_Surface* target, int c) {
+  const WatchedOverlay passing;
   if (c < COVER_SOUND_FRAME) {
     drawLeftHalf(target, 32 * c, 0);
     drawRightHalf(target, 32 * c, 320 - 32 * c);
@@ -289,6 +301,7 @@ void StoryBlockFade::drawCover(SDL_Surface* target, int c) {
 }
 
 void StoryBlockFade::drawStripes(SDL_Surface* target, int v) {
+  const WatchedOverlay passing;
   DrawImage(target, stageClearBig, -bigOffset, -v);
   DrawImage(target, stageClearBig, 320 - bigOffset, -v);
   DrawImage(target, stageClearSmall, -smallOffset, 40 - v);
@@ -305,7 +318,10 @@ void StoryBlockFade::drawOldRank(SDL_Surface* target, int letter) {
 }
 
 void StoryBlockFade::drawPlate(SDL_Surface* target, int alpha, bool withLabel) {
-  if (withLabel) DrawImage(target, stageLabel, 189, 80);
+  if (withLabel) {
+    const WatchedLettering word;
+    DrawImage(target, stageLabel, 189, 80);
+  }
   char number[16];
   const int n = stage % 100;
   std::snprintf(number, sizeof number, n > 9 ? "%c%i" : "%c0%i", getWorld(stage), n);
@@ -339,16 +355,13 @@ void StoryBlockFade::drawLines(SDL_Surface* target, int d, int alpha) {
 }
 
 void StoryBlockFade::drawRank(SDL_Surface* target, int e) {
-  SDL_Surface* letter = stageRankLetter[rankLetterIndex(rank)];
-  if (e < 14) {
-    drawStrip(target, stageRank, e / 2, 29, 8, 227, 148);
-    if (e > 5) drawStrip(target, letter, (e - 6) / 2, 14, 14, 234, 157);
-  } else {
-    drawStrip(target, stageRank, 6, 29, 8, 227, 148);
-    drawStrip(target, letter, 3, 14, 14, 234, 157);
-  }
+  // Both appear frame by frame and then keep their last frames (6 and 3).
+  drawRankWords(target, stageRankLetter[rankLetterIndex(rank)], std::min(e / 2, 6),
+                e > 5 ? std::min((e - 6) / 2, 3) : -1);
   if (e < RANK_UP_FROM || rank <= oldRank) return;
   if (animRankUp.counter[0] > RANK_UP_SHOWS_NEW) drawOldRank(target, rank);
+  // The word pops up over the old rank's box while the letter in it changes.
+  const WatchedLettering word;
   if (!AnimationEndedArray(&animRankUp, 0)) RunAnimation(target, &animRankUp, 272, 68, false);
 }
 
@@ -396,7 +409,6 @@ void StoryBlockFade::drawOpening(SDL_Surface* target, int c) {
   const int shownRankAlpha = c > 20 ? std::max(0, rankAlpha - 50) : rankAlpha;
   for (SDL_Surface* s : {stageRank, stageRankLetter[rankLetterIndex(rank)], stageOldRank, stageOldRankLetter})
     SetAlpha(s, shownRankAlpha);
-  drawStrip(target, stageRank, 6, 29, 8, 227, 148);
-  drawStrip(target, stageRankLetter[rankLetterIndex(rank)], 3, 14, 14, 234, 157);
+  drawRankWords(target, stageRankLetter[rankLetterIndex(rank)], 6, 3);
   drawOldRank(target, oldRank);
 }
