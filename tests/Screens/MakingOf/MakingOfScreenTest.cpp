@@ -127,10 +127,12 @@ TEST_F(MakingOfScreenTest, AClosedNewSlideIsRedrawnSeenAndSavedSo) {
 // The corner board above the list, where the logos take turns.
 constexpr SDL_Rect kBoard{210, 0, 110, 52};
 
-// The board's pixels in a frame of the list drawn over a background filled with `r, g, b`.
+// The board's pixels in a frame of the list drawn over a background filled with `r, g, b`
+// (the still layers composed again over it: the picture of them made before holds the old).
 std::vector<unsigned> boardOverBackground(MakingOfScreen* gallery, SDL_Surface* frame, Uint8 r, Uint8 g, Uint8 b) {
   SDL_Surface* back = gallery->menuBack2.get();
   SDL_FillRect(back, nullptr, SDL_MapRGB(back->format, r, g, b));
+  gallery->restingFrame = StillPicture();
   gallery->draw(frame);
   std::vector<unsigned> pixels;
   for (int y = kBoard.y; y < kBoard.y + kBoard.h; y++)
