@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kW = 40, kH = 30;
 
-// A w x h surface of the given layout (masks, no alpha mask).
+// A kW x kH surface of the given layout (masks, no alpha mask).
 SDL_Surface* surfaceOf(int bits, Uint32 r, Uint32 g, Uint32 b) {
   return SDL_CreateRGBSurface(SDL_SWSURFACE, kW, kH, bits, r, g, b, 0);
 }

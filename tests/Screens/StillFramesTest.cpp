@@ -38,25 +38,27 @@ class StillFramesTest : public qln_test::ManagerTest {
     const std::vector<qln_test::Drawn> drawn = recording.during([&] { runFrames(5); });
     EXPECT_TRUE(qln_test::DrawRecording::of(drawn, shadow).empty());
   }
+
+  // The list of a screen with a slide view at rest, then its first entry's slide shown.
+  template <typename S>
+  void expectListAndSlideComposedOnce(S* screen, const SDL_Surface* listShadow, int slideShown) {
+    mgr->addScreen(screen);
+    expectComposedOnce(listShadow);
+    press(SDLK_s);
+    runUntilState(screen, slideShown);
+    expectComposedOnce(screen->slides.shadow.get());
+  }
 };
 
 TEST_F(StillFramesTest, TheMuseumsListAndSlide) {
   auto* museum = new MuseumScreen(nullptr);
-  mgr->addScreen(museum);
-  expectComposedOnce(museum->museumBackShadow.get());
-  press(SDLK_s);
-  runUntilState(museum, MUSEUM_SLIDE_SHOWN);
-  expectComposedOnce(museum->slides.shadow.get());
+  expectListAndSlideComposedOnce(museum, museum->museumBackShadow.get(), MUSEUM_SLIDE_SHOWN);
 }
 
 TEST_F(StillFramesTest, TheMakingOfsListAndSlide) {
   MOF_SetSlide(0, MAKING_OF_NEW);
   auto* gallery = new MakingOfScreen();
-  mgr->addScreen(gallery);
-  expectComposedOnce(gallery->MakingOfMenuShadow.get());
-  press(SDLK_s);
-  runUntilState(gallery, MAKING_OF_SLIDE_SHOWN);
-  expectComposedOnce(gallery->slides.shadow.get());
+  expectListAndSlideComposedOnce(gallery, gallery->MakingOfMenuShadow.get(), MAKING_OF_SLIDE_SHOWN);
 }
 
 TEST_F(StillFramesTest, TheStatisticsGeneralPageAndAStatisticsPage) {

@@ -13,8 +13,6 @@ constexpr int kListX = 35, kListY = 58, kRowHeight = 14, kRows = 8;
 constexpr int kBarX = 292;
 // The list placement's paper, where the list and the selected entry's condition are written.
 constexpr SDL_Rect kListPaper{20, 52, 280, 156};
-// The list placement's corner board above the paper, where the logos stand.
-constexpr SDL_Rect kLogoBoard{210, 0, 110, 52};
 
 }  // namespace
 
@@ -41,19 +39,11 @@ void MakingOfScreen::draw(SDL_Surface* target) {
       drawSlideView(target);
       break;
   }
-  if (state <= MAKING_OF_PAGE_DOWN && !exiting) drawLogos(target);
+  // The logos take turns on the list frame's corner board, over the frame as the shop's
+  // stand on its wall; each of them lies within the board.
+  if (state <= MAKING_OF_PAGE_DOWN && !exiting)
+    drawLogoCycle(target, logo, imgIWLogo.get(), imgQXLogo.get(), imgScrollTip.get());
   drawListMarks(target, marks, MakingOfSlideArrowUp.get(), kBarX, 63, MakingOfSlideArrowDown.get(), kBarX, 156);
-}
-
-// The logos take turns on the list frame's corner board, over the frame as the shop's
-// stand on its wall, and within the board.
-void MakingOfScreen::drawLogos(SDL_Surface* target) {
-  SDL_Rect outside;
-  SDL_GetClipRect(target, &outside);
-  SDL_Rect board = kLogoBoard;
-  SDL_SetClipRect(target, &board);
-  drawLogoCycle(target, logo, imgIWLogo.get(), imgQXLogo.get(), imgScrollTip.get());
-  SDL_SetClipRect(target, &outside);
 }
 
 void MakingOfScreen::drawFrame(SDL_Surface* target) {

@@ -81,7 +81,6 @@ class MakingOfScreen : public Screen {
   // The list's frame, rows and labels at `alpha`, the shadow at `shadow`.
   void setMenuAlpha(int alpha, int shadow);
 
-  void drawLogos(SDL_Surface* target);
   // The background, the list's frame and its shadow at the alphas setMenuAlpha gave them.
   void drawFrame(SDL_Surface* target);
   void drawMenu(SDL_Surface* target, bool decorations);

@@ -127,10 +127,12 @@ TEST_F(MakingOfScreenTest, AClosedNewSlideIsRedrawnSeenAndSavedSo) {
 // The corner board above the list, where the logos take turns.
 constexpr SDL_Rect kBoard{210, 0, 110, 52};
 
-// The board's pixels in a frame of the list drawn over a background filled with `r, g, b`.
+// The board's pixels in a frame of the list drawn over a background filled with `r, g, b`
+// (the still layers composed again over it: the picture of them made before holds the old).
 std::vector<unsigned> boardOverBackground(MakingOfScreen* gallery, SDL_Surface* frame, Uint8 r, Uint8 g, Uint8 b) {
   SDL_Surface* back = gallery->menuBack2.get();
   SDL_FillRect(back, nullptr, SDL_MapRGB(back->format, r, g, b));
+  gallery->restingFrame = StillPicture();
   gallery->draw(frame);
   std::vector<unsigned> pixels;
   for (int y = kBoard.y; y < kBoard.y + kBoard.h; y++)
@@ -138,10 +140,11 @@ std::vector<unsigned> boardOverBackground(MakingOfScreen* gallery, SDL_Surface* 
   return pixels;
 }
 
-TEST_F(MakingOfScreenTest, TheLogosStandOnTheCornerBoardWithNothingOfTheBackgroundRoundThem) {
+TEST_F(MakingOfScreenTest, TheLogosStandWithinTheCornerBoardWithNothingOfTheBackgroundRoundThem) {
   MakingOfScreen* gallery = open();
   ASSERT_EQ(gallery->state, MAKING_OF_LIST);
   OwnedSurface frame(CreateBufferLike(video, 320, 240));
+  OwnedSurface bare(CreateBufferLike(video, 320, 240));
   for (int counter : {20, 1020, 2020}) {
     SCOPED_TRACE(counter);
     gallery->logo.counter = counter;  // each picture of the cycle at full opacity
@@ -158,6 +161,19 @@ TEST_F(MakingOfScreenTest, TheLogosStandOnTheCornerBoardWithNothingOfTheBackgrou
       for (int x = kBoard.x; x < kBoard.x + kBoard.w; x++, i++)
         logoPixels += overBlack[i] != GetPixel(plain.get(), x, y) ? 1 : 0;
     EXPECT_GT(logoPixels, 100);
+    // and nothing of it outside the board: there the frame is the one a leaving gallery
+    // draws, without its logos
+    gallery->exiting = true;
+    gallery->draw(bare.get());
+    gallery->exiting = false;
+    gallery->draw(frame.get());
+    int outside = 0;
+    for (int y = 0; y < 240; y++)
+      for (int x = 0; x < 320; x++) {
+        const bool onBoard = x >= kBoard.x && x < kBoard.x + kBoard.w && y >= kBoard.y && y < kBoard.y + kBoard.h;
+        outside += !onBoard && GetPixel(frame.get(), x, y) != GetPixel(bare.get(), x, y) ? 1 : 0;
+      }
+    EXPECT_EQ(outside, 0);
   }
 }
 
