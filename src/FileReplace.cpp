@@ -66,6 +66,14 @@ ReplacingFile::~ReplacingFile() {
   }
 }
 
+bool ReplacingFile::renameOver() {
+  committed_ = std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  if (committed_) {
+    flushFolder(folderOf(path_));
+  }
+  return committed_;
+}
+
 bool ReplacingFile::commit() {
   if (fp_ == nullptr) {
     return false;
@@ -75,19 +83,13 @@ bool ReplacingFile::commit() {
   const bool written = std::fflush(fp_) == 0 && std::ferror(fp_) == 0 && fsync(fileno(fp_)) == 0;
   const bool closed = std::fclose(fp_) == 0;
   fp_ = nullptr;
-  committed_ = written && closed && std::rename(temporary_.c_str(), path_.c_str()) == 0;
-  if (committed_) {
-    flushFolder(folderOf(path_));
-  }
-  return committed_;
+  return written && closed && renameOver();
 }
 
 FILE* ReplacingFile::commitOpen() {
-  if (fp_ == nullptr || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (fp_ == nullptr || !renameOver()) {
     return nullptr;
   }
-  committed_ = true;
-  flushFolder(folderOf(path_));
   FILE* fp = fp_;
   fp_ = nullptr;
   return fp;

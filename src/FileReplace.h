@@ -31,6 +31,8 @@ class ReplacingFile {
 
  private:
   FILE* openTemporary();
+  // Renames the temporary over the target and flushes the folder; false when it failed.
+  bool renameOver();
 
   std::string path_;
   std::string temporary_;

@@ -3,7 +3,6 @@
 #include <SDL/SDL_image.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "Drawing/DrawingHelpers.h"
 #include "ReadableFile.h"
@@ -32,9 +31,11 @@ SDL_Surface* DecodePictureFile(const char* path) {
     std::fflush(stdout);
   }
   if (opened.fp == nullptr) return nullptr;
-  std::vector<unsigned char> bytes(static_cast<size_t>(opened.size));
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), opened.fp);
-  std::fclose(opened.fp);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(got));
-  return rw != nullptr ? DecodePicture(rw, 1) : nullptr;
+  // The stream closes the file.
+  SDL_RWops* rw = SDL_RWFromFP(opened.fp, 1);
+  if (rw == nullptr) {
+    std::fclose(opened.fp);
+    return nullptr;
+  }
+  return DecodePicture(rw, 1);
 }

@@ -59,7 +59,8 @@ void reportSaveStart(int rejection, const std::string& movedTo, const char* rest
 int openSaveFile(FILE** fp, const char* mode);
 
 // For the rest of the run nothing is written over the save file or its backups: the
-// save file is there but could not be read, and must survive the run untouched.
+// save file must survive the run untouched (it could not be read, or a refused one could
+// not be moved aside), or the record could not be saved in its place.
 void holdSaveWrites();
 
 // Lets the tests fail opening the save file and its backups as a disk can: the errno

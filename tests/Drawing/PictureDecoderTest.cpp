@@ -1,5 +1,5 @@
-// Pictures read from files: the bytes are read as every file the game reads, then
-// decoded from memory, giving what the decoder gives the file itself.
+// Pictures read from files: the file is opened as every file the game reads, then
+// decoded, giving what the decoder gives the file itself.
 #include "Drawing/PictureDecoder.h"
 
 #include <SDL/SDL_image.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(PictureDecoder, TheWindowIconDecodesFromItsBytesAsFromItsFile) {
+TEST(PictureDecoder, TheWindowIconDecodesFromItsOpenedFileAsFromItsName) {
   const std::string icon = qln_test::buildPath("game/Quillon.png");
   SDL_Surface* fromFile = IMG_Load(icon.c_str());
   ASSERT_NE(fromFile, nullptr) << icon;

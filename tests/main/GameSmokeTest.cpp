@@ -65,9 +65,6 @@ class GameSmokeTest : public testing::Test {
     return pid;
   }
 
-  // The exit status, or -1 when the game did not end within the time.
-  int waitForExit(pid_t pid, std::chrono::milliseconds limit) { return qln_test::exitStatusWithin(pid, limit); }
-
   // The test's environment with `name` set to `value`; the strings live in `vars`.
   static std::vector<char*> environmentWith(const std::string& name, const std::string& value,
                                             std::vector<std::string>& vars) {
@@ -86,7 +83,7 @@ class GameSmokeTest : public testing::Test {
     if (pid <= 0) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(pid, SIGTERM);
-    return waitForExit(pid, std::chrono::seconds(10));
+    return qln_test::exitStatusWithin(pid, std::chrono::seconds(10));
   }
 
   std::string program;
@@ -102,7 +99,7 @@ TEST_F(GameSmokeTest, RunsFramesAndEndsCleanlyOnSigterm) {
   ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
   // SDL turns SIGTERM into a quit event, which ends the main loop.
   kill(pid, SIGTERM);
-  EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 0);
+  EXPECT_EQ(qln_test::exitStatusWithin(pid, std::chrono::seconds(10)), 0);
 
   EXPECT_EQ(readFile("qln_config.txt"),
             "// Scale (Zoom) x1, x2, x3, x4 (1,2,3,4)\r\nSCALE 2\r\n\r\n"
@@ -138,7 +135,7 @@ TEST_F(GameSmokeTest, ExitsWithOneWhenSdlCannotStart) {
 
   const pid_t pid = start(env.data());
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 1);
+  EXPECT_EQ(qln_test::exitStatusWithin(pid, std::chrono::seconds(10)), 1);
   EXPECT_EQ(readFile("stderr.txt").rfind("Couldn't initialize SDL: ", 0), 0u) << readFile("stderr.txt");
   EXPECT_FALSE(fs::exists("qln_config.txt"));
 }
@@ -203,7 +200,7 @@ TEST_F(GameSmokeTest, StartsAndRunsWithNoRegularFileUnderItsNames) {
     // Past every file before the first frame: the save was written anew as a regular file.
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("Quillon.esav"))) << "the start is held";
     kill(pid, SIGTERM);
-    EXPECT_EQ(waitForExit(pid, std::chrono::seconds(10)), 0);
+    EXPECT_EQ(qln_test::exitStatusWithin(pid, std::chrono::seconds(10)), 0);
     const std::string said = readFile("stdout.txt");
     for (const auto& file : files) EXPECT_NE(said.find(file.said), std::string::npos) << file.name << "\n" << said;
     // The save and the configuration were written anew as regular files.
