@@ -113,7 +113,7 @@ bool startCutScene(ScreenManager* manager, const std::vector<std::string>& argum
   manager->addScreen(map);
   manager->process();
   if (type == 6) {
-    STAGE_iCurrent = 10801;
+    STAGE_iCurrent = PLACE_SECOND_ENDING;
   } else {
     sm_stage_clear = (type + 1) * 100 + 10;
     map->resultCode = sm_stage_clear * 10;
@@ -137,9 +137,9 @@ bool startScene(ScreenManager* manager, const std::vector<std::string>& argument
   auto* map = new StoryModeScreen();
   manager->addScreen(map);
   manager->process();
-  STAGE_iCurrent = shop ? 10101 : row;
+  STAGE_iCurrent = shop ? PLACE_SHOP : row;
   const bool intro = name.find("_Init") != std::string::npos;
-  map->sceneReturnState = shop ? 0 : STORY_MAP_WIN;
+  map->sceneReturnState = shop ? STORY_MAP_IDLE : STORY_MAP_WIN;
   map->playScene(script, shop ? SCENE_SHOP : intro ? SCENE_INTRO : SCENE_RESULT, shop);
   return true;
 }

@@ -40,8 +40,9 @@ SHARED_FOLDERS = ("", "Effects")
 
 DESTINATIONS = "Screens/Destinations.cpp"
 
-# The story's stage table and its selected row, which only the story's screens reach.
-STAGE_TABLE = re.compile(r"\b(storyStages|STAGE_iCurrent|storyStageAt)\b")
+# The story's stage table, its selected row and the lookups that give a row, which only
+# the story's screens reach.
+STAGE_TABLE = re.compile(r"\b(storyStages|STAGE_iCurrent|storyStageAt|STORY_CurrentStage|getStoryStage)\b")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"Screens/([^"]+)"', re.M)
 RULES_INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:Story|Extras)/[^"]+)"', re.M)

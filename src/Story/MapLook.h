@@ -57,36 +57,38 @@ struct MapLook {
 // The idle animation's frame at t frames after the heroine began to wait; t runs to 177
 // and then goes back to 129.
 int idleFrame(int t);
-// The frame of the heroine standing on the map (states 0 and 8, and 1 while a bubble
-// closes): counts the idle time when she is on foot and the map is on top, fades the
-// opened paths while she waits, and picks her picture.
+// The frame of the heroine standing on the map (STORY_MAP_IDLE and STORY_MAP_QUIT_MENU,
+// and STORY_MAP_WALKING while a bubble closes): counts the idle time when she is on foot
+// and the map is on top, fades the opened paths while she waits, and picks her picture.
 void standingStep(MapLook& look, MapWalk& w, int mapState, bool topScreen, uint32_t storyHours);
 // Early in every frame, before the map's layers are drawn: the opened paths fade back in,
 // 10 a frame up to full, until the heroine has stood long enough to start her idle
 // animation (whose later frames fade them down to 75).
 void raiseAlterAlpha(MapLook& look);
 
-// An arrow key in map state 0 whose step `CheckDir` allows: the walk begins, one cell
+// An arrow key in STORY_MAP_IDLE whose step `CheckDir` allows: the walk begins, one cell
 // at once, and the bubble and the stage label give way.
 void startStep(MapLook& look, MapWalk& w, int dir, int& mapState);
-// One frame of a walk (map state 1 with the bubble closed). On arrival at a stop cell or
-// a junction the map state becomes 0 and `selection` the cell's stage or place.
+// One frame of a walk (STORY_MAP_WALKING with the bubble closed). On arrival at a stop
+// cell or a junction the map state becomes STORY_MAP_IDLE and `selection` the cell's
+// stage or place.
 void walkStep(MapLook& look, MapWalk& w, const MapStages& stages, int& mapState, int& frameCounter,
               int& selection);
 
-// What entering a stage asks of the screen at a frame of map state 2.
+// What entering a stage asks of the screen at a frame of STORY_MAP_ENTERING.
 enum MapEnterAction { ENTER_NONE, ENTER_COVER_STAGE, ENTER_COVER_BOSS, ENTER_SCENE };
-// Map state 2: the entering animation. `playsIntro` tells that the stage's intro scene
-// will play first (an intro scene and a stage never cleared).
+// STORY_MAP_ENTERING: the entering animation. `playsIntro` tells that the stage's intro
+// scene will play first (an intro scene and a stage never cleared).
 MapEnterAction enterStep(MapLook& look, const MapWalk& w, int& mapState, int& frameCounter, int selection,
                          bool playsIntro, bool replayIntro, int stageId);
 
-// The heroine's picture in map states 3 to 7, from the state and its frame counter; the
-// win and lose animations are the screen's own strips, told only by `heroSprite`.
+// The heroine's picture in map states STORY_MAP_IN_STAGE to STORY_MAP_RECORDING, from the
+// state and its frame counter; the win and lose animations are the screen's own strips,
+// told only by `heroSprite`.
 void resultPoseStep(MapLook& look, const MapWalk& w, int mapState, int frameCounter);
 
-// Map state 8: the window fades in while wanted and out after; faded out it returns the
-// map to state 0.
+// STORY_MAP_QUIT_MENU: the window fades in while wanted and out after; faded out it
+// returns the map to STORY_MAP_IDLE.
 void quitWindowStep(MapLook& look, int& mapState);
 // The window takes its keys only while fully shown.
 bool quitWindowReady(const MapLook& look);
@@ -108,7 +110,7 @@ void openBubble(MapLook& look);
 void stageLabelStep(MapLook& look);
 int stageLabelAlpha(const MapLook& look);
 
-// The beeper in map state 0 on a stage with a special objective when the player owns
+// The beeper in STORY_MAP_IDLE on a stage with a special objective when the player owns
 // it: true on the frame its sound plays. `shown` tells whether it is drawn this frame.
 bool beeperStep(MapLook& look, bool* shown);
 
@@ -125,10 +127,10 @@ void rankLettersStep(MapLook& look);
 bool toggleRankLetters(MapLook& look);
 bool rankLettersVisible(const MapLook& look);
 
-// Cells a result opens in map state 7: a gate of the cell is the result code (or one
-// below it when the special objective was met).
+// Cells a result opens in STORY_MAP_RECORDING: a gate of the cell is the result code (or
+// one below it when the special objective was met).
 bool cellOpening(const MapWalk& w, int x, int y, int resultCode, bool special);
-// The opening cell's alpha and its obstacle's at t frames into state 7.
+// The opening cell's alpha and its obstacle's at t frames into STORY_MAP_RECORDING.
 int revealAlpha(int t);
 int revealObstacleAlpha(int t);
 // The three sparkles over an opening cell: frame (or -1 hidden) and offset from the cell.
@@ -140,7 +142,8 @@ void revealSparkles(int t, MapSparkle sparkles[3]);
 // The cells in view, in cell units, inclusive and inside the grid.
 void cellsInView(const MapWalk& w, int* x0, int* y0, int* x1, int* y1);
 // The layer of opened paths, one frame, visiting the cells in view as it is drawn: the
-// rank letters' step at the first open stop cell while they show, and in state 7 the
-// count of cells the result is opening (`appearingCells`), which the recording waits for.
+// rank letters' step at the first open stop cell while they show, and in
+// STORY_MAP_RECORDING the count of cells the result is opening (`appearingCells`), which
+// the recording waits for.
 void openedPathsStep(MapLook& look, const MapWalk& w, const MapStages& stages, int mapState, int resultCode,
                      bool special);

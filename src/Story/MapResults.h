@@ -1,9 +1,10 @@
 // The world map's side of a stage's end: the state the stage routines hand back
 // (`mode`, `mapState`, `frameCounter`, `resultCode`, `hidden`, `quitCode`) and the map
-// states that follow a result: the win animation (state 4), the failure animation and
-// save (state 5) and the recording of a won stage (state 7), frame by frame. A step
-// changes the record and the player record and answers what the map has to do outside
-// them in that frame (sounds, the saving icon, the save, the map song).
+// states that follow a result: the win animation (STORY_MAP_WIN), the failure animation
+// and save (STORY_MAP_FAILED) and the recording of a won stage (STORY_MAP_RECORDING),
+// frame by frame. A step changes the record and the player record and answers what the
+// map has to do outside them in that frame (sounds, the saving icon, the save, the map
+// song).
 #pragma once
 
 #include <cstdint>
@@ -49,11 +50,12 @@ void STORY_MissionWin(StoryMapState& map);
 // After a lost boss battle: the failure animation starts.
 void STORY_MissionLose(StoryMapState& map);
 
-// The heroine's cheer (state 4) or fall (state 5) moves on, before the frame shows it.
+// The heroine's cheer (STORY_MAP_WIN) or fall (STORY_MAP_FAILED) moves on, before the
+// frame shows it.
 void STORY_MapResultPoseStep(StoryMapState& map);
-// The rest of one frame of states 4, 5 and 7 (others do nothing), after the frame is
-// shown; `appearingCells` is how many map cells the result is opening in this frame.
-// The bits of MapResultAction to carry out.
+// The rest of one frame of STORY_MAP_WIN, STORY_MAP_FAILED and STORY_MAP_RECORDING
+// (others do nothing), after the frame is shown; `appearingCells` is how many map cells
+// the result is opening in this frame. The bits of MapResultAction to carry out.
 int STORY_StepMapResults(StoryMapState& map, int appearingCells);
 
 // The first clear of an element stage (205, 305 ... 805) waits for its new element to show.

@@ -104,15 +104,13 @@ int stage_NoObjective() {
   return 0;
 }
 
-int STORY_OldRank(int id) { return getStageStatus(id) != 0 ? getStageRank(id) : -1; }
-
 void STORY_KeepBetterRank(int id, int rank) {
   if (getStageRank(id) < rank) setStageRank(id, (unsigned char)rank);
 }
 
 StageResult STORY_StageResult() {
-  return StageResult{sm_stage_clear, sm_ClearTime,         sm_ClearIlvo,   sm_SpecialIlvo,
-                     sm_rank,        STORY_OldRank(sm_stage_clear), sm_specialStage};
+  const int oldRank = getStageStatus(sm_stage_clear) != 0 ? getStageRank(sm_stage_clear) : -1;
+  return StageResult{sm_stage_clear, sm_ClearTime, sm_ClearIlvo, sm_SpecialIlvo, sm_rank, oldRank, sm_specialStage};
 }
 
 void resetStoryStages() {

@@ -106,8 +106,6 @@ void stage_FreeStoryVars();
 // The SetObjective of a stage without a countable objective.
 int stage_NoObjective();
 
-// The stored rank before this clear, -1 for a stage never cleared.
-int STORY_OldRank(int id);
 // Stores `rank` for the stage when it beats the stored one.
 void STORY_KeepBetterRank(int id, int rank);
 // A won stage as the result window shows it and the map records it.

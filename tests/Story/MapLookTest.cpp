@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Story/MapFixture.h"
+#include "Story/MapResults.h"
+#include "Story/StoryStages.h"
 
 namespace {
-
-const int kShop = 10101;
 
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
@@ -168,7 +168,7 @@ TEST(MapLook, BubbleStepsTabsAndSwitch) {
 TEST(MapLook, QuitWindowFadesAndClosesTheState) {
   MapLook look;
   look.quitMenuShown = true;
-  int mapState = 8;
+  int mapState = STORY_MAP_QUIT_MENU;
   int frames = 0;
   while (!quitWindowReady(look)) {
     quitWindowStep(look, mapState);
@@ -178,13 +178,13 @@ TEST(MapLook, QuitWindowFadesAndClosesTheState) {
   look.quitMenuShown = false;
   quitWindowStep(look, mapState);
   EXPECT_FALSE(quitWindowReady(look));
-  EXPECT_EQ(mapState, 8);
-  while (mapState == 8 && frames < 40) {
+  EXPECT_EQ(mapState, STORY_MAP_QUIT_MENU);
+  while (mapState == STORY_MAP_QUIT_MENU && frames < 40) {
     quitWindowStep(look, mapState);
     frames++;
   }
   EXPECT_EQ(look.quitAlpha, 0);
-  EXPECT_EQ(mapState, 0);
+  EXPECT_EQ(mapState, STORY_MAP_IDLE);
 }
 
 TEST(MapLook, LabelBeeperAndTeleportCounters) {
@@ -211,7 +211,7 @@ TEST(MapLook, LabelBeeperAndTeleportCounters) {
   stages.status = {{205, 1}};
   MapWalk w;
   startTeleport(look);
-  int selection = kShop, frames = 0;
+  int selection = PLACE_SHOP, frames = 0;
   while (look.teleportPhase == 1) {
     selection = teleportStep(look, w, stages.hooks(), selection);
     frames++;
@@ -235,11 +235,11 @@ TEST(MapLook, EnteringAStageCoversAtFrameElevenOrOpensAScene) {
       {4, 105, false, ENTER_COVER_STAGE, 11},
       {9, 110, false, ENTER_COVER_BOSS, 11},
       {4, 105, true, ENTER_SCENE, 12},
-      {kShop, 0, false, ENTER_SCENE, 12},
+      {PLACE_SHOP, 0, false, ENTER_SCENE, 12},
   };
   for (const Case& c : cases) {
     MapLook look;
-    int mapState = 2, frameCounter = 0;
+    int mapState = STORY_MAP_ENTERING, frameCounter = 0;
     MapEnterAction action = ENTER_NONE;
     int frame = 0;
     for (; frame < 20 && action == ENTER_NONE; frame++) {
@@ -250,7 +250,7 @@ TEST(MapLook, EnteringAStageCoversAtFrameElevenOrOpensAScene) {
     }
     EXPECT_EQ(action, c.action) << c.stageId;
     EXPECT_EQ(frame - 1, c.frame) << c.stageId;
-    EXPECT_EQ(mapState, c.action == ENTER_SCENE ? 2 : 3) << c.stageId;
+    EXPECT_EQ(mapState, c.action == ENTER_SCENE ? STORY_MAP_ENTERING : STORY_MAP_IN_STAGE) << c.stageId;
   }
 }
 

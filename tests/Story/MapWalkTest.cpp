@@ -7,10 +7,10 @@
 
 #include "Story/MapFixture.h"
 #include "Story/MapLook.h"
+#include "Story/MapResults.h"
+#include "Story/StoryStages.h"
 
 namespace {
-
-const int kShop = 10101, kEnding = 10801;
 
 using qln_test::FakeStages;
 using qln_test::gridsFromRows;
@@ -92,14 +92,14 @@ struct Walked {
 // map is idle again.
 Walked walk(MapWalk& w, const MapStages& stages, int dir) {
   MapLook look;
-  int mapState = 0, frameCounter = 0, selection = -1;
+  int mapState = STORY_MAP_IDLE, frameCounter = 0, selection = -1;
   Walked out;
   w.prevX = w.posX;
   w.prevY = w.posY;
   EXPECT_TRUE(CheckDir(w, stages, dir));
   startStep(look, w, dir, mapState);
   out.cells.push_back({w.posX, w.posY});
-  while (mapState == 1 && out.frames < 500) {
+  while (mapState == STORY_MAP_WALKING && out.frames < 500) {
     walkStep(look, w, stages, mapState, frameCounter, selection);
     out.frames++;
     if (out.cells.back() != std::make_pair(w.posX, w.posY)) out.cells.push_back({w.posX, w.posY});
@@ -152,11 +152,11 @@ TEST(CorridorWalk, ADirectionHeldAcrossAStopCellStopsThereAndStepsOn) {
   FakeStages stages;
   MapWalk w = standingAt(gridsFromRows({"#######", "#S.S.S#", "#######"}), 1, 1);
   MapLook look;
-  int mapState = 0, frameCounter = 0, selection = -1;
+  int mapState = STORY_MAP_IDLE, frameCounter = 0, selection = -1;
   std::vector<int> statesAtMiddle;
   // The right arrow held through every frame, handled as the map's key step does.
-  for (int frame = 0; frame < 60 && !(w.posX == 5 && mapState == 0); frame++) {
-    if (mapState == 0) {
+  for (int frame = 0; frame < 60 && !(w.posX == 5 && mapState == STORY_MAP_IDLE); frame++) {
+    if (mapState == STORY_MAP_IDLE) {
       w.prevX = w.posX;
       w.prevY = w.posY;
       if (w.posX == 3) statesAtMiddle.push_back(frame);
@@ -212,12 +212,12 @@ TEST(ElementBadge, JumpsToTheNextRestoredElementOrTheShop) {
     std::pair<int, int> cell;
   };
   const Case cases[] = {
-      {3, {{805, 1}}, kShop, {4, 18}},               // after world 8 comes the shop
-      {-1, {}, kShop, {4, 18}},                       // nothing restored
-      {0, {}, kShop, {4, 18}},
-      {1, {{405, 1}}, 2, {26, 28}},                        // from 205 past 305 to 405
-      {kShop, {{205, 2}, {405, 1}}, 1, {16, 20}},     // the shop counts as world 1
-      {kEnding, {{205, 1}}, kShop, {4, 18}},
+      {3, {{805, 1}}, PLACE_SHOP, {4, 18}},             // after world 8 comes the shop
+      {-1, {}, PLACE_SHOP, {4, 18}},                    // nothing restored
+      {0, {}, PLACE_SHOP, {4, 18}},
+      {1, {{405, 1}}, 2, {26, 28}},                     // from 205 past 305 to 405
+      {PLACE_SHOP, {{205, 2}, {405, 1}}, 1, {16, 20}},  // the shop counts as world 1
+      {PLACE_SECOND_ENDING, {{205, 1}}, PLACE_SHOP, {4, 18}},
   };
   for (const Case& c : cases) {
     stages.status = c.status;

@@ -56,7 +56,7 @@ int endWorldBoss() {
   stage_FreeStoryVars();
   if (screen_manager != nullptr) screen_manager->removeTopScreenBelow();
   removeMatchScreens();
-  returnWithResult();
+  returnWithResult(STORY_StageResult());
   return 0;
 }
 
@@ -86,7 +86,7 @@ int stage_813_Init() { return startBattle(FINAL_BATTLE_ID); }
 // Called by the versus screen once its own transition has covered the picture.
 int stage_813_End() {
   removeMatchScreens();
-  returnWithResult();
+  returnWithResult(STORY_StageResult());
   return 0;
 }
 

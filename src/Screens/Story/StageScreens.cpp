@@ -30,6 +30,10 @@ namespace {
 
 const int MINIGAME_QUIT_CODE = 15;
 
+// The won stage's result as its window shows it, carried to the map once the window has
+// covered the match.
+StageResult shownResult{};
+
 // The song of a world's one-board stages, as the mode screen picks it by style.
 int musicStyleOfWorld(int world) {
   switch (world) {
@@ -108,9 +112,9 @@ void returnToMap(int mapState) {
   storyModeScreen->frameCounter = 0;
 }
 
-void returnWithResult() {
+void returnWithResult(const StageResult& result) {
   returnToMap(STORY_MAP_IDLE);
-  if (storyModeScreen != nullptr) storyModeScreen->takeResult(STORY_StageResult());
+  if (storyModeScreen != nullptr) storyModeScreen->takeResult(result);
 }
 
 int stage_Init_SinglePlayerScreen() { return stage_Init_SinglePlayerScreen(0, 0); }
@@ -151,12 +155,12 @@ int stage_End() {
   if (!sm_blockFade_called) {
     if (gs == nullptr || !gs->board[0].settled || screen_manager == nullptr) return 0;
     sm_blockFade_called = true;
-    const StageResult result = STORY_StageResult();
-    screen_manager->addScreen(new StoryBlockFade(&sm_blockFade_Finished, storyModeScreen, result));
-    STORY_KeepBetterRank(result.stage, result.rank);
+    shownResult = STORY_StageResult();
+    screen_manager->addScreen(new StoryBlockFade(&sm_blockFade_Finished, storyModeScreen, shownResult));
+    STORY_KeepBetterRank(shownResult.stage, shownResult.rank);
   } else if (sm_blockFade_Finished) {
     stage_FreeStoryVars();
-    returnWithResult();
+    returnWithResult(shownResult);
     return STAGE_MATCH_OVER;
   }
   return 0;
@@ -165,7 +169,7 @@ int stage_End() {
 int stage_End_Minigame() {
   stage_FreeStoryVars();
   removeMinigameScreens();
-  returnWithResult();
+  returnWithResult(STORY_StageResult());
   if (storyModeScreen != nullptr) storyModeScreen->missionWin();
   // A won minigame stage always holds the top rank.
   setStageRank(sm_stage_clear, RANK_TOP);

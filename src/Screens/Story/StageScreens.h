@@ -11,6 +11,7 @@ class StoryModeScreen;
 class GameScreen;
 class SinglePlayerScreen;
 class TwoPlayerScreen;
+struct StageResult;
 
 // The manager and the map of the running story; NULL outside story mode.
 extern ScreenManager* screen_manager;
@@ -60,7 +61,7 @@ int stage_BackToMap();
 
 // Shared by the ends of every kind of stage: takes the running match's screens away by
 // identity; puts the map back into map mode, shown, in `mapState`, its counter restarted;
-// after a won stage, back in its idle state with the running stage's result to record.
+// after a won stage, back in its idle state with the stage's result to record.
 void removeMatchScreens();
 void returnToMap(int mapState);
-void returnWithResult();
+void returnWithResult(const StageResult& result);

@@ -75,7 +75,8 @@ class StoryModeScreen : public Screen,
  private:
   // The frame's results step: what it asks of the screen.
   void carryOut(int actions);
-  // Map state 6: the cut scene of the boss just beaten, pushed in the state's first frame.
+  // STORY_MAP_CUT_SCENE: the cut scene of the boss just beaten, pushed in the state's
+  // first frame.
   void cutSceneStep();
   void cover(MapCover what) override;
   bool mapOnTop() override;

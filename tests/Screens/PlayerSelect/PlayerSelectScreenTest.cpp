@@ -14,7 +14,6 @@
 
 #include "Data/Globals.h"
 #include "Drawing/DrawingHelpers.h"
-#include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
 #include "Screens/Effects/BlockFade.h"
 #include "Screens/Effects/SliceFade2.h"

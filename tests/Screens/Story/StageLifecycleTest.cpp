@@ -242,6 +242,24 @@ TEST_F(StageLifecycle, EndWaitsForTheBoardToSettleAndKeepsOnlyABetterRank) {
   }
 }
 
+TEST_F(StageLifecycle, TheMapRecordsTheResultItsWindowShowed) {
+  startMap();
+  mgr->addScreen(new BlockFade(&map->stageCovered));
+  STAGE_iCurrent = rows[0];
+  stage_Init(301);
+  stage_Init_SinglePlayerScreen();
+  sm_clearedStage = true;
+  gs->board[0].settled = true;
+  stage_End();
+  ASSERT_NE(top<StoryBlockFade>(), nullptr);
+  // Whatever the stage's globals hold once the window is up is not its result.
+  sm_stage_clear = 302;
+  sm_specialStage = 1;
+  sm_blockFade_Finished = true;
+  EXPECT_EQ(stage_End(), STAGE_MATCH_OVER);
+  EXPECT_EQ(map->resultCode, 3010);
+}
+
 TEST_F(StageLifecycle, EveryStageStartsAtRankCSoASkipAfterATopClearIsStoredAtC) {
   startMap();
   enter(1);

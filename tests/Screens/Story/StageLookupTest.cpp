@@ -10,7 +10,7 @@ TEST(StoryStages, OnlyTheTablesRowsAreLookedUp) {
   EXPECT_EQ(storyStageAt(STORY_STAGES - 1), &storyStages[STORY_STAGES - 1]);
   EXPECT_EQ(storyStageAt(-1), nullptr);
   EXPECT_EQ(storyStageAt(STORY_STAGES), nullptr);
-  EXPECT_EQ(storyStageAt(10101), nullptr) << "a place code of the map";
+  EXPECT_EQ(storyStageAt(PLACE_SHOP), nullptr) << "a place code of the map";
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ class StoryCutSceneTest : public qln_test::ManagerTest {
 TEST_F(StoryCutSceneTest, AWorldCutCountsItsPhasesAndCoversOnce) {
   StoryCutScene* cut = winTheBoss();
   ASSERT_NE(cut, nullptr);
-  EXPECT_EQ(map->mapState, 6);
+  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
   int coveredAt = -1, coveredCount = 0;
   for (int f = 0; f < 25; f++) {
     mgr->process();
@@ -198,12 +198,12 @@ TEST_F(StoryCutSceneTest, TheMapTakesTheWinBackThroughTheClosingFade) {
   EXPECT_EQ(mgr->getScreen(0), map);
   EXPECT_NE(dynamic_cast<BlockFade*>(mgr->getTopScreen()), nullptr);
   EXPECT_TRUE(map->resultPending);
-  EXPECT_EQ(map->mapState, 6);
+  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
   frames = 0;
   while (mgr->stack->size() == 2 && frames++ < 200) mgr->process();
   ASSERT_EQ(mgr->stack->size(), 1);
   mgr->process();
-  EXPECT_EQ(map->mapState, 4);
+  EXPECT_EQ(map->mapState, STORY_MAP_WIN);
   EXPECT_FALSE(map->resultPending);
   for (int i = 0; i < 200 && map->resultCode != 0; i++) mgr->process();
   EXPECT_EQ(map->resultCode, 0);
@@ -220,7 +220,7 @@ class StoryEndingTest : public StoryCutSceneTest {
       sm_stage_clear = 610;
       map->resultCode = 6100;
     } else {
-      STAGE_iCurrent = 10801;
+      STAGE_iCurrent = PLACE_SECOND_ENDING;
     }
     map->mapState = STORY_MAP_CUT_SCENE;
     map->frameCounter = 0;

@@ -9,6 +9,7 @@
 #include "Screens/Story/StoryMapDrawing.h"
 #include "Screens/Story/StoryStatusBar.h"
 #include "Story/MapFixture.h"
+#include "Story/MapResults.h"
 #include "support/VideoFixture.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(MapDrawing, AnObstacleStandsUntilItsElementIsCleared) {
 
 TEST_F(MapDrawing, OpeningCellsFadeInOverThirtyFiveFrames) {
   walk.grids.gateGrid[1][1] = 1010;
-  scene.mapState = 7;
+  scene.mapState = STORY_MAP_RECORDING;
   scene.resultCode = 1010;
   std::map<int, int> greens;
   for (int t : {0, 17, 35}) {

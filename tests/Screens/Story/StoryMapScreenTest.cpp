@@ -60,7 +60,7 @@ class StoryMapTest : public qln_test::ManagerTest {
 
   // Frames until the map is idle again or n have passed.
   void runUntilIdle(int n) {
-    for (int i = 0; i < n && map->mapState != 0; i++) mgr->process();
+    for (int i = 0; i < n && map->mapState != STORY_MAP_IDLE; i++) mgr->process();
   }
 
   StoryModeScreen* map = nullptr;
@@ -76,17 +76,17 @@ TEST_F(StoryMapTest, TheFirstAcceptOpensTheBubbleTheSecondEntersOnlyOnceItIsOpen
   EXPECT_TRUE(map->map.look.bubbleOpen);
   EXPECT_LT(map->map.look.bubblePhase, 6);
   tapKey(SDLK_s);
-  EXPECT_EQ(map->mapState, 0) << "a bubble still opening takes no second accept";
+  EXPECT_EQ(map->mapState, STORY_MAP_IDLE) << "a bubble still opening takes no second accept";
   runFrames(6);
   ASSERT_EQ(map->map.look.bubblePhase, 6);
   tapKey(SDLK_s);
-  EXPECT_EQ(map->mapState, 2);
+  EXPECT_EQ(map->mapState, STORY_MAP_ENTERING);
   int frames = 0;
-  while (map->mapState == 2 && frames < 20) {
+  while (map->mapState == STORY_MAP_ENTERING && frames < 20) {
     mgr->process();
     frames++;
   }
-  EXPECT_EQ(map->mapState, 3);
+  EXPECT_EQ(map->mapState, STORY_MAP_IN_STAGE);
   EXPECT_NE(top<BlockFade>(), nullptr);
   runFrames(60);
   EXPECT_EQ(initCalls, 1);
@@ -101,12 +101,12 @@ TEST_F(StoryMapTest, LeftShiftOnAnOpenBubbleReplaysTheIntroOfAClearedStageOnly) 
   ASSERT_EQ(map->map.look.bubblePhase, 6);
   const bool letters = map->map.look.rankLettersShown;
   tapKey(SDLK_LSHIFT);
-  EXPECT_EQ(map->mapState, 0) << "not cleared yet: its intro plays on entering anyway";
+  EXPECT_EQ(map->mapState, STORY_MAP_IDLE) << "not cleared yet: its intro plays on entering anyway";
   EXPECT_EQ(map->map.look.rankLettersShown, letters) << "an open bubble keeps the letters as they are";
 
   setStageStatus(101, 1);
   tapKey(SDLK_LSHIFT);
-  EXPECT_EQ(map->mapState, 2);
+  EXPECT_EQ(map->mapState, STORY_MAP_ENTERING);
   EXPECT_FALSE(map->map.look.bubbleActive);
   int frames = 1;
   while (map->mode == 0 && frames < 20) {
@@ -136,7 +136,7 @@ TEST_F(StoryMapTest, TheBadgeTeleportsOnlyWithNoBubbleAndTheCarKeyIsHeldForSpeed
   runFrames(30);
   // Nothing restored yet: the badge takes her to the shop.
   EXPECT_EQ(map->map.look.teleportPhase, 0);
-  EXPECT_EQ(STAGE_iCurrent, 10101);
+  EXPECT_EQ(STAGE_iCurrent, PLACE_SHOP);
   EXPECT_EQ(map->map.walk.posX, 4);
   EXPECT_EQ(map->map.walk.posY, 18);
 
@@ -208,13 +208,13 @@ TEST_F(StoryMapTest, ABossIsEnteredUnderASliceFade) {
   tapKey(SDLK_s);
   runFrames(8);
   tapKey(SDLK_s);
-  for (int i = 0; i < 20 && map->mapState == 2; i++) mgr->process();
+  for (int i = 0; i < 20 && map->mapState == STORY_MAP_ENTERING; i++) mgr->process();
   EXPECT_NE(top<SliceFade2>(), nullptr);
 }
 
 TEST_F(StoryMapTest, TheQuitWindowTakesItsKeysOnlyWhenShownAndReturnClosesItAnyTime) {
   tapKey(SDLK_RETURN);
-  ASSERT_EQ(map->mapState, 8);
+  ASSERT_EQ(map->mapState, STORY_MAP_QUIT_MENU);
   tapKey(SDLK_DOWN);
   EXPECT_EQ(map->map.look.quitChoice, 0) << "not yet fully shown";
   runFrames(12);
@@ -224,14 +224,14 @@ TEST_F(StoryMapTest, TheQuitWindowTakesItsKeysOnlyWhenShownAndReturnClosesItAnyT
   tapKey(SDLK_a);  // "a" acts as accept: row 1 stays
   EXPECT_FALSE(map->map.look.quitMenuShown);
   runFrames(12);
-  EXPECT_EQ(map->mapState, 0);
+  EXPECT_EQ(map->mapState, STORY_MAP_IDLE);
 
   tapKey(SDLK_RETURN);
   runFrames(2);
   tapKey(SDLK_RETURN);  // closes while still fading in
   EXPECT_FALSE(map->map.look.quitMenuShown);
   runFrames(12);
-  EXPECT_EQ(map->mapState, 0);
+  EXPECT_EQ(map->mapState, STORY_MAP_IDLE);
 
   tapKey(SDLK_RETURN);
   runFrames(12);
@@ -280,7 +280,7 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
     map->updateExtras();
     EXPECT_EQ(mgr->getTopScreen(), map);
     EXPECT_FALSE(map->hidden);
-    EXPECT_EQ(map->mapState, 0);
+    EXPECT_EQ(map->mapState, STORY_MAP_IDLE);
     EXPECT_TRUE(std::strcmp(next_song_path, "Quillon.eos4") == 0 || std::strcmp(current_song_path, "Quillon.eos4") == 0);
   }
   // The ending place plays the second ending over the map.
@@ -289,7 +289,7 @@ TEST_F(StoryMapTest, EachPlaceOpensItsScreenAndComesBackToTheMap) {
   auto* ending = top<StoryCutScene>();
   ASSERT_NE(ending, nullptr);
   EXPECT_EQ(ending->show.type, 6);
-  EXPECT_EQ(map->mapState, 6);
+  EXPECT_EQ(map->mapState, STORY_MAP_CUT_SCENE);
 }
 
 // What map mode draws, frame by frame, through the recording of the drawing routines.

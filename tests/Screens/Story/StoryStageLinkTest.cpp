@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Data/Globals.h"
-#include "Engine/PlayerInfo.h"
+#include "Engine/ConfigFile.h"
 #include "Extras/ShopCatalogue.h"
 #include "Screens/Game/ArenaFixture.h"
 #include "Screens/Game/GameScreen.h"
