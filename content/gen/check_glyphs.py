@@ -198,9 +198,8 @@ def late_middle(cell):
 
 
 def shadow_falls_down(row, tables):
-    name = row.get('table')
-    glyphs = [g for g in fonts.text_glyphs(tables, name) if g[0] < row.int('cells')]
-    return fonts.sheet_face(row, glyphs)[2] == 'down'
+    _glyphs, _times, (_face, _scale, shadow) = fonts.text_sheet_face(row, tables)
+    return shadow == 'down'
 
 
 def middle_apart(mask):
