@@ -90,7 +90,7 @@ def outline_forms(path):
                 continue
             for cell in line.strip().strip('|').split('|'):
                 for _, japanese in PAIR.findall(cell):
-                    words.update(katakana_words(japanese))
+                    words.update(word for _at, word in katakana_words(japanese))
     return words
 
 
@@ -125,7 +125,11 @@ def speaker_of(tab, cast):
 
 
 def katakana_words(text):
-    return [w.strip('・') for w in KATAKANA.findall(text) if LETTER.search(w)]
+    """(place in text, word) of each katakana word of a text."""
+    for m in KATAKANA.finditer(text):
+        word = m.group().strip('・')
+        if LETTER.search(word):
+            yield m.start(), word
 
 
 def made_of(word, known):
@@ -365,10 +369,9 @@ def first_person_faults(lines, cast):
 
 def katakana_faults(lines, known):
     for line in lines:
-        for m in KATAKANA.finditer(line.body):
-            word = m.group().strip('・')
-            if LETTER.search(word) and not made_of(word, known):
-                yield line, m.start(), '%s is no name or word of the outline; write the one form it lists' % word
+        for at, word in katakana_words(line.body):
+            if not made_of(word, known):
+                yield line, at, '%s is no name or word of the outline; write the one form it lists' % word
 
 
 def faults(outline, sources):
