@@ -354,13 +354,11 @@ def crude_faults(lines):
 
 def first_person_faults(lines, cast):
     for line in lines:
-        if line.speaker is None:
+        who = None if line.speaker is None else speaker_of(line.speaker, cast)
+        if who is None:
             continue
+        own = cast[who]
         for m in FIRST_PERSON_WORD.finditer(line.body):
-            who = speaker_of(line.speaker, cast)
-            if who is None:
-                continue
-            own = cast[who]
             if own is None:
                 yield line, m.start(), NO_WORD % (line.speaker, m.group(1))
             elif m.group(1) != own:
