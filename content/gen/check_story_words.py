@@ -445,6 +445,9 @@ english
 japanese
   say 40 "プレスが　ボードの　下に　もどると\nあたらしい　ブロックが\nおちてくるよ。"
 """
+# the planted sources by file name; a lesson lies in a folder "tutorial", as the lessons do
+_SOURCES = {'outline.md': _OUTLINE, 'stages': _STAGES, 'scene.txt': _SCENE, 'win_dialogs.txt': _WIN_LINES,
+            'shop_items.txt': _SHOP, 'tutorial/lesson4.txt': _LESSON}
 _PLANTED = [
     ('the press falling', ('stages', 'The press rises and pushes', 'The press falls and pushes'), FALLS),
     ('the press pushed up', ('scene.txt', 'Combos push it down.', 'Combos push it back up.'), PUSHED_UP),
@@ -456,10 +459,11 @@ _PLANTED = [
     ('a press that hits the floor on a shop item, across its lines',
      ('shop_items.txt', 'it rises\n', 'it hits the\nshort-en floor\n'), 'shop_items.txt:3: ' + FALLS),
     ('a press that must be pushed back up in a lesson',
-     ('lesson4.txt', 'goes back down,', 'must be pushed back up,'), 'lesson4.txt:3: ' + PUSHED_UP),
+     ('tutorial/lesson4.txt', 'goes back down,', 'must be pushed back up,'), 'lesson4.txt:3: ' + PUSHED_UP),
     ('a press that falls in a Japanese shop text', ('shop_items.txt', '早く上がる', '早く落ちる'),
      'shop_items.txt:6: ' + FALLS),
-    ('the verb of a key in a lesson', ('lesson4.txt', 'When the press goes back down', 'Press [key]W[/] and blocks drop'), None),
+    ('the verb of a key in a lesson',
+     ('tutorial/lesson4.txt', 'When the press goes back down', 'Press [key]W[/] and blocks drop'), None),
     ('a crude run of kana', ('scene.txt', '１まんの　うち　ひとつ', '１まんこに　ひとつ'),
      'scene.txt:9: the kana "まんこ" read まんこ'),
     ('a crude run of kana after a number in kanji', ('scene.txt', '１まんの　うち　ひとつ', '１万こに　ひとつ'),
@@ -480,13 +484,11 @@ _PLANTED = [
 
 def planted():
     missed = []
-    names = ('outline.md', 'stages', 'scene.txt', 'win_dialogs.txt', 'shop_items.txt', 'lesson4.txt')
-    texts = (_OUTLINE, _STAGES, _SCENE, _WIN_LINES, _SHOP, _LESSON)
     with tempfile.TemporaryDirectory() as folder:
         os.mkdir(os.path.join(folder, 'tutorial'))
-        paths = {name: os.path.join(folder, 'tutorial' if name.startswith('lesson') else '', name) for name in names}
+        paths = {name: os.path.join(folder, name) for name in _SOURCES}
         for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED:
-            sources = dict(zip(names, texts))
+            sources = dict(_SOURCES)
             if old not in sources[name]:
                 missed.append('%s: nothing to plant it in' % case)
                 continue
@@ -495,7 +497,7 @@ def planted():
                 with open(paths[key], 'w', encoding='utf-8') as f:
                     f.write(text)
             try:
-                check(paths['outline.md'], [paths[n] for n in names[1:]])
+                check(paths['outline.md'], [path for name, path in paths.items() if name != 'outline.md'])
                 stopped = None
             except TextError as e:
                 stopped = str(e)
