@@ -232,23 +232,24 @@ def text_key(word):
 
 # The files of lines "KEY TEXT" (KEY en, ja or ending in -en or -ja), by name: the first
 # words that start a new unit, those of them whose line goes on with an English title
-# ("collect 0 Saifu"), and the one that names the speaker of the lines after it. The lines
-# of one key that follow each other are one text, read together.
+# ("collect 0 Saifu"), the one that names the speaker of the lines after it, and whether
+# the file's words are the story's. The lines of one key that follow each other are one
+# text, read together.
 KEYED = {
-    'cut_texts.txt': ('text credits', '', ''),
-    'ending_texts.txt': ('title caption credit', '', ''),
-    'win_dialogs.txt': ('winner against', '', 'winner'),
-    'shop_items.txt': ('collect museum', 'collect museum', ''),
-    'slides.txt': ('slide', '', ''),
-    'museum.txt': ('room entry', 'entry', ''),
-    'making_of.txt': ('entry', 'entry', ''),
-    'minigame_descriptions.txt': ('game', 'game', ''),
+    'cut_texts.txt': ('text credits', '', '', True),
+    'ending_texts.txt': ('title caption credit', '', '', True),
+    'win_dialogs.txt': ('winner against', '', 'winner', False),
+    'shop_items.txt': ('collect museum', 'collect museum', '', False),
+    'slides.txt': ('slide', '', '', False),
+    'museum.txt': ('room entry', 'entry', '', False),
+    'making_of.txt': ('entry', 'entry', '', False),
+    'minigame_descriptions.txt': ('game', 'game', '', False),
 }
 
 
 def read_keyed(path, texts):
-    starts, titled, naming = (words.split() for words in KEYED[os.path.basename(path)])
-    story = os.path.basename(path) in ('cut_texts.txt', 'ending_texts.txt')
+    starts, titled, naming, story = KEYED[os.path.basename(path)]
+    starts, titled, naming = starts.split(), titled.split(), naming.split()
     units, speaker, last = None, None, None
     with open_source(path) as f:
         for number, line in enumerate(f, 1):
