@@ -109,6 +109,12 @@ class HeldLocks {
   std::map<SDL_Surface*, std::unique_ptr<SurfaceLock>> held_;
 };
 
+// A watched span (see WatchedSpan) opens or closes: its depth of nesting moves.
+void span(int& depth, bool open) {
+  if (open) depth++;
+  else if (depth > 0) depth--;
+}
+
 std::string boxText(const Box& b) {
   return std::to_string(b.left) + "," + std::to_string(b.top) + " to " + std::to_string(b.right - 1) + "," +
          std::to_string(b.bottom - 1);
@@ -140,15 +146,9 @@ void DrawnPieces::glyph(const SDL_Surface* dst, const SDL_Surface* sheet, int sx
 
 void DrawnPieces::box(const SDL_Surface* dst, int x, int y, int w, int h) { note(dst, dst, x, y, w, h, x, y, false, 255, true); }
 
-void DrawnPieces::overlay(bool open) {
-  if (open) overlayDepth_++;
-  if (!open && overlayDepth_ > 0) overlayDepth_--;
-}
+void DrawnPieces::overlay(bool open) { span(overlayDepth_, open); }
 
-void DrawnPieces::lettering(bool open) {
-  if (open) letteringDepth_++;
-  if (!open && letteringDepth_ > 0) letteringDepth_--;
-}
+void DrawnPieces::lettering(bool open) { span(letteringDepth_, open); }
 
 void DrawnPieces::note(const SDL_Surface* dst, const SDL_Surface* src, int sx, int sy, int w, int h, int x, int y,
                        bool glyph, int alpha, bool declared, bool lettered) {

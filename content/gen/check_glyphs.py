@@ -175,6 +175,11 @@ def joined(parts):
     return groups(set().union(*parts)) < sum(groups(p) for p in parts)
 
 
+def joins_l(l, mark):
+    """Whether a mark's sheet cell set after an l's joins it."""
+    return joined(pen_pair(l, mark))
+
+
 def alike_in_room(first, second):
     """Whether two sheet cells differ in fewer than MIN_DIFFERENT pixels within the columns
     their advances give their ink."""
@@ -193,9 +198,8 @@ def late_middle(cell):
 
 
 def shadow_falls_down(row, tables):
-    name = row.get('table')
-    glyphs = [g for g in fonts.text_glyphs(tables, name) if g[0] < row.int('cells')]
-    return fonts.sheet_face(row, glyphs)[2] == 'down'
+    _glyphs, _times, (_face, _scale, shadow) = fonts.text_sheet_face(row, tables)
+    return shadow == 'down'
 
 
 def middle_apart(mask):
@@ -223,7 +227,7 @@ def sheet_problems(rows, root, tables_path):
             if a in cells and b in cells and differing(cells[a][0], cells[b][0]) < MIN_DIFFERENT:
                 problems.append('%s: "%s" and "%s" look alike' % (row.path, a, b))
         for mark in AFTER_L:
-            if 'l' in cells and mark in cells and joined(pen_pair(cells['l'], cells[mark])):
+            if 'l' in cells and mark in cells and joins_l(cells['l'], cells[mark]):
                 problems.append('%s: "%s" after "l" joins it' % (row.path, mark))
         if 'l' in cells and 'I' in cells and alike_in_room(cells['l'], cells['I']):
             problems.append('%s: "l" and "I" look alike within their own columns' % row.path)
@@ -328,28 +332,31 @@ _STOP_AT_FIRST = cell_of([''] * 11 + ['##', 'oo'], 4)
 _STOP_PAST_TAIL = cell_of([''] * 11 + ['.#'], 4)
 _COLON_AT_FIRST = cell_of([''] * 6 + ['##', 'oo', '', '', '', '##', 'oo'], 4)
 _COLON_PAST_TAIL = cell_of([''] * 6 + ['.#', '', '', '', '', '.#'], 4)
-# (what the rule is given, whether it must find a fault, what it is)
+# an M of a sheet (# its body, o its shadow) whose middle starts on its third row, and one
+# whose middle starts on its second
+_M_THIRD_ROW = cell_of(['#...#', '#...#', '##.##', '#o#o#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]
+_M_SECOND_ROW = cell_of(['#...#', '##.##', '#o#o#', '#.#.#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]
+# a bold M whose middle meets its stems at corners, and one whose middle hangs from its top
+_BOLD_M_CORNERS = mask_of(['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6)
+_BOLD_M_HANGING = mask_of(['##..##', '######', '#.##.#', '#.##.#', '#.##.#'] + ['##..##'] * 5)
+# (the rule, the planted letters it is given, whether it must find a fault, what they are)
 PLANTS = (
-    (lambda: joined(pen_pair(_TAILED_L, _STOP_AT_FIRST)), True, 'a full stop on the tail of an l'),
-    (lambda: joined(pen_pair(_TAILED_L, _COLON_AT_FIRST)), True, 'a colon on the tail of an l'),
-    (lambda: joined(pen_pair(_TAILED_L, _STOP_PAST_TAIL)), False, 'a full stop past the tail of an l'),
-    (lambda: joined(pen_pair(_TAILED_L, _COLON_PAST_TAIL)), False, 'a colon past the tail of an l'),
-    (lambda: alike_in_room(_TAILED_L, _STEM_I), True, 'an l and an I told apart by a tail in the clear column'),
-    (lambda: alike_in_room(_TALL_TAILED_L, _STEM_I), False, 'an l two rows above the I'),
-    (lambda: late_middle(cell_of(['#...#', '#...#', '##.##', '#o#o#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]),
-     True, 'an M whose middle starts on its third row'),
-    (lambda: late_middle(cell_of(['#...#', '##.##', '#o#o#', '#.#.#', '#.#.#', '#.o.#'] + ['#...#'] * 3, 9)[0]),
-     False, 'an M whose middle starts on its second row'),
-    (lambda: middle_apart(mask_of(['#....#', '##..##', '#.##.#', '#.##.#'] + ['##..##'] * 6)), True,
-     'a bold M whose middle meets its stems at corners'),
-    (lambda: middle_apart(mask_of(['##..##', '######', '#.##.#', '#.##.#', '#.##.#'] + ['##..##'] * 5)), False,
-     'a bold M whose middle hangs from its top'),
+    (joins_l, (_TAILED_L, _STOP_AT_FIRST), True, 'a full stop on the tail of an l'),
+    (joins_l, (_TAILED_L, _COLON_AT_FIRST), True, 'a colon on the tail of an l'),
+    (joins_l, (_TAILED_L, _STOP_PAST_TAIL), False, 'a full stop past the tail of an l'),
+    (joins_l, (_TAILED_L, _COLON_PAST_TAIL), False, 'a colon past the tail of an l'),
+    (alike_in_room, (_TAILED_L, _STEM_I), True, 'an l and an I told apart by a tail in the clear column'),
+    (alike_in_room, (_TALL_TAILED_L, _STEM_I), False, 'an l two rows above the I'),
+    (late_middle, (_M_THIRD_ROW,), True, 'an M whose middle starts on its third row'),
+    (late_middle, (_M_SECOND_ROW,), False, 'an M whose middle starts on its second row'),
+    (middle_apart, (_BOLD_M_CORNERS,), True, 'a bold M whose middle meets its stems at corners'),
+    (middle_apart, (_BOLD_M_HANGING,), False, 'a bold M whose middle hangs from its top'),
 )
 
 
 def planted_misses():
     return ['%s: %s' % ('missed' if must else 'found where there is none', what)
-            for rule, must, what in PLANTS if rule() != must]
+            for rule, letters, must, what in PLANTS if rule(*letters) != must]
 
 
 def main():

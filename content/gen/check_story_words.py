@@ -90,7 +90,7 @@ def outline_forms(path):
                 continue
             for cell in line.strip().strip('|').split('|'):
                 for _, japanese in PAIR.findall(cell):
-                    words.update(katakana_words(japanese))
+                    words.update(word for _at, word in katakana_words(japanese))
     return words
 
 
@@ -125,7 +125,11 @@ def speaker_of(tab, cast):
 
 
 def katakana_words(text):
-    return [w.strip('・') for w in KATAKANA.findall(text) if LETTER.search(w)]
+    """(place in text, word) of each katakana word of a text."""
+    for m in KATAKANA.finditer(text):
+        word = m.group().strip('・')
+        if LETTER.search(word):
+            yield m.start(), word
 
 
 def made_of(word, known):
@@ -228,23 +232,24 @@ def text_key(word):
 
 # The files of lines "KEY TEXT" (KEY en, ja or ending in -en or -ja), by name: the first
 # words that start a new unit, those of them whose line goes on with an English title
-# ("collect 0 Saifu"), and the one that names the speaker of the lines after it. The lines
-# of one key that follow each other are one text, read together.
+# ("collect 0 Saifu"), the one that names the speaker of the lines after it, and whether
+# the file's words are the story's. The lines of one key that follow each other are one
+# text, read together.
 KEYED = {
-    'cut_texts.txt': ('text credits', '', ''),
-    'ending_texts.txt': ('title caption credit', '', ''),
-    'win_dialogs.txt': ('winner against', '', 'winner'),
-    'shop_items.txt': ('collect museum', 'collect museum', ''),
-    'slides.txt': ('slide', '', ''),
-    'museum.txt': ('room entry', 'entry', ''),
-    'making_of.txt': ('entry', 'entry', ''),
-    'minigame_descriptions.txt': ('game', 'game', ''),
+    'cut_texts.txt': ('text credits', '', '', True),
+    'ending_texts.txt': ('title caption credit', '', '', True),
+    'win_dialogs.txt': ('winner against', '', 'winner', False),
+    'shop_items.txt': ('collect museum', 'collect museum', '', False),
+    'slides.txt': ('slide', '', '', False),
+    'museum.txt': ('room entry', 'entry', '', False),
+    'making_of.txt': ('entry', 'entry', '', False),
+    'minigame_descriptions.txt': ('game', 'game', '', False),
 }
 
 
 def read_keyed(path, texts):
-    starts, titled, naming = (words.split() for words in KEYED[os.path.basename(path)])
-    story = os.path.basename(path) in ('cut_texts.txt', 'ending_texts.txt')
+    starts, titled, naming, story = KEYED[os.path.basename(path)]
+    starts, titled, naming = starts.split(), titled.split(), naming.split()
     units, speaker, last = None, None, None
     with open_source(path) as f:
         for number, line in enumerate(f, 1):
@@ -350,13 +355,11 @@ def crude_faults(lines):
 
 def first_person_faults(lines, cast):
     for line in lines:
-        if line.speaker is None:
+        who = None if line.speaker is None else speaker_of(line.speaker, cast)
+        if who is None:
             continue
+        own = cast[who]
         for m in FIRST_PERSON_WORD.finditer(line.body):
-            who = speaker_of(line.speaker, cast)
-            if who is None:
-                continue
-            own = cast[who]
             if own is None:
                 yield line, m.start(), NO_WORD % (line.speaker, m.group(1))
             elif m.group(1) != own:
@@ -365,10 +368,9 @@ def first_person_faults(lines, cast):
 
 def katakana_faults(lines, known):
     for line in lines:
-        for m in KATAKANA.finditer(line.body):
-            word = m.group().strip('・')
-            if LETTER.search(word) and not made_of(word, known):
-                yield line, m.start(), '%s is no name or word of the outline; write the one form it lists' % word
+        for at, word in katakana_words(line.body):
+            if not made_of(word, known):
+                yield line, at, '%s is no name or word of the outline; write the one form it lists' % word
 
 
 def faults(outline, sources):
@@ -444,6 +446,9 @@ english
 japanese
   say 40 "プレスが　ボードの　下に　もどると\nあたらしい　ブロックが\nおちてくるよ。"
 """
+# the planted sources by file name; a lesson lies in a folder "tutorial", as the lessons do
+_SOURCES = {'outline.md': _OUTLINE, 'stages': _STAGES, 'scene.txt': _SCENE, 'win_dialogs.txt': _WIN_LINES,
+            'shop_items.txt': _SHOP, 'tutorial/lesson4.txt': _LESSON}
 _PLANTED = [
     ('the press falling', ('stages', 'The press rises and pushes', 'The press falls and pushes'), FALLS),
     ('the press pushed up', ('scene.txt', 'Combos push it down.', 'Combos push it back up.'), PUSHED_UP),
@@ -455,10 +460,11 @@ _PLANTED = [
     ('a press that hits the floor on a shop item, across its lines',
      ('shop_items.txt', 'it rises\n', 'it hits the\nshort-en floor\n'), 'shop_items.txt:3: ' + FALLS),
     ('a press that must be pushed back up in a lesson',
-     ('lesson4.txt', 'goes back down,', 'must be pushed back up,'), 'lesson4.txt:3: ' + PUSHED_UP),
+     ('tutorial/lesson4.txt', 'goes back down,', 'must be pushed back up,'), 'lesson4.txt:3: ' + PUSHED_UP),
     ('a press that falls in a Japanese shop text', ('shop_items.txt', '早く上がる', '早く落ちる'),
      'shop_items.txt:6: ' + FALLS),
-    ('the verb of a key in a lesson', ('lesson4.txt', 'When the press goes back down', 'Press [key]W[/] and blocks drop'), None),
+    ('the verb of a key in a lesson',
+     ('tutorial/lesson4.txt', 'When the press goes back down', 'Press [key]W[/] and blocks drop'), None),
     ('a crude run of kana', ('scene.txt', '１まんの　うち　ひとつ', '１まんこに　ひとつ'),
      'scene.txt:9: the kana "まんこ" read まんこ'),
     ('a crude run of kana after a number in kanji', ('scene.txt', '１まんの　うち　ひとつ', '１万こに　ひとつ'),
@@ -479,13 +485,11 @@ _PLANTED = [
 
 def planted():
     missed = []
-    names = ('outline.md', 'stages', 'scene.txt', 'win_dialogs.txt', 'shop_items.txt', 'lesson4.txt')
-    texts = (_OUTLINE, _STAGES, _SCENE, _WIN_LINES, _SHOP, _LESSON)
     with tempfile.TemporaryDirectory() as folder:
         os.mkdir(os.path.join(folder, 'tutorial'))
-        paths = {name: os.path.join(folder, 'tutorial' if name.startswith('lesson') else '', name) for name in names}
+        paths = {name: os.path.join(folder, name) for name in _SOURCES}
         for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED:
-            sources = dict(zip(names, texts))
+            sources = dict(_SOURCES)
             if old not in sources[name]:
                 missed.append('%s: nothing to plant it in' % case)
                 continue
@@ -494,7 +498,7 @@ def planted():
                 with open(paths[key], 'w', encoding='utf-8') as f:
                     f.write(text)
             try:
-                check(paths['outline.md'], [paths[n] for n in names[1:]])
+                check(paths['outline.md'], [path for name, path in paths.items() if name != 'outline.md'])
                 stopped = None
             except TextError as e:
                 stopped = str(e)

@@ -340,15 +340,21 @@ def shadow_of(m, dx=1, dy=1):
     return Image.composite(Image.new('1', m.size, 0), moved, m)
 
 
+def text_sheet_face(row, tables):
+    """A text sheet's glyphs (see text_glyphs) within its cells, those of them drawn as the
+    times sign, and the sheet's (face, scale, shadow)."""
+    glyphs = [g for g in text_glyphs(tables, row.get('table')) if g[0] < row.int('cells')]
+    # in a number font the x is the times sign, drawn as a mark of its room
+    numbers = all(ch.isdigit() or ch == 'x' or not ch.isalnum() for _g, ch, _r in glyphs)
+    times = [g for g in glyphs if numbers and g[1] == 'x']
+    return glyphs, times, sheet_face(row, [g for g in glyphs if g not in times])
+
+
 def text_font_sheet(row, tables):
     cw, chh = row.size('cell')
     cells = row.int('cells')
     table = row.get('table')
-    glyphs = [g for g in text_glyphs(tables, table) if g[0] < cells]
-    # in a number font the x is the times sign, drawn as a mark of its room
-    numbers = all(ch.isdigit() or ch == 'x' or not ch.isalnum() for _g, ch, _r in glyphs)
-    times = [g for g in glyphs if numbers and g[1] == 'x']
-    face, scale, shadow = sheet_face(row, [g for g in glyphs if g not in times])
+    glyphs, times, (face, scale, shadow) = text_sheet_face(row, tables)
     edge = 1 if shadow == 'right' else 0
     goals = lower_case_goals(glyphs, face, scale, edge)
     one_column_l = any(ch == 'l' and room - edge == 1 for _g, ch, room in glyphs)

@@ -70,7 +70,7 @@ void readRecords(const std::string& relative, std::vector<Pair>& pairs) {
       ja[m[1]] += " " + rest;
     else if (std::regex_match(word, m, english))
       en[m[1]] += " " + rest;
-    else if (relative == "content/story/stages")
+    else
       en[word] += " " + rest;
   }
   flush();

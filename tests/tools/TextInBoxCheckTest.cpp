@@ -343,7 +343,7 @@ TEST_F(TextInBoxCheck, AFrameUnderACoveringTransitionIsJudged) {
     const WatchedOverlay covering;
     DrawImage(drawn, patch, 106, 116);
   }
-  frames.afterFrame("Screens/Story/StoryModeScreen / Screens/Effects/StoryBlockFade");
+  frames.afterFrame("Screens/Story/StoryModeScreen / Screens/Effects/BlockFade");
   frames.end();
   ASSERT_EQ(frames.findings().size(), 1u);
   EXPECT_NE(frames.findings().begin()->find("inner area"), std::string::npos) << *frames.findings().begin();
