@@ -26,8 +26,6 @@ using namespace arena;
 namespace {
 
 const int SPEED_NOTICE_FRAMES = 30;
-const int STORY_SKIP_ITEM = 5;
-const int STORY_SPECIAL_SKIP_ITEM = 24;
 
 // A face icon and name plate by character number.
 struct Face {
@@ -401,8 +399,8 @@ void GameScreen::SetStoryVars() {
   stageHasSpecial = hasSkipItem = hasSpecialSkipItem = 0;
   if (stageLink == nullptr) return;
   stageHasSpecial = stageLink->selectedStageHasSpecial();
-  hasSkipItem = stageLink->ownsItem(STORY_SKIP_ITEM);
-  hasSpecialSkipItem = stageLink->ownsItem(STORY_SPECIAL_SKIP_ITEM);
+  hasSkipItem = stageLink->ownsItem(StageLink::SKIP_ITEM);
+  hasSpecialSkipItem = stageLink->ownsItem(StageLink::SPECIAL_SKIP_ITEM);
 }
 
 // ---------------------------------------------------------------------------------------

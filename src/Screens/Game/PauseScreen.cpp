@@ -23,8 +23,6 @@
 
 namespace {
 
-const int STAGE_SKIP_ITEM = 5;
-const int SPECIAL_SKIP_ITEM = 24;
 const int SAVING_FRAMES = 5;
 const int TITLE_SLICE_FRAMES = 15;
 
@@ -83,7 +81,7 @@ void PauseScreen::storyChords() {
   if (!held(SDLK_q)) return;
   if (held(SDLK_a)) {
     if (!gameScreen->hasSkipItem || !beginLeaving()) return;
-    spendSkipItem(gameScreen, STAGE_SKIP_ITEM);
+    spendSkipItem(gameScreen, StageLink::SKIP_ITEM);
     // A story battle on two boards is ended as won by its mode screen.
     if (gameScreen->numBoards == 1)
       gameScreen->autoWinStage();
@@ -92,7 +90,7 @@ void PauseScreen::storyChords() {
     resume();
   } else if (held(SDLK_s)) {
     if (!gameScreen->hasSpecialSkipItem || !gameScreen->stageHasSpecial || !beginLeaving()) return;
-    spendSkipItem(gameScreen, SPECIAL_SKIP_ITEM);
+    spendSkipItem(gameScreen, StageLink::SPECIAL_SKIP_ITEM);
     gameScreen->autoWinStageSpecial();
     resume();
   }

@@ -37,6 +37,8 @@ class StageLink {
   virtual int selectedStageId() const = 0;
   // The selected stage has a special objective in the player's language.
   virtual bool selectedStageHasSpecial() const = 0;
+  // The shop's items that skip a story stage, and its special objective, when used.
+  static const int SKIP_ITEM = 5, SPECIAL_SKIP_ITEM = 24;
   virtual bool ownsItem(int item) const = 0;
   // A skip item used up.
   virtual void spendItem(int item) = 0;

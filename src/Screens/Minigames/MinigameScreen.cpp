@@ -17,9 +17,6 @@
 
 namespace {
 
-// The collect item that wins a story stage outright.
-constexpr int SKIP_ITEM = 5;
-
 // The first key of the table that is held in any way.
 bool anyKeyDown() {
   const int slot = findKey(-1);
@@ -203,7 +200,7 @@ void MinigameScreen::handleWindow() {
 // transition, one exit.
 void MinigameScreen::handleShortcut() {
   if (leaving || !down(SDLK_q) || !down(SDLK_a) || !ownsSkipItem()) return;
-  stageLink()->spendItem(SKIP_ITEM);
+  stageLink()->spendItem(StageLink::SKIP_ITEM);
   playerInfo->CheeseVictories++;
   leaveStory(true, false);
 }
@@ -253,7 +250,7 @@ StageLink* MinigameScreen::stageLink() const { return story && menu != nullptr ?
 
 bool MinigameScreen::ownsSkipItem() const {
   const StageLink* link = stageLink();
-  return link != nullptr && link->ownsItem(SKIP_ITEM);
+  return link != nullptr && link->ownsItem(StageLink::SKIP_ITEM);
 }
 
 void MinigameScreen::removed() { delete this; }
