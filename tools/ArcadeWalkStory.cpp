@@ -78,7 +78,7 @@ bool ArcadeWalk::plantStory(Start start, int language) {
 
 bool ArcadeWalk::mapIdle() {
   auto* map = top<StoryModeScreen>();
-  return map != nullptr && map->mode == 0 && map->mapState == 0 && !map->hidden && !map->map.look.bubbleOpen &&
+  return map != nullptr && map->mode == 0 && map->mapState == STORY_MAP_IDLE && !map->hidden && !map->map.look.bubbleOpen &&
          map->map.look.teleportPhase == 0 && globalScreenManager->effect == nullptr;
 }
 
@@ -169,7 +169,8 @@ void ArcadeWalk::enterStage(int stageId) {
       },
       120);
   add(
-      id + ": entered", [this] { return top<StoryModeScreen>() == nullptr || top<StoryModeScreen>()->mapState == 2; },
+      id + ": entered",
+      [this] { return top<StoryModeScreen>() == nullptr || top<StoryModeScreen>()->mapState == STORY_MAP_ENTERING; },
       [this] {
         auto* map = top<StoryModeScreen>();
         if (map != nullptr && map->map.look.bubblePhase == 6 && map->map.look.bubbleActive) tap(SDLK_s);
@@ -384,7 +385,7 @@ void ArcadeWalk::recordedOnTheMap(int stageId) {
   auto map = [] { return dynamic_cast<StoryModeScreen*>(globalScreenManager->getScreen(0)); };
   // The win scene read a line at a time, up to the map's result window that records it.
   add(
-      id + ": result window", [map] { return map() != nullptr && map()->mode == 0 && map()->mapState == 7; },
+      id + ": result window", [map] { return map() != nullptr && map()->mode == 0 && map()->mapState == STORY_MAP_RECORDING; },
       [this] {
         if (stepFrames % kReadFrames == 0) tap(SDLK_s);
       },
@@ -472,7 +473,7 @@ void ArcadeWalk::leaveStory() {
       "map: quit to the main menu", [this] { return menuReady(); },
       [this] {
         auto* map = top<StoryModeScreen>();
-        if (map != nullptr && map->mapState == 8 && stepFrames % kReadFrames == 0) tap(SDLK_s);
+        if (map != nullptr && map->mapState == STORY_MAP_QUIT_MENU && stepFrames % kReadFrames == 0) tap(SDLK_s);
       },
       600);
 }
