@@ -144,7 +144,7 @@ HOWTO_PAGES = {
          (None, 'Hold the key of its element', 'おなじ エレメントの キーを'),
          (None, 'and it rolls right through!', 'おしていれば すりぬけるよ'),
          (None, 'Let go, then press the next', 'キーを はなしてから'),
-         (None, 'element for the next block.', 'つぎの エレメントを おそう')),
+         (None, 'element for the next block.', 'つぎの キーを おしてね')),
         ((('element', 'fire'), 'Right: fire', 'みぎ： ひ'),
          (('element', 'water'), 'Down: water', 'した： みず'),
          (('element', 'wood'), 'Up: wood', 'うえ： き'),
