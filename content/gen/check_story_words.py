@@ -8,12 +8,13 @@ The sources are the story's texts (the stage records, a file named "stages"; the
 scripts; the cut scripts cut_dialog_N.txt; cut_texts.txt and ending_texts.txt) and the
 extras' texts (the versus result lines, the shop, the museum, the making-of and its
 slides, the minigame descriptions, the lessons of the tutorial and the minigames'
-how-to-play pages of pages.py). Four things are refused, each with its file and line:
+how-to-play pages of pages.py). Five things are refused, each with its file and line:
 
 - the metal press told the wrong way round: it lies under the blocks and rises, and
   bursts push it back down, so a text never has it fall, drop or come down, nor pushed
   up;
 - kana that spell a crude word, also where a number runs into them ("１万こ");
+- the verb "press" written おそう in kana, which reads as "attack" (押そう, おしてね);
 - a first-person word ("I") that is not the speaker's own: the outline's cast gives each
   person's one word, and every line whose speaker is known (scenes, cut scripts, versus
   lines) keeps to it;
@@ -63,6 +64,9 @@ PUSHED_UP = 'bursts push the press back down, never up'
 CRUDE = ('まんこ', 'ちんこ', 'ちんぽ', 'うんこ', 'きんたま', 'おっぱい')
 READINGS = {'万': 'まん', '個': 'こ'}
 CRUDE_RUN = 'the kana "%s" read %s, a crude word; write it another way'
+# おそう alone reads as "attack"; after た it is たおそう, "defeat", and before じ a cleaning.
+ATTACK = re.compile(r'(?<!た)おそう(?!じ)')
+ATTACK_READ = 'the kana おそう read "attack"; write press as 押そう or おしてね'
 
 # The first-person words a Japanese line may say "I" with. One counts only before a
 # particle, a mark or the line's end, and not after て or で (さがっておれ is a verb).
@@ -353,6 +357,12 @@ def crude_faults(lines):
                 yield line, start, CRUDE_RUN % (line.body[start:end].replace('\n', ''), word)
 
 
+def attack_faults(lines):
+    for line in lines:
+        for found in ATTACK.finditer(line.body):
+            yield line, found.start(), ATTACK_READ
+
+
 def first_person_faults(lines, cast):
     for line in lines:
         who = None if line.speaker is None else speaker_of(line.speaker, cast)
@@ -385,6 +395,7 @@ def faults(outline, sources):
         found.extend(press_faults(language, lines))
         found.extend(crude_faults(lines))
         if language == 'ja':
+            found.extend(attack_faults(lines))
             found.extend(first_person_faults(lines, cast))
             if story:
                 found.extend(katakana_faults(lines, known))
@@ -472,6 +483,8 @@ _PLANTED = [
     ('a crude run of katakana in an extras text', ('win_dialogs.txt', 'ぶじ！', 'ウンコ！'), 'win_dialogs.txt:5: the kana "ウンコ" read うんこ'),
     ('a crude run across a line break', ('shop_items.txt', 'プレスが\n', 'プレスがまん\nshort-ja こ'),
      'shop_items.txt:5: the kana "まんこ" read まんこ'),
+    ('press written as the kana for attack in a shop text', ('shop_items.txt', '早めに押し下げよう', '早めにＷをおそう'),
+     'shop_items.txt:6: ' + ATTACK_READ),
     ('a wrong first-person word in a scene', ('scene.txt', 'あたしの　ばん', 'わたしの　ばん'),
      'scene.txt:8: vaz says "I" as あたし, not わたし'),
     ('a wrong first-person word of a speaker under a longer tab', ('scene.txt', 'line drleft | わしの', 'line drleft2 | ぼくの'),
