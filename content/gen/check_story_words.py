@@ -8,13 +8,16 @@ The sources are the story's texts (the stage records, a file named "stages"; the
 scripts; the cut scripts cut_dialog_N.txt; cut_texts.txt and ending_texts.txt) and the
 extras' texts (the versus result lines, the shop, the museum, the making-of and its
 slides, the minigame descriptions, the lessons of the tutorial and the minigames'
-how-to-play pages of pages.py). Five things are refused, each with its file and line:
+how-to-play pages of pages.py). Six things are refused, each with its file and line:
 
 - the metal press told the wrong way round: it lies under the blocks and rises, and
   bursts push it back down, so a text never has it fall, drop or come down, nor pushed
   up;
 - kana that spell a crude word, also where a number runs into them ("１万こ");
 - the verb "press" written おそう in kana, which reads as "attack" (押そう, おしてね);
+- a stage's help box that says "one move" (一手) for bursts at the same moment: an
+  Elemental or a double clear comes from several quick turns, so it happens "at once"
+  (同時に);
 - a first-person word ("I") that is not the speaker's own: the outline's cast gives each
   person's one word, and every line whose speaker is known (scenes, cut scripts, versus
   lines) keeps to it;
@@ -67,6 +70,26 @@ CRUDE_RUN = 'the kana "%s" read %s, a crude word; write it another way'
 # おそう alone reads as "attack"; after た it is たおそう, "defeat", and before じ a cleaning.
 ATTACK = re.compile(r'(?<!た)おそう(?!じ)')
 ATTACK_READ = 'the kana おそう read "attack"; write press as 押そう or おしてね'
+
+# A help box of the stage records that tells bursts at the same moment as one move: they
+# come from several quick turns. "One move" also across the box's line breaks.
+HELP_BOXES = ('help', 'specialhelp', 'help_ja', 'specialhelp_ja')
+ONE_MOVE = {'en': re.compile(r'\b(one|same|single|that|this)\s+(single\s+)?move\b', re.I), 'ja': re.compile('一手')}
+ONE_MOVE_SAID = 'a help box says one move; bursts together come from several turns: write "at once" (同時に)'
+
+
+def one_move_faults(path):
+    """"file:line: ..." of each help box of the stage records that says one move."""
+    found = []
+    with open_source(path) as f:
+        for number, line in enumerate(f, 1):
+            field, _, text = line.rstrip('\n').partition(' ')
+            if field in HELP_BOXES:
+                language = 'ja' if field.endswith('_ja') else 'en'
+                if ONE_MOVE[language].search(text.replace('\\n', ' ' if language == 'en' else '')):
+                    found.append('%s:%d: %s' % (path, number, ONE_MOVE_SAID))
+    return found
+
 
 # The first-person words a Japanese line may say "I" with. One counts only before a
 # particle, a mark or the line's end, and not after て or で (さがっておれ is a verb).
@@ -399,7 +422,9 @@ def faults(outline, sources):
             found.extend(first_person_faults(lines, cast))
             if story:
                 found.extend(katakana_faults(lines, known))
-    return ['%s: %s' % (line.where(at), message) for line, at, message in found]
+    stages = [path for path in sources if os.path.basename(path) == 'stages']
+    return ['%s: %s' % (line.where(at), message) for line, at, message in found] + \
+        [fault for path in stages for fault in one_move_faults(path)]
 
 
 def check(outline, sources):
@@ -491,6 +516,16 @@ _PLANTED = [
      'scene.txt:9: drleft2 says "I" as わし, not ぼく'),
     ('a first-person word in kanji in a versus line', ('win_dialogs.txt', 'あたしのは', '私のは'),
      'win_dialogs.txt:5: Vaz says "I" as あたし, not 私'),
+    ('one move in a help box, across its line break',
+     ('stages', r'Combos push\nthe press back down!', r'Burst two elements in the\nsame move!'), 'stages:4: ' + ONE_MOVE_SAID),
+    ('one move in a Japanese help box', ('stages', 'コンボで押し下げよう！', '同じ一手で消そう！'),
+     'stages:5: ' + ONE_MOVE_SAID),
+    ('one move in a special help box', ('stages', 'help The press', r'specialhelp All three with one single\nmove!' + '\nhelp The press'),
+     'stages:4: ' + ONE_MOVE_SAID),
+    ('one move split over a Japanese special help box\'s lines',
+     ('stages', 'help_ja プレス', r'specialhelp_ja 三つを一\n手でやろう！' + '\nhelp_ja プレス'), 'stages:5: ' + ONE_MOVE_SAID),
+    ('bursts at once and a move of the cursor in a help box',
+     ('stages', r'Combos push\nthe press back down!', r'Move fast: burst two\nelements at once!'), None),
     ('"I" from a speaker the outline gives no word',
      ('outline.md', '| an inventor | わし |', '| an inventor | – |'), 'drleft says "I" (わし) but'),
 ]
