@@ -8,7 +8,7 @@ The sources are the story's texts (the stage records, a file named "stages"; the
 scripts; the cut scripts cut_dialog_N.txt; cut_texts.txt and ending_texts.txt) and the
 extras' texts (the versus result lines, the shop, the museum, the making-of and its
 slides, the minigame descriptions, the lessons of the tutorial and the minigames'
-how-to-play pages of pages.py). Six things are refused, each with its file and line:
+how-to-play pages of pages.py). Seven things are refused, each with its file and line:
 
 - the metal press told the wrong way round: it lies under the blocks and rises, and
   bursts push it back down, so a text never has it fall, drop or come down, nor pushed
@@ -18,6 +18,8 @@ how-to-play pages of pages.py). Six things are refused, each with its file and l
 - a stage's help box that says "one move" (一手) for bursts at the same moment: an
   Elemental or a double clear comes from several quick turns, so it happens "at once"
   (同時に);
+- a Japanese word in a form the rest of the game does not write: Ｑ・マーク, element as
+  元素 (but エレメントコンボ), まんたん, the making-of as メイキング;
 - a first-person word ("I") that is not the speaker's own: the outline's cast gives each
   person's one word, and every line whose speaker is known (scenes, cut scripts, versus
   lines) keeps to it;
@@ -90,6 +92,13 @@ def one_move_faults(path):
                     found.append('%s:%d: %s' % (path, number, ONE_MOVE_SAID))
     return found
 
+
+# Words every other text writes one way: (the odd forms, the one form).
+ODD_FORMS = ((re.compile(r'(?!Ｑ・マーク)[QＱ][.．・･]?\s?マーク'), 'Ｑ・マーク'),
+             (re.compile(r'エレメント(?!コンボ)'), '元素'),
+             (re.compile(r'まんタン|マンタン'), 'まんたん'),
+             (re.compile(r'メイキング部屋'), 'メイキング'))
+ODD_FORM = '%s is written %s everywhere else'
 
 # The first-person words a Japanese line may say "I" with. One counts only before a
 # particle, a mark or the line's end, and not after て or で (さがっておれ is a verb).
@@ -386,6 +395,13 @@ def attack_faults(lines):
             yield line, found.start(), ATTACK_READ
 
 
+def odd_form_faults(lines):
+    for line in lines:
+        for odd, form in ODD_FORMS:
+            for found in odd.finditer(line.body):
+                yield line, found.start(), ODD_FORM % (found.group(), form)
+
+
 def first_person_faults(lines, cast):
     for line in lines:
         who = None if line.speaker is None else speaker_of(line.speaker, cast)
@@ -419,6 +435,7 @@ def faults(outline, sources):
         found.extend(crude_faults(lines))
         if language == 'ja':
             found.extend(attack_faults(lines))
+            found.extend(odd_form_faults(lines))
             found.extend(first_person_faults(lines, cast))
             if story:
                 found.extend(katakana_faults(lines, known))
@@ -531,12 +548,33 @@ _PLANTED = [
 ]
 
 
+# A how-to page of the minigames, and the odd forms planted into the texts.
+_SOURCES['pages.py'] = """HOWTO_PAGES = {
+    2: (((None, 'Full: its top line lights', 'まんたんで 上の せんが ひかる'),),),
+}
+"""
+_PLANTED_FORMS = [
+    ('a katakana syllable in a kana word on a how-to page', ('pages.py', 'まんたんで', 'まんタンで'),
+     'pages.py:2: まんタン is written まんたん'),
+    ('Q. Mark in Roman letters on a how-to page', ('pages.py', 'まんたんで', 'Q.マークで'),
+     'pages.py:2: Q.マーク is written Ｑ・マーク'),
+    ('Q. Mark without the dot in a shop text', ('shop_items.txt', 'プレスの下の', 'Ｑマークの'),
+     'shop_items.txt:5: Ｑマーク is written Ｑ・マーク'),
+    ('element in katakana on a how-to page', ('pages.py', 'まんたんで', 'おなじ エレメントの'),
+     'pages.py:2: エレメント is written 元素'),
+    ('the making-of as a room in a shop text', ('shop_items.txt', 'プレスの下のバネ。', 'メイキング部屋のメモ。'),
+     'shop_items.txt:5: メイキング部屋 is written メイキング'),
+    ('Q. Mark and an element combo as the game writes them',
+     ('shop_items.txt', 'プレスの下のバネ。', 'Ｑ・マークのエレメントコンボ。'), None),
+]
+
+
 def planted():
     missed = []
     with tempfile.TemporaryDirectory() as folder:
         os.mkdir(os.path.join(folder, 'tutorial'))
         paths = {name: os.path.join(folder, name) for name in _SOURCES}
-        for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED:
+        for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED + _PLANTED_FORMS:
             sources = dict(_SOURCES)
             if old not in sources[name]:
                 missed.append('%s: nothing to plant it in' % case)

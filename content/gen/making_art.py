@@ -176,8 +176,9 @@ def course(img, box, arg, seed):
 
 
 def chain(img, box, arg, seed):
-    """A chain's timing: three groups of four bursting one after the other, arrows from
-    each burst to the next, and the rising pitch of its chimes as marks over them."""
+    """A chain's timing: three diamonds of four bursting one after the other, as the cursor
+    holds them on the staggered board, arrows from each burst to the next, and the rising
+    pitch of its chimes as marks over them."""
     paper(img, box)
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = box
@@ -188,15 +189,15 @@ def chain(img, box, arg, seed):
     for k, kind in enumerate(names):
         gx = x0 + 14 + k * gap
         gy = y1 - 8 - 2 * s - k * 6
-        for j in range(4):
-            blocks.tile(img, (gx + (j % 2) * s, gy + (j // 2) * s, gx + (j % 2) * s + s, gy + (j // 2) * s + s), kind,
-                        light=0.15 * k)
-        symbols.draw(img, (gx + s - 4, gy - 18 - 3 * k, gx + s + 6, gy - 6 - 3 * k), 'note',
+        # two blocks of one column and one of each neighbour, half a block lower
+        for tx, ty in ((s, 0), (0, s // 2), (2 * s, s // 2), (s, s)):
+            blocks.tile(img, (gx + tx, gy + ty, gx + tx + s, gy + ty + s), kind, light=0.15 * k)
+        symbols.draw(img, (gx + s + s // 2 - 5, gy - 18 - 3 * k, gx + s + s // 2 + 5, gy - 6 - 3 * k), 'note',
                      symbols.symbol_colours(PENCIL))
         if prev is not None:
             d.line([prev[0], prev[1], gx - 3, gy + s], fill=safe(RED_PEN), width=1)
             symbols.draw(img, (gx - 9, gy + s - 4, gx - 1, gy + s + 4), 'arrow', symbols.symbol_colours(RED_PEN))
-        prev = (gx + 2 * s + 2, gy + s)
+        prev = (gx + 3 * s + 2, gy + s)
 
 
 def music(img, box, arg, seed):

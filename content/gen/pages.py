@@ -141,7 +141,7 @@ HOWTO_PAGES = {
     # the roller's keys, each shown by the element it takes: its own hint's key cap and mark
     1: (
         ((None, 'Blocks roll at Diviroz.', 'ブロックが ころがってくる'),
-         (None, 'Hold the key of its element', 'おなじ エレメントの キーを'),
+         (None, 'Hold the key of its element', 'おなじ 元素の キーを'),
          (None, 'and it rolls right through!', 'おしていれば すりぬけるよ'),
          (None, 'Let go, then press the next', 'キーを はなしてから'),
          (None, 'element for the next block.', 'つぎの キーを おしてね')),
@@ -156,12 +156,12 @@ HOWTO_PAGES = {
          (None, 'His focus meter fills up.', 'しゅうちゅうメーターが たまる'),
          (None, 'Strike while it is full!', 'いっぱいの ときに きろう')),
         ((('letter', 'S'), 'Press: slash', 'おすと きる'),
-         (None, 'Full: its top line lights', 'まんタンで 上の せんが ひかる'),
+         (None, 'Full: its top line lights', 'まんたんで 上の せんが ひかる'),
          (None, 'Too soon or late: you lose', 'はやすぎも おそすぎも まけ'),
-         (None, 'Each foe is quicker', 'てきごとに はやくなる')),
+         (None, 'Each foe: full for less time', 'てきごとに まんたんが みじかくなる')),
     ),
     3: (
-        ((None, 'Q. Mark lights his lamps.', 'Q.マークが ランプを つける'),
+        ((None, 'Q. Mark lights his lamps.', 'Ｑ・マークが ランプを つける'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
          (None, 'Each turn adds one more.', 'ターンごとに ひとつ ふえる')),
         ((('arrow', 'up'), 'Up: lamp Y (green)', 'うえ： Yの ランプ（みどり）'),

@@ -129,6 +129,8 @@ TEST(StoryTerms, EveryEnglishTermHasItsOneJapaneseForm) {
       {"rule machines", std::regex(R"(\brule machines?\b)", std::regex::icase), std::regex("ルールマシン")},
       {"machines", std::regex(R"(\bmachines?\b)", std::regex::icase), std::regex("マシン")},
       {"Brightweave", std::regex("Brightweave"), std::regex("光のおりもの")},
+      // Keph's odds keep their unit: かくりつ　１００ alone reads as a bare count
+      {"percent", std::regex(R"(%|\bper ?cent\b)", std::regex::icase), std::regex("パーセント")},
       // a time chain counts steps, written as the objectives write them: ５タイムチェーン
       {"time-chain steps",
        std::regex(R"(\b(\d+|three|four|five|six|ten|fifteen)[- ]steps?\b|time- ?chain steps)", std::regex::icase),
