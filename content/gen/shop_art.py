@@ -3,9 +3,10 @@ window, and the item icons that show what each item is.
 
 Where the shop screen puts things (it draws them, not these pictures): the list's rows at
 (33, 70), 20 apart, names from x 53; the scroll bar at x 172 from y 70; the tab titles at
-(36, 55) between arrows at 23 and 158; the two tags at (17, 37) and (137, 37); the
-shopkeeper at (206, 60); the price right-aligned at x 286, y 147 and the purse at y 160;
-the short description at (26, 190). In the window: the icon at (12, 12), the name at
+(36, 55) between arrows at 23 and 158; the two tags at (17, 37) and (137, 37); the logo
+cycle from (214, 2), on the corner board (windows.LOGO_BOARD); the shopkeeper at
+(206, 60); the price right-aligned at x 286, y 147 and the purse at y 160; the short
+description at (26, 190). In the window: the icon at (12, 12), the name at
 (43, 15), the price right-aligned at x 230, y 17, the description from (9, 36), the
 offer line at (43, 122).
 """
