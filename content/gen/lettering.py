@@ -123,6 +123,48 @@ def clear_counters(mask, ring):
     return Image.fromarray(keep.astype(np.uint8) * 255).convert('1')
 
 
+def _groups(mask):
+    """Each pixel's 4-connected group of mask, numbered from 0; -1 off the mask."""
+    h, w = mask.shape
+    group = np.full((h, w), -1)
+    n = 0
+    for y, x in zip(*np.nonzero(mask)):
+        if group[y, x] >= 0:
+            continue
+        group[y, x], todo = n, [(y, x)]
+        while todo:
+            cy, cx = todo.pop()
+            for ny, nx in ((cy + 1, cx), (cy - 1, cx), (cy, cx + 1), (cy, cx - 1)):
+                if 0 <= ny < h and 0 <= nx < w and mask[ny, nx] and group[ny, nx] < 0:
+                    group[ny, nx] = n
+                    todo.append((ny, nx))
+        n += 1
+    return group, n
+
+
+def fill_hollows(img, box, colour):
+    """Fills in colour every see-through pixel of box lying between two pixels of one letter
+    (a 4-connected group of what is drawn there) along a row or a column: the counters and
+    the notches between a letter's strokes, so that a line or an edge behind the words
+    never shows inside a letter. The clear column between two letters stays clear."""
+    x0, y0, x1, y1 = box
+    a = np.array(img.crop(box))
+    drawn = ~np.all(a == MAGENTA, axis=2)
+    while True:
+        group, n = _groups(drawn)
+        filled = drawn.copy()
+        for g in range(n):
+            mine = group == g
+            rows = np.maximum.accumulate(mine, axis=1) & np.maximum.accumulate(mine[:, ::-1], axis=1)[:, ::-1]
+            cols = np.maximum.accumulate(mine, axis=0) & np.maximum.accumulate(mine[::-1, :], axis=0)[::-1, :]
+            filled |= rows | cols
+        if (filled == drawn).all():
+            break
+        a[filled & ~drawn] = safe(colour)
+        drawn = filled
+    img.paste(Image.fromarray(a, 'RGB'), (x0, y0))
+
+
 def shifted(mask, dx=1, dy=1):
     moved = Image.new('1', mask.size, 0)
     moved.paste(mask, (dx, dy))

@@ -69,6 +69,9 @@ RULES = [
     (r'result_winner_banner_strip', 'words', {'plate': 'none', 'winner': 'ribbon'}),
     # the win is drawn over the winner's blocks, seen through: a solid plate keeps it read
     (r'you_win_banner_animyouwin', 'words', {'motion': 'grow', 'plate': 'panel'}),
+    # the pause stands over the two-board frame's lines: letters backed whole, so that no
+    # line shows inside them (an S crossed by one reads as a dollar sign)
+    (r'pause_banner_anim', 'words', {'motion': 'grow', 'plate': 'none', 'backed': '1'}),
     (r'_banner_anim|banner_strip_anim', 'words', {'motion': 'grow', 'plate': 'none'}),
     # a pop-up's label slides in whole; the totals grow in and shrink away
     (r'small_combo_total_label', 'words', {'motion': 'flash', 'plate': 'none'}),

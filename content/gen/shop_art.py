@@ -3,9 +3,10 @@ window, and the item icons that show what each item is.
 
 Where the shop screen puts things (it draws them, not these pictures): the list's rows at
 (33, 70), 20 apart, names from x 53; the scroll bar at x 172 from y 70; the tab titles at
-(36, 55) between arrows at 23 and 158; the two tags at (17, 37) and (137, 37); the
-shopkeeper at (206, 60); the price right-aligned at x 286, y 147 and the purse at y 160;
-the short description at (26, 190). In the window: the icon at (12, 12), the name at
+(36, 55) between arrows at 23 and 158; the two tags at (17, 37) and (137, 37); the logo
+cycle from (214, 2), on the corner board (windows.LOGO_BOARD); the shopkeeper at
+(206, 60); the price right-aligned at x 286, y 147 and the purse at y 160; the short
+description at (26, 190). In the window: the icon at (12, 12), the name at
 (43, 15), the price right-aligned at x 230, y 17, the description from (9, 36), the
 offer line at (43, 122).
 """
@@ -13,6 +14,7 @@ from PIL import ImageDraw
 
 import lettering
 import symbols
+import windows
 from palette import lighten, safe, shade
 
 PAPER = (250, 244, 226)
@@ -56,15 +58,16 @@ def background(ctx):
     img, d = ctx.img, ImageDraw.Draw(ctx.img)
     for y in range(240):
         d.line([0, y, 319, y], fill=safe(lighten((150, 110, 80), 0.3 * y / 240)))
-    # shelves behind the shopkeeper with goods on them
-    for shelf_y in (30, 62, 94):
+    # shelves behind the shopkeeper with goods on them, their goods whole below the board
+    # the logos take turns on
+    for shelf_y in (66, 98):
         d.rectangle([192, shelf_y, 312, shelf_y + 3], fill=safe(WOOD), outline=safe(shade(WOOD, 0.6)))
         for k, (name, colour) in enumerate([('book', (150, 50, 60)), ('vase', (70, 130, 200)), ('lamp', (230, 180, 60)),
                                             ('gem', (80, 200, 230)), ('scroll', (160, 110, 60)), ('disk', (70, 110, 200))]):
-            if shelf_y == 30 and k < 3:
-                continue  # the logos stand there
             x = 196 + 19 * k
             symbols.draw(img, (x, shelf_y - 12, x + 12, shelf_y), name, symbols.symbol_colours(colour))
+    # dark, as the price board is, under the light letters of the logos
+    windows.logo_board(d, INK, shade(WOOD, 0.7), shade(INK, 0.8))
     # the counter the shopkeeper stands behind
     d.rectangle([192, 118, 319, 139], fill=safe(WOOD), outline=safe(shade(WOOD, 0.5)))
     d.line([192, 121, 319, 121], fill=safe(lighten(WOOD, 0.4)))

@@ -30,6 +30,15 @@ PAPER = (246, 240, 226)
 LOGO_BOARD = (210, 0, 320, 52)
 
 
+def logo_board(d, fill, edge, shine):
+    """The corner board of the extras screens (the making-of's, the shop's), solid under
+    the logos so that nothing of the picture shows round their letters; shine is the line
+    under its top edge."""
+    x0, y0, x1, y1 = LOGO_BOARD
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(fill), outline=safe(edge))
+    d.line([x0 + 1, y0 + 1, x1 - 1, y0 + 1], fill=safe(shine))
+
+
 # the name entry: the characters the player picks from, row by row, and its buttons, where
 # the screen draws the typed name, its cursor and the buttons' other looks over them
 NAME_GRID = ('ABCDEFGHIJKLMNOP', 'QRSTUVWXYZabcdef', 'ghijklmnopqrstuv', 'wxyz0123456789- ')
@@ -61,9 +70,7 @@ def _placement(ctx, d, c, W, H):
         paper = i == 0 and key in LIST_PLACEMENTS
         d.rectangle([x, y, x + w - 1, y + h - 1], fill=safe(PAPER) if paper else MAGENTA)
     if key == 'textbox_placement_vaz':
-        x0, y0, x1, y1 = LOGO_BOARD
-        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.8)), outline=safe(c['edge']))
-        d.line([x0 + 1, y0 + 1, x1 - 1, y0 + 1], fill=safe(shade(c['panel'], 0.65)))
+        logo_board(d, shade(c['panel'], 0.8), c['edge'], shade(c['panel'], 0.65))
     if 'slide' in path:
         # the slide's number and title stand on a strip of paper above it
         d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))

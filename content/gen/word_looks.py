@@ -9,7 +9,7 @@ import canvas
 import figures
 import scenes
 import symbols
-from lettering import JAPANESE, LATIN, LATIN_BOLD, draw, fit, grow, is_japanese, line_layout, plate
+from lettering import JAPANESE, LATIN, LATIN_BOLD, draw, fill_hollows, fit, grow, is_japanese, line_layout, plate
 from palette import GRADES, MAGENTA, TINTS, gradient_rows, key_mask, lighten, mix, safe, shade
 from symbol_looks import OWN_COLOURS
 
@@ -335,6 +335,8 @@ def words_look(ctx):
                     align=ctx.get('align', 'centre'), style=edge, faces=faces) is None:
                 # a label never shows cut-off letters: shorter words, or a larger picture
                 raise SystemExit('%s: the words %r do not fit' % (ctx.row.path, text))
+            if ctx.get('backed'):
+                fill_hollows(ctx.img, inner, outline)
             continue
         # drawn full size on a scratch picture, then moved into the frame
         bw, bh = inner[2] - inner[0], inner[3] - inner[1]
@@ -347,6 +349,9 @@ def words_look(ctx):
             sx = abs(math.cos(math.pi * i / max(1, n - 1)))
             part = part.resize((max(1, int(bw * max(0.1, sx))), bh))
         canvas.place(ctx.img, inner, canvas.lit(part, light), scale, dx, dy, angle)
+        if ctx.get('backed'):
+            # after the scaling, which can close the clear column between two letters
+            fill_hollows(ctx.img, inner, outline)
 
 
 def menu_look(ctx):

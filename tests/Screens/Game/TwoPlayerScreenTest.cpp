@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Data/ExtractLib.h"
+#include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Drawing/Owned.h"
 #include "Engine/KeyTable.h"
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
@@ -340,6 +343,92 @@ TEST_F(TwoPlayerTest, TheStageIsWorld0UntilABossIsBeatenAndThenAnyBeatenBossesWo
   EXPECT_EQ(seen[0] + seen[2] + seen[5], 40);
   for (int w : {0, 2, 5}) EXPECT_GT(seen[w], 0) << "world " << w;
   for (SDL_Surface* p : pictures) fun_DSDL_FreeSurface(p, __FILE__, __LINE__, "overlay");
+}
+
+// Pixels of `shown` (w x h, row by row) lying between two pixels of one of its 4-connected
+// groups along a row or a column, that are not shown themselves: holes and notches of a
+// letter, where what lies behind the letters shows inside them.
+int hollowsInsideGroups(const std::vector<bool>& shown, int w, int h) {
+  std::vector<int> group(shown.size(), -1);
+  int groups = 0;
+  for (int start = 0; start < w * h; start++) {
+    if (!shown[start] || group[start] >= 0) continue;
+    std::vector<int> todo{start};
+    group[start] = groups;
+    while (!todo.empty()) {
+      const int i = todo.back();
+      todo.pop_back();
+      const int x = i % w, y = i / w;
+      for (const auto& d : {std::make_pair(1, 0), std::make_pair(-1, 0), std::make_pair(0, 1), std::make_pair(0, -1)}) {
+        const int nx = x + d.first, ny = y + d.second;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+        const int n = ny * w + nx;
+        if (shown[n] && group[n] < 0) {
+          group[n] = groups;
+          todo.push_back(n);
+        }
+      }
+    }
+    groups++;
+  }
+  // A line of `length` pixels from `first`, `step` apart: the hollows between the ends of each group on it.
+  auto hollowsOnLine = [&](int first, int step, int length) {
+    std::vector<int> lo(groups, -1), hi(groups, -1);
+    for (int k = 0; k < length; k++) {
+      const int g = group[first + k * step];
+      if (g < 0) continue;
+      if (lo[g] < 0) lo[g] = k;
+      hi[g] = k;
+    }
+    int hollows = 0;
+    for (int g = 0; g < groups; g++)
+      for (int k = lo[g]; lo[g] >= 0 && k <= hi[g]; k++) hollows += shown[first + k * step] ? 0 : 1;
+    return hollows;
+  };
+  int hollows = 0;
+  for (int y = 0; y < h; y++) hollows += hollowsOnLine(y * w, 1, w);
+  for (int x = 0; x < w; x++) hollows += hollowsOnLine(x, w, h);
+  return hollows;
+}
+
+TEST_F(TwoPlayerTest, NothingOfTheStageShowsInsideThePauseBannersLettersAsItGrows) {
+  // The banner is drawn last, over the stage picture's frame lines: a line crossing its S
+  // made it read as a dollar sign. The stage picture is planted plain in two colours; where
+  // the two frames differ, the banner lets the stage show.
+  start(VERSUS, false, false);
+  ASSERT_TRUE(reachPlay());
+  pushKey(SDLK_RETURN);
+  runFrames(1);
+  auto* pause = top<PauseScreen>();
+  ASSERT_NE(pause, nullptr);
+  const SDL_Rect banner{96, 100, 126, 34};
+  OwnedSurface frame(CreateBufferLike(video, 320, 240));
+  auto drawnOver = [&](Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* stage = two->stageOverlay.get();
+    SDL_FillRect(stage, nullptr, SDL_MapRGB(stage->format, r, g, b));
+    arena->draw(frame.get());
+    two->draw(frame.get());
+    pause->draw(frame.get());
+    std::vector<unsigned> pixels;
+    for (int y = banner.y; y < banner.y + banner.h; y++)
+      for (int x = banner.x; x < banner.x + banner.w; x++) pixels.push_back(GetPixel(frame.get(), x, y));
+    return pixels;
+  };
+  int lettersAtRest = 0;
+  for (int f = 0; f < animPause.frames + 2; f++) {
+    SCOPED_TRACE(testing::Message() << "frame " << f);
+    const std::vector<unsigned> overWhite = drawnOver(255, 255, 255), overGreen = drawnOver(0, 200, 0);
+    std::vector<bool> banners(overWhite.size());
+    lettersAtRest = 0;
+    for (size_t i = 0; i < banners.size(); i++) {
+      banners[i] = overWhite[i] == overGreen[i];
+      lettersAtRest += banners[i] ? 1 : 0;
+    }
+    EXPECT_EQ(hollowsInsideGroups(banners, banner.w, banner.h), 0);
+    mgr->process();
+  }
+  EXPECT_GT(lettersAtRest, 1000) << "the banner at rest shows its letters";
+  while (mgr->stack->size() > 0) mgr->removeTopScreen();
 }
 
 TEST_F(TwoPlayerTest, PracticeShowsItsOwnPicturesAndAllowsTheMouseWhileItLasts) {

@@ -9,6 +9,7 @@
 #include "Data/ExtractLib.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Drawing/ImageLoaders.h"
+#include "Drawing/Owned.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/PlayerInfo.h"
 #include "Extras/ShopCatalogue.h"
@@ -200,6 +201,34 @@ TEST_F(ShopScreenTest, TheMuseumTabAndItsTagsAppearOnlyOnceAMuseumItemIsOnOffer)
   // Five frames of 50: the tag of the tab to go back to has come, the other has gone.
   EXPECT_EQ(shop->itemsTagAlpha, 250);
   EXPECT_EQ(shop->museumTagAlpha, 5);
+}
+
+TEST_F(ShopScreenTest, TheLogosStandOnAPlainGroundWithNothingOfTheShelvesRoundThem) {
+  clearUpTo(405);  // goods in the list, as a player sees the shop
+  ShopScreen* shop = open();
+  // The box the three pictures of the logo cycle take turns in.
+  const SDL_Rect box{214, 2, 105, 49};
+  OwnedSurface frame(CreateBufferLike(video, 320, 240));
+  SDL_Surface* back = shop->shopBack.get();
+  for (int counter : {20, 1020, 2020}) {
+    SCOPED_TRACE(counter);
+    shop->logo.counter = counter;  // each picture at full opacity
+    shop->draw(frame.get());
+    // Where a picture leaves the background showing, it shows one ground only.
+    std::vector<unsigned> ground;
+    int logoPixels = 0;
+    for (int y = box.y; y < box.y + box.h; y++)
+      for (int x = box.x; x < box.x + box.w; x++) {
+        const unsigned shown = GetPixel(frame.get(), x, y);
+        if (shown != GetPixel(back, x, y)) {
+          logoPixels++;
+        } else if (std::find(ground.begin(), ground.end(), shown) == ground.end()) {
+          ground.push_back(shown);
+        }
+      }
+    EXPECT_GT(logoPixels, 100);
+    EXPECT_LE(ground.size(), 1u);
+  }
 }
 
 TEST_F(ShopScreenTest, AnEmptyListDrawsNoRowAndSOpensNothing) {
