@@ -158,10 +158,10 @@ HOWTO_PAGES = {
         ((('letter', 'S'), 'Press: slash', 'おすと きる'),
          (None, 'Full: its top line lights', 'まんたんで 上の せんが ひかる'),
          (None, 'Too soon or late: you lose', 'はやすぎも おそすぎも まけ'),
-         (None, 'Each foe: full for less time', 'てきごとに まんたんが みじかくなる')),
+         (None, 'Each foe: full for less time', 'まんたんは だんだん みじかく')),
     ),
     3: (
-        ((None, 'Q. Mark lights his lamps.', 'Ｑ・マークが ランプを つける'),
+        ((None, 'Q. Mark lights his lamps.', 'Ｑ・マークの ランプが つく'),
          (None, 'Watch the order well.', 'じゅんばんを よく見てね'),
          (None, 'Each turn adds one more.', 'ターンごとに ひとつ ふえる')),
         ((('arrow', 'up'), 'Up: lamp Y (green)', 'うえ： Yの ランプ（みどり）'),
