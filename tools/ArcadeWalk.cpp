@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "Drawing/DrawingHelpers.h"
 #include "Engine/AI.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/SaveFile.h"
@@ -204,6 +206,31 @@ void ArcadeWalk::check(const std::string& name, std::function<void()> check) {
     return true;
   });
   steps.back().picture = false;
+}
+
+void ArcadeWalk::everyPixelDrawn(const std::string& name) {
+  // Frames that are not drawn leave nothing to look at.
+  check(name + ": the screen painted over", [this] {
+    if (!drawing) return;
+    SDL_Surface* s = globalScreenManager->target;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
+  });
+  check(name + ": every pixel drawn", [this, name] {
+    if (!drawing) return;
+    SDL_Surface* s = globalScreenManager->target;
+    const unsigned planted = SDL_MapRGB(s->format, 255, 0, 255);
+    int left = 0, x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; y++) {
+      for (int x = 0; x < s->w; x++) {
+        if (GetPixel(s, x, y) != planted) continue;
+        left++;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    }
+    if (left > 0)
+      fail(name + ": " + std::to_string(left) + " pixels not drawn, within (" + std::to_string(x0) + ", " +
+           std::to_string(y0) + ") to (" + std::to_string(x1) + ", " + std::to_string(y1) + ")");
+  });
 }
 
 void ArcadeWalk::tap(SDLKey key) {

@@ -163,6 +163,11 @@ class ArcadeWalk {
   void waitFor(const std::string& name, std::function<bool()> done, int limit = 600);
   // A check made when the walk gets to it.
   void check(const std::string& name, std::function<void()> check);
+  // Two checks a frame apart: the picture on the screen is painted over with the colour
+  // key, which nothing drawn through its key can put there, and after the next frame not
+  // one pixel of it may be left, so nothing an earlier screen left shows through what the
+  // screens on the stack draw.
+  void everyPixelDrawn(const std::string& name);
 
   // The walk's parts.
   void firstStart();

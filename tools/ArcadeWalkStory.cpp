@@ -188,6 +188,7 @@ void ArcadeWalk::bossBattle(int stageId) {
         if (stepFrames % kReadFrames == 0) tap(SDLK_s);
       },
       20000);
+  everyPixelDrawn(id);
   if (computerAtEveryMatch) {
     add(
         id + ": played by the computer", [] { return tpp == nullptr; }, [this] { playEndless(); }, kBattleFrames);
@@ -433,13 +434,16 @@ void ArcadeWalk::firstStage() {
   enterStage(101);
   // Its intro read line by line up to the stage in play; the lesson it offers is
   // declined ("I know how", the second answer).
+  const auto readOn = [this] {
+    if (stepFrames % kReadFrames != 0) return;
+    tap(sc_askOp != nullptr && sc_askOpSelect == 0 ? SDLK_RIGHT : SDLK_s);
+  };
+  add("101: shown", [this] { return top<SinglePlayerScreen>() != nullptr; }, readOn, 6000);
+  // From its first frames, while the boards are still hidden.
+  everyPixelDrawn("101");
   add(
       "101: in play", [this] { return top<SinglePlayerScreen>() != nullptr && top<SinglePlayerScreen>()->phase == 2; },
-      [this] {
-        if (stepFrames % kReadFrames != 0) return;
-        tap(sc_askOp != nullptr && sc_askOpSelect == 0 ? SDLK_RIGHT : SDLK_s);
-      },
-      6000);
+      readOn, 600);
   add(
       "101: played to its clear", [] { return sm_clearedStage; }, [this] { playStage(); }, 60000);
   winScene(101);

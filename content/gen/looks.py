@@ -114,8 +114,9 @@ RULES = [
     (r'_menu_\w*menu\.png|story_quit_menu|retryquit_window|sprites/menu/(arcade|extra)\.png',
      'menu', {}),
     (r'board_back_|screen_back[12]|stage[a-h]_back|practice/back[12]', 'scene', {'mood': 'board'}),
-    # the light strip under the stage plate's slot, where the story's stage title runs
-    (r'one_board_story_frame_picture', 'frame', {'ticker': '204,28,114,9'}),
+    # the light strip under the stage plate's slot, where the story's stage title runs, and
+    # the window the heroine stands in
+    (r'one_board_story_frame_picture', 'frame', {'ticker': '204,28,114,9', 'figure': '36,180,48,48'}),
     (r'tutorial_screen_picture', 'frame', {'art': 'classroom', 'art_part': 'screen'}),
     (r'one_board_frame_picture|two_board_overlay'
      r'|practice/background_2p|backgrounds/board/puzzlemode', 'frame', {}),

@@ -424,10 +424,14 @@ def frame_look(ctx):
     paint(ctx.img, (0, 0, ctx.w, ctx.h), place, 'dim' if places or len(rects) > 2 else 'open', seed=ctx.seed())
     c = ctx.colours
     d = ImageDraw.Draw(ctx.img)
-    if places is None and len(rects) == 2 and rects[0][0] == 96:
-        # the one-board screens' head-up display column on the right
+    figure = ctx.get('figure')
+    if places is None and figure:
+        # a one-board frame whose screen lays out its own display: the column on the right
         d.rounded_rectangle([236, 40, 316, 230], radius=4, fill=safe(shade(c['ground'], 0.9)), outline=safe(c['edge']))
     framed_holes(ctx.img, rects, c)
+    if figure:
+        # nothing is drawn under a figure, so it stands in a window of the frame's own
+        hud.stage(ctx.img, tuple(int(v) for v in figure.split(',')), c)
     if ctx.get('ticker'):
         # a light strip where the screen scrolls dark lettering
         x, y, tw, th = (int(v) for v in ctx.get('ticker').split(','))

@@ -1,8 +1,8 @@
 // A story stage from the map's transition to the recorded result, on a small table of
 // the test's own: the stack after Init, under the result window's cover and after it;
 // End waiting for the board; ranks on a first clear, a replay and a minigame win; the
-// ways back to the map and the loss; the world pictures' cache; and a saved result read
-// back as after a restart.
+// ways back to the map and the loss; the world pictures' cache; every world's stage
+// drawing all of its screen; and a saved result read back as after a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -319,6 +319,29 @@ TEST_F(StageLifecycle, TheHelpWindowHoldsEveryClockOfTheMatchForAsLongAsItIsOpen
     runFrames(10);
     ASSERT_EQ(top<StoryHelpScreen>(), nullptr);
     EXPECT_GT(gs->frame, (uint32_t)before[0]) << "the match goes on once it closes";
+  }
+}
+
+TEST_F(StageLifecycle, EveryWorldsStageDrawsAllOfItsScreenOverWhatWasThere) {
+  // A real rule stage of each world (7 and 8 share their frame), entered from the map.
+  for (int id : {101, 202, 303, 402, 502, 603, 703, 802}) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(storyStages[getStoryStage(id)].End, stage_End);
+    while (mgr->stack->size() > 0) mgr->removeTopScreen();
+    startMap();
+    map->enterStage(getStoryStage(id));
+    for (int f = 0; f < 80 && !map->hidden; f++) runFrames(1);
+    runUntilUncovered();
+    ASSERT_NE(top<SinglePlayerScreen>(), nullptr);
+    // The colour key, which nothing drawn through its key can leave on the screen.
+    SDL_Surface* screen = mgr->target;
+    const unsigned planted = SDL_MapRGB(screen->format, 255, 0, 255);
+    SDL_FillRect(screen, nullptr, planted);
+    runFrames(1);
+    int left = 0;
+    for (int y = 0; y < screen->h; y++)
+      for (int x = 0; x < screen->w; x++) left += GetPixel(screen, x, y) == planted;
+    EXPECT_EQ(left, 0);
   }
 }
 
