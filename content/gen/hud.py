@@ -386,12 +386,13 @@ def pointer_tag(img, words, tint, symbol=None):
 
 def swap(ctx):
     """The time chain turning into a time combo: the first tag turns over and the second
-    opens in its place, then stays."""
+    opens in its place, then stays; the tags take the frame's first width= columns."""
     img = ctx.img
     first, second = ctx.get('labels').split(',')
     tints = [TINTS[t] for t in ctx.get('tints', 'red,gold').split(',')]
     half = ctx.n // 2
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        x1 = min(x1, x0 + int(ctx.get('width', x1 - x0)))
         w, h = x1 - x0, y1 - y0
         if i < half:
             words, tint, sx = first, tints[0], 1 - i / half
