@@ -495,8 +495,9 @@ def story_map(img, colours):
     and the faces of the beaten bosses, each where the map draws it."""
     d = _d(img)
     light = lighten(colours['panel'], 0.85)
-    # the stage label: dark lettering from (168, 19) and (168, 27)
-    d.rounded_rectangle([162, 14, 312, 40], radius=4, fill=safe(light), outline=safe(colours['edge']))
+    # the stage label: dark lettering from (168, 19) and (168, 27); the longest titles
+    # reach x 316 and their descenders row 41
+    d.rounded_rectangle([162, 14, 318, 43], radius=4, fill=safe(light), outline=safe(colours['edge']))
     column(d, (8, 180, 312, 226), colours)
     # the stage: its code at (22, 194), the rank label (24, 209) and letter (43, 208)
     well(d, (16, 186, 54, 220), colours)

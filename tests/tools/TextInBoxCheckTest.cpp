@@ -1,7 +1,8 @@
 // The text-in-box check over small planted frames: a text inside a framed box passes; one
 // on the box's frame, one hanging below it and one covered by a picture drawn after it
 // are each found, and a background or a scene-sized layer counts as no box. A box's
-// ground told of inside a background holds its texts; an overlay's texts are in no box.
+// ground told of inside a background holds its texts, as a plate painted into it does; an
+// overlay's texts are in no box.
 // The topmost picture decides: a background over a box, a layer over a text, a faded mark.
 // A frame of the screen's shake is judged as at rest. A picture of words is judged as a
 // text; a text written across a rule on its box is found, one that stands on a bar or
@@ -148,6 +149,34 @@ TEST_F(TextInBoxCheck, AShakenFrameIsJudgedAsIfItsLettersShookWithIt) {
     EXPECT_EQ(!findings.empty(), t.found) << "shake " << t.shake << ", plate at " << t.plateY << ": "
                                           << (findings.empty() ? "" : findings[0]);
   }
+}
+
+// A plate painted into a screen-sized frame (a label's plate in the frame's picture) holds
+// its texts as a box does: one running past its right border or its bottom edge is found,
+// one on the frame's plain ground beside it is in no box.
+TEST_F(TextInBoxCheck, APlatePaintedIntoAFrameHoldsItsTexts) {
+  SDL_Surface* frame = CreateBuffer(320, 240);
+  SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 60, 90, 140));
+  SDL_Rect border{100, 100, 60, 24}, ground{101, 101, 58, 22};
+  SDL_FillRect(frame, &border, SDL_MapRGB(frame->format, 250, 250, 250));
+  SDL_FillRect(frame, &ground, SDL_MapRGB(frame->format, 40, 40, 120));
+  const struct {
+    const char* what;
+    int textX, textY;
+    const char* found;  // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"inside the plate", 104, 106, nullptr},
+      {"its last letters past its right border", 150, 106, "plate"},
+      {"over its bottom edge", 104, 114, "plate"},
+      {"on the frame's ground beside it", 200, 160, nullptr},
+  };
+  for (const auto& t : cases) {
+    DrawnPieces record;
+    DrawImage(drawn, frame, 0, 0);
+    DrawString("MWb", font, t.textX, t.textY, drawn, nullptr);
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
+  }
+  SDL_FreeSurface(frame);
 }
 
 // A text on the background alone, or under a picture of a quarter of the screen sliding
