@@ -78,8 +78,9 @@ def one_board(img, colours):
     d = _d(img)
     # the clock is centred at (160, 12) in 18-pixel digits
     well(d, (132, 8, 188, 33), colours, 4)
-    # the time counters (from (85, 30)) and the auto gauge (99, 40) over the board's top
-    d.rectangle([84, 34, 226, 52], fill=safe(shade(colours['ground'], 0.9)))
+    # the time counters (from (85, 30)) and the auto gauge (99, 40) over the board's top;
+    # the counters' hundredths reach row 54
+    d.rectangle([84, 34, 226, 55], fill=safe(shade(colours['ground'], 0.9)))
     stage(img, (36, 180, 48, 48), colours)
     column(d, (234, 18, 320, 38), colours)
     caption(img, (239, 24, 270, 34), 'BEST', colours)
@@ -109,7 +110,8 @@ def two_board(img, colours):
         stage(img, (98, 7, 48, 48) if side == 0 else (175, 7, 48, 48), colours)
     well(d, (30, 14, 77, 27), colours)
     well(d, (229, 14, 278, 27), colours)
-    well(d, (139, 8, 182, 33), colours, 4)
+    # the clock is centred at (160, 12) in 18-pixel digits, as in the one-board frame
+    well(d, (132, 8, 188, 33), colours, 4)
 
 
 PUZZLE_COLUMN = (226, 36, 320, 239)

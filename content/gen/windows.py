@@ -65,8 +65,9 @@ def _placement(ctx, d, c, W, H):
         d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=safe(shade(c['panel'], 0.8)), outline=safe(c['edge']))
         d.line([x0 + 1, y0 + 1, x1 - 1, y0 + 1], fill=safe(shade(c['panel'], 0.65)))
     if 'slide' in path:
-        # the slide's number and title stand on a strip of paper above it
-        d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))
+        # the slide's number and title stand on a strip of paper above it, down to the
+        # slide's top, which the title's descenders reach (row 51)
+        d.rectangle([38, 33, 300, 52], fill=safe(PAPER), outline=safe(c['edge']))
 
 
 def _tab(ctx, d, c, W, H):

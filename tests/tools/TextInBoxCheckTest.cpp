@@ -286,8 +286,9 @@ class TextInBoxCheckAcross : public TextInBoxCheck {
 };
 
 // A picture that carries words (a label, a rank letter, a word popping up) is read as a
-// text when the drawing says so: on the box's frame it leaves the box, and drawn over a
-// text it covers it. Unsaid, it is a picture as any other.
+// text when the drawing says so: on the box's frame it leaves the box, drawn over a text
+// it covers it, and a picture drawn over it covers it. Unsaid, it is a picture as any
+// other.
 TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
   SDL_Surface* word = CreateBuffer(20, 8);
   SDL_FillRect(word, nullptr, SDL_MapRGB(word->format, 250, 220, 60));
@@ -296,12 +297,14 @@ TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
     int wordX, wordY;
     bool lettered;
     bool overText;      // a text "MWb" lies under the word
+    bool patchOver;     // a picture is drawn over the word's left half afterwards
     const char* found;  // a word of the finding, or nullptr for none
   } cases[] = {
-      {"inside the box", 140, 108, true, false, nullptr},
-      {"over the box's top frame", 140, 98, true, false, "inner area"},
-      {"over the frame, not said to be words", 140, 98, false, false, nullptr},
-      {"over a text", 106, 106, true, true, "covered"},
+      {"inside the box", 140, 108, true, false, false, nullptr},
+      {"over the box's top frame", 140, 98, true, false, false, "inner area"},
+      {"over the frame, not said to be words", 140, 98, false, false, false, nullptr},
+      {"over a text", 106, 106, true, true, false, "covered"},
+      {"half under a picture drawn after it", 140, 108, true, false, true, "covered"},
   };
   for (const auto& t : cases) {
     DrawnPieces record;
@@ -313,6 +316,7 @@ TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
       if (t.lettered) words.emplace();
       DrawImage(drawn, word, t.wordX, t.wordY);
     }
+    if (t.patchOver) DrawImage(drawn, patch, t.wordX - 2, t.wordY - 2);
     expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
   }
   SDL_FreeSurface(word);

@@ -14,6 +14,7 @@
 #include "Engine/PuzzleBoard.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
+#include "TextInBoxCheck.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -171,6 +172,34 @@ TEST_F(VersusHudOverlap, EachTimeCounterSlidingInLeavesTheStanceLabelsWhole) {
         },
         12, c.sides);
   }
+}
+
+// The walks' text-in-box check reads the stance label and the mark words as words: a
+// picture laid over either is found as covering letters.
+TEST_F(VersusHudOverlap, TheStanceLabelAndTheMarkWordsAreJudgedAsWords) {
+  PuzzleBoard& b = arena->board[1];
+  b.skill = SKILL_EXPERT;
+  b.voidTimerMode = false;
+  b.comboTimer = 460;
+  SDL_Surface* patch = CreateBuffer(8, 8);
+  SDL_FillRect(patch, nullptr, SDL_MapRGB(patch->format, 200, 30, 30));
+  const struct {
+    const char* what;
+    int x, y;
+  } cases[] = {{"stance label", STANCE_LABEL[1].x + 2, STANCE_LABEL[1].y + 2},
+               {"chain-cancel word", b.x - 9 + 4, b.y + 3},
+               {"drop word", b.x + b.colEnd * CELL_SIZE - 18 + 4, b.y + 3}};
+  for (const auto& c : cases) {
+    DrawnPieces record;
+    arena->draw(frame);
+    two->draw(frame);
+    DrawImage(frame, patch, c.x, c.y);
+    const std::string at = "covered by a later picture at " + std::to_string(c.x) + "," + std::to_string(c.y);
+    bool found = false;
+    for (const std::string& f : textsOutsideTheirBoxes(record.pieces())) found = found || f.find(at) != std::string::npos;
+    EXPECT_TRUE(found) << c.what;
+  }
+  SDL_FreeSurface(patch);
 }
 
 TEST_F(VersusHudOverlap, TheDangerBarRisingLeavesTheAutoGaugesWordAndTheStanceLabelsWhole) {
