@@ -76,7 +76,8 @@ Box innerArea(const DrawnPiece& p, int x, int y, unsigned fill) {
 // A plate painted into a picture as big as the target (a frame's label plate): the run of
 // the colour under (x, y) along its row and its column, when that run stops at another
 // colour on every side short of the picture's edges, is large enough to hold a letter,
-// smaller than a quarter of the picture and nearly all of that colour. Empty when none.
+// smaller than a quarter of the picture and of that colour for half of it, as a box's
+// ground is. Empty when none.
 Box plateIn(const DrawnPiece& p, int x, int y) {
   const Box none{0, 0, 0, 0};
   if (!shows(p, x, y)) return none;
@@ -96,7 +97,7 @@ Box plateIn(const DrawnPiece& p, int x, int y) {
   int same = 0, all = 0;
   for (int py = plate.top; py < plate.bottom; py += 2)
     for (int px = plate.left; px < plate.right; px += 2, all++) same += sourcePixel(p, px, py) == colour;
-  return same * 10 >= all * 9 ? plate : none;
+  return same * 2 >= all ? plate : none;
 }
 
 // A box is a picture with a plain ground: one colour holds half of its shown pixels.

@@ -103,7 +103,8 @@ def two_board(img, colours):
         def m(x0, x1):
             return (x0, x1) if side == 0 else (320 - x1, 320 - x0)
         x0, x1 = m(10, 98)
-        column(d, (x0, 12, x1, 61), colours)
+        # down to the boards' tops: side 2's time counter writes its hundredths to row 62
+        column(d, (x0, 12, x1, 64), colours)
         sx0, sx1 = m(78, 98)
         for y in (15, 31):
             socket(d, (sx0, y, sx0 + 18, y + 18), colours)

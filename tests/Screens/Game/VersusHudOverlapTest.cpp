@@ -3,6 +3,7 @@
 // auto gauge and the danger bar, frame by frame as those pictures come in.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -200,6 +201,28 @@ TEST_F(VersusHudOverlap, TheStanceLabelAndTheMarkWordsAreJudgedAsWords) {
     EXPECT_TRUE(found) << c.what;
   }
   SDL_FreeSurface(patch);
+}
+
+// Side 2's words and figures below its special gauge stay on the column under them: an
+// Expert's drop word stops short of the column's right rim, and a Beginner's time counter
+// writes its hundredths above the column's bottom. (An Expert's seconds and hundredths
+// are written on the special gauge, where the arena places both.)
+TEST_F(VersusHudOverlap, SideTwosWordsAndFiguresStandInsideItsColumn) {
+  PuzzleBoard& b = arena->board[1];
+  for (int skill : {SKILL_EXPERT, SKILL_BEGINNER}) {
+    SCOPED_TRACE(skill == SKILL_EXPERT ? "Expert" : "Beginner");
+    b.skill = skill;
+    b.voidTimerMode = false;
+    b.comboTimer = 460;
+    DrawnPieces record;
+    arena->draw(frame);
+    two->draw(frame);
+    for (const std::string& f : textsOutsideTheirBoxes(record.pieces())) {
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(f.c_str(), "letters at %d,%d", &x, &y), 2) << f;
+      EXPECT_FALSE(x >= 160 && y >= b.y + 3) << f;
+    }
+  }
 }
 
 TEST_F(VersusHudOverlap, TheDangerBarRisingLeavesTheAutoGaugesWordAndTheStanceLabelsWhole) {
