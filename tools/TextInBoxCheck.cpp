@@ -73,6 +73,33 @@ Box innerArea(const DrawnPiece& p, int x, int y, unsigned fill) {
           pb + 1 - run(x, pb, 0, -1, capH)};
 }
 
+// A plate painted into a picture as big as the target (a frame's label plate): the run of
+// the colour under (x, y) along its row and its column, when that run stops at another
+// colour on every side short of the picture's edges, is large enough to hold a letter,
+// smaller than a quarter of the picture and of that colour for half of it, as a box's
+// ground is. Empty when none.
+Box plateIn(const DrawnPiece& p, int x, int y) {
+  const Box none{0, 0, 0, 0};
+  if (!shows(p, x, y)) return none;
+  const unsigned colour = sourcePixel(p, x, y);
+  const Box b = landed(p);
+  auto reach = [&](int dx, int dy) {
+    int n = 0;
+    for (int cx = x + dx, cy = y + dy; b.holds(cx, cy); cx += dx, cy += dy, n++)
+      if (sourcePixel(p, cx, cy) != colour) return n;
+    return -1;  // the picture's edge
+  };
+  const int left = reach(-1, 0), right = reach(1, 0), up = reach(0, -1), down = reach(0, 1);
+  if (left < 0 || right < 0 || up < 0 || down < 0) return none;
+  const Box plate{x - left, y - up, x + right + 1, y + down + 1};
+  const int w = plate.right - plate.left, h = plate.bottom - plate.top;
+  if (w < 24 || h < 12 || w * h * 4 > p.from.w * p.from.h) return none;
+  int same = 0, all = 0;
+  for (int py = plate.top; py < plate.bottom; py += 2)
+    for (int px = plate.left; px < plate.right; px += 2, all++) same += sourcePixel(p, px, py) == colour;
+  return same * 2 >= all ? plate : none;
+}
+
 // A box is a picture with a plain ground: one colour holds half of its shown pixels.
 // The colour, or none for a picture that is no box (a block, a figure, a photo).
 struct Ground {
@@ -200,6 +227,12 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
   HeldLocks held;
   std::map<std::tuple<SDL_Surface*, int, int, int, int>, Box> inkCache;
   std::map<std::tuple<SDL_Surface*, int, int, int, int>, Ground> grounds;
+  std::map<size_t, Box> plateOf;  // the plate each letter on one was judged in
+  // Whether letter i goes on the line of the letter before it, which was on a plate.
+  auto follows = [&](size_t i) {
+    return i > 0 && plateOf.count(i - 1) != 0 && pieces[i - 1].source == pieces[i].source &&
+           pieces[i - 1].y == pieces[i].y && pieces[i - 1].x < pieces[i].x;
+  };
   for (size_t i = 0; i < pieces.size(); i++) {
     const DrawnPiece& g = pieces[i];
     if (!g.glyph || g.overlay) continue;
@@ -218,7 +251,10 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       ink = held.hold(g.source) ? inkOf(g) : Box{0, 0, 0, 0};
       if (!clipped) inkCache[key] = {ink.left - g.x, ink.top - g.y, ink.right - g.x, ink.bottom - g.y};
     }
-    if (ink.empty()) continue;
+    if (ink.empty()) {
+      if (follows(i)) plateOf[i] = plateOf[i - 1];
+      continue;
+    }
     const int midX = (ink.left + ink.right) / 2, midY = (ink.top + ink.bottom) / 2;
     const int inkArea = (ink.right - ink.left) * (ink.bottom - ink.top);
 
@@ -233,9 +269,19 @@ std::vector<std::string> textsOutsideTheirBoxes(const std::vector<DrawnPiece>& p
       // A ground told of is no picture: nothing of it is read.
       if (!p.declared && (!held.hold(p.source) || !shows(p, midX, midY))) continue;
       // A fade is looked through; a background hides what lies under it, and a letter
-      // written on one is in no box.
+      // written on one is in no box, unless on a plate painted into it.
       if (!p.declared && fullSize(p)) {
         if (p.alpha < 255) continue;
+        Box plate = plateIn(p, midX, midY);
+        // A letter past the plate's border goes on the line of the letter before it.
+        if (plate.empty() && follows(i)) plate = plateOf[i - 1];
+        if (plate.empty()) break;
+        plateOf[i] = plate;
+        boxAt = j;
+        if (!ink.within(plate))
+          fault("leave the plate " + boxText(plate) + " painted into a " + std::to_string(p.source->w) + "x" +
+                    std::to_string(p.source->h) + " picture",
+                ink);
         break;
       }
       const bool small = area.right - area.left < 24 || area.bottom - area.top < 12 ||

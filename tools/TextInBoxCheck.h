@@ -1,8 +1,10 @@
 // Judges a frame's drawing: every letter of text (of a font, or a picture of words) must
 // lie inside the box it is written into (the latest picture under its middle that can
-// hold it, less that picture's frame), must not be written across a picture drawn on
-// that box before it (a rule, a mark), and no picture drawn after it may cover its
-// pixels. A finding is one line naming the letters' place, the box and what went wrong.
+// hold it, less that picture's frame, or a plate painted into a screen-sized picture
+// under it or under the letter before it on its line), must not be written across a
+// picture drawn on that box before it (a rule, a mark), and no picture drawn after it
+// may cover its pixels. A finding is one line naming the letters' place, the box and
+// what went wrong.
 #pragma once
 
 #include <SDL/SDL.h>

@@ -78,8 +78,9 @@ def one_board(img, colours):
     d = _d(img)
     # the clock is centred at (160, 12) in 18-pixel digits
     well(d, (132, 8, 188, 33), colours, 4)
-    # the time counters (from (85, 30)) and the auto gauge (99, 40) over the board's top
-    d.rectangle([84, 34, 226, 52], fill=safe(shade(colours['ground'], 0.9)))
+    # the time counters (from (85, 30)) and the auto gauge (99, 40) over the board's top;
+    # the counters' hundredths reach row 54
+    d.rectangle([84, 34, 226, 55], fill=safe(shade(colours['ground'], 0.9)))
     stage(img, (36, 180, 48, 48), colours)
     column(d, (234, 18, 320, 38), colours)
     caption(img, (239, 24, 270, 34), 'BEST', colours)
@@ -102,14 +103,16 @@ def two_board(img, colours):
         def m(x0, x1):
             return (x0, x1) if side == 0 else (320 - x1, 320 - x0)
         x0, x1 = m(10, 98)
-        column(d, (x0, 12, x1, 61), colours)
+        # down to the boards' tops: side 2's time counter writes its hundredths to row 62
+        column(d, (x0, 12, x1, 64), colours)
         sx0, sx1 = m(78, 98)
         for y in (15, 31):
             socket(d, (sx0, y, sx0 + 18, y + 18), colours)
         stage(img, (98, 7, 48, 48) if side == 0 else (175, 7, 48, 48), colours)
     well(d, (30, 14, 77, 27), colours)
     well(d, (229, 14, 278, 27), colours)
-    well(d, (139, 8, 182, 33), colours, 4)
+    # the clock is centred at (160, 12) in 18-pixel digits, as in the one-board frame
+    well(d, (132, 8, 188, 33), colours, 4)
 
 
 PUZZLE_COLUMN = (226, 36, 320, 239)
@@ -386,12 +389,13 @@ def pointer_tag(img, words, tint, symbol=None):
 
 def swap(ctx):
     """The time chain turning into a time combo: the first tag turns over and the second
-    opens in its place, then stays."""
+    opens in its place, then stays; the tags take the frame's first width= columns."""
     img = ctx.img
     first, second = ctx.get('labels').split(',')
     tints = [TINTS[t] for t in ctx.get('tints', 'red,gold').split(',')]
     half = ctx.n // 2
     for i, (x0, y0, x1, y1) in enumerate(ctx.boxes):
+        x1 = min(x1, x0 + int(ctx.get('width', x1 - x0)))
         w, h = x1 - x0, y1 - y0
         if i < half:
             words, tint, sx = first, tints[0], 1 - i / half
@@ -494,8 +498,9 @@ def story_map(img, colours):
     and the faces of the beaten bosses, each where the map draws it."""
     d = _d(img)
     light = lighten(colours['panel'], 0.85)
-    # the stage label: dark lettering from (168, 19) and (168, 27)
-    d.rounded_rectangle([162, 14, 312, 40], radius=4, fill=safe(light), outline=safe(colours['edge']))
+    # the stage label: dark lettering from (168, 19) and (168, 27); the longest titles
+    # reach x 316 and their descenders row 41
+    d.rounded_rectangle([162, 14, 318, 43], radius=4, fill=safe(light), outline=safe(colours['edge']))
     column(d, (8, 180, 312, 226), colours)
     # the stage: its code at (22, 194), the rank label (24, 209) and letter (43, 208)
     well(d, (16, 186, 54, 220), colours)

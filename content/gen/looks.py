@@ -60,6 +60,8 @@ RULES = [
     # the time counters keep below the stance label of the versus layout, which covers
     # their rows down to the 21st
     (r'time_combo_\w+_counter|time_counter_timeaoi', 'gauge', {'part': 'counter', 'rows': '22,34'}),
+    # the Expert's tags end short of player 2's stance label, which the counter's frame
+    # reaches from its 55th column and the combo tag's from its 28th
     (r'time_chain_counter', 'gauge', {'part': 'counter'}),
     (r'time_chain_to_combo', 'gauge', {'part': 'swap'}),
     (r'vs_infinite_sign', 'gauge', {'part': 'infinity'}),

@@ -72,8 +72,9 @@ def _placement(ctx, d, c, W, H):
     if key == 'textbox_placement_vaz':
         logo_board(d, shade(c['panel'], 0.8), c['edge'], shade(c['panel'], 0.65))
     if 'slide' in path:
-        # the slide's number and title stand on a strip of paper above it
-        d.rectangle([38, 34, 300, 49], fill=safe(PAPER), outline=safe(c['edge']))
+        # the slide's number and title stand on a strip of paper above it, down to the
+        # slide's top, which the title's descenders reach (row 51)
+        d.rectangle([38, 33, 300, 52], fill=safe(PAPER), outline=safe(c['edge']))
 
 
 def _tab(ctx, d, c, W, H):

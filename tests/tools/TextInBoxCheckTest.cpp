@@ -1,7 +1,8 @@
 // The text-in-box check over small planted frames: a text inside a framed box passes; one
 // on the box's frame, one hanging below it and one covered by a picture drawn after it
 // are each found, and a background or a scene-sized layer counts as no box. A box's
-// ground told of inside a background holds its texts; an overlay's texts are in no box.
+// ground told of inside a background holds its texts, as a plate painted into it does; an
+// overlay's texts are in no box.
 // The topmost picture decides: a background over a box, a layer over a text, a faded mark.
 // A frame of the screen's shake is judged as at rest. A picture of words is judged as a
 // text; a text written across a rule on its box is found, one that stands on a bar or
@@ -150,6 +151,34 @@ TEST_F(TextInBoxCheck, AShakenFrameIsJudgedAsIfItsLettersShookWithIt) {
   }
 }
 
+// A plate painted into a screen-sized frame (a label's plate in the frame's picture) holds
+// its texts as a box does: one running past its right border or its bottom edge is found,
+// one on the frame's plain ground beside it is in no box.
+TEST_F(TextInBoxCheck, APlatePaintedIntoAFrameHoldsItsTexts) {
+  SDL_Surface* frame = CreateBuffer(320, 240);
+  SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 60, 90, 140));
+  SDL_Rect border{100, 100, 60, 24}, ground{101, 101, 58, 22};
+  SDL_FillRect(frame, &border, SDL_MapRGB(frame->format, 250, 250, 250));
+  SDL_FillRect(frame, &ground, SDL_MapRGB(frame->format, 40, 40, 120));
+  const struct {
+    const char* what;
+    int textX, textY;
+    const char* found;  // a word of the finding, or nullptr for none
+  } cases[] = {
+      {"inside the plate", 104, 106, nullptr},
+      {"its last letters past its right border", 150, 106, "plate"},
+      {"over its bottom edge", 104, 114, "plate"},
+      {"on the frame's ground beside it", 200, 160, nullptr},
+  };
+  for (const auto& t : cases) {
+    DrawnPieces record;
+    DrawImage(drawn, frame, 0, 0);
+    DrawString("MWb", font, t.textX, t.textY, drawn, nullptr);
+    expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
+  }
+  SDL_FreeSurface(frame);
+}
+
 // A text on the background alone, or under a picture of a quarter of the screen sliding
 // over the scene, or under a curtain as tall as the screen, is nobody's fault.
 TEST_F(TextInBoxCheck, BackgroundsAndSceneLayersAreNoBoxes) {
@@ -257,8 +286,9 @@ class TextInBoxCheckAcross : public TextInBoxCheck {
 };
 
 // A picture that carries words (a label, a rank letter, a word popping up) is read as a
-// text when the drawing says so: on the box's frame it leaves the box, and drawn over a
-// text it covers it. Unsaid, it is a picture as any other.
+// text when the drawing says so: on the box's frame it leaves the box, drawn over a text
+// it covers it, and a picture drawn over it covers it. Unsaid, it is a picture as any
+// other.
 TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
   SDL_Surface* word = CreateBuffer(20, 8);
   SDL_FillRect(word, nullptr, SDL_MapRGB(word->format, 250, 220, 60));
@@ -267,12 +297,14 @@ TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
     int wordX, wordY;
     bool lettered;
     bool overText;      // a text "MWb" lies under the word
+    bool patchOver;     // a picture is drawn over the word's left half afterwards
     const char* found;  // a word of the finding, or nullptr for none
   } cases[] = {
-      {"inside the box", 140, 108, true, false, nullptr},
-      {"over the box's top frame", 140, 98, true, false, "inner area"},
-      {"over the frame, not said to be words", 140, 98, false, false, nullptr},
-      {"over a text", 106, 106, true, true, "covered"},
+      {"inside the box", 140, 108, true, false, false, nullptr},
+      {"over the box's top frame", 140, 98, true, false, false, "inner area"},
+      {"over the frame, not said to be words", 140, 98, false, false, false, nullptr},
+      {"over a text", 106, 106, true, true, false, "covered"},
+      {"half under a picture drawn after it", 140, 108, true, false, true, "covered"},
   };
   for (const auto& t : cases) {
     DrawnPieces record;
@@ -284,6 +316,7 @@ TEST_F(TextInBoxCheck, APictureOfWordsIsJudgedAsAText) {
       if (t.lettered) words.emplace();
       DrawImage(drawn, word, t.wordX, t.wordY);
     }
+    if (t.patchOver) DrawImage(drawn, patch, t.wordX - 2, t.wordY - 2);
     expectFinding(textsOutsideTheirBoxes(record.pieces()), t.found, t.what);
   }
   SDL_FreeSurface(word);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "Data/Globals.h"
+#include "Drawing/DrawWatch.h"
 #include "Engine/ConfigFile.h"
 #include "Engine/CustomSprites.h"
 #include "Engine/HudLogic.h"
@@ -289,6 +290,7 @@ void GameScreen::DrawLevel(SDL_Surface* s, int player, int x, int y) {
 
 void GameScreen::DrawStanceType(SDL_Surface* s, int player, int x, int y) {
   // One row of 64 x 11 per stance.
+  const WatchedLettering words;
   if (validPlayer(player)) DrawImagePart(s, stanceType, 0, 11 * board[player].stance, 64, 11, x, y);
 }
 
@@ -396,10 +398,13 @@ void GameScreen::DrawTimeChain(SDL_Surface* s, int player, bool shifted) {
     // A mark runs once it was used; its text shows only while the timer runs.
     if (marked[m]) {
       show(s, &tab[m], tabX[m], y + sy + 8, player);
-      if (b.comboTimer > 0) show(s, &text[m], textX[m], y + 3, player);
     } else {
       DrawFrame(s, &tab[m], 0, tabX[m], y + sy + 8);
-      if (b.comboTimer > 0) DrawFrame(s, &text[m], 0, textX[m], y + 3);
+    }
+    if (b.comboTimer > 0) {
+      const WatchedLettering words;
+      if (marked[m]) show(s, &text[m], textX[m], y + 3, player);
+      else DrawFrame(s, &text[m], 0, textX[m], y + 3);
     }
   }
   if (!counting) return;

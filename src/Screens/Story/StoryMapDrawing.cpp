@@ -145,6 +145,8 @@ void drawTabs(SDL_Surface* target, const MapScene& s, StoryMapPictures& p) {
   }
 }
 
+}  // namespace
+
 void drawStageLabel(SDL_Surface* target, StoryMapPictures& p, const MapScene& s) {
   const int alpha = stageLabelAlpha(*s.look);
   if (alpha <= 0) return;
@@ -153,8 +155,6 @@ void drawStageLabel(SDL_Surface* target, StoryMapPictures& p, const MapScene& s)
     DrawString(s.labelTitle, puzzleFontBlackPal, 168, 27, target, alpha, nullptr);
   }
 }
-
-}  // namespace
 
 void calculateBubbleWin(const char* text, Font* statsFont, bool japanese, int* width, int* lines) {
   const std::vector<std::string> parts = bubbleLines(text, japanese);

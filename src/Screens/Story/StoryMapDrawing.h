@@ -45,6 +45,8 @@ void drawMap(SDL_Surface* target, StoryMapPictures& p, const MapWalk& w, int ox,
 void drawMapAlter(SDL_Surface* target, StoryMapPictures& p, const MapScene& s, int ox, int oy);
 void drawElementObj(SDL_Surface* target, StoryMapPictures& p, const MapScene& s, int ox, int oy, int cx, int cy,
                     int alpha);
+// The stage label's code and title (the scene's two lines) at the label's fade.
+void drawStageLabel(SDL_Surface* target, StoryMapPictures& p, const MapScene& s);
 // The map mode's frame up to the status bar, in the order the frame draws it.
 void drawMapMode(SDL_Surface* target, StoryMapPictures& p, const MapScene& s);
 // The bubble's width and lines for a text: the widest line + 1 in the stats font, or in

@@ -66,6 +66,17 @@ bool playsIntro(int index) {
 
 }  // namespace
 
+const char* mapPlaceTitle(int place) {
+  switch (place) {
+    case PLACE_SHOP: return "Ilvo Works Shop!";
+    case PLACE_MUSEUM: return "Ilvo Works Museum!";
+    case PLACE_MAKING_OF: return "The Making of QlN!";
+    case PLACE_GAME_CENTER: return "Game Center!";
+    case PLACE_SECOND_ENDING: return "How to Make your Game!";
+    default: return nullptr;
+  }
+}
+
 StoryMapMode::StoryMapMode() : stages(stageHooks()), replayIntro(false), lastSceneStage(-1) {}
 
 MapStages StoryMapMode::stageHooks() {
@@ -352,12 +363,7 @@ MapScene StoryMapMode::scene(MapStateRefs s, bool special, char* code, int size)
     scene.labelCode = code;
     scene.labelTitle = stage->title;
   } else {
-    for (const auto& place :
-         {std::make_pair(PLACE_SHOP, "Ilvo Works Shop!"), std::make_pair(PLACE_MUSEUM, "Ilvo Works Museum!"),
-          std::make_pair(PLACE_MAKING_OF, "The Making of QlN!"), std::make_pair(PLACE_GAME_CENTER, "Game Center!"),
-          std::make_pair(PLACE_SECOND_ENDING, "How to Make your Game!")}) {
-      if (place.first == STAGE_iCurrent) scene.labelTitle = place.second;
-    }
+    scene.labelTitle = mapPlaceTitle(STAGE_iCurrent);
   }
   scene.beeperShown = beeperShown;
   return scene;

@@ -12,6 +12,10 @@
 #include "Screens/Story/StoryMapDrawing.h"
 #include "Story/MapLook.h"
 
+// The stage label's line for a place of the map (PLACE_SHOP and the rest), NULL for
+// anything else.
+const char* mapPlaceTitle(int place);
+
 // What the map asks its screen to start.
 enum MapCover {
   COVER_STAGE,        // a block fade before a stage

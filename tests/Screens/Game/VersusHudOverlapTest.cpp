@@ -1,18 +1,21 @@
-// The versus layout's pictures where the arena lays them: the stance labels and the
-// auto gauge's word keep every letter under the time counters, the auto gauge and the
-// danger bar, frame by frame as those pictures come in.
+// The versus layout's pictures where the arena lays them: the stance labels, the auto
+// gauge's word and the Expert's mark words keep every letter under the time counters, the
+// auto gauge and the danger bar, frame by frame as those pictures come in.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Data/Globals.h"
 #include "Drawing/DrawingHelpers.h"
 #include "Engine/AI.h"
 #include "Engine/PuzzleBoard.h"
 #include "Screens/Game/GameScreen.h"
 #include "Screens/Game/TwoPlayerScreen.h"
+#include "TextInBoxCheck.h"
 #include "support/ManagerFixture.h"
 
 namespace {
@@ -79,6 +82,15 @@ class VersusHudOverlap : public qln_test::ManagerTest {
       arena->DrawStanceType(alone, s, STANCE_LABEL[s].x, STANCE_LABEL[s].y);
       out.push_back(letters("stance label" + side, alone, STANCE_LABEL[s]));
       const PuzzleBoard& b = arena->board[s];
+      if (b.skill == SKILL_EXPERT && !b.voidTimerMode && b.comboTimer > 0) {
+        // the chain-cancel and drop marks' words over the board's corners
+        SDL_FillRect(alone, nullptr, 0);
+        DrawFrame(alone, &animLText, 0, b.x - 9, b.y + 3);
+        out.push_back(letters("chain-cancel word" + side, alone, {b.x - 9, b.y + 3, 26, 13}));
+        SDL_FillRect(alone, nullptr, 0);
+        DrawFrame(alone, &animRText, 0, b.x + b.colEnd * CELL_SIZE - 18, b.y + 3);
+        out.push_back(letters("drop word" + side, alone, {b.x + b.colEnd * CELL_SIZE - 18, b.y + 3, 26, 13}));
+      }
       if (b.skill == SKILL_BEGINNER && b.comboTimer == 0 && b.autoGauge == 0) {
         SDL_FillRect(alone, nullptr, 0);
         arena->DrawAutoGauge(alone, s, GAUGE_AT[s][0], GAUGE_AT[s][1]);
@@ -129,25 +141,87 @@ TEST_F(VersusHudOverlap, TheAutoGaugeFillingAndFlashingLeavesTheStanceLabelsWhol
 
 // The counter's picture keeps off both labels; side 2's counter writes its seconds and
 // hundredths over its stance label's place all but the first columns, where the stance is
-// named, and a Beginner's 15 seconds take two digits.
+// named, and a Beginner's 15 seconds take two digits. An Expert's time chain points at
+// its digits short of side 2's stance and keeps its chain-cancel and drop words whole;
+// side 1's chain-cancel word is placed on that side's stance label itself, so only side 2
+// is held to it.
 TEST_F(VersusHudOverlap, EachTimeCounterSlidingInLeavesTheStanceLabelsWhole) {
   struct Case {
     const char* name;
     int skill;
-    bool voidTimer;
-  } cases[] = {{"Beginner's", SKILL_BEGINNER, false}, {"Advanced's", SKILL_ADVANCED, false}, {"the void's", SKILL_EXPERT, true}};
+    bool voidTimer, chain;  // chain: an Expert's time chain, else its turn into a time combo
+    std::vector<int> sides;
+  } cases[] = {{"Beginner's", SKILL_BEGINNER, false, false, {0, 1}},
+               {"Advanced's", SKILL_ADVANCED, false, false, {0, 1}},
+               {"the void's", SKILL_EXPERT, true, false, {0, 1}},
+               {"the time chain's", SKILL_EXPERT, false, true, {1}},
+               {"the time chain turning into a combo", SKILL_EXPERT, false, false, {1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int s = 0; s < 2; s++) {
       arena->board[s].skill = c.skill;
       arena->board[s].voidTimerMode = c.voidTimer;
       arena->board[s].comboTimer = 460;
+      arena->board[s].timeChainMode = c.chain;
     }
     expectLettersClear(
         [&] {
-          for (int s = 0; s < 2; s++) arena->AdvanceTimeCombo(s);
+          for (int s = 0; s < 2; s++) {
+            arena->AdvanceTimeCombo(s);
+            arena->AdvanceTimeChain(s);
+          }
         },
-        12);
+        12, c.sides);
+  }
+}
+
+// The walks' text-in-box check reads the stance label and the mark words as words: a
+// picture laid over either is found as covering letters.
+TEST_F(VersusHudOverlap, TheStanceLabelAndTheMarkWordsAreJudgedAsWords) {
+  PuzzleBoard& b = arena->board[1];
+  b.skill = SKILL_EXPERT;
+  b.voidTimerMode = false;
+  b.comboTimer = 460;
+  SDL_Surface* patch = CreateBuffer(8, 8);
+  SDL_FillRect(patch, nullptr, SDL_MapRGB(patch->format, 200, 30, 30));
+  const struct {
+    const char* what;
+    int x, y;
+  } cases[] = {{"stance label", STANCE_LABEL[1].x + 2, STANCE_LABEL[1].y + 2},
+               {"chain-cancel word", b.x - 9 + 4, b.y + 3},
+               {"drop word", b.x + b.colEnd * CELL_SIZE - 18 + 4, b.y + 3}};
+  for (const auto& c : cases) {
+    DrawnPieces record;
+    arena->draw(frame);
+    two->draw(frame);
+    DrawImage(frame, patch, c.x, c.y);
+    const std::string at = "covered by a later picture at " + std::to_string(c.x) + "," + std::to_string(c.y);
+    bool found = false;
+    for (const std::string& f : textsOutsideTheirBoxes(record.pieces())) found = found || f.find(at) != std::string::npos;
+    EXPECT_TRUE(found) << c.what;
+  }
+  SDL_FreeSurface(patch);
+}
+
+// Side 2's words and figures below its special gauge stay on the column under them: an
+// Expert's drop word stops short of the column's right rim, and a Beginner's time counter
+// writes its hundredths above the column's bottom. (An Expert's seconds and hundredths
+// are written on the special gauge, where the arena places both.)
+TEST_F(VersusHudOverlap, SideTwosWordsAndFiguresStandInsideItsColumn) {
+  PuzzleBoard& b = arena->board[1];
+  for (int skill : {SKILL_EXPERT, SKILL_BEGINNER}) {
+    SCOPED_TRACE(skill == SKILL_EXPERT ? "Expert" : "Beginner");
+    b.skill = skill;
+    b.voidTimerMode = false;
+    b.comboTimer = 460;
+    DrawnPieces record;
+    arena->draw(frame);
+    two->draw(frame);
+    for (const std::string& f : textsOutsideTheirBoxes(record.pieces())) {
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(f.c_str(), "letters at %d,%d", &x, &y), 2) << f;
+      EXPECT_FALSE(x >= 160 && y >= b.y + 3) << f;
+    }
   }
 }
 
