@@ -16,7 +16,7 @@ const char* const kLines[2][2][2] = {
     {{"Nothing is saved this run.", nullptr},
      {"\x01このプレイでは　なにも", "\x01セーブされません。"}},
     {{"The game could not be saved.", "It tries again at the next save."},
-     {"\x01セーブできませんでした。", "\x01つぎのセーブで　もういちど　ためします。"}},
+     {"\x01セーブできませんでした。", "\x01つぎのセーブで　また　ためします。"}},
 };
 
 }  // namespace

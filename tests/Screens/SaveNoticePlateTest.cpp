@@ -26,6 +26,16 @@ Uint16 pixelAt(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<Uint16*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
+// True when a margin of four columns inside the plate's border shows the plate alone, so
+// no letter runs into the border.
+bool lettersClearOfTheBorder(SDL_Surface* s) {
+  const Uint16 plate = pixelAt(s, 5, 202);
+  for (int y = 202; y < 236; y++)
+    for (int x : {5, 6, 7, 8, 265, 266, 267, 268})
+      if (pixelAt(s, x, y) != plate) return false;
+  return true;
+}
+
 // The colours drawn inside the plate's box at the bottom left, left of the saving icon.
 int coloursOfThePlate(SDL_Surface* s) {
   std::vector<Uint16> seen;
@@ -56,6 +66,7 @@ TEST_F(SaveNoticeOnScreen, AFailedSaveIsShownOnceBesideTheSavingIcon) {
     EXPECT_STREQ(mgr->saveNotice->line(0), c.first);
     // A plate, its border and its letters, and nothing over the rest of the screen.
     EXPECT_GE(coloursOfThePlate(mgr->target), 3);
+    EXPECT_TRUE(lettersClearOfTheBorder(mgr->target));
     for (int y = 0; y < 200; y++)
       for (int x = 0; x < 320; x++) ASSERT_EQ(pixelAt(mgr->target, x, y), 0) << x << "," << y;
 
@@ -82,8 +93,10 @@ TEST_F(SaveNoticeOnScreen, ARunThatSavesNothingSaysSoAtOnce) {
     resetSaveFileState();
     PuzzleLANG = language;
     holdSaveWrites();
+    SDL_FillRect(mgr->target, nullptr, 0);
     mgr->process();
     ASSERT_TRUE(mgr->saveNotice->showing());
+    EXPECT_TRUE(lettersClearOfTheBorder(mgr->target));
     EXPECT_STREQ(mgr->saveNotice->line(0), lines[language][0]);
     EXPECT_STREQ(mgr->saveNotice->line(1), lines[language][1]);
     runFrames(120);
