@@ -74,11 +74,6 @@ bool writesHeld = false;
 bool saveFailureTold = false;
 SaveNotice pendingNotice = SaveNotice::None;
 
-bool isFolder(const char* path) {
-  struct stat info;
-  return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 OpenedFile openForReading(const char* path) {
   const int fault = saveFileOpenFault != nullptr ? saveFileOpenFault(path) : 0;
   if (fault == 0) {
@@ -358,6 +353,11 @@ std::string moveAsideOtherVersion(const char* path) {
 }
 
 std::string moveAsideDamaged(const char* path) { return moveToFreeName(path, std::string(path) + ".bad"); }
+
+bool isFolder(const char* path) {
+  struct stat info;
+  return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 void reportSaveError(int code) { reportSaveStart(code, "", nullptr, true); }
 

@@ -55,6 +55,9 @@ std::string moveAsideOtherVersion(const char* path);
 // Moves the file at `path` unchanged to "<path>.bad" or, when that name is taken,
 // "<path>.bad.<n>". The new name, or empty, with errno, when it could not be moved.
 std::string moveAsideDamaged(const char* path);
+// A folder under a save's name holds no record and is never moved: true for one (a link
+// to a folder is not one).
+bool isFolder(const char* path);
 // Writes the message of code 3001, 3002 or 3003 to "error.txt" (empty for other codes).
 void reportSaveError(int code);
 // Writes to "error.txt" the message of the save file's rejection code, if any; where the

@@ -1,7 +1,5 @@
 #include "Engine/SaveStartup.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,12 +29,6 @@ std::string recordOf(const char* restoredFrom) {
 void playOnUnsaved(const std::string& why) {
   holdWritesSaying(why, "a fresh record");
   newPlayer(0, nullptr);
-}
-
-// A folder under the save's name holds no record: it stays, and no save can be written.
-bool isFolder(const char* path) {
-  struct stat info;
-  return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Writes the record that takes the place of a missing or refused save. True when it was
