@@ -73,7 +73,9 @@ TEST_F(SaveNoticeOnScreen, AFailedSaveIsShownOnceBesideTheSavingIcon) {
     // A few seconds, and the saves failing meanwhile add nothing.
     for (int frame = 1; frame < 120; frame++) {
       ASSERT_TRUE(mgr->saveNotice->showing()) << frame;
-      if (frame % 30 == 0) EXPECT_EQ(savePlayersEncrypt(5), -1);
+      if (frame % 30 == 0) {
+        EXPECT_EQ(savePlayersEncrypt(5), -1);
+      }
       mgr->process();
     }
     EXPECT_FALSE(mgr->saveNotice->showing());
