@@ -9,6 +9,8 @@
 
 namespace {
 
+NewNameFault newNameFaultOf = nullptr;
+
 std::string folderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -42,6 +44,10 @@ ReplacingFile::ReplacingFile(const char* path) : path_(path), temporary_(path_ +
 }
 
 FILE* ReplacingFile::openTemporary() {
+  if (const int fault = newNameFault(temporary_.c_str())) {
+    errno = fault;
+    return nullptr;
+  }
   // Something a killed run or a user left under the temporary name (a file, a link, an
   // empty folder) is ours to replace.
   std::remove(temporary_.c_str());
@@ -58,12 +64,15 @@ FILE* ReplacingFile::openTemporary() {
 }
 
 ReplacingFile::~ReplacingFile() {
+  // The caller may still be about to say why the write failed.
+  const int error = errno;
   if (fp_ != nullptr) {
     std::fclose(fp_);
   }
   if (created_ && !committed_) {
     std::remove(temporary_.c_str());
   }
+  errno = error;
 }
 
 bool ReplacingFile::renameOver() {
@@ -102,6 +111,15 @@ bool writeFileReplacing(const char* path, const void* data, size_t size) {
   }
   return file.commit();
 }
+
+int replaceError(const char* path) {
+  ReplacingFile probe(path);
+  return probe.stream() != nullptr ? 0 : errno;
+}
+
+void setNewNameFault(NewNameFault fault) { newNameFaultOf = fault; }
+
+int newNameFault(const char* path) { return newNameFaultOf != nullptr ? newNameFaultOf(path) : 0; }
 
 bool redirectToNewFile(FILE* stream, const char* path) {
   ReplacingFile file(path);

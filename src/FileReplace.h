@@ -43,6 +43,18 @@ class ReplacingFile {
 
 bool writeFileReplacing(const char* path, const void* data, size_t size);
 
+// Whether a file under `path` can be replaced now: its temporary is made as a write makes
+// it and removed at once. 0, or the errno that making it failed with (a read-only folder).
+int replaceError(const char* path);
+
+// Lets the tests refuse new names in a folder as a read-only one does, which a run as
+// root cannot make: the errno that giving a file the name `path` fails with, or 0. The
+// temporary files and the moves to a free name ask it. NULL refuses none.
+using NewNameFault = int (*)(const char* path);
+void setNewNameFault(NewNameFault fault);
+// 0, or the errno the fault gives `path`.
+int newNameFault(const char* path);
+
 // Sends `stream` (standard output or error) into a new, empty file under `path`, made as
 // a ReplacingFile is, so a link under the name is replaced, never written through.
 // False, with the stream left where it was, when the file could not be made.

@@ -23,6 +23,7 @@
 #include "Extras/MakingOfEntries.h"
 #include "Extras/MuseumEntries.h"
 #include "Extras/ShopCatalogue.h"
+#include "FileReplace.h"
 #include "FrameRateControl.h"
 #include "Minigames/MinigameInfo.h"
 #include "RandomStreams.h"
@@ -63,6 +64,7 @@ void resetProgramState() {
 
   resetPlayerRecord();
   resetSaveFileState();
+  setNewNameFault(nullptr);
   clearConfigState();
   resetKeyTable();
   resetJoystickMaps();

@@ -7,6 +7,7 @@
 #include "QuillonKeys.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,6 +71,8 @@ uint16_t getU16(const unsigned char* at) { return (uint16_t)(at[0] | (at[1] << 8
 
 SaveFileOpenFault saveFileOpenFault = nullptr;
 bool writesHeld = false;
+bool saveFailureTold = false;
+SaveNotice pendingNotice = SaveNotice::None;
 
 OpenedFile openForReading(const char* path) {
   const int fault = saveFileOpenFault != nullptr ? saveFileOpenFault(path) : 0;
@@ -104,6 +107,10 @@ bool fileMissing(const char* path) {
 
 // Renames `from` to `to` unless `to` exists; false, with errno, when it was not renamed.
 bool renameToFreeName(const char* from, const char* to) {
+  if (const int fault = newNameFault(to)) {
+    errno = fault;
+    return false;
+  }
   if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
     return true;
   }
@@ -205,17 +212,54 @@ int checkSaveCopy(const char* path) {
   return loadSaveCopyInto(path, copy, nullptr);
 }
 
-// A copy of another version that a rotation is about to write over is moved aside first.
-bool keepOtherVersion(const char* path) {
-  if (checkSaveCopy(path) != SAVE_WRONG_VERSION) {
+// What a rotation is about to write over is moved aside first when it may hold a record
+// the game cannot load: a copy of another version, or a refused one. A folder stays, and
+// the copy over it fails.
+bool keepRefusedCopy(const char* path) {
+  if (isFolder(path)) {
     return true;
   }
-  const std::string movedTo = moveAsideOtherVersion(path);
-  if (!movedTo.empty()) {
-    std::printf("\"%s\" of another version was moved to \"%s\".\n", path, movedTo.c_str());
-    std::fflush(stdout);
+  const int check = checkSaveCopy(path);
+  if (check == SAVE_LOADED || check == SAVE_NO_FILE || check == SAVE_UNREADABLE) {
+    return true;
   }
+  const bool otherVersion = check == SAVE_WRONG_VERSION;
+  const std::string movedTo = otherVersion ? moveAsideOtherVersion(path) : moveAsideDamaged(path);
+  if (movedTo.empty()) {
+    std::printf("\"%s\" could not be moved aside (%s); it stays as it was.\n", path, std::strerror(errno));
+  } else {
+    std::printf("\"%s\" %s moved to \"%s\".\n", path, otherVersion ? "of another version was" : "is damaged and was",
+                movedTo.c_str());
+  }
+  std::fflush(stdout);
   return !movedTo.empty();
+}
+
+// One generation of the backups; when it cannot be made, the file under `to` stays as it
+// was, and the line says so.
+bool copyGeneration(const char* from, const char* to) {
+  if (!keepRefusedCopy(to)) {
+    return false;
+  }
+  if (copyFileReplacing(from, to)) {
+    return true;
+  }
+  std::printf("\"%s\" could not be written (%s); it stays as it was.\n", to, std::strerror(errno));
+  std::fflush(stdout);
+  return false;
+}
+
+// Tells of a failed save once, until a save succeeds again: in the log and, through the
+// notice, on the screen.
+void tellSaveFailure(int error) {
+  if (saveFailureTold) {
+    return;
+  }
+  saveFailureTold = true;
+  pendingNotice = SaveNotice::SaveFailed;
+  std::printf("\"%s\" could not be written: %s. Playing on the record in memory; the next save tries again.\n",
+              kSaveFile, std::strerror(error));
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -224,6 +268,16 @@ int savePlayersEncrypt() {
   if (writesHeld) {
     return -1;
   }
+  const int result = writeSaveFile();
+  if (result == 0) {
+    saveFailureTold = false;
+  } else {
+    tellSaveFailure(errno);
+  }
+  return result;
+}
+
+int writeSaveFile() {
   plantSaveCheck(playerInfo);
   playersGameInfo.version = SAVE_VERSION;
   playersGameInfo.marker = SAVE_MARKER;
@@ -281,11 +335,10 @@ int createSaveBackup() {
   }
   const int backup = checkSaveCopy(kBackup);
   // A backup that cannot be read may still hold a record: it stays as it is.
-  if (backup == SAVE_UNREADABLE ||
-      (backup == SAVE_LOADED && !(keepOtherVersion(kBackup2) && copyFileReplacing(kBackup, kBackup2)))) {
+  if (backup == SAVE_UNREADABLE || (backup == SAVE_LOADED && !copyGeneration(kBackup, kBackup2))) {
     return -1;
   }
-  if (!fileMissing(kSaveFile) && !(keepOtherVersion(kBackup) && copyFileReplacing(kSaveFile, kBackup))) {
+  if (!fileMissing(kSaveFile) && !copyGeneration(kSaveFile, kBackup)) {
     return -2;
   }
   return 0;
@@ -300,6 +353,11 @@ std::string moveAsideOtherVersion(const char* path) {
 }
 
 std::string moveAsideDamaged(const char* path) { return moveToFreeName(path, std::string(path) + ".bad"); }
+
+bool isFolder(const char* path) {
+  struct stat info;
+  return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 void reportSaveError(int code) { reportSaveStart(code, "", nullptr, true); }
 
@@ -329,13 +387,26 @@ int openSaveFile(FILE** fp, const char* mode) {
   return *fp != nullptr ? 1 : 0;
 }
 
-void holdSaveWrites() { writesHeld = true; }
+void holdSaveWrites() {
+  if (!writesHeld) {
+    pendingNotice = SaveNotice::NothingSaved;
+  }
+  writesHeld = true;
+}
+
+SaveNotice takeSaveNotice() {
+  const SaveNotice notice = pendingNotice;
+  pendingNotice = SaveNotice::None;
+  return notice;
+}
 
 void setSaveFileOpenFault(SaveFileOpenFault fault) { saveFileOpenFault = fault; }
 
 void resetSaveFileState() {
   saveFileOpenFault = nullptr;
   writesHeld = false;
+  saveFailureTold = false;
+  pendingNotice = SaveNotice::None;
 }
 
 long copyFile(FILE* from, FILE* to) {

@@ -1,13 +1,12 @@
 #include "Engine/SaveStartup.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "Engine/SaveFile.h"
+#include "FileReplace.h"
 
 namespace {
 
@@ -22,26 +21,38 @@ void holdWritesSaying(const std::string& why, const std::string& record) {
   holdSaveWrites();
 }
 
+std::string recordOf(const char* restoredFrom) {
+  return restoredFrom != nullptr ? std::string("the record of \"") + restoredFrom + "\"" : "a fresh record";
+}
+
 // The save file must survive the run untouched; the record is a fresh one.
 void playOnUnsaved(const std::string& why) {
   holdWritesSaying(why, "a fresh record");
   newPlayer(0, nullptr);
 }
 
-// A folder under the save's name holds no record: it stays, and no save can be written.
-bool isFolder(const char* path) {
-  struct stat info;
-  return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // Writes the record that takes the place of a missing or refused save. True when it was
 // written; else the run plays on it in memory.
 bool saveInPlace(const char* restoredFrom) {
-  if (savePlayersEncrypt() == 0) return true;
-  const std::string why = std::string("could not be written: ") + std::strerror(errno);
-  holdWritesSaying(why, restoredFrom != nullptr ? std::string("the record of \"") + restoredFrom + "\""
-                                                : std::string("a fresh record"));
+  if (writeSaveFile() == 0) return true;
+  holdWritesSaying(std::string("could not be written: ") + std::strerror(errno), recordOf(restoredFrom));
   return false;
+}
+
+// Takes the place of a missing or refused save with the record `restoredFrom` holds (a
+// fresh one for NULL). When the refused save is still there (`keptBecause` says why), no
+// write may replace it, and the run plays on the record in memory.
+void takeThePlace(int result, const std::string& movedTo, const char* restoredFrom, const std::string& keptBecause) {
+  bool saved = false;
+  if (keptBecause.empty()) {
+    saved = saveInPlace(restoredFrom);
+  } else {
+    holdWritesSaying(keptBecause, recordOf(restoredFrom));
+  }
+  // A first start, with nothing to restore, has nothing to report.
+  if (restoredFrom != nullptr || result != SAVE_NO_FILE || !saved) {
+    reportSaveStart(result, movedTo, restoredFrom, saved);
+  }
 }
 
 }  // namespace
@@ -50,6 +61,13 @@ int loadPlayerAtStartUp() {
   int readError = 0;
   const int result = loadSaveCopy(kSaveFile, &readError);
   if (result == SAVE_LOADED) {
+    // A save that loads but cannot be replaced (a read-only folder) would fail at every
+    // save point: the run plays on it and says so now.
+    if (const int error = replaceError(kSaveFile)) {
+      holdWritesSaying(std::string("cannot be replaced: ") + std::strerror(error), "the record it holds");
+      reportSaveStart(result, "", nullptr, false);
+      return result;
+    }
     createSaveBackup();
     return result;
   }
@@ -60,26 +78,22 @@ int loadPlayerAtStartUp() {
   // A refused save is kept whole before anything takes its name: for the version that
   // wrote it, or for the record a damaged file may still hold.
   std::string movedTo;
+  std::string keptBecause;
   if (result != SAVE_NO_FILE && !isFolder(kSaveFile)) {
     const bool otherVersion = result == SAVE_WRONG_VERSION;
     movedTo = otherVersion ? moveAsideOtherVersion(kSaveFile) : moveAsideDamaged(kSaveFile);
     if (movedTo.empty()) {
-      playOnUnsaved(std::string(otherVersion ? "is of another version" : "is damaged") +
-                    " and could not be moved aside: " + std::strerror(errno));
-      return result;
+      keptBecause = std::string(otherVersion ? "is of another version" : "is damaged") +
+                    " and could not be moved aside: " + std::strerror(errno);
     }
   }
   for (const char* backup : kBackups) {
     if (loadSaveCopy(backup, nullptr) == SAVE_LOADED) {
-      const bool saved = saveInPlace(backup);
-      reportSaveStart(result, movedTo, backup, saved);
+      takeThePlace(result, movedTo, backup, keptBecause);
       return result;
     }
   }
   newPlayer(0, nullptr);
-  const bool saved = saveInPlace(nullptr);
-  if (result != SAVE_NO_FILE || !saved) {
-    reportSaveStart(result, movedTo, nullptr, saved);
-  }
+  takeThePlace(result, movedTo, nullptr, keptBecause);
   return result;
 }

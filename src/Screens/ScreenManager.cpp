@@ -13,6 +13,7 @@
 #include "Engine/PlayerInfo.h"
 #include "PLIB.h"
 #include "Screens/FixedSizeStack.h"
+#include "Screens/SaveNoticePlate.h"
 #include "Screens/Screen.h"
 #include "Screens/ScreenDebug.h"
 #include "Screens/ScreenEffect.h"
@@ -63,6 +64,7 @@ ScreenManager::ScreenManager(SDL_Surface* video)
       iconY(kIconY),
       loadingImage(nullptr),
       savingImage(nullptr),
+      saveNotice(nullptr),
       drawing(true),
       scale(scaleOption()),
       debugOverlay(nullptr) {
@@ -73,6 +75,7 @@ ScreenManager::ScreenManager(SDL_Surface* video)
   statsFont = CreateStatsFont();
   loadingImage = loadKeyedImage(PLIB_sprites_common_loading_picture_png);
   savingImage = loadKeyedImage(PLIB_sprites_common_saving_icon_png);
+  saveNotice = new SaveNoticePlate();
   if (scale > 1) {
     buffer1 = CreateBuffer(320, 240);
     buffer2 = CreateBuffer(320 * scale, 240 * scale);
@@ -88,6 +91,7 @@ ScreenManager::~ScreenManager() {
   if (DEBUGS == debugOverlay) DEBUGS = nullptr;
   delete debugOverlay;
   FreeFont(statsFont);
+  delete saveNotice;
   for (SDL_Surface** s : {&loadingImage, &savingImage, &mouseCursor, &buffer1, &buffer2}) {
     fun_DSDL_FreeSurface(*s, __FILE__, __LINE__, "manager picture");
     *s = nullptr;
@@ -311,6 +315,8 @@ void ScreenManager::drawOverlays() {
     savingCount--;
     if (drawing) DrawImage(target, savingImage, iconX, iconY);
   }
+  saveNotice->take();
+  saveNotice->frame(target, drawing);
   if (drawing && PuzzleMouseEnabled && mouseAllowed) {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);

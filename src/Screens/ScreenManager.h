@@ -8,6 +8,7 @@ class Screen;
 class ScreenDebug;
 class ScreenEffect;
 class FixedSizeStack;
+class SaveNoticePlate;
 struct Font;
 
 class ScreenManager {
@@ -68,6 +69,8 @@ class ScreenManager {
   int iconX, iconY;
   SDL_Surface* loadingImage;
   SDL_Surface* savingImage;
+  // What the player is told of a failed save, or of a run that saves nothing.
+  SaveNoticePlate* saveNotice;
   // False only in tests and headless runs: frames run every screen's logic, beforeDraw()
   // and afterDraw() included, but nothing is drawn, overlaid, enlarged or shown.
   bool drawing;

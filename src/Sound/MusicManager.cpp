@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "ReadableFile.h"
 #include "Sound/MusicStoredForm.h"
 
 Mix_Music* current_song = nullptr;
@@ -77,6 +78,23 @@ void startQueuedSong() {
   Mix_PlayMusic(current_song, current_loops);
 }
 
+// Opening the audio reads the MIDI settings "timidity.cfg" of the game's folder, waiting
+// on a FIFO and reading a device or a huge file to no end. Far above any real one.
+constexpr long long kMidiSettingsLimit = 1LL << 20;
+const char* const kMidiSettings = "timidity.cfg";
+
+// True when the game's folder holds no such settings the audio could not read at once;
+// else says why the sound stays off.
+bool midiSettingsReadable() {
+  const OpenedFile opened = openRegularFile(kMidiSettings, kMidiSettingsLimit);
+  if (opened.fp != nullptr) std::fclose(opened.fp);
+  if (opened.refusal != ReadRefusal::NotRegular && opened.refusal != ReadRefusal::TooLarge) return true;
+  std::printf("Sound is off: \"%s\" %s, and opening the audio would read it.\n", kMidiSettings,
+              refusalReason(opened, kMidiSettingsLimit).c_str());
+  std::fflush(stdout);
+  return false;
+}
+
 // Why the mixer could not open the device. SDL names the reason only while it starts its
 // audio part (the mixer then fails without one), so that part is started again to hear it.
 const char* soundOffReason() {
@@ -94,7 +112,7 @@ const char* soundOffReason() {
 void MusicManagerInitialize() {
   // Without a device the game runs silent; the effects and songs simply do not load.
   SDL_ClearError();  // so that the reason given is the mixer's, not an older one
-  if (Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048) != 0) {
+  if (midiSettingsReadable() && Mix_OpenAudio(32000, AUDIO_S16LSB, 1, 2048) != 0) {
     std::printf("Sound is off: the audio device could not be opened (%s).\n", soundOffReason());
     std::fflush(stdout);
   }

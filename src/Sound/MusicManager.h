@@ -11,7 +11,9 @@ extern char current_song_path[256];
 extern char next_song_path[256];
 
 // Opens the audio device (32000 Hz, signed 16-bit, mono); a device that does not open
-// leaves the game silent. Called once at start-up.
+// leaves the game silent, as does a "timidity.cfg" in the game's folder that opening it
+// would hang on (not a regular file, or larger than 1 MB), each said on standard output.
+// Called once at start-up.
 void MusicManagerInitialize();
 
 // Queues a song file, restoring it first if it is in its stored form. Nothing plays

@@ -5,7 +5,9 @@
 
 #include "Engine/PlayerInfo.h"
 #include "Engine/SaveFile.h"
+#include "FileReplace.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +60,12 @@ std::string onDisk() {
   return holds(kFiles[0]) + " " + holds(kFiles[1]) + " " + holds(kFiles[2]);
 }
 
+std::set<std::string> namesHere() {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
+  return names;
+}
+
 std::string errorText() {
   if (!fs::exists("error.txt")) return "(none)";
   const Bytes b = readBytes("error.txt");
@@ -67,7 +77,11 @@ int failOpenWith = 0;
 
 int failingOpen(const char* path) { return std::strcmp(path, "Quillon.esav") == 0 ? failOpenWith : 0; }
 
-enum Damage { INTACT, MISSING, CUT_TO_600, ZERO_LENGTH, FLIPPED_CHECK_BYTE, WRONG_VERSION };
+// The folder refuses every new name, as a read-only one does even to a run as root.
+int readOnlyFolder(const char*) { return EACCES; }
+
+enum Damage { INTACT, MISSING, CUT_TO_600, ZERO_LENGTH, FLIPPED_CHECK_BYTE, WRONG_VERSION, WRONG_MARKER,
+              PADDED_TO_5000 };
 
 // A flipped bit in the cipher block that holds check byte 3 (offset 184 of the record).
 Bytes damaged(Bytes file, Damage damage) {
@@ -83,6 +97,12 @@ Bytes damaged(Bytes file, Damage damage) {
       break;
     case WRONG_VERSION:
       file[0] = 104;
+      break;
+    case WRONG_MARKER:
+      file[2] ^= 0x01;
+      break;
+    case PADDED_TO_5000:
+      file.resize(5000);
       break;
     default:
       break;
@@ -101,6 +121,7 @@ class SaveStartup : public testing::Test {
   void TearDown() override {
     failOpenWith = 0;
     setSaveFileOpenFault(nullptr);
+    setNewNameFault(nullptr);
   }
 
   void layOut(const Damage (&damage)[3]) {
@@ -372,6 +393,158 @@ TEST_F(SaveStartup, AFolderInPlaceOfTheSaveIsToldOnceThatNothingIsSaved) {
   }
 }
 
+// A save that loads in a folder that takes no new file is found out at the start: the
+// run plays on it and says so once, and no save point or rotation tries to write.
+TEST_F(SaveStartup, ASaveThatCannotBeReplacedIsToldAtTheStart) {
+  layOut({INTACT, INTACT, INTACT});
+  const std::vector<Bytes> before = {records[0], records[1], records[2]};
+  setNewNameFault(readOnlyFolder);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(start(), "Cara");
+  EXPECT_EQ(takeSaveNotice(), SaveNotice::NothingSaved);
+  playerInfo->TotalHours = 99;
+  EXPECT_EQ(savePlayersEncrypt(), -1);
+  EXPECT_EQ(savePlayersEncrypt(), -1);
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(said, "\"Quillon.esav\" cannot be replaced: " + std::string(std::strerror(EACCES)) +
+                      ". Playing on the record it holds; nothing is saved this run.\n");
+  EXPECT_EQ(takeSaveNotice(), SaveNotice::None);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(readBytes(kFiles[i]), before[i]) << kFiles[i];
+}
+
+// A save point that cannot write (a folder made read-only during play, a full disk) is
+// told once, in the log and on the screen, keeps the last good save, and the next save
+// point tries again: once the disk frees up the record is saved, and a new failure is
+// told again.
+TEST_F(SaveStartup, ASaveThatFailsIsToldOnceAndTriedAgain) {
+  struct Case {
+    const char* what;
+    bool readOnly;  // else the disk is full
+    int error;
+  };
+  const Case cases[] = {{"a folder made read-only", true, EACCES}, {"a full disk", false, EFBIG}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layOut({INTACT, INTACT, INTACT});
+    EXPECT_EQ(start(), "Cara");
+    EXPECT_EQ(takeSaveNotice(), SaveNotice::None);
+    const std::string told = "\"Quillon.esav\" could not be written: " + std::string(std::strerror(c.error)) +
+                             ". Playing on the record in memory; the next save tries again.\n";
+    for (int streak = 0; streak < 2; streak++) {
+      const Bytes lastGood = readBytes("Quillon.esav");
+      playerInfo->TotalHours = 10 + streak;
+      testing::internal::CaptureStdout();
+      {
+        std::optional<qln_test::FileSizeLimit> full;
+        if (c.readOnly) setNewNameFault(readOnlyFolder);
+        else full.emplace(1000);  // part way through the save
+        EXPECT_EQ(savePlayersEncrypt(), -1);
+        EXPECT_EQ(savePlayersEncrypt(), -1);
+        EXPECT_EQ(savePlayersEncrypt(), -1);
+        setNewNameFault(nullptr);
+      }
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), told);
+      EXPECT_EQ(takeSaveNotice(), SaveNotice::SaveFailed);
+      EXPECT_EQ(takeSaveNotice(), SaveNotice::None);
+      EXPECT_EQ(readBytes("Quillon.esav"), lastGood);
+
+      testing::internal::CaptureStdout();
+      EXPECT_EQ(savePlayersEncrypt(), 0);
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+      EXPECT_EQ(takeSaveNotice(), SaveNotice::None);
+      const PlayersGameInfo played = playersGameInfo;
+      EXPECT_EQ(loadSaveCopy("Quillon.esav", nullptr), SAVE_LOADED);
+      EXPECT_EQ(playerInfo->TotalHours, 10u + streak);
+      playersGameInfo = played;
+    }
+    for (const auto& entry : fs::directory_iterator("."))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
+}
+
+// A backup the rotation is about to write over that the game refuses (padded, damaged,
+// of another program) may still hold a record: it is moved aside unchanged under a free
+// name first, as a refused save is.
+TEST_F(SaveStartup, ARefusedBackupIsMovedAsideBeforeTheRotation) {
+  struct Case {
+    const char* what;
+    Damage files[3];
+    int refused;  // which backup
+    const char* afterStart;
+  };
+  const Case cases[] = {
+      {"Quillon.bak padded", {INTACT, PADDED_TO_5000, INTACT}, 1, "Cara Cara Ayla"},
+      {"Quillon.bak damaged", {INTACT, FLIPPED_CHECK_BYTE, INTACT}, 1, "Cara Cara Ayla"},
+      {"Quillon.bak foreign", {INTACT, WRONG_MARKER, INTACT}, 1, "Cara Cara Ayla"},
+      {"Quillon.bak2 padded", {INTACT, INTACT, PADDED_TO_5000}, 2, "Cara Cara Bren"},
+      {"Quillon.bak2 damaged", {INTACT, INTACT, FLIPPED_CHECK_BYTE}, 2, "Cara Cara Bren"},
+      {"Quillon.bak2 foreign", {INTACT, INTACT, WRONG_MARKER}, 2, "Cara Cara Bren"},
+  };
+  const Bytes taken = {1, 2, 3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    layOut(c.files);
+    const std::string name = kFiles[c.refused];
+    writeBytes(name + ".bad", taken);
+    const Bytes refused = readBytes(name);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(start(), "Cara");
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(onDisk(), c.afterStart);
+    EXPECT_EQ(readBytes(name + ".bad.1"), refused);
+    EXPECT_EQ(readBytes(name + ".bad"), taken);
+    EXPECT_NE(said.find("\"" + name + "\" is damaged and was moved to \"" + name + ".bad.1\".\n"),
+              std::string::npos)
+        << said;
+  }
+}
+
+// A refused save in a folder that takes no new name cannot be moved aside: it stays as it
+// was, and the run plays on the first backup that loads, holding all writes, as a missing
+// save in that folder does.
+TEST_F(SaveStartup, ASaveThatCannotBeMovedAsideStillLetsTheBackupsBeTried) {
+  struct Case {
+    const char* what;
+    Damage files[3];
+    const char* loaded;
+    std::string record;
+    std::string why;
+  };
+  const std::string damaged = "is damaged and could not be moved aside: ";
+  const Case cases[] = {
+      {"damaged, with backups", {CUT_TO_600, INTACT, INTACT}, "Bren", "the record of \"Quillon.bak\"", damaged},
+      {"damaged, the newer backup too", {FLIPPED_CHECK_BYTE, ZERO_LENGTH, INTACT}, "Ayla",
+       "the record of \"Quillon.bak2\"", damaged},
+      {"damaged, no backup", {CUT_TO_600, MISSING, MISSING}, "fresh", "a fresh record", damaged},
+      {"of another version", {WRONG_VERSION, INTACT, INTACT}, "Bren", "the record of \"Quillon.bak\"",
+       "is of another version and could not be moved aside: "},
+      {"missing", {MISSING, INTACT, INTACT}, "Bren", "the record of \"Quillon.bak\"", "could not be written: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    layOut(c.files);
+    std::vector<Bytes> before;
+    for (const char* file : kFiles) before.push_back(readBytes(file));
+    const std::set<std::string> names = namesHere();
+    setNewNameFault(readOnlyFolder);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(start(), c.loaded);
+    playerInfo->TotalHours = 99;
+    EXPECT_EQ(savePlayersEncrypt(), -1);
+    const std::string said = testing::internal::GetCapturedStdout();
+    setNewNameFault(nullptr);
+    const std::string told = "\"Quillon.esav\" " + c.why + std::strerror(EACCES) + ". Playing on " + c.record +
+                             "; nothing is saved this run.\n";
+    EXPECT_NE(said.find(told), std::string::npos) << said;
+    EXPECT_EQ(said.find("nothing is saved"), said.rfind("nothing is saved")) << said;
+    EXPECT_EQ(takeSaveNotice(), SaveNotice::NothingSaved);
+    for (int i = 0; i < 3; i++) EXPECT_EQ(readBytes(kFiles[i]), before[i]) << kFiles[i];
+    EXPECT_EQ(namesHere(), names);
+  }
+}
+
 // Files damaged at random: a start always loads the newest copy that loads, keeps it
 // through later starts, and pushes out at most the oldest good copy, only when both
 // newer ones are good.
@@ -429,6 +602,9 @@ TEST_F(SaveStartup, RandomDamageNeverLosesTheNewestGoodCopy) {
     }
     EXPECT_EQ(start(), newest);
     EXPECT_EQ(start(), newest);
+    // What the rounds moved aside, so that each finds its free names at once.
+    for (const auto& entry : fs::directory_iterator("."))
+      if (entry.path().filename().string().find(".bad") != std::string::npos) fs::remove(entry.path());
   }
 }
 

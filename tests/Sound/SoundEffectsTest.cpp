@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Sound/MusicManager.h"
 #include "Sound/SoundEffects.h"
 #include "support/ArchiveFixture.h"
+#include "support/ChildExit.h"
+#include "support/FileBytes.h"
 #include "support/SongMaker.h"
 
 namespace {
@@ -96,4 +104,45 @@ TEST(SoundWithoutDevice, SaysOnceThatSoundIsOffAndWhy) {
   EXPECT_EQ(out.rfind(said, 0), 0u) << out;
   EXPECT_GT(out.size(), said.size() + 3) << "the mixer's reason is given";
   EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+}
+
+// Opening the audio reads "timidity.cfg" from the game's folder. One the read would hang
+// on (a FIFO, a link to an endless device, a huge file) leaves the sound off with a line
+// that says why, at once; a real one is read as before.
+TEST(SoundWithMidiSettings, SettingsTheAudioCannotReadLeaveTheSoundOffAtOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    void (*plant)();
+    const char* said;  // empty: the sound is on
+  };
+  const Case cases[] = {
+      {"a FIFO", [] { ASSERT_EQ(mkfifo("timidity.cfg", 0600), 0); },
+       "Sound is off: \"timidity.cfg\" is not a regular file, and opening the audio would read it.\n"},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "timidity.cfg"); },
+       "Sound is off: \"timidity.cfg\" is not a regular file, and opening the audio would read it.\n"},
+      {"a huge file", [] { qln_test::writeBytes("timidity.cfg", {'#'}), fs::resize_file("timidity.cfg", 8LL << 30); },
+       "Sound is off: \"timidity.cfg\" is larger than 1048576 bytes, and opening the audio would read it.\n"},
+      {"real settings", [] { qln_test::writeBytes("timidity.cfg", {'d', 'i', 'r', ' ', '.', '\n'}); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("timidity.cfg");
+    c.plant();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::freopen("said.txt", "w", stdout);
+      SDL_Init(SDL_INIT_AUDIO);
+      MusicManagerInitialize();
+      int frequency = 0, channels = 0;
+      Uint16 format = 0;
+      _exit(Mix_QuerySpec(&frequency, &format, &channels) != 0 ? 1 : 0);
+    }
+    const int soundOn = qln_test::exitStatusWithin(child, std::chrono::seconds(10));
+    EXPECT_EQ(soundOn, c.said[0] == '\0' ? 1 : 0) << "-1: the start hung";
+    const std::vector<unsigned char> said = qln_test::readBytes("said.txt");
+    EXPECT_EQ(std::string(said.begin(), said.end()), c.said);
+  }
 }
