@@ -82,6 +82,25 @@ def grow(mask, r=1):
     return out
 
 
+def _groups(mask):
+    """Each pixel's 4-connected group of mask, numbered from 0; -1 off the mask."""
+    h, w = mask.shape
+    group = np.full((h, w), -1)
+    n = 0
+    for y, x in zip(*np.nonzero(mask)):
+        if group[y, x] >= 0:
+            continue
+        group[y, x], todo = n, [(y, x)]
+        while todo:
+            cy, cx = todo.pop()
+            for ny, nx in ((cy + 1, cx), (cy - 1, cx), (cy, cx + 1), (cy, cx - 1)):
+                if 0 <= ny < h and 0 <= nx < w and mask[ny, nx] and group[ny, nx] < 0:
+                    group[ny, nx] = n
+                    todo.append((ny, nx))
+        n += 1
+    return group, n
+
+
 def clear_counters(mask, ring):
     """The ring without the counters it would fill whole (the holes of a small "e" or "o"),
     so that they stay open to the ground behind the words."""
@@ -104,42 +123,12 @@ def clear_counters(mask, ring):
         return ring
     filled = np.asarray(ring, dtype=bool)
     keep = filled.copy()
-    seen = np.zeros_like(ink)
-    for y, x in zip(*np.nonzero(holes)):
-        if seen[y, x]:
-            continue
-        part, todo = [], [(y, x)]
-        seen[y, x] = True
-        while todo:
-            cy, cx = todo.pop()
-            part.append((cy, cx))
-            for ny, nx in ((cy + 1, cx), (cy - 1, cx), (cy, cx + 1), (cy, cx - 1)):
-                if holes[ny, nx] and not seen[ny, nx]:
-                    seen[ny, nx] = True
-                    todo.append((ny, nx))
-        if all(filled[py, px] for py, px in part):
-            for py, px in part:
-                keep[py, px] = False
+    group, n = _groups(holes)
+    for g in range(n):
+        part = group == g
+        if filled[part].all():
+            keep[part] = False
     return Image.fromarray(keep.astype(np.uint8) * 255).convert('1')
-
-
-def _groups(mask):
-    """Each pixel's 4-connected group of mask, numbered from 0; -1 off the mask."""
-    h, w = mask.shape
-    group = np.full((h, w), -1)
-    n = 0
-    for y, x in zip(*np.nonzero(mask)):
-        if group[y, x] >= 0:
-            continue
-        group[y, x], todo = n, [(y, x)]
-        while todo:
-            cy, cx = todo.pop()
-            for ny, nx in ((cy + 1, cx), (cy - 1, cx), (cy, cx + 1), (cy, cx - 1)):
-                if 0 <= ny < h and 0 <= nx < w and mask[ny, nx] and group[ny, nx] < 0:
-                    group[ny, nx] = n
-                    todo.append((ny, nx))
-        n += 1
-    return group, n
 
 
 def fill_hollows(img, box, colour):
