@@ -499,9 +499,14 @@ english
 japanese
   say 40 "プレスが　ボードの　下に　もどると\nあたらしい　ブロックが\nおちてくるよ。"
 """
+# A how-to page of the minigames.
+_PAGES = """HOWTO_PAGES = {
+    2: (((None, 'Full: its top line lights', 'まんたんで 上の せんが ひかる'),),),
+}
+"""
 # the planted sources by file name; a lesson lies in a folder "tutorial", as the lessons do
 _SOURCES = {'outline.md': _OUTLINE, 'stages': _STAGES, 'scene.txt': _SCENE, 'win_dialogs.txt': _WIN_LINES,
-            'shop_items.txt': _SHOP, 'tutorial/lesson4.txt': _LESSON}
+            'shop_items.txt': _SHOP, 'tutorial/lesson4.txt': _LESSON, 'pages.py': _PAGES}
 _PLANTED = [
     ('the press falling', ('stages', 'The press rises and pushes', 'The press falls and pushes'), FALLS),
     ('the press pushed up', ('scene.txt', 'Combos push it down.', 'Combos push it back up.'), PUSHED_UP),
@@ -545,15 +550,6 @@ _PLANTED = [
      ('stages', r'Combos push\nthe press back down!', r'Move fast: burst two\nelements at once!'), None),
     ('"I" from a speaker the outline gives no word',
      ('outline.md', '| an inventor | わし |', '| an inventor | – |'), 'drleft says "I" (わし) but'),
-]
-
-
-# A how-to page of the minigames, and the odd forms planted into the texts.
-_SOURCES['pages.py'] = """HOWTO_PAGES = {
-    2: (((None, 'Full: its top line lights', 'まんたんで 上の せんが ひかる'),),),
-}
-"""
-_PLANTED_FORMS = [
     ('a katakana syllable in a kana word on a how-to page', ('pages.py', 'まんたんで', 'まんタンで'),
      'pages.py:2: まんタン is written まんたん'),
     ('Q. Mark in Roman letters on a how-to page', ('pages.py', 'まんたんで', 'Q.マークで'),
@@ -574,7 +570,7 @@ def planted():
     with tempfile.TemporaryDirectory() as folder:
         os.mkdir(os.path.join(folder, 'tutorial'))
         paths = {name: os.path.join(folder, name) for name in _SOURCES}
-        for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED + _PLANTED_FORMS:
+        for case, (name, old, new), message in [('nothing', ('stages', '', ''), None)] + _PLANTED:
             sources = dict(_SOURCES)
             if old not in sources[name]:
                 missed.append('%s: nothing to plant it in' % case)
