@@ -27,7 +27,7 @@ std::string recordOf(const char* restoredFrom) {
 
 // The save file must survive the run untouched; the record is a fresh one.
 void playOnUnsaved(const std::string& why) {
-  holdWritesSaying(why, "a fresh record");
+  holdWritesSaying(why, recordOf(nullptr));
   newPlayer(0, nullptr);
 }
 
