@@ -8,7 +8,7 @@ The sources are the story's texts (the stage records, a file named "stages"; the
 scripts; the cut scripts cut_dialog_N.txt; cut_texts.txt and ending_texts.txt) and the
 extras' texts (the versus result lines, the shop, the museum, the making-of and its
 slides, the minigame descriptions, the lessons of the tutorial and the minigames'
-how-to-play pages of pages.py). Seven things are refused, each with its file and line:
+how-to-play pages of pages.py). Eight things are refused, each with its file and line:
 
 - the metal press told the wrong way round: it lies under the blocks and rises, and
   bursts push it back down, so a text never has it fall, drop or come down, nor pushed
@@ -20,6 +20,7 @@ how-to-play pages of pages.py). Seven things are refused, each with its file and
   (同時に);
 - a Japanese word in a form the rest of the game does not write: Ｑ・マーク, element as
   元素 (but エレメントコンボ), まんたん, the making-of as メイキング;
+- 終わる with an object (タイムコンボを終わるまでに), which takes none: が終わる;
 - a first-person word ("I") that is not the speaker's own: the outline's cast gives each
   person's one word, and every line whose speaker is known (scenes, cut scripts, versus
   lines) keeps to it;
@@ -99,6 +100,10 @@ ODD_FORMS = ((re.compile(r'(?!Ｑ・マーク)[QＱ][.．・･]?\s?マーク'),
              (re.compile(r'まんタン|マンタン'), 'まんたん'),
              (re.compile(r'メイキング部屋'), 'メイキング'))
 ODD_FORM = '%s is written %s everywhere else'
+
+# 終わる takes no object: "the combo ends" is が終わる, "to end it" 終える.
+OBJECT_OF_END = re.compile(r'を(\\n)?終わ[るっ]')
+OBJECT_OF_END_SAID = '終わる takes no object: write が終わる (or 終える)'
 
 # The first-person words a Japanese line may say "I" with. One counts only before a
 # particle, a mark or the line's end, and not after て or で (さがっておれ is a verb).
@@ -402,6 +407,12 @@ def odd_form_faults(lines):
                 yield line, found.start(), ODD_FORM % (found.group(), form)
 
 
+def object_of_end_faults(lines):
+    for line in lines:
+        for found in OBJECT_OF_END.finditer(line.body):
+            yield line, found.start(), OBJECT_OF_END_SAID
+
+
 def first_person_faults(lines, cast):
     for line in lines:
         who = None if line.speaker is None else speaker_of(line.speaker, cast)
@@ -436,6 +447,7 @@ def faults(outline, sources):
         if language == 'ja':
             found.extend(attack_faults(lines))
             found.extend(odd_form_faults(lines))
+            found.extend(object_of_end_faults(lines))
             found.extend(first_person_faults(lines, cast))
             if story:
                 found.extend(katakana_faults(lines, known))
@@ -560,6 +572,11 @@ _PLANTED = [
      'pages.py:2: エレメント is written 元素'),
     ('the making-of as a room in a shop text', ('shop_items.txt', 'プレスの下のバネ。', 'メイキング部屋のメモ。'),
      'shop_items.txt:5: メイキング部屋 is written メイキング'),
+    ('a time combo as the object of 終わる in a help box',
+     ('stages', 'コンボで押し下げよう！', r'そのまま消して\nコンボを終わるまでに'),
+     'stages:5: ' + OBJECT_OF_END_SAID),
+    ('a time combo that ends before its count is reached',
+     ('stages', 'コンボで押し下げよう！', r'そのまま消して\n終わるまでにコンボを'), None),
     ('Q. Mark and an element combo as the game writes them',
      ('shop_items.txt', 'プレスの下のバネ。', 'Ｑ・マークのエレメントコンボ。'), None),
 ]
